@@ -1,0 +1,21 @@
+// Test main of the window and platform tests: offscreen platform, C locale and
+// a private settings folder, with one QApplication for the whole run.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("LC_ALL", "C", 1);
+  std::setlocale(LC_ALL, "C");
+  QTemporaryDir settings;
+  setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
+  setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);
+  setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
