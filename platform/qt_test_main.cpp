@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "platform/dialog_double.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C", 1);
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
+  // Every test runs inside an empty dialog script: a box it did not expect fails it.
+  testing::UnitTest::GetInstance()->listeners().Append(new korvane::StrictDialogs);
   return RUN_ALL_TESTS();
 }

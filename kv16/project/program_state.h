@@ -1,0 +1,52 @@
+#pragma once
+// The program-wide state of kv16: one project model, one set of settings and
+// one display and interpretation state for the whole run, each reached
+// through its accessor. Windows read and write them directly; computations
+// take the pieces they need by reference, so that tests build their own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "kv16/project/project_model.h"
+#include "kv16/project/settings_file.h"
+
+namespace kv16 {
+
+// The program title: the main window's caption and the title of its message
+// boxes.
+inline constexpr std::string_view kApp_Title = "Korvane 16.5";
+
+// What the travel-time chart and the interpretation windows share.
+struct DisplayState {
+  // Interaction mode of the travel-time chart ("DROMO", "quick", "Velocity",
+  // "BUILD", ...), compared with its exact letter case.
+  std::string Mode_Affichage = "DROMO";
+  // Where the mouse was last pressed on the travel-time chart, chart units;
+  // 0 when no press is pending.
+  double Mouse_Down_X = 0;
+  double Mouse_Down_Y = 0;
+  // Side of the branch being recorded: 1 side A, 24 side B, 36 both, 0 none.
+  int16_t Slope_Code = 0;
+  // The shot shown in the interpretation windows (1-based; 0 before any).
+  int16_t Current_Shot = 0;
+};
+
+ProjectModel& project_model();
+Settings& settings();
+DisplayState& display_state();
+
+// What the main window shows after a project file has been written.
+struct ProjectSavedNotice {
+  std::string caption;                 // program title, " [", Project_File, "]"
+  std::optional<std::string> message;  // information box, in modes "BUILD" and "CORRECT" only
+};
+
+// The end of every save: the caption and message to show, and the chart's
+// pending press and mode reset (Mouse_Down_X 0, Mode_Affichage "DROMO"), so
+// that a window that saves and stays open sets its mode again. Call it after
+// a successful Write_Project_File.
+ProjectSavedNotice after_project_saved(std::string_view project_file, DisplayState& display);
+
+}  // namespace kv16

@@ -1,0 +1,262 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+
+#include "kv16/project/project_file.h"
+#include "kv16/project/project_file_items.h"
+#include "shared/numbers.h"
+#include "shared/su_file.h"
+#include "shared/text_encoding.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::ErrorCode;
+using korvane::fail;
+
+// The single value for a pick of `hundredths`: the nearest one, or the next one
+// up when the nearest lies below the decimal value and the writer's rounding
+// down would take it to the hundredth below.
+float pick_from_hundredths(int32_t hundredths) {
+  float pick = static_cast<float>(hundredths / 100.0);
+  if (std::floor(static_cast<double>(pick) * 100.0) < hundredths) {
+    pick = std::nextafter(pick, std::numeric_limits<float>::infinity());
+  }
+  return pick;
+}
+
+// Items of one reading, with what went missing or did not fit.
+class ProjectItems {
+ public:
+  explicit ProjectItems(std::string_view text) : items_(text) {}
+
+  // The next number; no value at the end of the text.
+  std::optional<double> number() {
+    auto item = items_.number();
+    if (!item) return std::nullopt;
+    return item->value;
+  }
+  // The next whole item of 32 or 16 bits: outer no value at the end of the
+  // text, inner no value when the number does not fit (counted).
+  std::optional<std::optional<int32_t>> whole32() {
+    auto value = number();
+    if (!value) return std::nullopt;
+    auto whole = korvane::to_int32(*value);
+    if (!whole) ++unreadable_;
+    return whole;
+  }
+  std::optional<std::optional<int16_t>> whole16() {
+    auto value = number();
+    if (!value) return std::nullopt;
+    auto whole = korvane::to_int16(*value);
+    if (!whole) ++unreadable_;
+    return whole;
+  }
+
+  ItemReader& reader() { return items_; }
+  int unreadable() const { return unreadable_; }
+
+ private:
+  ItemReader items_;
+  int unreadable_ = 0;
+};
+
+korvane::Failure truncated(std::string_view where) {
+  return fail(ErrorCode::kTruncated, "project file ends in " + std::string(where));
+}
+
+// Reads the labels, the total time and the end shot; false when the text ends
+// first, leaving what is not read as it was.
+bool read_last_sections(ProjectItems& items, ProjectModel& out) {
+  for (RemarkRow& row : out.Remarks) {
+    RemarkRow read;
+    for (int cell = 0; cell < 3; ++cell) {
+      auto item = items.reader().number();
+      if (!item) return false;
+      read.cells[static_cast<std::size_t>(cell)] = std::string(item->text);
+    }
+    // An empty label text leaves nothing after the third number on its line.
+    if (!items.reader().item_ended_line()) {
+      auto text = items.reader().text();
+      if (!text) return false;
+      read.cells[3] = std::move(*text);
+    }
+    row = std::move(read);
+  }
+  auto total = items.number();
+  if (!total) return false;
+  out.Total_Time = *total - 1.0;
+  auto end_shot = items.number();
+  if (!end_shot) return false;
+  out.End_Shot_1 = *end_shot;
+  return true;
+}
+
+}  // namespace
+
+korvane::Result<ProjectReadReport> read_project_text(std::string_view text, ProjectModel& model,
+                                                     const ProjectReadOptions& options) {
+  ProjectItems items(text);
+  ProjectModel out = model;
+
+  // 1: counts and line length.
+  const auto shots_item = items.number();
+  const auto length_item = items.number();
+  const auto receivers_item = items.number();
+  if (!shots_item || !length_item || !receivers_item) return truncated("section 1");
+  const auto shots = korvane::to_int16(*shots_item);
+  const auto receivers = korvane::to_int16(*receivers_item);
+  if (!shots || *shots < 0) return fail(ErrorCode::kBadFormat, "project file: shot count");
+  if (!receivers || *receivers < 0) {
+    return fail(ErrorCode::kBadFormat, "project file: receiver count");
+  }
+  // Every item takes at least one character and its delimiter: a text too
+  // short for the counts is refused before the arrays are made.
+  const int64_t ns = *shots;
+  const int64_t nr = *receivers;
+  const int64_t items_needed = ns * nr + 12 * nr + 3 * ns + 10 * ns + 20 * ns;
+  if (items_needed * 2 - 1 > static_cast<int64_t>(text.size() - items.reader().position())) {
+    return truncated("section 2 to 6: too short for " + std::to_string(ns) + " shots and " +
+                     std::to_string(nr) + " receivers");
+  }
+  out.Nb_Shots = *shots;
+  out.Nb_Geophones = *receivers;
+  out.Line_Length = *length_item;
+  Size_Project_Arrays(out);
+
+  // 2: picks.
+  for (int i = 1; i <= out.Nb_Shots; ++i) {
+    for (int j = 1; j <= out.Nb_Geophones; ++j) {
+      const auto value = items.whole32();
+      if (!value) return truncated("section 2");
+      if (*value) out.Picks(i, j) = pick_from_hundredths(**value);
+    }
+  }
+  // 3: receiver rows 1 to 12.
+  for (int r = 1; r <= receiver_row::kLastSaved; ++r) {
+    for (int j = 1; j <= out.Nb_Geophones; ++j) {
+      const auto value = items.whole32();
+      if (!value) return truncated("section 3");
+      if (*value) out.Receiver_Table(r, j) = static_cast<float>(**value / 100.0);
+    }
+  }
+  // 4: shot geometry.
+  for (int i = 1; i <= out.Nb_Shots; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    for (std::vector<OptionalNumber>* values :
+         {&out.Shot_Elevation, &out.Shot_Position, &out.Shot_Depth}) {
+      const auto value = items.whole32();
+      if (!value) return truncated("section 4");
+      if (*value) (*values)[index] = **value / 100.0;
+    }
+  }
+  // 5: velocities.
+  for (int i = 1; i <= out.Nb_Shots; ++i) {
+    for (int k = 1; k <= kLayers; ++k) {
+      for (Array2D<int16_t>* velocities : {&out.Velocity_A, &out.Velocity_B}) {
+        const auto value = items.whole16();
+        if (!value) return truncated("section 5");
+        if (*value) (*velocities)(i, k) = **value;
+      }
+    }
+  }
+  // 6: intercept times, critical distances, thickness.
+  for (int i = 1; i <= out.Nb_Shots; ++i) {
+    for (int k = 1; k <= kRefractors; ++k) {
+      const struct {
+        Array2D<OptionalNumber>* values;
+        double divisor;
+      } fields[] = {{&out.Intercept_A, 10.0},
+                    {&out.Intercept_B, 10.0},
+                    {&out.Critical_Distance_A, 10.0},
+                    {&out.Critical_Distance_B, 10.0},
+                    {&out.Shot_Thickness, 100.0}};
+      for (const auto& field : fields) {
+        const auto value = items.whole32();
+        if (!value) return truncated("section 6");
+        if (*value) (*field.values)(i, k) = **value / field.divisor;
+      }
+    }
+  }
+
+  ProjectReadReport report;
+  if (options.sections == ProjectSections::kAll) {
+    // 7: the SU record.
+    auto su_file = items.reader().text();
+    if (!su_file) return truncated("section 7");
+    out.SU_File = std::move(*su_file);
+    // 8 to 10.
+    report.complete = read_last_sections(items, out);
+    model = std::move(out);
+  } else {
+    model.Nb_Shots = out.Nb_Shots;
+    model.Nb_Geophones = out.Nb_Geophones;
+    model.Line_Length = out.Line_Length;
+    model.Picks = std::move(out.Picks);
+    model.Receiver_Table = std::move(out.Receiver_Table);
+    model.GRM_Table = std::move(out.GRM_Table);
+    model.Shot_Elevation = std::move(out.Shot_Elevation);
+    model.Shot_Position = std::move(out.Shot_Position);
+    model.Shot_Depth = std::move(out.Shot_Depth);
+    model.Shot_Work = std::move(out.Shot_Work);
+    model.Velocity_A = std::move(out.Velocity_A);
+    model.Velocity_B = std::move(out.Velocity_B);
+    model.Intercept_A = std::move(out.Intercept_A);
+    model.Intercept_B = std::move(out.Intercept_B);
+    model.Critical_Distance_A = std::move(out.Critical_Distance_A);
+    model.Critical_Distance_B = std::move(out.Critical_Distance_B);
+    model.Shot_Thickness = std::move(out.Shot_Thickness);
+  }
+  report.unreadable_items = items.unreadable();
+  return report;
+}
+
+korvane::Result<std::string> read_text_file(const fs::path& path) {
+  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) return korvane::Failure{file.error()};
+  auto length = korvane::file_length(file->fd());
+  if (!length) return korvane::Failure{length.error()};
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(*length));
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+    std::span<uint8_t> room(reinterpret_cast<uint8_t*>(bytes.data()) + filled,
+                            bytes.size() - filled);
+    auto got = korvane::read_some(file->fd(), room);
+    if (!got) return fail(ErrorCode::kReadFailed, path.string() + ": " + got.error().detail);
+    if (*got == 0) break;
+    filled += *got;
+  }
+  bytes.resize(filled);
+  return korvane::decode_text(bytes);
+}
+
+korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model, const fs::path& path,
+                                                     const ProjectReadOptions& options) {
+  const std::string path_text = path.string();
+  if (is_cancel_pattern(path_text)) return ProjectReadReport{ProjectReadOutcome::kCancelPattern};
+
+  auto text = read_text_file(path);
+  if (!text) return korvane::Failure{text.error()};
+
+  auto report = read_project_text(*text, model, options);
+  if (!report) {
+    return fail(report.error().code, path_text + ": " + report.error().detail);
+  }
+  if (options.sections == ProjectSections::kAll) {
+    model.Project_File = path_text;
+    Split_Project_Path(model, path_text);
+    if (model.Nb_Shots >= 1) {
+      const double first = value_of(model.Shot_Position[1]);
+      const double last = value_of(model.Shot_Position[static_cast<std::size_t>(model.Nb_Shots)]);
+      if (first < -5.0 || last > value_of(model.Line_Length)) model.Shot_Geometry_Valid = false;
+    }
+  }
+  return report;
+}
+
+}  // namespace kv16

@@ -1,0 +1,205 @@
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "kv16/project/project_file.h"
+#include "kv16/project/project_file_items.h"
+#include "shared/numbers.h"
+#include "shared/su_file.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::ErrorCode;
+using korvane::fail;
+using korvane::PrintLine;
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// A section 6 value: nearest(value x scale) as a whole number. Values beyond
+// 16 bits are written whole rather than dropped, so that the line keeps its
+// five items; beyond 32 bits (which no reader could take) they are held at
+// the 32-bit limit, and NaN is written as 0.
+double section6_value(const OptionalNumber& number, double scale) {
+  const double scaled = korvane::nearest(value_of(number) * scale);
+  if (std::isnan(scaled)) return 0.0;
+  if (scaled > 2147483647.0) return 2147483647.0;
+  if (scaled < -2147483648.0) return -2147483648.0;
+  return scaled;
+}
+
+bool sized_for_counts(const ProjectModel& m) {
+  const int shots = m.Nb_Shots;
+  const int receivers = m.Nb_Geophones;
+  const auto shot_vector_ok = [shots](const std::vector<OptionalNumber>& v) {
+    return v.size() > static_cast<std::size_t>(shots);
+  };
+  const auto per_shot_ok = [shots](int upper1, int upper2, int needed2) {
+    return upper1 >= shots && upper2 >= needed2;
+  };
+  return per_shot_ok(m.Picks.upper1(), m.Picks.upper2(), receivers) &&
+         m.Receiver_Table.upper1() >= receiver_row::kLastSaved &&
+         m.Receiver_Table.upper2() >= receivers && shot_vector_ok(m.Shot_Elevation) &&
+         shot_vector_ok(m.Shot_Position) && shot_vector_ok(m.Shot_Depth) &&
+         per_shot_ok(m.Velocity_A.upper1(), m.Velocity_A.upper2(), kLayers) &&
+         per_shot_ok(m.Velocity_B.upper1(), m.Velocity_B.upper2(), kLayers) &&
+         per_shot_ok(m.Intercept_A.upper1(), m.Intercept_A.upper2(), kRefractors) &&
+         per_shot_ok(m.Intercept_B.upper1(), m.Intercept_B.upper2(), kRefractors) &&
+         per_shot_ok(m.Critical_Distance_A.upper1(), m.Critical_Distance_A.upper2(), kRefractors) &&
+         per_shot_ok(m.Critical_Distance_B.upper1(), m.Critical_Distance_B.upper2(), kRefractors) &&
+         per_shot_ok(m.Shot_Thickness.upper1(), m.Shot_Thickness.upper2(), kRefractors);
+}
+
+// A name beside `target` that no other save picks at the same time.
+fs::path temporary_beside(const fs::path& target) {
+  static std::mt19937_64 generator{std::random_device{}()};
+  const uint64_t tag = generator();
+  std::string name = "." + target.filename().string() + ".tmp";
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int shift = 60; shift >= 0; shift -= 4) name.push_back(kHex[(tag >> shift) & 0xF]);
+  return target.parent_path() / name;
+}
+
+}  // namespace
+
+bool is_cancel_pattern(std::string_view path) {
+  if (path.size() != kCancelPattern.size()) return false;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    char c = path[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != kCancelPattern[i]) return false;
+  }
+  return true;
+}
+
+std::string project_file_text(const ProjectModel& m) {
+  const int shots = m.Nb_Shots;
+  const int receivers = m.Nb_Geophones;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(shots + 12) * static_cast<std::size_t>(receivers) * 8 +
+              static_cast<std::size_t>(shots) * 300 + 1024);
+
+  // 1: counts and line length.
+  out += PrintLine()
+             .number(shots)
+             .next_zone()
+             .number(value_of(m.Line_Length))
+             .next_zone()
+             .number(receivers)
+             .str();
+
+  // 2: picks in whole hundredths, rounded down.
+  for (int i = 1; i <= shots; ++i) {
+    for (int j = 1; j <= receivers; ++j) {
+      out += korvane::print_text(std::floor(static_cast<double>(m.Picks(i, j)) * 100.0));
+    }
+    out += kLineEnd;
+  }
+
+  // 3: receiver rows 1 to 12 in hundredths, kept in single precision.
+  for (int r = 1; r <= receiver_row::kLastSaved; ++r) {
+    for (int j = 1; j <= receivers; ++j) {
+      out += korvane::print_text_single(m.Receiver_Table(r, j) * 100.0f);
+    }
+    out += kLineEnd;
+  }
+
+  // 4: shot geometry in hundredths, not rounded.
+  for (int i = 1; i <= shots; ++i) {
+    out += korvane::print_text(value_of(m.Shot_Elevation[static_cast<std::size_t>(i)]) * 100.0);
+    out += korvane::print_text(value_of(m.Shot_Position[static_cast<std::size_t>(i)]) * 100.0);
+    out += korvane::print_text(value_of(m.Shot_Depth[static_cast<std::size_t>(i)]) * 100.0);
+    out += kLineEnd;
+  }
+
+  // 5: velocities of sides A and B, layer by layer inside each shot.
+  for (int i = 1; i <= shots; ++i) {
+    for (int k = 1; k <= kLayers; ++k) {
+      out += korvane::print_text(m.Velocity_A(i, k));
+      out += korvane::print_text(m.Velocity_B(i, k));
+      out += kLineEnd;
+    }
+  }
+
+  // 6: intercept times and critical distances in tenths, thickness in hundredths.
+  for (int i = 1; i <= shots; ++i) {
+    for (int k = 1; k <= kRefractors; ++k) {
+      out += korvane::print_text(section6_value(m.Intercept_A(i, k), 10.0));
+      out += korvane::print_text(section6_value(m.Intercept_B(i, k), 10.0));
+      out += korvane::print_text(section6_value(m.Critical_Distance_A(i, k), 10.0));
+      out += korvane::print_text(section6_value(m.Critical_Distance_B(i, k), 10.0));
+      out += korvane::print_text(section6_value(m.Shot_Thickness(i, k), 100.0));
+      out += kLineEnd;
+    }
+  }
+
+  // 7: the SU record.
+  out += quoted_item(m.SU_File);
+  out += kLineEnd;
+
+  // 8: the profile labels.
+  for (const RemarkRow& row : m.Remarks) {
+    out += PrintLine()
+               .number(korvane::leading_number(row.cells[0]))
+               .next_zone()
+               .number(korvane::leading_number(row.cells[1]))
+               .next_zone()
+               .number(korvane::leading_number(row.cells[2]))
+               .next_zone()
+               .text(quoted_item(row.cells[3]))
+               .str();
+  }
+
+  // 9 and 10: total time plus one, end shot.
+  out += PrintLine().number(value_of(m.Total_Time) + 1.0).str();
+  out += PrintLine().optional_number(m.End_Shot_1).str();
+  return out;
+}
+
+korvane::Status replace_file_text(const fs::path& path, std::string_view bytes) {
+  const fs::path temp = temporary_beside(path);
+  auto file = korvane::create_file(temp);
+  if (!file) {
+    // The detail names the hidden temporary file; the caller knows the target.
+    const std::string& detail = file.error().detail;
+    const std::size_t colon = detail.rfind(": ");
+    const std::string reason = colon == std::string::npos ? detail : detail.substr(colon + 2);
+    return fail(ErrorCode::kOpenFailed, path.string() + ": " + reason);
+  }
+  const auto discard = [&temp](const korvane::Error& error) -> korvane::Status {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    return korvane::Failure{error};
+  };
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (auto written = korvane::write_all(file->fd(), data); !written)
+    return discard(written.error());
+  if (auto synced = korvane::sync_file(file->fd()); !synced) return discard(synced.error());
+  if (auto closed = file->close(); !closed) return discard(closed.error());
+
+  std::error_code ec;
+  const fs::file_status old_status = fs::status(path, ec);
+  if (!ec && fs::is_regular_file(old_status)) {
+    fs::permissions(temp, old_status.permissions(), fs::perm_options::replace, ec);
+  }
+  fs::rename(temp, path, ec);
+  if (ec) {
+    return discard(korvane::Error{ErrorCode::kWriteFailed, path.string() + ": " + ec.message()});
+  }
+  return {};
+}
+
+korvane::Status Write_Project_File(const ProjectModel& model, const fs::path& path) {
+  if (model.Nb_Shots < 0 || model.Nb_Geophones < 0 || !sized_for_counts(model)) {
+    return fail(ErrorCode::kInvalidArgument, "project arrays not sized for " +
+                                                 std::to_string(model.Nb_Shots) + " shots and " +
+                                                 std::to_string(model.Nb_Geophones) + " receivers");
+  }
+  return replace_file_text(path, project_file_text(model));
+}
+
+}  // namespace kv16

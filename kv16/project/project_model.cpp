@@ -1,0 +1,53 @@
+#include "kv16/project/project_model.h"
+
+#include <algorithm>
+
+namespace kv16 {
+
+void Size_Project_Arrays(ProjectModel& model) {
+  const int shots = std::max<int>(model.Nb_Shots, 0);
+  const int receivers = std::max<int>(model.Nb_Geophones, 0);
+  const auto shot_count = static_cast<std::size_t>(shots) + 1;
+
+  model.Picks = Array2D<float>(shots, receivers);
+  model.Receiver_Table = Array2D<float>(kReceiverRows, receivers);
+  model.GRM_Table = Array2D<OptionalNumber>(kGrmRows, receivers);
+  model.Shot_Elevation.assign(shot_count, std::nullopt);
+  model.Shot_Position.assign(shot_count, std::nullopt);
+  model.Shot_Work.assign(shot_count, std::nullopt);
+  model.Shot_Depth.assign(shot_count, std::nullopt);
+  model.Velocity_A = Array2D<int16_t>(shots, kLayers);
+  model.Velocity_B = Array2D<int16_t>(shots, kLayers);
+  model.Intercept_A = Array2D<OptionalNumber>(shots, kRefractors);
+  model.Intercept_B = Array2D<OptionalNumber>(shots, kRefractors);
+  model.Critical_Distance_A = Array2D<OptionalNumber>(shots, kRefractors);
+  model.Critical_Distance_B = Array2D<OptionalNumber>(shots, kRefractors);
+  model.Shot_Thickness = Array2D<OptionalNumber>(shots, kRefractors);
+}
+
+void Release_Project_Arrays(ProjectModel& model) {
+  model.Shot_Position.clear();
+  model.Shot_Elevation.clear();
+  model.Shot_Thickness = {};
+  model.Picks = {};
+  model.Receiver_Table = {};
+  model.Intercept_B = {};
+  model.Velocity_A = {};
+  model.Velocity_B = {};
+  model.Shot_Work.clear();
+  model.Critical_Distance_A = {};
+  model.Critical_Distance_B = {};
+  model.Intercept_A = {};
+  model.Shot_Depth.clear();
+}
+
+void Split_Project_Path(ProjectModel& model, std::string_view path) {
+  if (path.empty()) return;
+  const std::size_t slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  model.Project_Name = std::string(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0));
+  model.Project_Dir =
+      slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+}  // namespace kv16

@@ -1,0 +1,131 @@
+#include "kv16/project/project_model.h"
+
+#include <gtest/gtest.h>
+
+#include "kv16/project/program_state.h"
+
+namespace kv16 {
+namespace {
+
+TEST(SizeProjectArrays, GivesEveryArrayItsBoundsAndEmptiesIt) {
+  ProjectModel model;
+  model.Nb_Shots = 3;
+  model.Nb_Geophones = 24;
+  model.Total_Time = 12.5;
+  model.Remarks[0].cells[3] = "label";
+  Size_Project_Arrays(model);
+  model.Picks(3, 24) = 7.5f;
+  model.Shot_Position[3] = 12.0;
+  model.Shot_Thickness(2, 4) = 0.0;
+
+  Size_Project_Arrays(model);
+
+  EXPECT_EQ(model.Picks.upper1(), 3);
+  EXPECT_EQ(model.Picks.upper2(), 24);
+  for (int i = 0; i <= 3; ++i) {
+    for (int j = 0; j <= 24; ++j) EXPECT_EQ(model.Picks(i, j), 0.0f);
+  }
+  EXPECT_FALSE(model.Shot_Position[3].has_value());
+  EXPECT_FALSE(model.Shot_Thickness(2, 4).has_value()) << "sizing empties, it does not write 0";
+  EXPECT_EQ(model.Receiver_Table.upper1(), kReceiverRows);
+  EXPECT_EQ(model.Receiver_Table.upper2(), 24);
+  EXPECT_EQ(model.GRM_Table.upper1(), kGrmRows);
+  EXPECT_EQ(model.GRM_Table.upper2(), 24);
+  EXPECT_EQ(model.Shot_Elevation.size(), 4u);
+  EXPECT_EQ(model.Shot_Work.size(), 4u);
+  EXPECT_EQ(model.Shot_Depth.size(), 4u);
+  EXPECT_EQ(model.Velocity_A.upper2(), kLayers);
+  EXPECT_EQ(model.Velocity_B.upper1(), 3);
+  for (const auto* table : {&model.Intercept_A, &model.Intercept_B, &model.Critical_Distance_A,
+                            &model.Critical_Distance_B, &model.Shot_Thickness}) {
+    EXPECT_EQ(table->upper1(), 3);
+    EXPECT_EQ(table->upper2(), kRefractors);
+  }
+  EXPECT_EQ(model.Total_Time, 12.5) << "scalars are not the arrays' business";
+  EXPECT_EQ(model.Remarks[0].cells[3], "label");
+}
+
+TEST(ReleaseProjectArrays, EmptiesAllButTheGrmTable) {
+  ProjectModel model;
+  model.Nb_Shots = 2;
+  model.Nb_Geophones = 4;
+  Size_Project_Arrays(model);
+  model.GRM_Table(3, 2) = 8.0;
+
+  Release_Project_Arrays(model);
+
+  EXPECT_TRUE(model.Picks.empty());
+  EXPECT_TRUE(model.Receiver_Table.empty());
+  EXPECT_TRUE(model.Shot_Position.empty());
+  EXPECT_TRUE(model.Shot_Thickness.empty());
+  EXPECT_TRUE(model.Velocity_B.empty());
+  EXPECT_TRUE(model.Critical_Distance_B.empty());
+  EXPECT_EQ(model.GRM_Table(3, 2), 8.0);
+  EXPECT_EQ(model.Nb_Shots, 2);
+}
+
+TEST(SplitProjectPath, TakesNameWithoutExtensionAndFolderWithItsSlash) {
+  const struct {
+    const char* name;
+    const char* path;
+    const char* project_name;
+    const char* project_dir;
+  } rows[] = {
+      {.name = "folder and name",
+       .path = "/data/site.v2/LINE1.KV5",
+       .project_name = "LINE1",
+       .project_dir = "/data/site.v2/"},
+      {.name = "no folder", .path = "LINE1.KV5", .project_name = "LINE1", .project_dir = ""},
+      {.name = "name shorter than an extension",
+       .path = "/d/a.b",
+       .project_name = "",
+       .project_dir = "/d/"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProjectModel model;
+    Split_Project_Path(model, row.path);
+    EXPECT_EQ(model.Project_Name, row.project_name);
+    EXPECT_EQ(model.Project_Dir, row.project_dir);
+  }
+  ProjectModel untouched;
+  untouched.Project_Name = "KEPT";
+  Split_Project_Path(untouched, "");
+  EXPECT_EQ(untouched.Project_Name, "KEPT");
+}
+
+TEST(AfterProjectSaved, ShowsTheMessageOnlyInBuildAndCorrectAndResetsTheMode) {
+  const struct {
+    const char* name;
+    const char* mode;
+    bool message;
+  } rows[] = {
+      {.name = "build", .mode = "BUILD", .message = true},
+      {.name = "correct", .mode = "CORRECT", .message = true},
+      {.name = "other case is another mode", .mode = "build", .message = false},
+      {.name = "velocity", .mode = "Velocity", .message = false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DisplayState display;
+    display.Mode_Affichage = row.mode;
+    display.Mouse_Down_X = 42.0;
+    const ProjectSavedNotice notice = after_project_saved("/d/LINE1.KV5", display);
+    EXPECT_EQ(notice.caption, "Korvane 16.5 [/d/LINE1.KV5]");
+    EXPECT_EQ(notice.message.has_value(), row.message);
+    EXPECT_EQ(notice.message.value_or(""),
+              row.message ? "File: /d/LINE1.KV5 has been recorded" : "");
+    EXPECT_EQ(display.Mode_Affichage, "DROMO");
+    EXPECT_EQ(display.Mouse_Down_X, 0.0);
+  }
+}
+
+TEST(ProgramState, AccessorsGiveOneInstanceEach) {
+  EXPECT_EQ(&project_model(), &project_model());
+  EXPECT_EQ(&settings(), &settings());
+  EXPECT_EQ(&display_state(), &display_state());
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+}  // namespace
+}  // namespace kv16

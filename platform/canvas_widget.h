@@ -1,0 +1,62 @@
+#pragma once
+// A picture box: a widget that owns a Canvas drawing on a persistent picture
+// (drawings survive covering), shows it with the transient drawing and the
+// exclusive-or overlay on top, and reports the mouse in the canvas's user
+// units.
+//
+// On resize the picture keeps its drawing at the top left and fills new area
+// with the back colour; a user scale keeps its rectangle, so the next drawing
+// stretches to the new size (programs redraw on resized()).
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/canvas_target.h"
+
+namespace korvane {
+
+class CanvasWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CanvasWidget(QWidget* parent = nullptr, QSize initial_size = QSize(400, 300),
+                        const CanvasOptions& options = {});
+
+  Canvas& canvas() { return canvas_; }
+  ImageTarget& target() { return target_; }
+  // The persistent picture, without transient drawing and overlay.
+  const QImage& picture() { return target_.image(); }
+
+  QSize sizeHint() const override { return initial_size_; }
+
+ signals:
+  // Positions are user units of the canvas's current scale.
+  void mouse_pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+  // `buttons`: every button held during the move (none when just hovering).
+  void mouse_moved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, double x, double y);
+  void mouse_released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+  // Second press of a double click; it sends no mouse_pressed of its own.
+  void double_clicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+  // `key`: Qt::Key value.
+  void key_pressed(int key, Qt::KeyboardModifiers modifiers);
+  // After the picture took the new widget size.
+  void resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QSize initial_size_;
+  ImageTarget target_;
+  Canvas canvas_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,177 @@
+#include "platform/dialog_double.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvane {
+namespace {
+
+bool uses_title(DialogKind kind) {
+  return kind != DialogKind::kMessage && kind != DialogKind::kInput;
+}
+
+// The text a box is known by: its message or prompt, else its title.
+const QString& box_text(const ShownBox& box) {
+  return uses_title(box.kind) ? box.title : box.text;
+}
+
+bool text_fits(const QString& expected, Match match, const QString& actual, DialogKind kind) {
+  if (expected.isEmpty() && uses_title(kind)) return true;
+  return match == Match::kExact ? actual == expected : actual.contains(expected);
+}
+
+std::string describe(DialogKind kind, const QString& text) {
+  std::string out = dialog_kind_name(kind);
+  if (!text.isEmpty() || !uses_title(kind)) out += " \"" + text.toStdString() + "\"";
+  return out;
+}
+
+}  // namespace
+
+ScriptedDialogs::ScriptedDialogs() : previous_(set_dialog_handler(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() {
+  set_dialog_handler(previous_);
+  for (const Expectation& expectation : expected_) {
+    ADD_FAILURE() << "expected " << describe(expectation.kind, expectation.text)
+                  << " was never shown";
+  }
+}
+
+void ScriptedDialogs::expect_message(const QString& text, Answer answer, Match match) {
+  expected_.push_back(
+      Expectation{.kind = DialogKind::kMessage, .text = text, .match = match, .answer = answer});
+}
+
+void ScriptedDialogs::expect_input(const QString& prompt, std::optional<QString> answer,
+                                   Match match) {
+  Expectation expectation{.kind = DialogKind::kInput, .text = prompt, .match = match};
+  if (answer) expectation.texts = QStringList{*answer};
+  expected_.push_back(std::move(expectation));
+}
+
+void ScriptedDialogs::expect_open_file(std::optional<QString> path, const QString& title,
+                                       Match match) {
+  Expectation expectation{.kind = DialogKind::kOpenFile, .text = title, .match = match};
+  if (path) expectation.texts = QStringList{*path};
+  expected_.push_back(std::move(expectation));
+}
+
+void ScriptedDialogs::expect_open_files(std::optional<QStringList> paths, const QString& title,
+                                        Match match) {
+  expected_.push_back(Expectation{.kind = DialogKind::kOpenFile,
+                                  .text = title,
+                                  .match = match,
+                                  .texts = std::move(paths),
+                                  .multiple = true});
+}
+
+void ScriptedDialogs::expect_save_file(std::optional<QString> path, const QString& title,
+                                       Match match) {
+  Expectation expectation{.kind = DialogKind::kSaveFile, .text = title, .match = match};
+  if (path) expectation.texts = QStringList{*path};
+  expected_.push_back(std::move(expectation));
+}
+
+void ScriptedDialogs::expect_colour(std::optional<uint32_t> bgr, const QString& title,
+                                    Match match) {
+  expected_.push_back(
+      Expectation{.kind = DialogKind::kColour, .text = title, .match = match, .colour = bgr});
+}
+
+void ScriptedDialogs::expect_font(std::optional<FontChoice> font, const QString& title,
+                                  Match match) {
+  expected_.push_back(Expectation{
+      .kind = DialogKind::kFont, .text = title, .match = match, .font = std::move(font)});
+}
+
+std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const ShownBox& box,
+                                                                  bool multiple) {
+  shown_.push_back(box);
+  const QString& text = box_text(box);
+  if (!expected_.empty()) {
+    const Expectation& next = expected_.front();
+    if (next.kind == box.kind && text_fits(next.text, next.match, text, box.kind) &&
+        (!next.multiple || multiple)) {
+      Expectation taken = next;
+      expected_.pop_front();
+      return taken;
+    }
+  }
+  std::string failure = "unexpected " + describe(box.kind, text);
+  if (!box.title.isEmpty() && !uses_title(box.kind))
+    failure += " (title \"" + box.title.toStdString() + "\")";
+  if (expected_.empty()) {
+    failure += "; no more boxes were expected";
+  } else {
+    const Expectation& next = expected_.front();
+    failure += "; next expected: " + describe(next.kind, next.text);
+    if (next.multiple && !multiple) failure += " allowing several files";
+  }
+  ADD_FAILURE() << failure;
+  return std::nullopt;
+}
+
+Answer ScriptedDialogs::message_box(const MessageRequest& request) {
+  auto expectation = take(ShownBox{.kind = DialogKind::kMessage,
+                                   .title = request.title,
+                                   .text = request.text,
+                                   .buttons = request.buttons,
+                                   .icon = request.icon});
+  if (!expectation) return refusal_answer(request.buttons);
+  if (!answer_fits(request.buttons, expectation->answer)) {
+    ADD_FAILURE() << "answer " << answer_name(expectation->answer)
+                  << " is not a button of message box \"" << request.text.toStdString() << "\"";
+    return refusal_answer(request.buttons);
+  }
+  return expectation->answer;
+}
+
+std::optional<QString> ScriptedDialogs::input_box(const InputRequest& request) {
+  auto expectation = take(ShownBox{.kind = DialogKind::kInput,
+                                   .title = request.title,
+                                   .text = request.prompt,
+                                   .default_text = request.default_text});
+  if (!expectation || !expectation->texts) return std::nullopt;
+  return expectation->texts->front();
+}
+
+std::optional<QStringList> ScriptedDialogs::open_file(const FileDialogOptions& options) {
+  auto expectation =
+      take(ShownBox{.kind = DialogKind::kOpenFile, .title = options.title, .file = options},
+           options.allow_multiple);
+  if (!expectation || !expectation->texts || expectation->texts->isEmpty()) return std::nullopt;
+  return expectation->texts;
+}
+
+std::optional<QString> ScriptedDialogs::save_file(const FileDialogOptions& options) {
+  auto expectation =
+      take(ShownBox{.kind = DialogKind::kSaveFile, .title = options.title, .file = options});
+  if (!expectation || !expectation->texts) return std::nullopt;
+  return expectation->texts->front();
+}
+
+std::optional<uint32_t> ScriptedDialogs::colour_dialog(const ColourRequest& request) {
+  auto expectation = take(ShownBox{
+      .kind = DialogKind::kColour, .title = request.title, .initial_colour = request.initial});
+  if (!expectation) return std::nullopt;
+  return expectation->colour;
+}
+
+std::optional<FontChoice> ScriptedDialogs::font_dialog(const FontRequest& request) {
+  auto expectation = take(
+      ShownBox{.kind = DialogKind::kFont, .title = request.title, .initial_font = request.initial});
+  if (!expectation) return std::nullopt;
+  return expectation->font;
+}
+
+void StrictDialogs::OnTestStart(const testing::TestInfo&) {
+  guard_ = std::make_unique<ScriptedDialogs>();
+}
+
+void StrictDialogs::OnTestEnd(const testing::TestInfo&) {
+  guard_.reset();
+}
+
+}  // namespace korvane

@@ -1,0 +1,165 @@
+#pragma once
+// Message and input boxes, file, colour and font dialogs: one call per kind.
+//
+// Every call goes through one replaceable DialogHandler, so that a test can
+// answer the boxes from a script (platform/dialog_double.h) and no test ever
+// waits on a real modal dialog. The handler receives the request with its
+// title already resolved: an empty title becomes the program title.
+//
+// Colours are &H00BBGGRR values (red in the low byte), as the suite keeps
+// them in its settings and files. File filters are written in the old form
+// "Label|*.SU;*.SEG|All files|*.*|" and always match names without regard to
+// case, since files come from Windows machines.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFileDialog;
+class QWidget;
+
+namespace korvane {
+
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class Icon { kNone, kInformation, kQuestion, kExclamation, kCritical };
+enum class Answer { kOk, kCancel, kYes, kNo };
+
+enum class DialogKind { kMessage, kInput, kOpenFile, kSaveFile, kColour, kFont };
+
+// "message box", "input box", ... for failure texts and logs.
+const char* dialog_kind_name(DialogKind kind);
+const char* answer_name(Answer answer);
+
+// Whether `answer` is one of the buttons of `buttons`.
+bool answer_fits(Buttons buttons, Answer answer);
+// What closing a box without choosing gives: Cancel when the box has it,
+// otherwise No when it has it, otherwise OK.
+Answer refusal_answer(Buttons buttons);
+
+struct MessageRequest {
+  QString text{};  // as the program wrote it, CR LF and LF CR pairs included
+  QString title{};
+  Buttons buttons = Buttons::kOk;
+  Icon icon = Icon::kNone;
+};
+
+struct InputRequest {
+  QString prompt{};
+  QString title{};
+  QString default_text{};  // the answer proposed in the box
+};
+
+struct FileDialogOptions {
+  QString title{};           // empty: the program title
+  QString initial_folder{};  // empty: the dialog's own choice (the current folder)
+  // Proposed name, with or without a folder; a name holding "*" or "?" (the
+  // old dialogs' "*.SU") is not proposed, the filter does that work.
+  QString file_name{};
+  QString filter{};               // old form, see parse_file_filter; empty: all files
+  int filter_index = 1;           // filter shown first, from 1; out of range: the first
+  bool must_exist = false;        // open: only an existing file is accepted
+  bool allow_multiple = false;    // open: several files may be chosen
+  bool overwrite_prompt = false;  // save: ask before replacing an existing file
+};
+
+struct ColourRequest {
+  uint32_t initial = 0;  // &H00BBGGRR
+  QString title{};       // empty: the dialog's own title
+};
+
+struct FontChoice {
+  QString name{};
+  double size = 8.25;  // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+  bool operator==(const FontChoice&) const = default;
+};
+
+struct FontRequest {
+  FontChoice initial{};
+  QString title{};  // empty: the dialog's own title
+};
+
+// Shows the boxes. Every member is called on the user-interface thread and
+// returns when the box is closed; no value means the user cancelled.
+class DialogHandler {
+ public:
+  virtual ~DialogHandler() = default;
+  virtual Answer message_box(const MessageRequest& request) = 0;
+  virtual std::optional<QString> input_box(const InputRequest& request) = 0;
+  // One path, or several with allow_multiple; never an empty list.
+  virtual std::optional<QStringList> open_file(const FileDialogOptions& options) = 0;
+  virtual std::optional<QString> save_file(const FileDialogOptions& options) = 0;
+  virtual std::optional<uint32_t> colour_dialog(const ColourRequest& request) = 0;
+  virtual std::optional<FontChoice> font_dialog(const FontRequest& request) = 0;
+};
+
+// Installs the handler that every call below goes through and returns the one
+// it replaces; nullptr puts back the handler that shows Qt dialogs. The
+// caller keeps ownership and must restore the previous handler before the new
+// one dies (ScriptedDialogs does both).
+DialogHandler* set_dialog_handler(DialogHandler* handler);
+DialogHandler& dialog_handler();
+
+// The title of boxes shown without one of their own, set once at start-up
+// ("Korvane V.17 " for kv16, trailing blank included).
+void set_program_title(const QString& title);
+const QString& program_title();
+
+Answer message_box(const QString& text, Buttons buttons = Buttons::kOk, Icon icon = Icon::kNone,
+                   const QString& title = {});
+
+// No value on Cancel; the old input box gave "" there, which callers that
+// need it get with value_or(QString()).
+std::optional<QString> input_box(const QString& prompt, const QString& title = {},
+                                 const QString& default_text = {});
+
+// One existing or new path (allow_multiple is ignored), or no value on Cancel.
+std::optional<QString> open_file_dialog(const FileDialogOptions& options);
+// Full paths of every file chosen (allow_multiple is implied).
+std::optional<QStringList> open_files_dialog(const FileDialogOptions& options);
+std::optional<QString> save_file_dialog(const FileDialogOptions& options);
+
+std::optional<uint32_t> colour_dialog(uint32_t initial_bgr, const QString& title = {});
+std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& title = {});
+
+// The system's warning sound, for keys that a key filter refuses.
+void beep();
+
+// One entry of an old-form filter.
+struct FileFilter {
+  QString label{};         // as written, blanks included
+  QStringList patterns{};  // "*.SU", ...; never empty
+  bool operator==(const FileFilter&) const = default;
+};
+
+// Reads "Label|patterns|Label|patterns|": items separated by "|", the
+// patterns of one entry separated by ";" (blanks around them dropped), a
+// final "|" optional. "*.*" becomes "*", since it stood for every file, with
+// or without a dot. An entry without patterns ("Fichier Korvane *.KV5" alone)
+// takes the words of its label that hold "*" or "?", or "*" when none does.
+// An empty filter gives no entry.
+std::vector<FileFilter> parse_file_filter(const QString& filter);
+
+// The Qt name filter of an entry: "Label (*.su *.SU)".
+QString qt_name_filter(const FileFilter& filter);
+
+// Whether a file name matches one of the patterns ("*" any run of
+// characters, "?" one character), without regard to case.
+bool file_name_matches(const QString& name, const QStringList& patterns);
+
+enum class FileDialogMode { kOpen, kSave };
+
+// The dialog the real handler shows (Qt's own widgets, never the desktop's
+// native dialog, so that filters match without regard to case); tests use it
+// to look at the dialog without showing it modally.
+std::unique_ptr<QFileDialog> build_file_dialog(const FileDialogOptions& options,
+                                               FileDialogMode mode, QWidget* parent = nullptr);
+
+}  // namespace korvane

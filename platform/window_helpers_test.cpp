@@ -1,0 +1,58 @@
+#include "platform/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRect>
+#include <QWidget>
+
+namespace korvane {
+namespace {
+
+TEST(Topmost, SwitchesTheHintAndKeepsPlaceSizeAndVisibility) {
+  struct Row {
+    const char* name;
+    bool shown;
+  };
+  const Row rows[] = {
+      {.name = "shown_window_stays_shown", .shown = true},
+      {.name = "hidden_window_stays_hidden", .shown = false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget window;
+    const QRect place(120, 80, 300, 200);
+    window.setGeometry(place);
+    if (row.shown) window.show();
+
+    Set_Topmost(&window);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.isVisible(), row.shown);
+    EXPECT_EQ(window.geometry(), place);
+
+    Set_Topmost(&window);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    Clear_Topmost(&window);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window.isVisible(), row.shown);
+    EXPECT_EQ(window.geometry(), place);
+  }
+}
+
+TEST(Topmost, ActsOnTheWindowOfAChildAndIgnoresNull) {
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  window.show();
+  Set_Topmost(field);
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(field->isWindow());
+  EXPECT_TRUE(field->isVisible());
+  Clear_Topmost(field);
+  EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Set_Topmost(nullptr);
+  Clear_Topmost(nullptr);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,82 @@
+#include "shared/file_tests.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <system_error>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+char ascii_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool same_nocase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A NUL byte would cut the name short at the system call and test another file.
+bool is_regular(const fs::path& path) {
+  if (path.native().find('\0') != std::string::npos) return false;
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+bool file_exists(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (name.empty() || name.front() == '.') return false;
+  return is_regular(path);
+}
+
+int16_t FileExists(std::string_view path) {
+  return file_exists(fs::path(path)) ? 1 : 0;
+}
+
+fs::path side_file_name(const fs::path& path, std::string_view new_ext) {
+  std::string name = path.filename().string();
+  if (name.empty() || name == "." || name == "..") return {};
+  if (!new_ext.empty() && new_ext.front() == '.') new_ext.remove_prefix(1);
+  std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  name += '.';
+  name += new_ext;
+  return path.parent_path() / name;
+}
+
+std::optional<fs::path> find_file_nocase(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (name.empty()) return std::nullopt;
+  if (is_regular(path)) return path;
+  const fs::path folder = path.parent_path();
+  std::error_code ec;
+  fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, ec);
+  if (ec) return std::nullopt;
+  std::optional<std::string> best;
+  for (; entries != fs::directory_iterator(); entries.increment(ec)) {
+    std::string candidate = entries->path().filename().string();
+    if (same_nocase(candidate, name) && (!best || candidate < *best) &&
+        is_regular(folder / candidate)) {
+      best = std::move(candidate);
+    }
+  }
+  if (ec) return std::nullopt;
+  if (!best) return std::nullopt;
+  return folder / *best;
+}
+
+std::optional<fs::path> find_side_file(const fs::path& path, std::string_view ext) {
+  fs::path side = side_file_name(path, ext);
+  if (side.empty()) return std::nullopt;
+  return find_file_nocase(side);
+}
+
+}  // namespace korvane

@@ -1,0 +1,226 @@
+#include "shared/shell_script.h"
+
+#include "shared/folders.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool holds_nul(std::string_view word) {
+  return word.find('\0') != std::string_view::npos;
+}
+
+// The words of a command with its redirections, or the word that cannot be
+// written.
+std::optional<std::string> command_text(const ShellCommand& command, std::string* bad_word) {
+  std::string line;
+  auto add = [&](std::string_view prefix, std::string_view word) {
+    if (holds_nul(word)) {
+      *bad_word = std::string(word);
+      return false;
+    }
+    if (!line.empty()) line += ' ';
+    line += prefix;
+    line += sh_quote(word);
+    return true;
+  };
+  for (const std::string& word : command.argv) {
+    if (!add({}, word)) return std::nullopt;
+  }
+  if (command.input_file && !add("< ", *command.input_file)) return std::nullopt;
+  if (command.output_file && !add("> ", *command.output_file)) return std::nullopt;
+  return line;
+}
+
+// True when a and b name the same file: the same inode when both exist, else
+// the same absolute path once "." and ".." are resolved.
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec) && !ec) return true;
+  fs::path pa = fs::absolute(a, ec);
+  if (ec) return false;
+  fs::path pb = fs::absolute(b, ec);
+  if (ec) return false;
+  return pa.lexically_normal() == pb.lexically_normal();
+}
+
+// Writes all of text to fd; false on an I/O error.
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Replaces path with text (mode 0755) through a temporary file in its folder.
+bool replace_file(const fs::path& path, std::string_view text) {
+  fs::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = write_all(fd, text) && ::fchmod(fd, 0755) == 0 && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+bool is_executable_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) {
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> tool_in_folder(const fs::path& folder, std::string_view name) {
+  if (folder.empty()) return std::nullopt;
+  fs::path exact = folder / fs::path(std::string(name));
+  if (is_executable_file(exact)) return exact;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return std::nullopt;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return std::nullopt;
+    const fs::path& candidate = it->path();
+    if (equal_ignoring_case(candidate.filename().string(), name) && is_executable_file(candidate)) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string sh_quote(std::string_view word) {
+  std::string quoted = "'";
+  for (char c : word) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '\'';
+  return quoted;
+}
+
+ShellScript::ShellScript(ShellScriptOptions options) : options_(options) {}
+
+void ShellScript::refuse(ErrorCode code, std::string detail) {
+  if (status_) status_ = fail(code, std::move(detail));
+}
+
+ShellScript& ShellScript::comment(std::string_view text) {
+  std::string line = "# ";
+  for (char c : text) {
+    line += (c == '\n' || c == '\r' || c == '\0') ? ' ' : c;
+  }
+  lines_.push_back(std::move(line));
+  return *this;
+}
+
+ShellScript& ShellScript::cd(std::string_view folder) {
+  if (holds_nul(folder)) {
+    refuse(ErrorCode::kInvalidArgument, std::string(folder));
+    return *this;
+  }
+  lines_.push_back("cd -- " + sh_quote(folder) + " || exit");
+  return *this;
+}
+
+ShellScript& ShellScript::command(ShellCommand command) {
+  std::vector<ShellCommand> one;
+  one.push_back(std::move(command));
+  return pipeline(std::move(one));
+}
+
+ShellScript& ShellScript::pipeline(std::vector<ShellCommand> commands) {
+  if (commands.empty()) {
+    refuse(ErrorCode::kInvalidArgument, "empty pipeline");
+    return *this;
+  }
+  for (const ShellCommand& writer : commands) {
+    if (!writer.output_file) continue;
+    for (const ShellCommand& reader : commands) {
+      if (reader.input_file && same_file(*reader.input_file, *writer.output_file)) {
+        refuse(ErrorCode::kInvalidArgument, *writer.output_file);
+        return *this;
+      }
+    }
+  }
+  std::string line;
+  for (const ShellCommand& command : commands) {
+    if (command.argv.empty()) {
+      refuse(ErrorCode::kInvalidArgument, "empty command");
+      return *this;
+    }
+    std::string bad_word;
+    std::optional<std::string> text = command_text(command, &bad_word);
+    if (!text) {
+      refuse(ErrorCode::kInvalidArgument, bad_word);
+      return *this;
+    }
+    if (!line.empty()) line += " | ";
+    line += *text;
+  }
+  lines_.push_back(std::move(line));
+  return *this;
+}
+
+std::string ShellScript::text() const {
+  std::string script = "#!/bin/sh\n";
+  if (options_.stop_at_first_failure) script += "set -e\n";
+  for (const std::string& line : lines_) {
+    script += line;
+    script += '\n';
+  }
+  return script;
+}
+
+Status ShellScript::write(const fs::path& path) const {
+  if (!status_) return status_;
+  if (!replace_file(path, text())) return fail(ErrorCode::kWriteFailed, path.string());
+  return {};
+}
+
+std::optional<fs::path> find_su_tool(std::string_view name, const fs::path& program_folder,
+                                     std::string_view directory1) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  const fs::path folders[] = {program_folder,
+                              program_folder.empty() ? fs::path() : program_folder / "bin",
+                              fs::path(std::string(directory1))};
+  for (const fs::path& folder : folders) {
+    if (auto tool = tool_in_folder(folder, name)) return tool;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> find_su_tool(std::string_view name, std::string_view directory1) {
+  return find_su_tool(name, program_folder(), directory1);
+}
+
+}  // namespace korvane

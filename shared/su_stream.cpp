@@ -1,0 +1,157 @@
+#include "shared/su_stream.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
+
+namespace korvane {
+namespace {
+
+size_t floats_for(size_t bytes) {
+  return (bytes + sizeof(float) - 1) / sizeof(float);
+}
+
+std::string trace_text(int64_t number) {
+  return "trace " + std::to_string(number);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Reader.
+
+SuStreamReader::SuStreamReader(int fd, size_t block_bytes)
+    : fd_(fd), buffer_(floats_for(std::max(block_bytes, kTraceHeaderBytes))) {
+  raise_pipe_capacity(fd_);
+}
+
+Status SuStreamReader::fill(size_t wanted) {
+  if (end_ - begin_ >= wanted) return {};
+  // Move the unread tail to the front, so that the trace it begins starts on
+  // a float of the buffer.
+  std::memmove(bytes(), bytes() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  if (capacity() < wanted) buffer_.resize(floats_for(wanted));
+  while (end_ < wanted && !at_end_) {
+    Result<size_t> n = read_some(fd_, std::span(bytes() + end_, capacity() - end_));
+    if (!n) return Failure{n.error()};
+    if (*n == 0) {
+      at_end_ = true;
+    } else {
+      end_ += *n;
+    }
+  }
+  return {};
+}
+
+Result<std::optional<TraceView>> SuStreamReader::stop(Error error) {
+  error_ = error;
+  return Failure{std::move(error)};
+}
+
+Result<std::optional<TraceView>> SuStreamReader::next() {
+  if (error_) return Failure{*error_};
+  const int64_t number = traces_ + 1;
+
+  if (Status read = fill(kTraceHeaderBytes); !read) return stop(read.error());
+  const size_t available = end_ - begin_;
+  if (available == 0) return std::optional<TraceView>();
+  if (available < kTraceHeaderBytes) {
+    return stop(Error{ErrorCode::kTruncated, "stream ends inside the header of " +
+                                                 trace_text(number) + " (" +
+                                                 std::to_string(available) + " of 240 bytes)"});
+  }
+
+  const int16_t ns = load_le_i16(bytes() + begin_ + kNsOffset);
+  if (ns_ == 0) {
+    if (ns < 1) {
+      return stop(
+          Error{ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns)});
+    }
+    ns_ = ns;
+  } else if (ns != ns_) {
+    return stop(Error{ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns) +
+                                                 ", the stream began with ns " +
+                                                 std::to_string(ns_)});
+  }
+
+  const size_t trace_size = kTraceHeaderBytes + 4 * static_cast<size_t>(ns_);
+  if (Status read = fill(trace_size); !read) return stop(read.error());
+  if (end_ - begin_ < trace_size) {
+    return stop(Error{ErrorCode::kTruncated, "stream ends inside " + trace_text(number) + " (" +
+                                                 std::to_string(end_ - begin_) + " of " +
+                                                 std::to_string(trace_size) + " bytes)"});
+  }
+
+  header_ =
+      TraceHeader(std::span<const uint8_t, kTraceHeaderBytes>(bytes() + begin_, kTraceHeaderBytes));
+  std::span<float> samples(buffer_.data() + (begin_ + kTraceHeaderBytes) / sizeof(float),
+                           static_cast<size_t>(ns_));
+  samples_le_to_host(samples);
+  begin_ += trace_size;
+  traces_ = number;
+  return std::optional<TraceView>(
+      TraceView{.number = number, .header = header_, .samples = samples});
+}
+
+// ---------------------------------------------------------------------------
+// Writer.
+
+SuStreamWriter::SuStreamWriter(int fd, size_t block_bytes)
+    : fd_(fd), buffer_(std::max(block_bytes, kTraceHeaderBytes)) {
+  raise_pipe_capacity(fd_);
+}
+
+SuStreamWriter::~SuStreamWriter() {
+  (void)flush();
+}
+
+Status SuStreamWriter::write(const TraceHeader& header, std::span<const float> samples) {
+  if (error_) return Failure{*error_};
+  const int64_t number = traces_ + 1;
+  const int ns = header.ns();
+  if (ns < 1) {
+    return fail(ErrorCode::kInvalidArgument, trace_text(number) + " has ns " + std::to_string(ns));
+  }
+  if (ns_ != 0 && ns != ns_) {
+    return fail(ErrorCode::kInvalidArgument, trace_text(number) + " has ns " + std::to_string(ns) +
+                                                 ", the stream began with ns " +
+                                                 std::to_string(ns_));
+  }
+  if (samples.size() != static_cast<size_t>(ns)) {
+    return fail(ErrorCode::kInvalidArgument, trace_text(number) + " has ns " + std::to_string(ns) +
+                                                 " but " + std::to_string(samples.size()) +
+                                                 " samples");
+  }
+
+  const size_t trace_size = kTraceHeaderBytes + 4 * samples.size();
+  if (buffer_.size() - used_ < trace_size) {
+    if (Status flushed = flush(); !flushed) return flushed;
+    if (buffer_.size() < trace_size) buffer_.resize(trace_size);
+  }
+  uint8_t* out = buffer_.data() + used_;
+  std::copy(header.bytes().begin(), header.bytes().end(), out);
+  out += kTraceHeaderBytes;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(out, samples.data(), samples.size_bytes());
+  } else {
+    for (size_t i = 0; i < samples.size(); ++i) store_le_f32(out + 4 * i, samples[i]);
+  }
+  used_ += trace_size;
+  ns_ = ns;
+  traces_ = number;
+  return {};
+}
+
+Status SuStreamWriter::flush() {
+  if (error_) return Failure{*error_};
+  if (used_ == 0) return {};
+  Status written = write_all(fd_, std::span(buffer_.data(), used_));
+  used_ = 0;
+  if (!written) error_ = written.error();
+  return written;
+}
+
+}  // namespace korvane

@@ -1,0 +1,488 @@
+#include "sutools/segy_format.h"
+
+#include <segyio/segy.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+namespace sutools {
+namespace {
+
+uint32_t load_u32(const uint8_t* p, ByteOrder order) {
+  if (order == ByteOrder::kBigEndian) {
+    return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+           (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]);
+  }
+  return (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[1]) << 8) | static_cast<uint32_t>(p[0]);
+}
+
+uint16_t load_u16(const uint8_t* p, ByteOrder order) {
+  if (order == ByteOrder::kBigEndian) return static_cast<uint16_t>((p[0] << 8) | p[1]);
+  return static_cast<uint16_t>((p[1] << 8) | p[0]);
+}
+
+void store_u32(uint8_t* p, uint32_t v, ByteOrder order) {
+  if (order == ByteOrder::kBigEndian) {
+    p[0] = static_cast<uint8_t>(v >> 24);
+    p[1] = static_cast<uint8_t>(v >> 16);
+    p[2] = static_cast<uint8_t>(v >> 8);
+    p[3] = static_cast<uint8_t>(v);
+  } else {
+    p[3] = static_cast<uint8_t>(v >> 24);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[0] = static_cast<uint8_t>(v);
+  }
+}
+
+// Copies a word of `bytes` bytes, reversing it when the two sides differ in
+// byte order (SU data are little-endian).
+void copy_word(const uint8_t* from, uint8_t* to, int bytes, ByteOrder segy_order) {
+  if (segy_order == ByteOrder::kLittleEndian) {
+    std::memcpy(to, from, static_cast<size_t>(bytes));
+  } else {
+    std::reverse_copy(from, from + bytes, to);
+  }
+}
+
+// The binary header as 4-byte words up to byte 12, 2-byte words after.
+constexpr size_t kBinaryLongBytes = 12;
+
+void reorder_binary(const uint8_t* from, uint8_t* to, ByteOrder from_order) {
+  for (size_t i = 0; i < kBinaryHeaderBytes;) {
+    const int width = i < kBinaryLongBytes ? 4 : 2;
+    copy_word(from + i, to + i, width, from_order == ByteOrder::kBigEndian
+                                           ? ByteOrder::kLittleEndian
+                                           : ByteOrder::kBigEndian);
+    i += static_cast<size_t>(width);
+  }
+}
+
+constexpr BinaryField kBinaryFields[] = {
+    {"jobid", SEGY_BIN_JOB_ID, 4},
+    {"lino", SEGY_BIN_LINE_NUMBER, 4},
+    {"reno", SEGY_BIN_REEL_NUMBER, 4},
+    {"ntrpr", SEGY_BIN_TRACES, 2},
+    {"nart", SEGY_BIN_AUX_TRACES, 2},
+    {"hdt", SEGY_BIN_INTERVAL, 2},
+    {"dto", SEGY_BIN_INTERVAL_ORIG, 2},
+    {"hns", SEGY_BIN_SAMPLES, 2},
+    {"nso", SEGY_BIN_SAMPLES_ORIG, 2},
+    {"format", SEGY_BIN_FORMAT, 2},
+    {"fold", SEGY_BIN_ENSEMBLE_FOLD, 2},
+    {"tsort", SEGY_BIN_SORTING_CODE, 2},
+    {"vscode", SEGY_BIN_VERTICAL_SUM, 2},
+    {"hsfs", SEGY_BIN_SWEEP_FREQ_START, 2},
+    {"hsfe", SEGY_BIN_SWEEP_FREQ_END, 2},
+    {"hslen", SEGY_BIN_SWEEP_LENGTH, 2},
+    {"hstyp", SEGY_BIN_SWEEP, 2},
+    {"schn", SEGY_BIN_SWEEP_CHANNEL, 2},
+    {"hstas", SEGY_BIN_SWEEP_TAPER_START, 2},
+    {"hstae", SEGY_BIN_SWEEP_TAPER_END, 2},
+    {"htatyp", SEGY_BIN_TAPER, 2},
+    {"hcorr", SEGY_BIN_CORRELATED_TRACES, 2},
+    {"bgrcv", SEGY_BIN_BIN_GAIN_RECOVERY, 2},
+    {"rcvm", SEGY_BIN_AMPLITUDE_RECOVERY, 2},
+    {"mfeet", SEGY_BIN_MEASUREMENT_SYSTEM, 2},
+    {"polyt", SEGY_BIN_IMPULSE_POLARITY, 2},
+    {"vpol", SEGY_BIN_VIBRATORY_POLARITY, 2},
+};
+
+// EBCDIC code page 037 for the printable ASCII characters; the first entry of
+// a character is the one written.
+struct CodePair {
+  uint8_t ascii;
+  uint8_t ebcdic;
+};
+constexpr CodePair kEbcdicPairs[] = {
+    {' ', 0x40},  {'.', 0x4B}, {'<', 0x4C}, {'(', 0x4D}, {'+', 0x4E}, {'|', 0x4F},
+    {'&', 0x50},  {'!', 0x5A}, {'$', 0x5B}, {'*', 0x5C}, {')', 0x5D}, {';', 0x5E},
+    {'-', 0x60},  {'/', 0x61}, {',', 0x6B}, {'%', 0x6C}, {'_', 0x6D}, {'>', 0x6E},
+    {'?', 0x6F},  {'`', 0x79}, {':', 0x7A}, {'#', 0x7B}, {'@', 0x7C}, {'\'', 0x7D},
+    {'=', 0x7E},  {'"', 0x7F}, {'~', 0xA1}, {'^', 0xB0}, {'[', 0xBA}, {']', 0xBB},
+    {'{', 0xC0},  {'}', 0xD0}, {'\\', 0xE0},
+    // Read only: the same characters where code pages 500 and 1047 put them.
+    {'[', 0x4A},  {'^', 0x5F}, {'|', 0x6A}, {'[', 0xAD}, {']', 0xBD},
+};
+
+struct CodeTables {
+  std::array<uint8_t, 256> to_ascii{};
+  std::array<uint8_t, 256> to_ebcdic{};
+};
+
+constexpr CodeTables make_code_tables() {
+  CodeTables t{};
+  for (auto& c : t.to_ascii) c = ' ';
+  for (auto& c : t.to_ebcdic) c = 0x40;
+  auto add = [&t](uint8_t ascii, uint8_t ebcdic) {
+    if (t.to_ascii[ebcdic] == ' ' && ebcdic != 0x40) t.to_ascii[ebcdic] = ascii;
+    if (t.to_ebcdic[ascii] == 0x40 && ascii != ' ') t.to_ebcdic[ascii] = ebcdic;
+  };
+  for (int i = 0; i < 9; ++i) {
+    add(static_cast<uint8_t>('a' + i), static_cast<uint8_t>(0x81 + i));
+    add(static_cast<uint8_t>('j' + i), static_cast<uint8_t>(0x91 + i));
+    add(static_cast<uint8_t>('A' + i), static_cast<uint8_t>(0xC1 + i));
+    add(static_cast<uint8_t>('J' + i), static_cast<uint8_t>(0xD1 + i));
+  }
+  for (int i = 0; i < 8; ++i) {
+    add(static_cast<uint8_t>('s' + i), static_cast<uint8_t>(0xA2 + i));
+    add(static_cast<uint8_t>('S' + i), static_cast<uint8_t>(0xE2 + i));
+  }
+  for (int i = 0; i < 10; ++i) add(static_cast<uint8_t>('0' + i), static_cast<uint8_t>(0xF0 + i));
+  for (const CodePair& p : kEbcdicPairs) add(p.ascii, p.ebcdic);
+  return t;
+}
+
+constexpr CodeTables kCodeTables = make_code_tables();
+
+bool printable_ascii(uint8_t c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+std::string card(int number, std::string_view text) {
+  std::string line = "C" + std::string(number < 10 ? " " : "") + std::to_string(number) + " ";
+  line += text;
+  line.resize(kTextCardColumns - 1, ' ');
+  line += '\n';
+  return line;
+}
+
+}  // namespace
+
+ByteOrder segy_byte_order(int64_t endian) {
+  return endian == 1 ? ByteOrder::kLittleEndian : ByteOrder::kBigEndian;
+}
+
+// ---------------------------------------------------------------------------
+// Samples.
+
+std::optional<SampleFormat> sample_format_from_code(int32_t code) {
+  switch (code) {
+    case 1: return SampleFormat::kIbmFloat;
+    case 2: return SampleFormat::kInt32;
+    case 3: return SampleFormat::kInt16;
+    case 5: return SampleFormat::kIeeeFloat;
+    case 8: return SampleFormat::kInt8;
+    default: return std::nullopt;
+  }
+}
+
+int sample_bytes(SampleFormat format) {
+  switch (format) {
+    case SampleFormat::kInt16: return 2;
+    case SampleFormat::kInt8: return 1;
+    case SampleFormat::kIbmFloat:
+    case SampleFormat::kInt32:
+    case SampleFormat::kIeeeFloat: return 4;
+  }
+  return 4;
+}
+
+bool is_integer_format(SampleFormat format) {
+  return format == SampleFormat::kInt32 || format == SampleFormat::kInt16 ||
+         format == SampleFormat::kInt8;
+}
+
+float ibm_to_float(uint32_t ibm) {
+  const bool negative = (ibm >> 31) != 0;
+  const int exponent = static_cast<int>((ibm >> 24) & 0x7F);
+  const uint32_t fraction = ibm & 0xFFFFFF;
+  if (fraction == 0) return negative ? -0.0f : 0.0f;
+  // fraction x 2^-24 x 16^(exponent - 64), exact in a double.
+  const double magnitude = std::ldexp(static_cast<double>(fraction), 4 * (exponent - 64) - 24);
+  const float value = magnitude > FLT_MAX ? INFINITY : static_cast<float>(magnitude);
+  return negative ? -value : value;
+}
+
+uint32_t float_to_ibm(float value) {
+  if (std::isnan(value)) return 0;
+  const uint32_t sign = std::signbit(value) ? 0x80000000u : 0u;
+  if (std::isinf(value)) return sign | 0x7FFFFFFFu;
+  if (value == 0.0f) return 0;
+  int binary_exponent = 0;
+  const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &binary_exponent);
+  // |value| = fraction x 2^binary_exponent with fraction in [0.5, 1); the
+  // hexadecimal exponent q makes the IBM fraction fraction x 2^-shift fall in
+  // [1/16, 1).
+  const int t = binary_exponent + 3;
+  int q = t >= 0 ? t / 4 : -((-t + 3) / 4);
+  const int shift = 4 * q - binary_exponent;
+  uint32_t mantissa = static_cast<uint32_t>(fraction * 16777216.0);  // exact: 24 bits at most
+  if (shift > 0) {
+    const uint32_t rest = mantissa & ((1u << shift) - 1);
+    const uint32_t half = 1u << (shift - 1);
+    mantissa >>= shift;
+    if (rest > half || (rest == half && (mantissa & 1u) != 0)) ++mantissa;
+    if (mantissa == 0x1000000u) {
+      mantissa = 0x100000u;
+      ++q;
+    }
+  }
+  const auto exponent = static_cast<uint32_t>(q + 64);
+  return sign | (exponent << 24) | mantissa;
+}
+
+void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> bytes,
+                    std::span<float> out) {
+  const uint8_t* p = bytes.data();
+  const ByteOrder order = decoding.order;
+  const double weight = decoding.weight;
+  switch (decoding.format) {
+    case SampleFormat::kIbmFloat:
+      for (float& v : out) {
+        const uint32_t bits = load_u32(p, order);
+        v = decoding.convert_ibm ? ibm_to_float(bits) : std::bit_cast<float>(bits);
+        p += 4;
+      }
+      break;
+    case SampleFormat::kIeeeFloat:
+      for (float& v : out) {
+        v = std::bit_cast<float>(load_u32(p, order));
+        p += 4;
+      }
+      break;
+    case SampleFormat::kInt32:
+      for (float& v : out) {
+        v = static_cast<float>(static_cast<int32_t>(load_u32(p, order)) * weight);
+        p += 4;
+      }
+      break;
+    case SampleFormat::kInt16:
+      for (float& v : out) {
+        v = static_cast<float>(static_cast<int16_t>(load_u16(p, order)) * weight);
+        p += 2;
+      }
+      break;
+    case SampleFormat::kInt8:
+      for (float& v : out) {
+        v = static_cast<float>(static_cast<int8_t>(*p) * weight);
+        p += 1;
+      }
+      break;
+  }
+}
+
+int64_t encode_samples(SampleFormat format, ByteOrder order, std::span<const float> samples,
+                       std::span<uint8_t> bytes) {
+  int64_t not_finite = 0;
+  uint8_t* p = bytes.data();
+  const bool ibm = format == SampleFormat::kIbmFloat;
+  for (float v : samples) {
+    if (!std::isfinite(v)) ++not_finite;
+    store_u32(p, ibm ? float_to_ibm(v) : std::bit_cast<uint32_t>(v), order);
+    p += 4;
+  }
+  return not_finite;
+}
+
+// ---------------------------------------------------------------------------
+// Trace headers.
+
+void segy_to_su_header(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order,
+                       korvane::TraceHeader& su) {
+  std::span<uint8_t, korvane::kTraceHeaderBytes> out = su.bytes();
+  for (const korvane::HeaderWord& word : korvane::header_words()) {
+    copy_word(segy.data() + word.offset, out.data() + word.offset, word.bytes, order);
+  }
+  // Bytes 236 to 239 belong to no word and pass as they are.
+  std::memcpy(out.data() + 236, segy.data() + 236, 4);
+}
+
+void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
+                       std::span<uint8_t, kSegyTraceHeaderBytes> segy) {
+  std::span<const uint8_t, korvane::kTraceHeaderBytes> in = su.bytes();
+  for (const korvane::HeaderWord& word : korvane::header_words()) {
+    copy_word(in.data() + word.offset, segy.data() + word.offset, word.bytes, order);
+  }
+  std::memcpy(segy.data() + 236, in.data() + 236, 4);
+}
+
+int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
+  return load_u16(segy.data() + korvane::kNsOffset, order);
+}
+
+int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
+  return static_cast<int16_t>(load_u16(segy.data() + 168, order));
+}
+
+void clear_unassigned_area(korvane::TraceHeader& su) {
+  std::span<uint8_t, korvane::kTraceHeaderBytes> bytes = su.bytes();
+  std::fill(bytes.begin() + kUnassignedAreaOffset, bytes.end(), uint8_t{0});
+}
+
+// ---------------------------------------------------------------------------
+// Binary header.
+
+std::span<const BinaryField> binary_fields() {
+  return kBinaryFields;
+}
+
+const BinaryField* find_binary_field(std::string_view name) {
+  for (const BinaryField& field : kBinaryFields) {
+    if (field.name == name) return &field;
+  }
+  return nullptr;
+}
+
+BinaryHeader BinaryHeader::from_bytes(std::span<const uint8_t, kBinaryHeaderBytes> bytes,
+                                      ByteOrder order) {
+  BinaryHeader header;
+  if (order == ByteOrder::kBigEndian) {
+    std::memcpy(header.big_endian_.data(), bytes.data(), kBinaryHeaderBytes);
+  } else {
+    reorder_binary(bytes.data(), header.big_endian_.data(), ByteOrder::kLittleEndian);
+  }
+  return header;
+}
+
+std::array<uint8_t, kBinaryHeaderBytes> BinaryHeader::to_bytes(ByteOrder order) const {
+  std::array<uint8_t, kBinaryHeaderBytes> out{};
+  if (order == ByteOrder::kBigEndian) {
+    out = big_endian_;
+  } else {
+    reorder_binary(big_endian_.data(), out.data(), ByteOrder::kBigEndian);
+  }
+  return out;
+}
+
+int32_t BinaryHeader::get(int position) const {
+  int32_t value = 0;
+  if (segy_get_bfield(reinterpret_cast<const char*>(big_endian_.data()), position, &value) != 0) {
+    return 0;
+  }
+  return value;
+}
+
+int32_t BinaryHeader::get_unsigned(int position) const {
+  const int32_t value = get(position);
+  return position >= SEGY_BIN_TRACES ? (value & 0xFFFF) : value;
+}
+
+bool BinaryHeader::set(int position, int32_t value) {
+  int32_t probe = 0;
+  const char* image = reinterpret_cast<const char*>(big_endian_.data());
+  if (segy_get_bfield(image, position, &probe) != 0) return false;
+  if (position >= SEGY_BIN_TRACES && (value < -32768 || value > 65535)) return false;
+  return segy_set_bfield(reinterpret_cast<char*>(big_endian_.data()), position, value) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Textual header.
+
+uint8_t ebcdic_to_ascii(uint8_t ebcdic) {
+  return kCodeTables.to_ascii[ebcdic];
+}
+
+uint8_t ascii_to_ebcdic(uint8_t ascii) {
+  return kCodeTables.to_ebcdic[ascii];
+}
+
+bool looks_like_ebcdic(std::span<const uint8_t> text) {
+  size_t ebcdic = 0;
+  size_t ascii = 0;
+  for (uint8_t c : text) {
+    if (c == 0x40 || c >= 0x80) {
+      ++ebcdic;
+    } else if (printable_ascii(c)) {
+      ++ascii;
+    }
+  }
+  return ebcdic >= ascii;
+}
+
+std::string text_header_file(std::span<const uint8_t, kTextHeaderBytes> text) {
+  const bool ebcdic = looks_like_ebcdic(text);
+  std::string out;
+  out.reserve(kTextHeaderBytes);
+  for (int c = 0; c < kTextCardCount; ++c) {
+    for (int column = 0; column < kTextCardColumns - 1; ++column) {
+      const uint8_t b = text[static_cast<size_t>(c * kTextCardColumns + column)];
+      const uint8_t a = ebcdic ? ebcdic_to_ascii(b) : (printable_ascii(b) ? b : uint8_t{' '});
+      out += static_cast<char>(a);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::array<uint8_t, kTextHeaderBytes> text_header_from_file(std::span<const uint8_t> file) {
+  std::array<uint8_t, kTextHeaderBytes> out;
+  out.fill(0x40);
+  const bool has_line_feed = std::find(file.begin(), file.end(), uint8_t{'\n'}) != file.end();
+  if (!has_line_feed && looks_like_ebcdic(file)) {
+    std::copy_n(file.begin(), std::min(file.size(), kTextHeaderBytes), out.begin());
+    return out;
+  }
+  size_t card_index = 0;
+  size_t start = 0;
+  while (start < file.size() && card_index < static_cast<size_t>(kTextCardCount)) {
+    size_t end = start;
+    while (end < file.size() && file[end] != '\n') ++end;
+    size_t line_end = end;
+    if (line_end > start && file[line_end - 1] == '\r') --line_end;
+    size_t column = 0;
+    for (size_t i = start; i < line_end && card_index < static_cast<size_t>(kTextCardCount); ++i) {
+      const uint8_t c = printable_ascii(file[i]) ? file[i] : uint8_t{' '};
+      out[card_index * kTextCardColumns + column] = ascii_to_ebcdic(c);
+      if (++column == static_cast<size_t>(kTextCardColumns)) {
+        column = 0;
+        ++card_index;
+      }
+    }
+    if (column > 0 || line_end == start) ++card_index;
+    start = end + 1;
+  }
+  return out;
+}
+
+std::string default_text_header(int ns, int dt_us) {
+  const std::string fields[] = {
+      "CLIENT                        COMPANY                       CREW NO",
+      "LINE            AREA                        MAP ID",
+      "REEL NO           DAY-START OF REEL     YEAR      OBSERVER",
+      "INSTRUMENT: MFG            MODEL            SERIAL NO",
+      "DATA TRACES/RECORD        AUXILIARY TRACES/RECORD         CDP FOLD",
+      "SAMPLE INTERVAL " + std::to_string(dt_us) + " US   SAMPLES/TRACE " + std::to_string(ns) +
+          "   BITS/IN      BYTES/SAMPLE 4",
+      "RECORDING FORMAT        FORMAT THIS REEL SEG-Y   MEASUREMENT SYSTEM",
+      "SAMPLE CODE: FLOATING PT     FIXED PT     FIXED PT-GAIN     CORRELATED",
+      "GAIN  TYPE: FIXED     BINARY     FLOATING POINT     OTHER",
+      "FILTERS: ALIAS     HZ, NOTCH     HZ, BAND     -     HZ, SLOPE    -    DB/OCT",
+      "SOURCE: TYPE            NUMBER/POINT        POINT INTERVAL",
+      "    PATTERN:                           LENGTH        WIDTH",
+      "SWEEP: START     HZ  END     HZ  LENGTH      MS  CHANNEL NO     TYPE",
+      "TAPER: START LENGTH       MS  END LENGTH       MS  TYPE",
+      "SPREAD: OFFSET        MAX DISTANCE        GROUP INTERVAL",
+      "GEOPHONES: PER GROUP     SPACING     FREQUENCY     MFG          MODEL",
+      "    PATTERN:                           LENGTH        WIDTH",
+      "TRACES SORTED BY: RECORD     CDP     OTHER",
+      "AMPLITUDE RECOVERY: NONE      SPHERICAL DIV       AGC    OTHER",
+      "MAP PROJECTION                      ZONE ID       COORDINATE UNITS",
+      "PROCESSING:",
+      "PROCESSING:",
+  };
+  std::string out;
+  out.reserve(kTextHeaderBytes);
+  int number = 1;
+  for (const std::string& text : fields) out += card(number++, text);
+  for (; number < kTextCardCount; ++number) out += card(number, "");
+  out += card(kTextCardCount, "END EBCDIC");
+  return out;
+}
+
+BinaryHeader default_binary_header(int ns, int dt_us) {
+  BinaryHeader header;
+  header.set(SEGY_BIN_JOB_ID, 1);
+  header.set(SEGY_BIN_LINE_NUMBER, 1);
+  header.set(SEGY_BIN_REEL_NUMBER, 1);
+  header.set(SEGY_BIN_INTERVAL, dt_us);
+  header.set(SEGY_BIN_SAMPLES, ns);
+  header.set(SEGY_BIN_FORMAT, 1);
+  return header;
+}
+
+}  // namespace sutools

@@ -1,0 +1,214 @@
+#include "sutools/tape_io.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace sutools {
+
+using korvane::ErrorCode;
+using korvane::Failure;
+using korvane::fail;
+using korvane::Result;
+using korvane::Status;
+
+// ---------------------------------------------------------------------------
+// ByteSource.
+
+ByteSource::ByteSource(int fd, size_t block_bytes)
+    : fd_(fd), block_bytes_(std::max<size_t>(block_bytes, 1)), buffer_(block_bytes_) {
+  korvane::raise_pipe_capacity(fd_);
+}
+
+Status ByteSource::fill(size_t wanted) {
+  if (end_ - begin_ >= wanted) return {};
+  std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  if (buffer_.size() < wanted) buffer_.resize(std::max(wanted, block_bytes_));
+  while (end_ < wanted && !at_end_) {
+    Result<size_t> n = korvane::read_some(fd_, std::span(buffer_.data() + end_, buffer_.size() - end_));
+    if (!n) return Failure{n.error()};
+    if (*n == 0) {
+      at_end_ = true;
+    } else {
+      end_ += *n;
+    }
+  }
+  return {};
+}
+
+Result<std::span<const uint8_t>> ByteSource::peek(size_t count) {
+  if (Status s = fill(count); !s) return Failure{s.error()};
+  return std::span<const uint8_t>(buffer_.data() + begin_, std::min(count, end_ - begin_));
+}
+
+Result<std::span<const uint8_t>> ByteSource::take(size_t count) {
+  if (Status s = fill(count); !s) return Failure{s.error()};
+  const size_t available = end_ - begin_;
+  if (available < count) {
+    return fail(ErrorCode::kTruncated,
+                std::to_string(available) + " of " + std::to_string(count) + " bytes");
+  }
+  std::span<const uint8_t> out(buffer_.data() + begin_, count);
+  begin_ += count;
+  position_ += count;
+  return out;
+}
+
+Status ByteSource::skip(uint64_t count) {
+  while (count > 0) {
+    const size_t step = static_cast<size_t>(std::min<uint64_t>(count, block_bytes_));
+    Result<std::span<const uint8_t>> part = take(step);
+    if (!part) return Failure{part.error()};
+    count -= step;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------
+// ReplacingFile.
+
+ReplacingFile::ReplacingFile(korvane::FileHandle file, std::filesystem::path temporary,
+                             std::filesystem::path target)
+    : file_(std::move(file)),
+      temporary_(std::move(temporary)),
+      target_(std::move(target)),
+      buffer_(korvane::kBlockBytes) {}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      temporary_(std::move(other.temporary_)),
+      target_(std::move(other.target_)),
+      buffer_(std::move(other.buffer_)),
+      used_(other.used_),
+      written_(other.written_),
+      committed_(other.committed_) {
+  other.temporary_.clear();
+  other.committed_ = true;
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (committed_ || temporary_.empty()) return;
+  (void)file_.close();
+  std::error_code ec;
+  std::filesystem::remove(temporary_, ec);
+}
+
+Result<ReplacingFile> ReplacingFile::create(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) return fail(ErrorCode::kOpenFailed, target.string());
+  korvane::FileHandle handle(fd);
+  // mkstemp makes the file private; a finished file gets the usual rights.
+  const mode_t mask = umask(0);
+  umask(mask);
+  (void)fchmod(fd, 0666 & ~mask);
+  return ReplacingFile(std::move(handle), std::filesystem::path(pattern), target);
+}
+
+Status ReplacingFile::flush_buffer() {
+  if (used_ == 0) return {};
+  Status s = korvane::write_all(file_.fd(), std::span<const uint8_t>(buffer_.data(), used_));
+  if (!s) return fail(ErrorCode::kWriteFailed, target_.string());
+  used_ = 0;
+  return {};
+}
+
+Status ReplacingFile::write(std::span<const uint8_t> bytes) {
+  written_ += bytes.size();
+  while (!bytes.empty()) {
+    const size_t room = buffer_.size() - used_;
+    const size_t step = std::min(room, bytes.size());
+    std::memcpy(buffer_.data() + used_, bytes.data(), step);
+    used_ += step;
+    bytes = bytes.subspan(step);
+    if (used_ == buffer_.size()) {
+      if (Status s = flush_buffer(); !s) return s;
+    }
+  }
+  return {};
+}
+
+Status ReplacingFile::commit() {
+  if (Status s = flush_buffer(); !s) return s;
+  if (!korvane::sync_file(file_.fd()) || !file_.close()) {
+    return fail(ErrorCode::kWriteFailed, target_.string());
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary_, target_, ec);
+  if (ec) return fail(ErrorCode::kWriteFailed, target_.string() + ": " + ec.message());
+  committed_ = true;
+  return {};
+}
+
+Status replace_file(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+  Result<ReplacingFile> file = ReplacingFile::create(target);
+  if (!file) return Failure{file.error()};
+  if (Status s = file->write(bytes); !s) return s;
+  return file->commit();
+}
+
+Result<std::vector<uint8_t>> read_small_file(const std::filesystem::path& path, size_t limit) {
+  Result<korvane::FileHandle> file =
+      korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) return Failure{file.error()};
+  std::vector<uint8_t> bytes(limit + 1);
+  size_t used = 0;
+  while (used < bytes.size()) {
+    Result<size_t> n = korvane::read_some(file->fd(), std::span(bytes.data() + used, bytes.size() - used));
+    if (!n) return Failure{n.error()};
+    if (*n == 0) break;
+    used += *n;
+  }
+  if (used > limit) {
+    return fail(ErrorCode::kOutOfRange,
+                path.string() + " holds more than " + std::to_string(limit) + " bytes");
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
+// ---------------------------------------------------------------------------
+// Parameters.
+
+int64_t whole_number_or(const ToolArgs& args, std::string_view name, int64_t fallback) {
+  std::optional<std::string> text = args.string(name);
+  if (!text) return fallback;
+  const double value = parse_real(*text, name);
+  if (!(std::fabs(value) < 9.0e18)) {
+    throw ToolError("bad value for " + std::string(name) + ": \"" + *text + "\"");
+  }
+  return static_cast<int64_t>(std::trunc(value));
+}
+
+bool switch_or(const ToolArgs& args, std::string_view name, bool fallback) {
+  std::optional<int64_t> value = args.integer(name);
+  if (!value) return fallback;
+  if (*value != 0 && *value != 1) {
+    throw ToolError(std::string(name) + "=" + std::to_string(*value) + " must be 0 or 1");
+  }
+  return *value == 1;
+}
+
+// ---------------------------------------------------------------------------
+// Errors.
+
+std::string error_text(const korvane::Error& error, std::string_view context) {
+  std::string detail = error.detail.empty() ? korvane::error_code_name(error.code) : error.detail;
+  if (context.empty()) return detail;
+  return std::string(context) + ": " + detail;
+}
+
+void check(const korvane::Status& status, std::string_view context) {
+  if (!status) throw ToolError(error_text(status.error(), context));
+}
+
+}  // namespace sutools
