@@ -12,18 +12,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "platform/canvas_types.h"
+
 namespace korvane {
 namespace {
-
-QColor colour_from_bgr(uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
-
-uint32_t bgr_from_colour(const QColor& colour) {
-  return static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
-         (static_cast<uint32_t>(colour.blue()) << 16);
-}
 
 // Line breaks as the programs write them (CR LF, LF CR, a lone CR or LF) as
 // the single LF that Qt's labels break on.
@@ -116,11 +108,11 @@ class QtDialogs final : public DialogHandler {
   }
 
   std::optional<uint32_t> colour_dialog(const ColourRequest& request) override {
-    QColorDialog dialog(colour_from_bgr(request.initial), dialog_parent());
+    QColorDialog dialog(to_qcolor(request.initial), dialog_parent());
     if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return bgr_from_colour(dialog.selectedColor());
+    return from_qrgb(dialog.selectedColor().rgb());
   }
 
   std::optional<FontChoice> font_dialog(const FontRequest& request) override {

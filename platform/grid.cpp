@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/canvas_types.h"
 #include "shared/csv_text.h"
 #include "shared/text_encoding.h"
 
@@ -24,11 +25,6 @@ namespace {
 constexpr const char* kFixedRowsProperty = "korvane_fixed_rows";
 constexpr const char* kFixedColumnsProperty = "korvane_fixed_columns";
 constexpr const char* kFixedHookProperty = "korvane_fixed_hooked";
-
-QColor colour_from_bgr(uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
-}
 
 bool inside(const QTableWidget& table, int row, int column) {
   return row >= 0 && column >= 0 && row < table.rowCount() && column < table.columnCount();
@@ -176,13 +172,13 @@ bool grid_set_text(QTableWidget& table, int row, int column, const QString& text
 
 bool grid_set_cell_colour(QTableWidget& table, int row, int column, uint32_t bgr) {
   if (!inside(table, row, column)) return false;
-  cell_item(table, row, column).setBackground(colour_from_bgr(bgr));
+  cell_item(table, row, column).setBackground(to_qcolor(bgr));
   return true;
 }
 
 bool grid_set_text_colour(QTableWidget& table, int row, int column, uint32_t bgr) {
   if (!inside(table, row, column)) return false;
-  cell_item(table, row, column).setForeground(colour_from_bgr(bgr));
+  cell_item(table, row, column).setForeground(to_qcolor(bgr));
   return true;
 }
 

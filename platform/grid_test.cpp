@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <ostream>
+
+#include "shared/test_support.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -18,16 +19,13 @@ void PrintTo(const QString& text, std::ostream* out) {
 namespace korvane {
 namespace {
 
+// The whole-file helpers of the tests, on the Qt paths and bytes of the grid.
 QByteArray read_bytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+  return QByteArray::fromStdString(test_support::read_file(path.toStdString()));
 }
 
 void write_bytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
+  test_support::write_file(path.toStdString(), bytes.toStdString());
 }
 
 // A results CSV as the main program's results grid writes it: empty heading

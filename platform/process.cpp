@@ -41,6 +41,16 @@ std::string to_detail(const QString& text) {
   return text.toStdString();
 }
 
+// Sets `process` up to run the script at `script` (an existing file) with the
+// shell, in `working_folder` (empty: the program folder), reading nothing.
+void set_up_script(QProcess& process, const QFileInfo& script, const QString& working_folder) {
+  process.setProgram(kShell);
+  // Absolute, so that a script name beginning with "-" is not an option of sh.
+  process.setArguments({script.absoluteFilePath()});
+  process.setWorkingDirectory(working_folder_or_default(working_folder));
+  process.setStandardInputFile(QProcess::nullDevice());
+}
+
 // Ends the script and everything it started: the script leads a process
 // group of its own (see run_script), so the whole group is killed.
 void kill_script_group(QProcess& process) {
@@ -92,11 +102,7 @@ Result<int> run_script(const QString& script, const RunOptions& options) {
   if (script.isEmpty() || !info.isFile()) return fail(ErrorCode::kNotFound, to_detail(script));
 
   QProcess process;
-  process.setProgram(kShell);
-  // Absolute, so that a script name beginning with "-" is not an option of sh.
-  process.setArguments({info.absoluteFilePath()});
-  process.setWorkingDirectory(working_folder_or_default(options.working_folder));
-  process.setStandardInputFile(QProcess::nullDevice());
+  set_up_script(process, info, options.working_folder);
   process.setProcessChannelMode(QProcess::ForwardedChannels);
   // A group of its own, so that a stop reaches the programs the script runs.
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -144,10 +150,7 @@ Status start_script(const QString& script, const StartOptions& options) {
   QFileInfo info(script);
   if (script.isEmpty() || !info.isFile()) return fail(ErrorCode::kNotFound, to_detail(script));
   QProcess process;
-  process.setProgram(kShell);
-  process.setArguments({info.absoluteFilePath()});
-  process.setWorkingDirectory(working_folder_or_default(options.working_folder));
-  process.setStandardInputFile(QProcess::nullDevice());
+  set_up_script(process, info, options.working_folder);
   if (!process.startDetached()) return fail(ErrorCode::kStartFailed, to_detail(script));
   return {};
 }

@@ -15,6 +15,7 @@
 
 #include "shared/folders.h"
 #include "shared/shell_script.h"
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
@@ -32,9 +33,7 @@ std::string path_of(const QTemporaryDir& dir, const char* name) {
 
 // The NUL-terminated words the argv writer left in `path`.
 std::vector<std::string> written_words(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
+  const std::string bytes = test_support::read_file(path.toStdString());
   std::vector<std::string> words;
   std::string word;
   for (char c : bytes) {

@@ -1,7 +1,6 @@
 #include "shared/associated_program.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +10,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "shared/file_tests.h"
 #include "shared/process_capture.h"
+#include "shared/text_util.h"
 
 namespace korvane {
 namespace {
@@ -21,36 +22,6 @@ namespace fs = std::filesystem;
 // xdg-mime is a shell script that may start a desktop tool; a few seconds is
 // generous for it and still short for a user who clicked "Help".
 constexpr std::chrono::milliseconds kXdgMimeTimeout{5000};
-
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
-}
-
-// The next line of `text`, without its line end; `text` moves past it.
-std::string_view next_line(std::string_view& text) {
-  std::size_t end = text.find('\n');
-  std::string_view line = text.substr(0, end);
-  text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -77,11 +48,6 @@ bool is_plain_extension(std::string_view ext) {
     if (b <= ' ' || b == 0x7F || c == '/' || c == '\\') return false;
   }
   return true;
-}
-
-bool is_executable_file(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
 // The general escapes of a .desktop string value: \s \n \t \r \\.

@@ -1,65 +1,25 @@
 #include "shared/associated_program.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets environment variables for one test and puts the old values back.
-class EnvGuard {
- public:
-  EnvGuard() = default;
-  EnvGuard(const EnvGuard&) = delete;
-  EnvGuard& operator=(const EnvGuard&) = delete;
-  ~EnvGuard() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      } else {
-        ::unsetenv(it->first.c_str());
-      }
-    }
-  }
-  // nullptr unsets the variable.
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test_support::EnvGuard;
 
 class AssociatedProgramTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korvane-assoc-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    root_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
   static void put(const fs::path& path, std::string_view text) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    test_support::write_file(path, text);
   }
   static bool have_xdg_mime() { return resolve_program("xdg-mime").has_value(); }
   static std::vector<fs::path> entries(const fs::path& folder) {
@@ -82,7 +42,8 @@ class AssociatedProgramTest : public testing::Test {
     fs::create_directories(root_ / "system");
   }
 
-  fs::path root_;
+  test_support::TempFolder temp_{"korvane-assoc"};
+  const fs::path root_ = temp_.path();
 };
 
 TEST_F(AssociatedProgramTest, UnknownExtensionGivesEmptyAndLeavesNoTemporaryFile) {

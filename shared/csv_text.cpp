@@ -1,13 +1,9 @@
 #include "shared/csv_text.h"
 
+#include "shared/text_util.h"
+
 namespace korvane {
 namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-bool is_line_end(char c) {
-  return c == '\r' || c == '\n';
-}
 
 // Length of the line end starting at `pos` (CR LF counts as one).
 size_t line_end_length(std::string_view text, size_t pos) {
@@ -43,7 +39,7 @@ bool needs_quotes(const std::string& cell, char separator) {
 }  // namespace
 
 std::vector<CsvRow> split_csv_text(std::string_view text, char separator) {
-  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  text = without_utf8_bom(text);
   std::vector<CsvRow> rows;
   CsvRow row;
   std::string cell;

@@ -1,26 +1,17 @@
 #include "shared/file_tests.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <system_error>
+
+#include "shared/text_util.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool same_nocase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
-}
 
 // A NUL byte would cut the name short at the system call and test another file.
 bool is_regular(const fs::path& path) {
@@ -35,6 +26,11 @@ bool file_exists(const fs::path& path) {
   const std::string name = path.filename().string();
   if (name.empty() || name.front() == '.') return false;
   return is_regular(path);
+}
+
+bool is_executable_file(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
 int16_t FileExists(std::string_view path) {

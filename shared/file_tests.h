@@ -20,6 +20,10 @@ namespace korvane {
 // taken literally: "*" and "?" are ordinary characters, never a pattern.
 bool file_exists(const std::filesystem::path& path);
 
+// True when `path` names a regular file (a link to one counts) that this
+// process may execute: a program or tool that can be started.
+bool is_executable_file(const std::filesystem::path& path);
+
 // file_exists as the suite's 16-bit answer: 1 when the file exists, else 0.
 int16_t FileExists(std::string_view path);
 

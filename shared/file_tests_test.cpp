@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
@@ -17,17 +18,9 @@ namespace fs = std::filesystem;
 
 class FileTestsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korvane-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    root_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  static void touch(const fs::path& path) { std::ofstream(path, std::ios::binary) << "x"; }
-  fs::path root_;
+  static void touch(const fs::path& path) { test_support::write_file(path, "x"); }
+  test_support::TempFolder temp_{"korvane-files"};
+  const fs::path root_ = temp_.path();
 };
 
 TEST_F(FileTestsTest, FileExistsIsAnExactRegularFileTest) {

@@ -1,13 +1,8 @@
 #include "shared/filter_key.h"
 
+#include "shared/text_util.h"
+
 namespace korvane {
-namespace {
-
-char ascii_upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-}  // namespace
 
 int16_t Filter_Key(int16_t key_code, std::string_view allowed, bool allow_backspace) {
   if (key_code < 1 || key_code > 255) return 0;

@@ -3,64 +3,23 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "shared/profile.h"
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets environment variables for one test and puts the old values back.
-class EnvGuard {
- public:
-  EnvGuard() = default;
-  EnvGuard(const EnvGuard&) = delete;
-  EnvGuard& operator=(const EnvGuard&) = delete;
-  ~EnvGuard() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-      if (it->second) {
-        ::setenv(it->first.c_str(), it->second->c_str(), 1);
-      } else {
-        ::unsetenv(it->first.c_str());
-      }
-    }
-  }
-  // nullptr unsets the variable.
-  void set(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    if (value) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using test_support::EnvGuard;
 
 class FoldersTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korvane-folders-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    root_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(root_, ec);
-  }
-  fs::path root_;
+  test_support::TempFolder temp_{"korvane-folders"};
+  const fs::path root_ = temp_.path();
 };
 
 TEST(Folders, SettingsFolderByEnvironment) {
@@ -166,7 +125,7 @@ TEST_F(FoldersTest, OutputsGoBesideProgramsOnlyWhenWritable) {
 TEST_F(FoldersTest, WorkFolderThatCannotBeMadeIsAnError) {
   EnvGuard env;
   const fs::path blocker = root_ / "plain-file";
-  std::ofstream(blocker) << "x";
+  test_support::write_file(blocker, "x");
   env.set("XDG_DATA_HOME", blocker.c_str());
   env.set("KORVANE_BIN_DIR", (root_ / "not-there").c_str());
   Result<fs::path> writable = writable_folder_for_outputs();

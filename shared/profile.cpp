@@ -1,42 +1,20 @@
 #include "shared/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#include "shared/atomic_file.h"
+#include "shared/text_util.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-
-std::string_view trim(std::string_view text) {
-  std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  std::size_t last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
+// Section and key names match without regard to case and surrounding blanks.
 bool same_name(std::string_view a, std::string_view b) {
-  a = trim(a);
-  b = trim(b);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
+  return same_nocase(trim(a), trim(b));
 }
 
 enum class LineKind { kSection, kKey, kComment, kOther };
@@ -114,62 +92,12 @@ bool holds_any(std::string_view text, std::string_view bad) {
 
 const std::string_view kLineBreaks("\r\n\0", 3);
 
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// A name for the temporary file beside `target` that no other writer of this
-// process or another one picks at the same time.
-fs::path temporary_beside(const fs::path& target) {
-  static std::atomic<unsigned> counter{0};
-  std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++);
-  return target.parent_path() / name;
-}
-
-// Replaces `target` with `bytes`; false, with `target` untouched, on failure.
-bool replace_file(const fs::path& target, std::string_view bytes) {
-  struct stat old_info {};
-  const bool existed = ::stat(target.c_str(), &old_info) == 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temp = temporary_beside(target);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    bool ok = write_all(fd, bytes);
-    if (ok && existed) ok = ::fchmod(fd, old_info.st_mode & 07777) == 0;
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-  }
-  return false;
-}
-
 }  // namespace
 
 Profile Profile::from_text(std::string_view bytes) {
   Profile profile;
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-  while (!bytes.empty()) {
-    std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    profile.lines_.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    bytes.remove_prefix(end + 1);
-  }
+  bytes = without_utf8_bom(bytes);
+  while (!bytes.empty()) profile.lines_.emplace_back(next_line(bytes));
   return profile;
 }
 
@@ -335,19 +263,10 @@ std::string Profile::text() const {
 }
 
 Status Profile::save(const fs::path& path) const {
-  if (path.empty() || path.filename().empty() || path.native().find('\0') != std::string::npos) {
-    return fail(ErrorCode::kInvalidArgument, path.string());
-  }
-  std::error_code ec;
-  fs::path target = path;
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec) return fail(ErrorCode::kWriteFailed, path.string());
-    target = resolved;
-  }
-  if (!target.parent_path().empty()) fs::create_directories(target.parent_path(), ec);
-  if (!replace_file(target, text())) return fail(ErrorCode::kWriteFailed, path.string());
-  return {};
+  Status saved = write_file_atomically(
+      path, text(), {.keep_permissions = true, .follow_links = true, .create_folders = true});
+  if (saved || saved.error().code == ErrorCode::kInvalidArgument) return saved;
+  return fail(ErrorCode::kWriteFailed, path.string());
 }
 
 std::string profile_read(const fs::path& path, std::string_view section, std::string_view key,

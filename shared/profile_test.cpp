@@ -5,46 +5,24 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::folder_entries;
+using test_support::read_file;
+using test_support::write_file;
 
 // A private folder under the test's temporary folder, removed afterwards.
 class ProfileFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "korvane-profile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    folder_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(folder_, ec);
-  }
-
-  static void put(const fs::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string bytes_of(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::vector<std::string> names_in_folder() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
-  fs::path folder_;
+  test_support::TempFolder temp_{"korvane-profile"};
+  const fs::path folder_ = temp_.path();
 };
 
 TEST(ProfileRead, FollowsTheMatchingRules) {
@@ -357,46 +335,47 @@ TEST_F(ProfileFileTest, WriteMakesFolderAndCrlfFileThatReadsBack) {
   ASSERT_TRUE(profile_write(path, "Color", "Line  width", " 2").has_value());
   ASSERT_TRUE(profile_write(path, "DROMO", "File", "/data/demo1.kv5").has_value());
   ASSERT_TRUE(profile_write(path, "color", "LINE  WIDTH", " 3").has_value());
-  EXPECT_EQ(bytes_of(path), "[Color]\r\nLine  width= 3\r\n\r\n[DROMO]\r\nFile=/data/demo1.kv5\r\n");
+  EXPECT_EQ(read_file(path),
+            "[Color]\r\nLine  width= 3\r\n\r\n[DROMO]\r\nFile=/data/demo1.kv5\r\n");
   EXPECT_EQ(profile_read(path, "COLOR", "Line  width", "2", 50), "3");
   EXPECT_EQ(profile_read(path, "Color", "Line width", "2", 50), "2");
 }
 
 TEST_F(ProfileFileTest, RewriteKeepsUnknownKeysCommentsAndLeavesNoTemporaryFile) {
   const fs::path path = folder_ / "Korvan32.INI";
-  put(path, "; written by hand\n[korvane]\nLangue=E\nMyOwnKey = kept \n\n[Other]\nx=1\n");
+  write_file(path, "; written by hand\n[korvane]\nLangue=E\nMyOwnKey = kept \n\n[Other]\nx=1\n");
   ASSERT_TRUE(profile_write(path, "KORVANE", "Langue", "F").has_value());
   ASSERT_TRUE(profile_write(path, "korvane", "Units", "meters").has_value());
-  EXPECT_EQ(bytes_of(path),
+  EXPECT_EQ(read_file(path),
             "; written by hand\r\n[korvane]\r\nLangue=F\r\nMyOwnKey = kept \r\nUnits=meters\r\n\r\n"
             "[Other]\r\nx=1\r\n");
-  EXPECT_EQ(names_in_folder(), std::vector<std::string>{"Korvan32.INI"});
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"Korvan32.INI"});
 }
 
 TEST_F(ProfileFileTest, ProfileLoadsOnceAndSavesOnce) {
   const fs::path path = folder_ / "Korvan32.INI";
-  put(path, "[Array]\r\nShot=5\r\n");
+  write_file(path, "[Array]\r\nShot=5\r\n");
   Result<Profile> loaded = Profile::load(path);
   ASSERT_TRUE(loaded.has_value());
   Profile profile = loaded.value();
   EXPECT_EQ(profile.read("array", "shot", "1", 50), "5");
   ASSERT_TRUE(profile.write("Array", "Receiver", " 24").has_value());
   ASSERT_TRUE(profile.write("KV11", "Nombre_Version", "1").has_value());
-  EXPECT_EQ(bytes_of(path), "[Array]\r\nShot=5\r\n") << "nothing written before save";
+  EXPECT_EQ(read_file(path), "[Array]\r\nShot=5\r\n") << "nothing written before save";
   ASSERT_TRUE(profile.save(path).has_value());
-  EXPECT_EQ(bytes_of(path),
+  EXPECT_EQ(read_file(path),
             "[Array]\r\nShot=5\r\nReceiver= 24\r\n\r\n[KV11]\r\nNombre_Version=1\r\n");
 }
 
 TEST_F(ProfileFileTest, RewriteKeepsPermissionsAndFollowsLinks) {
   const fs::path target = folder_ / "real.ini";
   const fs::path link = folder_ / "Korvan32.INI";
-  put(target, "[A]\r\nk=1\r\n");
+  write_file(target, "[A]\r\nk=1\r\n");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   fs::create_symlink(target, link);
   ASSERT_TRUE(profile_write(link, "A", "k", "2").has_value());
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(bytes_of(target), "[A]\r\nk=2\r\n");
+  EXPECT_EQ(read_file(target), "[A]\r\nk=2\r\n");
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -414,31 +393,31 @@ TEST_F(ProfileFileTest, UnreadablePathGivesDefaultAndIsNeverOverwritten) {
 
 TEST_F(ProfileFileTest, FailedWriteLeavesOldFile) {
   const fs::path blocker = folder_ / "plain-file";
-  put(blocker, "x");
+  write_file(blocker, "x");
   Status into_file = profile_write(blocker / "Korvan32.INI", "A", "k", "1");
   ASSERT_FALSE(into_file.has_value());
   EXPECT_EQ(into_file.error().code, ErrorCode::kWriteFailed);
 
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path path = folder_ / "Korvan32.INI";
-  put(path, "[A]\r\nk=1\r\n");
+  write_file(path, "[A]\r\nk=1\r\n");
   fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
   Status written = profile_write(path, "A", "k", "2");
   fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
   ASSERT_FALSE(written.has_value());
   EXPECT_EQ(written.error().code, ErrorCode::kWriteFailed);
-  EXPECT_EQ(bytes_of(path), "[A]\r\nk=1\r\n");
-  EXPECT_EQ(names_in_folder().size(), 2u);
+  EXPECT_EQ(read_file(path), "[A]\r\nk=1\r\n");
+  EXPECT_EQ(folder_entries(folder_).size(), 2u);
 }
 
 TEST_F(ProfileFileTest, DeletesSaveOnlyWhenSomethingGoes) {
   const fs::path path = folder_ / "Korvan32.INI";
-  put(path, "[A]\nk=1\nj=2\n\n[B]\nx=1\n");
+  write_file(path, "[A]\nk=1\nj=2\n\n[B]\nx=1\n");
   ASSERT_TRUE(profile_delete_key(path, "A", "zz").has_value());
-  EXPECT_EQ(bytes_of(path), "[A]\nk=1\nj=2\n\n[B]\nx=1\n");
+  EXPECT_EQ(read_file(path), "[A]\nk=1\nj=2\n\n[B]\nx=1\n");
   ASSERT_TRUE(profile_delete_key(path, "a", "K").has_value());
   ASSERT_TRUE(profile_delete_section(path, "b").has_value());
-  EXPECT_EQ(bytes_of(path), "[A]\r\nj=2\r\n");
+  EXPECT_EQ(read_file(path), "[A]\r\nj=2\r\n");
   EXPECT_EQ(profile_section_keys(path, "A"), std::vector<std::string>{"j"});
   EXPECT_TRUE(profile_delete_section(folder_ / "missing.ini", "A").has_value());
   EXPECT_FALSE(fs::exists(folder_ / "missing.ini"));

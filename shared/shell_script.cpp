@@ -1,14 +1,12 @@
 #include "shared/shell_script.h"
 
-#include "shared/folders.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 #include <utility>
+
+#include "shared/atomic_file.h"
+#include "shared/file_tests.h"
+#include "shared/folders.h"
+#include "shared/text_util.h"
 
 namespace korvane {
 namespace {
@@ -53,48 +51,8 @@ bool same_file(const std::string& a, const std::string& b) {
   return pa.lexically_normal() == pb.lexically_normal();
 }
 
-// Writes all of text to fd; false on an I/O error.
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Replaces path with text (mode 0755) through a temporary file in its folder.
-bool replace_file(const fs::path& path, std::string_view text) {
-  fs::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = write_all(fd, text) && ::fchmod(fd, 0755) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
-}
-
-bool is_executable_file(const fs::path& path) {
-  std::error_code ec;
-  return fs::is_regular_file(path, ec) && ::access(path.c_str(), X_OK) == 0;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) {
-      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+// A script is run by its owner and read by everyone, whatever the umask.
+constexpr fs::perms kScriptMode = static_cast<fs::perms>(0755);
 
 std::optional<fs::path> tool_in_folder(const fs::path& folder, std::string_view name) {
   if (folder.empty()) return std::nullopt;
@@ -106,7 +64,7 @@ std::optional<fs::path> tool_in_folder(const fs::path& folder, std::string_view 
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return std::nullopt;
     const fs::path& candidate = it->path();
-    if (equal_ignoring_case(candidate.filename().string(), name) && is_executable_file(candidate)) {
+    if (same_nocase(candidate.filename().string(), name) && is_executable_file(candidate)) {
       return candidate;
     }
   }
@@ -203,7 +161,9 @@ std::string ShellScript::text() const {
 
 Status ShellScript::write(const fs::path& path) const {
   if (!status_) return status_;
-  if (!replace_file(path, text())) return fail(ErrorCode::kWriteFailed, path.string());
+  if (!write_file_atomically(path, text(), {.mode = kScriptMode})) {
+    return fail(ErrorCode::kWriteFailed, path.string());
+  }
   return {};
 }
 

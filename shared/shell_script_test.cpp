@@ -6,12 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shared/test_support.h"
 
 extern char** environ;
 
@@ -19,33 +19,11 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder for one test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string templ = (fs::temp_directory_path() / "korvane-script-XXXXXX").string();
-    path_ = ::mkdtemp(templ.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string read_text(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::read_file;
+using test_support::TempFolder;
 
 void write_text(const fs::path& path, const std::string& text, fs::perms perms) {
-  std::ofstream(path, std::ios::binary) << text;
+  test_support::write_file(path, text);
   fs::permissions(path, perms);
 }
 
@@ -122,7 +100,7 @@ TEST(ShQuote, HostileWordsReachTheProgramUnchangedAndRunNothing) {
   ASSERT_EQ(run_sh(path), 0);
   for (size_t i = 0; i < words.size(); ++i) {
     SCOPED_TRACE(words[i].name);
-    EXPECT_EQ(read_text(folder.path() / ("out" + std::to_string(i))), words[i].word);
+    EXPECT_EQ(read_file(folder.path() / ("out" + std::to_string(i))), words[i].word);
   }
   EXPECT_FALSE(fs::exists(marker));
 }
@@ -139,7 +117,7 @@ TEST(ShellScript, HostileFileNamesInRedirectionsAndFolders) {
   fs::path path = folder.path() / "odd.sh";
   ASSERT_TRUE(script.write(path));
   ASSERT_EQ(run_sh(path), 0);
-  EXPECT_EQ(read_text(odd / "out $(x).su"), "traces");
+  EXPECT_EQ(read_file(odd / "out $(x).su"), "traces");
   EXPECT_FALSE(fs::exists(marker));
   EXPECT_FALSE(fs::exists(fs::current_path() / "marker"));
 }
@@ -254,7 +232,7 @@ TEST(ShellScript, RefusedRequestsWriteNothing) {
     EXPECT_EQ(written.error().code, ErrorCode::kInvalidArgument);
     EXPECT_FALSE(fs::exists(folder.path() / "refused.sh"));
   }
-  EXPECT_EQ(read_text(input), "traces");
+  EXPECT_EQ(read_file(input), "traces");
 }
 
 TEST(ShellScript, WriteReplacesTheOldScriptAtomically) {
@@ -264,7 +242,7 @@ TEST(ShellScript, WriteReplacesTheOldScriptAtomically) {
   ShellScript script;
   script.command({.argv = {"true"}});
   ASSERT_TRUE(script.write(path));
-  EXPECT_EQ(read_text(path), script.text());
+  EXPECT_EQ(read_file(path), script.text());
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0755u);
@@ -356,14 +334,11 @@ TEST(FindSuTool, ProgramFolderThenBinThenDirectory1) {
 TEST(FindSuTool, WithoutAFolderLooksInTheSuitesProgramFolder) {
   TempFolder folder;
   write_text(folder.path() / "segyread", "", fs::perms::owner_all);
-  const char* saved = std::getenv("KORVANE_BIN_DIR");
-  const std::string previous = saved ? saved : "";
-  ::setenv("KORVANE_BIN_DIR", folder.path().c_str(), 1);
-  std::optional<fs::path> found = find_su_tool("SEGYREAD", "");
-  if (saved) {
-    ::setenv("KORVANE_BIN_DIR", previous.c_str(), 1);
-  } else {
-    ::unsetenv("KORVANE_BIN_DIR");
+  std::optional<fs::path> found;
+  {
+    test_support::EnvGuard env;
+    env.set("KORVANE_BIN_DIR", folder.path().c_str());
+    found = find_su_tool("SEGYREAD", "");
   }
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(*found, folder.path() / "segyread");

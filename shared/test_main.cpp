@@ -4,20 +4,14 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+
+#include "shared/test_support.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
-  std::string templ = (std::filesystem::temp_directory_path() / "korvane-test-XXXXXX").string();
-  if (char* dir = mkdtemp(templ.data())) {
-    setenv("KORVANE_WINDIR", dir, 1);
-    setenv("XDG_DATA_HOME", dir, 1);
-  }
+  const korvane::test_support::TempFolder settings("korvane-test");
+  setenv("KORVANE_WINDIR", settings.path().c_str(), 1);
+  setenv("XDG_DATA_HOME", settings.path().c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
-  int rc = RUN_ALL_TESTS();
-  std::error_code ec;
-  std::filesystem::remove_all(templ, ec);
-  return rc;
+  return RUN_ALL_TESTS();
 }

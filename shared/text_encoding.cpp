@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shared/text_util.h"
+
 namespace korvane {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Code points of Windows-1252 bytes 0x80..0x9F; the unassigned bytes keep
 // their own number (C1 control).
@@ -75,8 +75,7 @@ bool is_valid_utf8(std::string_view bytes) {
 
 std::string decode_text(std::string_view bytes) {
   if (is_valid_utf8(bytes)) {
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    return std::string(bytes);
+    return std::string(without_utf8_bom(bytes));
   }
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);

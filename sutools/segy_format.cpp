@@ -49,16 +49,15 @@ void copy_word(const uint8_t* from, uint8_t* to, int bytes, ByteOrder segy_order
   }
 }
 
-// The binary header as 4-byte words up to byte 12, 2-byte words after.
 constexpr size_t kBinaryLongBytes = 12;
 
-void reorder_binary(const uint8_t* from, uint8_t* to, ByteOrder from_order) {
+// Reverses every word of a binary header: 4-byte words up to byte 12, 2-byte
+// words after.
+void swap_binary_words(const uint8_t* from, uint8_t* to) {
   for (size_t i = 0; i < kBinaryHeaderBytes;) {
-    const int width = i < kBinaryLongBytes ? 4 : 2;
-    copy_word(from + i, to + i, width, from_order == ByteOrder::kBigEndian
-                                           ? ByteOrder::kLittleEndian
-                                           : ByteOrder::kBigEndian);
-    i += static_cast<size_t>(width);
+    const size_t width = i < kBinaryLongBytes ? 4 : 2;
+    std::reverse_copy(from + i, from + i + width, to + i);
+    i += width;
   }
 }
 
@@ -99,14 +98,45 @@ struct CodePair {
   uint8_t ebcdic;
 };
 constexpr CodePair kEbcdicPairs[] = {
-    {' ', 0x40},  {'.', 0x4B}, {'<', 0x4C}, {'(', 0x4D}, {'+', 0x4E}, {'|', 0x4F},
-    {'&', 0x50},  {'!', 0x5A}, {'$', 0x5B}, {'*', 0x5C}, {')', 0x5D}, {';', 0x5E},
-    {'-', 0x60},  {'/', 0x61}, {',', 0x6B}, {'%', 0x6C}, {'_', 0x6D}, {'>', 0x6E},
-    {'?', 0x6F},  {'`', 0x79}, {':', 0x7A}, {'#', 0x7B}, {'@', 0x7C}, {'\'', 0x7D},
-    {'=', 0x7E},  {'"', 0x7F}, {'~', 0xA1}, {'^', 0xB0}, {'[', 0xBA}, {']', 0xBB},
-    {'{', 0xC0},  {'}', 0xD0}, {'\\', 0xE0},
+    {' ', 0x40},
+    {'.', 0x4B},
+    {'<', 0x4C},
+    {'(', 0x4D},
+    {'+', 0x4E},
+    {'|', 0x4F},
+    {'&', 0x50},
+    {'!', 0x5A},
+    {'$', 0x5B},
+    {'*', 0x5C},
+    {')', 0x5D},
+    {';', 0x5E},
+    {'-', 0x60},
+    {'/', 0x61},
+    {',', 0x6B},
+    {'%', 0x6C},
+    {'_', 0x6D},
+    {'>', 0x6E},
+    {'?', 0x6F},
+    {'`', 0x79},
+    {':', 0x7A},
+    {'#', 0x7B},
+    {'@', 0x7C},
+    {'\'', 0x7D},
+    {'=', 0x7E},
+    {'"', 0x7F},
+    {'~', 0xA1},
+    {'^', 0xB0},
+    {'[', 0xBA},
+    {']', 0xBB},
+    {'{', 0xC0},
+    {'}', 0xD0},
+    {'\\', 0xE0},
     // Read only: the same characters where code pages 500 and 1047 put them.
-    {'[', 0x4A},  {'^', 0x5F}, {'|', 0x6A}, {'[', 0xAD}, {']', 0xBD},
+    {'[', 0x4A},
+    {'^', 0x5F},
+    {'|', 0x6A},
+    {'[', 0xAD},
+    {']', 0xBD},
 };
 
 struct CodeTables {
@@ -162,22 +192,31 @@ ByteOrder segy_byte_order(int64_t endian) {
 
 std::optional<SampleFormat> sample_format_from_code(int32_t code) {
   switch (code) {
-    case 1: return SampleFormat::kIbmFloat;
-    case 2: return SampleFormat::kInt32;
-    case 3: return SampleFormat::kInt16;
-    case 5: return SampleFormat::kIeeeFloat;
-    case 8: return SampleFormat::kInt8;
-    default: return std::nullopt;
+    case 1:
+      return SampleFormat::kIbmFloat;
+    case 2:
+      return SampleFormat::kInt32;
+    case 3:
+      return SampleFormat::kInt16;
+    case 5:
+      return SampleFormat::kIeeeFloat;
+    case 8:
+      return SampleFormat::kInt8;
+    default:
+      return std::nullopt;
   }
 }
 
 int sample_bytes(SampleFormat format) {
   switch (format) {
-    case SampleFormat::kInt16: return 2;
-    case SampleFormat::kInt8: return 1;
+    case SampleFormat::kInt16:
+      return 2;
+    case SampleFormat::kInt8:
+      return 1;
     case SampleFormat::kIbmFloat:
     case SampleFormat::kInt32:
-    case SampleFormat::kIeeeFloat: return 4;
+    case SampleFormat::kIeeeFloat:
+      return 4;
   }
   return 4;
 }
@@ -209,18 +248,15 @@ uint32_t float_to_ibm(float value) {
   // hexadecimal exponent q makes the IBM fraction fraction x 2^-shift fall in
   // [1/16, 1).
   const int t = binary_exponent + 3;
-  int q = t >= 0 ? t / 4 : -((-t + 3) / 4);
+  const int q = t >= 0 ? t / 4 : -((-t + 3) / 4);
   const int shift = 4 * q - binary_exponent;
   uint32_t mantissa = static_cast<uint32_t>(fraction * 16777216.0);  // exact: 24 bits at most
   if (shift > 0) {
     const uint32_t rest = mantissa & ((1u << shift) - 1);
     const uint32_t half = 1u << (shift - 1);
     mantissa >>= shift;
+    // Below 2^(24 - shift) before rounding, so rounding never needs a 25th bit.
     if (rest > half || (rest == half && (mantissa & 1u) != 0)) ++mantissa;
-    if (mantissa == 0x1000000u) {
-      mantissa = 0x100000u;
-      ++q;
-    }
   }
   const auto exponent = static_cast<uint32_t>(q + 64);
   return sign | (exponent << 24) | mantissa;
@@ -334,7 +370,7 @@ BinaryHeader BinaryHeader::from_bytes(std::span<const uint8_t, kBinaryHeaderByte
   if (order == ByteOrder::kBigEndian) {
     std::memcpy(header.big_endian_.data(), bytes.data(), kBinaryHeaderBytes);
   } else {
-    reorder_binary(bytes.data(), header.big_endian_.data(), ByteOrder::kLittleEndian);
+    swap_binary_words(bytes.data(), header.big_endian_.data());
   }
   return header;
 }
@@ -344,7 +380,7 @@ std::array<uint8_t, kBinaryHeaderBytes> BinaryHeader::to_bytes(ByteOrder order) 
   if (order == ByteOrder::kBigEndian) {
     out = big_endian_;
   } else {
-    reorder_binary(big_endian_.data(), out.data(), ByteOrder::kBigEndian);
+    swap_binary_words(big_endian_.data(), out.data());
   }
   return out;
 }

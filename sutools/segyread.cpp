@@ -15,6 +15,7 @@
 #include "shared/su_stream.h"
 #include "sutools/segy_format.h"
 #include "sutools/tape_io.h"
+#include "sutools/tool_io.h"
 #include "sutools/tool_main.h"
 
 namespace {
@@ -54,9 +55,11 @@ constexpr std::string_view kSelfdoc =
     " buff=, errmax=   tape-drive settings, accepted and without effect on files\n"
     "\n"
     " Notes:\n"
-    " The SU headers take SEG-Y trace header bytes 1-180 word for word; bytes\n"
-    " 181-240 arrive unchanged in meaning, as leftovers: pipe the output through\n"
-    " segyclean to zero them. Every output trace carries the ns that was read.\n"
+    " Trace header bytes 1-180 become the SU words of the same place. Bytes\n"
+    " 181-240 are copied into SU words 72-90 word by word, so that a file\n"
+    " written by segywrite comes back whole; in files of other programs they\n"
+    " hold SEG-Y revision 1 fields, which segyclean zeroes (segyread | segyclean).\n"
+    " Every output trace carries the ns that was read.\n"
     " Extended textual headers (SEG-Y revision 1) are passed over.\n";
 
 struct SegyReadOptions {
@@ -92,8 +95,8 @@ SegyReadOptions read_options(const ToolArgs& args) {
   o.trmax = whole_number_or(args, "trmax", o.trmax);
   if (o.trmin < 1) throw ToolError("trmin=" + std::to_string(o.trmin) + " must be 1 or more");
   if (o.trmax < o.trmin) {
-    throw ToolError("trmax=" + std::to_string(o.trmax) + " is below trmin=" +
-                    std::to_string(o.trmin));
+    throw ToolError("trmax=" + std::to_string(o.trmax) +
+                    " is below trmin=" + std::to_string(o.trmin));
   }
   if (args.has("trcwt")) o.trace_weighting = switch_or(args, "trcwt", true);
   o.text_to_ascii = switch_or(args, "ebcdic", true);
@@ -128,7 +131,7 @@ SampleFormat resolve_format(const SegyReadOptions& o, const BinaryHeader& bh,
 int run(const ToolArgs& args) {
   const SegyReadOptions o = read_options(args);
   korvane::FileHandle tape =
-      check(korvane::open_existing_file(o.tape, korvane::FileAccess::kReadOnly), "tape");
+      checked(korvane::open_existing_file(o.tape, korvane::FileAccess::kReadOnly), "tape");
   ByteSource source(tape.fd());
 
   std::array<uint8_t, kTextHeaderBytes> text{};
@@ -162,7 +165,7 @@ int run(const ToolArgs& args) {
     }
   }
 
-  std::span<const uint8_t> first = check(source.peek(kSegyTraceHeaderBytes), o.tape);
+  std::span<const uint8_t> first = checked(source.peek(kSegyTraceHeaderBytes), o.tape);
   int64_t ns = 0;
   if (o.ns) {
     ns = *o.ns;
@@ -182,19 +185,19 @@ int run(const ToolArgs& args) {
   if (first.size() == kSegyTraceHeaderBytes) {
     const int first_ns = segy_trace_ns(first.first<kSegyTraceHeaderBytes>(), o.order);
     if (first_ns != ns && o.verbose) {
-      std::fprintf(stderr, "segyread: trace 1 says ns %d, reading %lld samples a trace\n",
-                   first_ns, static_cast<long long>(ns));
+      std::fprintf(stderr, "segyread: trace 1 says ns %d, reading %lld samples a trace\n", first_ns,
+                   static_cast<long long>(ns));
     }
   }
   const int binary_dt = bh.get_unsigned(SEGY_BIN_INTERVAL);
 
   const std::string header_text =
       o.text_to_ascii ? text_header_file(text) : std::string(text.begin(), text.end());
-  check(replace_file(o.hfile, std::span(reinterpret_cast<const uint8_t*>(header_text.data()),
-                                        header_text.size())),
-        "cannot write the header file");
+  check_tape(replace_file(o.hfile, std::span(reinterpret_cast<const uint8_t*>(header_text.data()),
+                                             header_text.size())),
+             "cannot write the header file");
   const std::array<uint8_t, kBinaryHeaderBytes> native = bh.to_bytes(ByteOrder::kLittleEndian);
-  check(replace_file(o.bfile, native), "cannot write the binary file");
+  check_tape(replace_file(o.bfile, native), "cannot write the binary file");
 
   SampleDecoding decoding{.format = format, .order = o.order, .convert_ibm = o.convert_ibm};
   const bool weighting = o.trace_weighting.value_or(is_integer_format(format));
@@ -207,7 +210,9 @@ int run(const ToolArgs& args) {
   for (int64_t number = 1; number <= o.trmax; ++number) {
     Result<std::span<const uint8_t>> trace = source.take(trace_bytes);
     if (!trace) {
-      if (trace.error().code != korvane::ErrorCode::kTruncated) check(Status(korvane::Failure{trace.error()}), o.tape);
+      if (trace.error().code != korvane::ErrorCode::kTruncated) {
+        check_tape(Status(korvane::Failure{trace.error()}), o.tape);
+      }
       if (source.peek(1).value_or({}).empty()) break;
       throw ToolError(o.tape + ": trace " + std::to_string(number) + " is truncated (" +
                       trace.error().detail + ")");
@@ -243,8 +248,7 @@ int run(const ToolArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return sutools::tool_main(argc, argv,
-                            sutools::ToolInfo{.name = "segyread", .selfdoc = kSelfdoc,
-                                              .needs_stdin = false},
-                            run);
+  return sutools::tool_main(
+      argc, argv, sutools::ToolInfo{.name = "segyread", .selfdoc = kSelfdoc, .needs_stdin = false},
+      run);
 }

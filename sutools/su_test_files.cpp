@@ -51,9 +51,10 @@ std::vector<TestTrace> read_su(const std::filesystem::path& path) {
   size_t at = 0;
   while (bytes.size() - at >= korvane::kTraceHeaderBytes) {
     const auto* p = reinterpret_cast<const uint8_t*>(bytes.data() + at);
-    TestTrace trace{.header = korvane::TraceHeader(
-                        std::span<const uint8_t, korvane::kTraceHeaderBytes>(p, korvane::kTraceHeaderBytes)),
-                    .samples = {}};
+    TestTrace trace{
+        .header = korvane::TraceHeader(
+            std::span<const uint8_t, korvane::kTraceHeaderBytes>(p, korvane::kTraceHeaderBytes)),
+        .samples = {}};
     const int ns = trace.header.ns();
     const size_t size = korvane::kTraceHeaderBytes + 4 * static_cast<size_t>(ns > 0 ? ns : 0);
     if (ns < 1 || bytes.size() - at < size) break;

@@ -134,7 +134,8 @@ int run(const ToolArgs& args) {
       const double kept = std::round(static_cast<double>(trace.samples.size()) *
                                      static_cast<double>(dt_in) / static_cast<double>(dt_out));
       if (!(kept >= 1.0 && kept <= kMaxSamples)) {
-        throw ToolError("keeping the record length needs " + std::to_string(kept) +
+        throw ToolError("keeping the record length needs " +
+                        std::to_string(static_cast<int64_t>(kept)) +
                         " samples; give nt= between 1 and 32767");
       }
       nt_out = static_cast<int>(kept);

@@ -5,29 +5,25 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "shared/su_file.h"
-#include "shared/su_stream.h"
+#include "sutools/su_test_files.h"
 #include "sutools/tool_test_support.h"
 
 namespace sutools {
 namespace {
 
 using korvane::TraceHeader;
+using Trace = testing::TestTrace;
+using testing::file_bytes;
 using testing::run_tool;
 using testing::TempFolder;
+using testing::write_su;
 
 constexpr double kHz = 20.0;
-
-struct Trace {
-  TraceHeader header;
-  std::vector<float> samples;
-};
 
 // Header of trace k: every byte a pattern of its own (so that a stray write
 // anywhere shows), then ns, dt (us) and delrt (ms).
@@ -59,19 +55,6 @@ std::vector<Trace> sine_traces(int ns, int dt_us, int delrt_ms) {
     traces.push_back(std::move(t));
   }
   return traces;
-}
-
-void write_su(const std::filesystem::path& path, const std::vector<Trace>& traces) {
-  auto file = korvane::create_file(path);
-  ASSERT_TRUE(file.has_value());
-  korvane::SuStreamWriter writer(file->fd());
-  for (const Trace& t : traces) ASSERT_TRUE(writer.write(t.header, t.samples).has_value());
-  ASSERT_TRUE(writer.flush().has_value());
-}
-
-std::vector<uint8_t> file_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool one_line_from(const std::string& text, const std::string& tool) {

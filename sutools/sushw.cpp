@@ -71,8 +71,8 @@ template <typename T>
 std::vector<T> per_key(const std::vector<T>& given, const char* name, size_t keys, T fallback) {
   if (given.empty()) return std::vector<T>(keys, fallback);
   if (given.size() != keys) {
-    throw ToolError(std::string(name) + "= has " + std::to_string(given.size()) +
-                    " values for " + std::to_string(keys) + " keys");
+    throw ToolError(std::string(name) + "= has " + std::to_string(given.size()) + " values for " +
+                    std::to_string(keys) + " keys");
   }
   return given;
 }
@@ -84,7 +84,8 @@ std::vector<const korvane::HeaderWord*> keys_of(const ToolArgs& args) {
   for (const std::string& name : names) {
     const korvane::HeaderWord& key = require_header_key(name);
     // The trace length follows ns: a new ns would cut the stream apart.
-    if (key.number == korvane::kWordNs) throw ToolError("ns cannot be set: use suwind to cut traces");
+    if (key.number == korvane::kWordNs)
+      throw ToolError("ns cannot be set: use suwind to cut traces");
     keys.push_back(&key);
   }
   return keys;
@@ -141,7 +142,8 @@ class ValueFile {
     const size_t wanted = block_.size() * sizeof(float);
     size_t got = 0;
     while (got < wanted) {
-      korvane::Result<size_t> n = korvane::read_some(file_.fd(), std::span(bytes + got, wanted - got));
+      korvane::Result<size_t> n =
+          korvane::read_some(file_.fd(), std::span(bytes + got, wanted - got));
       if (!n) throw ToolError("infile=" + path_ + ": " + error_message(n.error()));
       if (*n == 0) break;
       got += *n;

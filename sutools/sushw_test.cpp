@@ -29,17 +29,17 @@ std::vector<TestTrace> input_traces() {
   return traces;
 }
 
-struct KeySpec {
+struct KeyCheck {
   const char* key;
-  int offset;  // byte offset of the word
-  int bytes;   // its width
+  int offset;                // byte offset of the word
+  int bytes;                 // its width
   double (*value)(int itr);  // expected value for trace itr (from 0)
 };
 
 struct PatternRow {
   const char* name;
   std::vector<std::string> args;
-  std::vector<KeySpec> keys;
+  std::vector<KeyCheck> keys;
 };
 
 TEST(Sushw, PatternSetsOnlyTheNamedWords) {
@@ -67,7 +67,8 @@ TEST(Sushw, PatternSetsOnlyTheNamedWords) {
        .keys = {{"delrt", 108, 2, [](int) { return 0.0; }}}},
       {.name = "d shifts the trace number",
        .args = {"key=cdp", "a=100", "b=1", "c=1000", "j=4", "d=2"},
-       .keys = {{"cdp", 20, 4, [](int i) { return 100.0 + (i + 2) % 4 + 1000.0 * ((i + 2) / 4); }}}},
+       .keys = {{"cdp", 20, 4,
+                 [](int i) { return 100.0 + (i + 2) % 4 + 1000.0 * ((i + 2) / 4); }}}},
       {.name = "negative d counts as whole-number arithmetic truncated toward zero",
        .args = {"key=cdp", "b=1", "c=10", "j=5", "d=-7"},
        .keys = {{"cdp", 20, 4, [](int i) { return (i - 7) % 5 + 10.0 * ((i - 7) / 5); }}}},
@@ -75,7 +76,10 @@ TEST(Sushw, PatternSetsOnlyTheNamedWords) {
        .args = {"key=tracf,fldr,offset", "a=1,5,-10", "b=1,0,2.5", "c=0,2,0", "j=10,10,4"},
        .keys = {{"tracf", 12, 4, [](int i) { return 1.0 + i % 10; }},
                 {"fldr", 8, 4, [](int i) { return 5.0 + 2 * (i / 10); }},
-                {"offset", 36, 4, [](int i) { return static_cast<double>(static_cast<int>(-10 + 2.5 * (i % 4))); }}}},
+                {"offset", 36, 4,
+                 [](int i) {
+                   return static_cast<double>(static_cast<int>(-10 + 2.5 * (i % 4)));
+                 }}}},
       {.name = "integer words truncate toward zero",
        .args = {"key=offset,gx", "a=1.9,-1.9"},
        .keys = {{"offset", 36, 4, [](int) { return 1.0; }},
@@ -99,7 +103,7 @@ TEST(Sushw, PatternSetsOnlyTheNamedWords) {
     for (size_t t = 0; t < output.size(); ++t) {
       SCOPED_TRACE("trace " + std::to_string(t + 1));
       std::vector<bool> changed(240, false);
-      for (const KeySpec& key : row.keys) {
+      for (const KeyCheck& key : row.keys) {
         EXPECT_EQ(word(output[t].header, key.key), key.value(static_cast<int>(t))) << key.key;
         for (int b = 0; b < key.bytes; ++b) changed[static_cast<size_t>(key.offset + b)] = true;
       }
@@ -158,29 +162,42 @@ TEST(Sushw, BadInputExitsNonZeroWithOneLine) {
   write_floats(folder / "short.bin", {1.0f, 2.0f, 3.0f});
   const std::string short_file = "infile=" + (folder / "short.bin").string();
   const BadRow rows[] = {
-      {.name = "empty input", .args = {"key=tracf", "a=1"}, .empty_input = true,
+      {.name = "empty input",
+       .args = {"key=tracf", "a=1"},
+       .empty_input = true,
        .message = "no trace in the input"},
-      {.name = "unknown key", .args = {"key=tracf,chan", "a=1,1"}, .empty_input = false,
+      {.name = "unknown key",
+       .args = {"key=tracf,chan", "a=1,1"},
+       .empty_input = false,
        .message = "unknown header key \"chan\""},
-      {.name = "list shorter than the keys", .args = {"key=tracf,fldr", "a=1"},
-       .empty_input = false, .message = "a= has 1 values for 2 keys"},
-      {.name = "zero group", .args = {"key=tracf", "j=0"}, .empty_input = false,
-       .message = "j=0"},
-      {.name = "value too large for a 16-bit word", .args = {"key=delrt", "a=40000"},
-       .empty_input = false, .message = "delrt=40000"},
-      {.name = "ns cannot be set", .args = {"key=ns", "a=10"}, .empty_input = false,
+      {.name = "list shorter than the keys",
+       .args = {"key=tracf,fldr", "a=1"},
+       .empty_input = false,
+       .message = "a= has 1 values for 2 keys"},
+      {.name = "zero group", .args = {"key=tracf", "j=0"}, .empty_input = false, .message = "j=0"},
+      {.name = "value too large for a 16-bit word",
+       .args = {"key=delrt", "a=40000"},
+       .empty_input = false,
+       .message = "delrt=40000"},
+      {.name = "ns cannot be set",
+       .args = {"key=ns", "a=10"},
+       .empty_input = false,
        .message = "ns cannot be set"},
-      {.name = "values file too short", .args = {"key=gx", short_file}, .empty_input = false,
+      {.name = "values file too short",
+       .args = {"key=gx", short_file},
+       .empty_input = false,
        .message = "before the values of trace 4"},
-      {.name = "values file missing", .args = {"key=gx", "infile=/nonexistent/v.bin"},
-       .empty_input = false, .message = "infile=/nonexistent/v.bin"},
+      {.name = "values file missing",
+       .args = {"key=gx", "infile=/nonexistent/v.bin"},
+       .empty_input = false,
+       .message = "infile=/nonexistent/v.bin"},
   };
   write_su(folder / "in.su", input_traces());
   write_bytes(folder / "empty.su", "");
   for (const BadRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const ToolRun run = run_tool("sushw", row.args, folder / (row.empty_input ? "empty.su" : "in.su"),
-                                 folder / "out.su");
+    const ToolRun run = run_tool(
+        "sushw", row.args, folder / (row.empty_input ? "empty.su" : "in.su"), folder / "out.su");
     EXPECT_NE(run.exit_status, 0);
     EXPECT_EQ(run.stderr_text.rfind("sushw: ", 0), 0u) << run.stderr_text;
     EXPECT_NE(run.stderr_text.find(row.message), std::string::npos) << run.stderr_text;
@@ -194,8 +211,8 @@ TEST(Sushw, TruncatedLastTraceFails) {
   write_su(folder / "in.su", input_traces());
   std::string bytes = file_bytes(folder / "in.su");
   write_bytes(folder / "cut.su", bytes.substr(0, bytes.size() - 4));
-  const ToolRun run = run_tool("sushw", {"key=tracf", "a=1", "b=1", "j=18"}, folder / "cut.su",
-                               folder / "out.su");
+  const ToolRun run =
+      run_tool("sushw", {"key=tracf", "a=1", "b=1", "j=18"}, folder / "cut.su", folder / "out.su");
   EXPECT_NE(run.exit_status, 0);
   EXPECT_NE(run.stderr_text.find("truncated input"), std::string::npos) << run.stderr_text;
 }

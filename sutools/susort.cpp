@@ -67,7 +67,9 @@ std::vector<SortKey> sort_keys(const ToolArgs& args) {
 }
 
 // NaN sorts after every number, so that the order stays a strict weak one.
-bool value_less(double a, double b) { return !std::isnan(a) && (std::isnan(b) || a < b); }
+bool value_less(double a, double b) {
+  return !std::isnan(a) && (std::isnan(b) || a < b);
+}
 
 // Copies the traces, in `order`, from `fd` (trace k at base + k x trace_bytes)
 // to the standard output. Runs of traces that follow each other in the file
@@ -84,8 +86,7 @@ void write_in_order(int fd, uint64_t base, uint64_t trace_bytes,
       used = 0;
     }
     size_t run = 1;
-    while (k + run < order.size() && used + run < per_block &&
-           order[k + run] == order[k] + run) {
+    while (k + run < order.size() && used + run < per_block && order[k + run] == order[k] + run) {
       ++run;
     }
     check(korvane::pread_all(fd, std::span(block.data() + used * trace_bytes, run * trace_bytes),

@@ -20,16 +20,15 @@ std::vector<TestTrace> shuffled_line() {
   const int fldrs[] = {2, 1, 3};
   std::vector<TestTrace> traces;
   for (int t = 1; t <= 12; ++t) {
-    TestTrace trace = make_trace(
-        30, 1000,
-        {{"tracl", t},
-         {"fldr", fldrs[(t - 1) / 4]},
-         {"tracf", 4 - (t - 1) % 4},
-         {"cdp", t == 6 || t == 7 ? 5 : 10},
-         {"offset", (t % 3) * 100 - 100},
-         {"d2", t * 0.1},
-         {"fbp", 200 + t}},
-        static_cast<float>(t), -1.0f);
+    TestTrace trace = make_trace(30, 1000,
+                                 {{"tracl", t},
+                                  {"fldr", fldrs[(t - 1) / 4]},
+                                  {"tracf", 4 - (t - 1) % 4},
+                                  {"cdp", t == 6 || t == 7 ? 5 : 10},
+                                  {"offset", (t % 3) * 100 - 100},
+                                  {"d2", t * 0.1},
+                                  {"fbp", 200 + t}},
+                                 static_cast<float>(t), -1.0f);
     traces.push_back(trace);
   }
   return traces;
@@ -84,19 +83,25 @@ struct SortRow {
 TEST(Susort, SortsStablyByKeysFromFileAndPipe) {
   const SortRow rows[] = {
       {.name = "channel", .keys = {"tracf"}, .tracl = {4, 8, 12, 3, 7, 11, 2, 6, 10, 1, 5, 9}},
-      {.name = "channel then record", .keys = {"tracf", "fldr"},
+      {.name = "channel then record",
+       .keys = {"tracf", "fldr"},
        .tracl = {8, 4, 12, 7, 3, 11, 6, 2, 10, 5, 1, 9}},
-      {.name = "descending record then channel", .keys = {"-fldr", "tracf"},
+      {.name = "descending record then channel",
+       .keys = {"-fldr", "tracf"},
        .tracl = {12, 11, 10, 9, 4, 3, 2, 1, 8, 7, 6, 5}},
-      {.name = "descending keeps the input order of equal keys", .keys = {"-tracf"},
+      {.name = "descending keeps the input order of equal keys",
+       .keys = {"-tracf"},
        .tracl = {1, 5, 9, 2, 6, 10, 3, 7, 11, 4, 8, 12}},
-      {.name = "plus sign is ascending", .keys = {"+fldr"},
+      {.name = "plus sign is ascending",
+       .keys = {"+fldr"},
        .tracl = {5, 6, 7, 8, 1, 2, 3, 4, 9, 10, 11, 12}},
       {.name = "default key cdp", .keys = {}, .tracl = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12}},
       {.name = "signed key", .keys = {"offset"}, .tracl = {3, 6, 9, 12, 1, 4, 7, 10, 2, 5, 8, 11}},
-      {.name = "float key descending", .keys = {"-d2"},
+      {.name = "float key descending",
+       .keys = {"-d2"},
        .tracl = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-      {.name = "first-break word", .keys = {"-fbp", "tracl"},
+      {.name = "first-break word",
+       .keys = {"-fbp", "tracl"},
        .tracl = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
   };
   TempFolder folder;
@@ -166,12 +171,15 @@ TEST(Susort, BadInputExitsNonZeroWithOneLine) {
   const std::string good = file_bytes(folder / "line.su");
   const BadRow rows[] = {
       {.name = "empty input", .keys = {"tracf"}, .input = "", .message = "no trace in the input"},
-      {.name = "truncated last trace", .keys = {"tracf"},
-       .input = good.substr(0, good.size() - 1), .message = "truncated input"},
-      {.name = "unknown key", .keys = {"tracf", "-chan"}, .input = good,
+      {.name = "truncated last trace",
+       .keys = {"tracf"},
+       .input = good.substr(0, good.size() - 1),
+       .message = "truncated input"},
+      {.name = "unknown key",
+       .keys = {"tracf", "-chan"},
+       .input = good,
        .message = "unknown header key \"chan\""},
-      {.name = "ns of 0", .keys = {"tracf"}, .input = std::string(240, '\0'),
-       .message = "ns 0"},
+      {.name = "ns of 0", .keys = {"tracf"}, .input = std::string(240, '\0'), .message = "ns 0"},
   };
   for (const Input mode : {Input::kFile, Input::kPipe}) {
     SCOPED_TRACE(mode == Input::kFile ? "from a file" : "from a pipe");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <span>
@@ -193,7 +194,7 @@ int run(const ToolArgs& args) {
       check(cut.set(korvane::kWordNs, gate->count), "ns");
       check(cut.set(korvane::kWordDelrt, delrt), "delrt of trace " + std::to_string(trace.number));
       check(writer.write(cut, trace.samples.subspan(static_cast<size_t>(gate->first),
-                                                   static_cast<size_t>(gate->count))));
+                                                    static_cast<size_t>(gate->count))));
     }
     ++passed;
     return count && passed >= *count ? korvane::Visit::kStop : korvane::Visit::kContinue;

@@ -25,12 +25,16 @@ TestTrace line_trace(int tracl, int ns, int delrt_ms) {
   auto bytes = trace.header.bytes();
   for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7 + tracl) & 0xFF);
   const WordValue words[] = {
-      {"tracl", tracl},  {"fldr", fldr},         {"tracf", tracf},
+      {"tracl", tracl},
+      {"fldr", fldr},
+      {"tracf", tracf},
       {"trid", fldr == 2 && tracf > 20 ? 2 : 1},  // some dead traces in record 2
       {"offset", tracf * 10 - 125},               // -115 .. 115
       {"d2", tracf + 0.5},                        // a float key
       {"fbp", tracf * 10},                        // first break at byte 222
-      {"ns", ns},        {"dt", 250},            {"delrt", delrt_ms},
+      {"ns", ns},
+      {"dt", 250},
+      {"delrt", delrt_ms},
   };
   for (const auto& [name, value] : words) EXPECT_TRUE(trace.header.set(name, value)) << name;
   return trace;
@@ -48,8 +52,12 @@ struct KeyRow {
   bool (*keeps)(int tracl);  // which input traces come out, in input order
 };
 
-int fldr_of(int tracl) { return (tracl - 1) / kChannels + 1; }
-int tracf_of(int tracl) { return (tracl - 1) % kChannels + 1; }
+int fldr_of(int tracl) {
+  return (tracl - 1) / kChannels + 1;
+}
+int tracf_of(int tracl) {
+  return (tracl - 1) % kChannels + 1;
+}
 
 TEST(Suwind, KeyWindowPassesTracesUnchanged) {
   const KeyRow rows[] = {
@@ -70,7 +78,8 @@ TEST(Suwind, KeyWindowPassesTracesUnchanged) {
        .keeps = [](int t) { return (tracf_of(t) - 1) % 3 == 0; }},
       {.name = "stride inside min..max",
        .args = {"key=tracf", "min=2", "max=20", "j=5"},
-       .keeps = [](int t) { return tracf_of(t) >= 2 && tracf_of(t) <= 20 && tracf_of(t) % 5 == 0; }},
+       .keeps =
+           [](int t) { return tracf_of(t) >= 2 && tracf_of(t) <= 20 && tracf_of(t) % 5 == 0; }},
       {.name = "stride based beyond the keys",
        .args = {"key=tracf", "j=10", "s=-7"},
        .keeps = [](int t) { return tracf_of(t) == 3 || tracf_of(t) == 13 || tracf_of(t) == 23; }},
@@ -133,8 +142,8 @@ TEST(Suwind, KeyWindowPassesTracesUnchanged) {
 TEST(Suwind, ChannelWindowKeepsEighteenTracesPerRecord) {
   TempFolder folder;
   write_su(folder / "in.su", line());
-  const ToolRun run = run_tool("suwind", {"key=tracf", "min=3", "max=20"}, folder / "in.su",
-                               folder / "out.su");
+  const ToolRun run =
+      run_tool("suwind", {"key=tracf", "min=3", "max=20"}, folder / "in.su", folder / "out.su");
   ASSERT_EQ(run.exit_status, 0) << run.stderr_text;
   const std::vector<TestTrace> output = read_su(folder / "out.su");
   ASSERT_EQ(output.size(), 3u * 18u);
@@ -157,27 +166,66 @@ struct TimeRow {
 TEST(Suwind, TimeWindowCutsSamplesAndMovesDelrt) {
   // 50 samples at 0.25 ms: a trace spans 12.25 ms after delrt.
   const TimeRow rows[] = {
-      {.name = "tmin=0 tmax in seconds", .args = {"tmin=0", "tmax=.01"},
-       .delrt_in = 0, .first = 0, .count = 41, .delrt_out = 0},
-      {.name = "sample window", .args = {"itmin=8", "itmax=19"},
-       .delrt_in = 0, .first = 8, .count = 12, .delrt_out = 2},
-      {.name = "nt from itmin", .args = {"itmin=8", "nt=4"},
-       .delrt_in = 0, .first = 8, .count = 4, .delrt_out = 2},
-      {.name = "nt alone keeps the first samples", .args = {"nt=10"},
-       .delrt_in = 0, .first = 0, .count = 10, .delrt_out = 0},
-      {.name = "times count from delrt", .args = {"tmin=.012", "tmax=.013"},
-       .delrt_in = 10, .first = 8, .count = 5, .delrt_out = 12},
+      {.name = "tmin=0 tmax in seconds",
+       .args = {"tmin=0", "tmax=.01"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 41,
+       .delrt_out = 0},
+      {.name = "sample window",
+       .args = {"itmin=8", "itmax=19"},
+       .delrt_in = 0,
+       .first = 8,
+       .count = 12,
+       .delrt_out = 2},
+      {.name = "nt from itmin",
+       .args = {"itmin=8", "nt=4"},
+       .delrt_in = 0,
+       .first = 8,
+       .count = 4,
+       .delrt_out = 2},
+      {.name = "nt alone keeps the first samples",
+       .args = {"nt=10"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 10,
+       .delrt_out = 0},
+      {.name = "times count from delrt",
+       .args = {"tmin=.012", "tmax=.013"},
+       .delrt_in = 10,
+       .first = 8,
+       .count = 5,
+       .delrt_out = 12},
       {.name = "tmin and tmax win over itmin and itmax",
        .args = {"itmin=1", "itmax=2", "tmin=.001", "tmax=.002"},
-       .delrt_in = 0, .first = 4, .count = 5, .delrt_out = 1},
-      {.name = "tmax past the end stops at the last sample", .args = {"tmin=0", "tmax=1.024"},
-       .delrt_in = 0, .first = 0, .count = 50, .delrt_out = 0},
-      {.name = "tmin before the first sample starts at it", .args = {"tmin=0", "tmax=.011"},
-       .delrt_in = 10, .first = 0, .count = 5, .delrt_out = 10},
-      {.name = "itmax past the end", .args = {"itmin=45", "itmax=100"},
-       .delrt_in = 0, .first = 45, .count = 5, .delrt_out = 11},
-      {.name = "delrt to the nearest ms", .args = {"itmin=6"},
-       .delrt_in = 0, .first = 6, .count = 44, .delrt_out = 2},
+       .delrt_in = 0,
+       .first = 4,
+       .count = 5,
+       .delrt_out = 1},
+      {.name = "tmax past the end stops at the last sample",
+       .args = {"tmin=0", "tmax=1.024"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 50,
+       .delrt_out = 0},
+      {.name = "tmin before the first sample starts at it",
+       .args = {"tmin=0", "tmax=.011"},
+       .delrt_in = 10,
+       .first = 0,
+       .count = 5,
+       .delrt_out = 10},
+      {.name = "itmax past the end",
+       .args = {"itmin=45", "itmax=100"},
+       .delrt_in = 0,
+       .first = 45,
+       .count = 5,
+       .delrt_out = 11},
+      {.name = "delrt to the nearest ms",
+       .args = {"itmin=6"},
+       .delrt_in = 0,
+       .first = 6,
+       .count = 44,
+       .delrt_out = 2},
   };
   TempFolder folder;
   for (const TimeRow& row : rows) {
@@ -226,7 +274,7 @@ TEST(Suwind, KeyAndTimeWindowsTogether) {
 struct BadRow {
   const char* name;
   std::vector<std::string> args;
-  std::string input;  // bytes of the input file
+  std::string input;    // bytes of the input file
   const char* message;  // part of the one line on stderr
 };
 
@@ -241,21 +289,35 @@ TEST(Suwind, BadInputExitsNonZeroWithOneLine) {
   std::vector<TestTrace> mixed = line();
   mixed[5] = line_trace(6, 40, 0);
   const BadRow rows[] = {
-      {.name = "empty input", .args = {"key=tracf", "min=3", "max=20"}, .input = "",
+      {.name = "empty input",
+       .args = {"key=tracf", "min=3", "max=20"},
+       .input = "",
        .message = "no trace in the input"},
-      {.name = "truncated last trace", .args = {"key=tracf", "min=3", "max=20"},
-       .input = good.substr(0, good.size() - 10), .message = "truncated input"},
-      {.name = "header shorter than 240 bytes", .args = {}, .input = good.substr(0, 100),
+      {.name = "truncated last trace",
+       .args = {"key=tracf", "min=3", "max=20"},
+       .input = good.substr(0, good.size() - 10),
        .message = "truncated input"},
-      {.name = "unknown key", .args = {"key=tracx", "min=3"}, .input = good,
+      {.name = "header shorter than 240 bytes",
+       .args = {},
+       .input = good.substr(0, 100),
+       .message = "truncated input"},
+      {.name = "unknown key",
+       .args = {"key=tracx", "min=3"},
+       .input = good,
        .message = "unknown header key \"tracx\""},
-      {.name = "key names are case-sensitive", .args = {"key=TRACF"}, .input = good,
+      {.name = "key names are case-sensitive",
+       .args = {"key=TRACF"},
+       .input = good,
        .message = "unknown header key"},
-      {.name = "ns changes inside the stream", .args = {}, .input = su_bytes(mixed),
+      {.name = "ns changes inside the stream",
+       .args = {},
+       .input = su_bytes(mixed),
        .message = "ns 40"},
       {.name = "zero stride", .args = {"j=0"}, .input = good, .message = "j=0"},
       {.name = "letters for a number", .args = {"min=three"}, .input = good, .message = "min"},
-      {.name = "time window beyond the traces", .args = {"itmin=60"}, .input = good,
+      {.name = "time window beyond the traces",
+       .args = {"itmin=60"},
+       .input = good,
        .message = "holds no sample"},
   };
   TempFolder folder;

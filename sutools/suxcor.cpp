@@ -170,8 +170,8 @@ int run(const ToolArgs& args) {
     } else if (settings.panel) {
       auto paired = pilots.next_trace();
       if (!paired) {
-        throw ToolError("sufile " + pilots.path() + " holds fewer traces than the input (" +
-                        std::to_string(trace.number - 1) + ")");
+        throw ToolError("sufile " + pilots.path() + " holds only " +
+                        std::to_string(trace.number - 1) + " traces, fewer than the input");
       }
       correlator->set_pilot(paired->samples);
     }
@@ -185,8 +185,8 @@ int run(const ToolArgs& args) {
   if (reader.traces_read() == 0) throw ToolError("no trace in the input");
   sutools::check(writer.flush(), "standard output");
   if (settings.panel && pilots.next_trace()) {
-    throw ToolError("sufile " + pilots.path() + " holds more traces than the input (" +
-                    std::to_string(reader.traces_read()) + ")");
+    throw ToolError("sufile " + pilots.path() + " holds more traces than the " +
+                    std::to_string(reader.traces_read()) + " of the input");
   }
   return 0;
 }

@@ -11,25 +11,23 @@
 #include <vector>
 
 #include "shared/su_file.h"
-#include "shared/su_stream.h"
+#include "sutools/su_test_files.h"
 #include "sutools/tool_test_support.h"
 
 namespace sutools {
 namespace {
 
 using korvane::TraceHeader;
+using Trace = testing::TestTrace;
+using testing::file_bytes;
 using testing::run_tool;
 using testing::TempFolder;
+using testing::write_su;
 
 constexpr int kNt = 1500;    // samples of the data traces
 constexpr int kNf = 500;     // samples of the sweep
 constexpr int kDtUs = 2000;  // both
 const int kDelays[] = {0, 137, 400};
-
-struct Trace {
-  TraceHeader header;
-  std::vector<float> samples;
-};
 
 // Every byte a pattern of its own, then ns, dt and a delrt of 25 ms.
 TraceHeader make_header(int k, int ns, int dt_us) {
@@ -60,14 +58,6 @@ Trace data_trace(int k, const std::vector<float>& pilot) {
   Trace t{.header = make_header(k, kNt, kDtUs), .samples = std::vector<float>(kNt, 0.0f)};
   std::copy(pilot.begin(), pilot.end(), t.samples.begin() + kDelays[k - 1]);
   return t;
-}
-
-void write_su(const std::filesystem::path& path, const std::vector<Trace>& traces) {
-  auto file = korvane::create_file(path);
-  ASSERT_TRUE(file.has_value());
-  korvane::SuStreamWriter writer(file->fd());
-  for (const Trace& t : traces) ASSERT_TRUE(writer.write(t.header, t.samples).has_value());
-  ASSERT_TRUE(writer.flush().has_value());
 }
 
 // sum_j f[j] d[j + k], from the definition.

@@ -1,5 +1,6 @@
 #include "sutools/tape_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,8 @@
 namespace sutools {
 
 using korvane::ErrorCode;
-using korvane::Failure;
 using korvane::fail;
+using korvane::Failure;
 using korvane::Result;
 using korvane::Status;
 
@@ -32,7 +33,8 @@ Status ByteSource::fill(size_t wanted) {
   begin_ = 0;
   if (buffer_.size() < wanted) buffer_.resize(std::max(wanted, block_bytes_));
   while (end_ < wanted && !at_end_) {
-    Result<size_t> n = korvane::read_some(fd_, std::span(buffer_.data() + end_, buffer_.size() - end_));
+    Result<size_t> n =
+        korvane::read_some(fd_, std::span(buffer_.data() + end_, buffer_.size() - end_));
     if (!n) return Failure{n.error()};
     if (*n == 0) {
       at_end_ = true;
@@ -104,10 +106,10 @@ Result<ReplacingFile> ReplacingFile::create(const std::filesystem::path& target)
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
+  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return fail(ErrorCode::kOpenFailed, target.string());
   korvane::FileHandle handle(fd);
-  // mkstemp makes the file private; a finished file gets the usual rights.
+  // mkostemp makes the file private; a finished file gets the usual rights.
   const mode_t mask = umask(0);
   umask(mask);
   (void)fchmod(fd, 0666 & ~mask);
@@ -163,7 +165,8 @@ Result<std::vector<uint8_t>> read_small_file(const std::filesystem::path& path, 
   std::vector<uint8_t> bytes(limit + 1);
   size_t used = 0;
   while (used < bytes.size()) {
-    Result<size_t> n = korvane::read_some(file->fd(), std::span(bytes.data() + used, bytes.size() - used));
+    Result<size_t> n =
+        korvane::read_some(file->fd(), std::span(bytes.data() + used, bytes.size() - used));
     if (!n) return Failure{n.error()};
     if (*n == 0) break;
     used += *n;
@@ -201,14 +204,24 @@ bool switch_or(const ToolArgs& args, std::string_view name, bool fallback) {
 // ---------------------------------------------------------------------------
 // Errors.
 
-std::string error_text(const korvane::Error& error, std::string_view context) {
-  std::string detail = error.detail.empty() ? korvane::error_code_name(error.code) : error.detail;
-  if (context.empty()) return detail;
-  return std::string(context) + ": " + detail;
+std::string tape_error_text(const korvane::Error& error, std::string_view context) {
+  std::string text;
+  if (!context.empty()) text = std::string(context) + ": ";
+  switch (error.code) {
+    case ErrorCode::kNotFound:
+    case ErrorCode::kOpenFailed:
+    case ErrorCode::kReadFailed:
+    case ErrorCode::kWriteFailed:
+      text += korvane::error_code_name(error.code);
+      if (!error.detail.empty()) text += ": " + error.detail;
+      return text;
+    default:
+      return text + (error.detail.empty() ? korvane::error_code_name(error.code) : error.detail);
+  }
 }
 
-void check(const korvane::Status& status, std::string_view context) {
-  if (!status) throw ToolError(error_text(status.error(), context));
+void check_tape(const korvane::Status& status, std::string_view context) {
+  if (!status) throw ToolError(tape_error_text(status.error(), context));
 }
 
 }  // namespace sutools

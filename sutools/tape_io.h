@@ -8,8 +8,9 @@
 //  - ReplacingFile writes a new file under a temporary name in the target's
 //    folder and renames it over the target only when commit() succeeds, so an
 //    error (or a crash) never leaves a partial file under the target's name;
-//  - check() turns a failed Status or Result into the ToolError that
-//    tool_main prints as one line.
+//  - checked() and check_tape() turn an error into the ToolError that
+//    tool_main prints as one line (SU stream errors go through the check() of
+//    sutools/tool_io.h instead).
 
 #include <cstddef>
 #include <cstdint>
@@ -110,15 +111,19 @@ int64_t whole_number_or(const ToolArgs& args, std::string_view name, int64_t fal
 // A 0-or-1 switch (conv=, over=, endian=); ToolError for any other value.
 bool switch_or(const ToolArgs& args, std::string_view name, bool fallback);
 
-// "context: detail" of an error, or just the detail when `context` is empty.
-std::string error_text(const korvane::Error& error, std::string_view context = {});
+// One line for an error of the tape code, after "context: ": I/O failures
+// name their kind ("cannot open: /data/a.sgy: No such file or directory"),
+// format errors are their detail alone.
+std::string tape_error_text(const korvane::Error& error, std::string_view context);
 
-// Throws ToolError(error_text(...)) when `status` failed.
-void check(const korvane::Status& status, std::string_view context = {});
+// Throws ToolError(tape_error_text(...)) when `status` failed.
+void check_tape(const korvane::Status& status, std::string_view context);
 
+// The value of a successful result; throws ToolError(tape_error_text(...))
+// for a failure.
 template <typename T>
-T check(korvane::Result<T> result, std::string_view context = {}) {
-  if (!result) throw ToolError(error_text(result.error(), context));
+T checked(korvane::Result<T> result, std::string_view context) {
+  if (!result) throw ToolError(tape_error_text(result.error(), context));
   return std::move(result).value();
 }
 

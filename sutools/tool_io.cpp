@@ -7,16 +7,26 @@ namespace {
 
 std::string_view code_text(korvane::ErrorCode code) {
   switch (code) {
-    case korvane::ErrorCode::kNotFound: return "not found";
-    case korvane::ErrorCode::kOpenFailed: return "cannot open";
-    case korvane::ErrorCode::kReadFailed: return "read error";
-    case korvane::ErrorCode::kWriteFailed: return "write error";
-    case korvane::ErrorCode::kBadFormat: return "input is not an SU stream";
-    case korvane::ErrorCode::kTruncated: return "truncated input";
-    case korvane::ErrorCode::kOutOfRange: return "value out of range";
-    case korvane::ErrorCode::kInvalidArgument: return "invalid argument";
-    case korvane::ErrorCode::kStartFailed: return "cannot start";
-    case korvane::ErrorCode::kCancelled: return "cancelled";
+    case korvane::ErrorCode::kNotFound:
+      return "not found";
+    case korvane::ErrorCode::kOpenFailed:
+      return "cannot open";
+    case korvane::ErrorCode::kReadFailed:
+      return "read error";
+    case korvane::ErrorCode::kWriteFailed:
+      return "write error";
+    case korvane::ErrorCode::kBadFormat:
+      return "input is not an SU stream";
+    case korvane::ErrorCode::kTruncated:
+      return "truncated input";
+    case korvane::ErrorCode::kOutOfRange:
+      return "value out of range";
+    case korvane::ErrorCode::kInvalidArgument:
+      return "invalid argument";
+    case korvane::ErrorCode::kStartFailed:
+      return "cannot start";
+    case korvane::ErrorCode::kCancelled:
+      return "cancelled";
   }
   return "error";
 }

@@ -60,14 +60,4 @@ ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
   return run;
 }
 
-TempFolder::TempFolder() {
-  std::string templ = (std::filesystem::temp_directory_path() / "korvane-tool-XXXXXX").string();
-  if (char* dir = mkdtemp(templ.data())) path_ = dir;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-}
-
 }  // namespace sutools::testing

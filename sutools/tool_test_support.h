@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/test_support.h"
+
 namespace sutools::testing {
 
 struct ToolRun {
@@ -19,21 +21,10 @@ std::filesystem::path bin_dir();
 // `tool` is a file name in bin_dir(); `args` are passed as they are (no shell).
 // An empty stdin_path gives /dev/null; an empty stdout_path discards stdout.
 ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
-                 const std::filesystem::path& stdin_path,
-                 const std::filesystem::path& stdout_path);
+                 const std::filesystem::path& stdin_path, const std::filesystem::path& stdout_path);
 
-// A fresh temporary folder for one test, removed by the destructor.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+// A fresh temporary folder for one test, removed by the destructor: the one
+// every test of the suite uses.
+using TempFolder = korvane::test_support::TempFolder;
 
 }  // namespace sutools::testing

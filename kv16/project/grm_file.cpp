@@ -13,8 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::fail;
-
-constexpr std::string_view kLineEnd = "\r\n";
 // Data lines: line 1 and the nine saved GRM rows.
 constexpr int kDataLines = 1 + grm_row::kLastSaved;
 

@@ -1,45 +1,21 @@
 #include "kv16/project/grm_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "kv16/project/project_file_items.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put_file(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::vector<std::string> crlf_lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
-}
+using korvane::test_support::crlf_lines;
+using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 
 ProjectModel grm_model(int16_t receivers) {
   ProjectModel model;
@@ -59,16 +35,8 @@ ProjectModel grm_model(int16_t receivers) {
 
 class GrmFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "kv16-grm-XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    folder_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  fs::path folder_;
+  korvane::test_support::TempFolder temp_{"kv16-grm"};
+  const fs::path folder_ = temp_.path();
 };
 
 TEST(GrmFileName, ReplacesOnlyTheExtensionOfTheProjectFile) {
@@ -135,7 +103,7 @@ TEST_F(GrmFileTest, RoundTripsTheTableAndLeavesRowsZeroAndTenAlone) {
   EXPECT_EQ(read.GRM_Table(0, 3), -7.0);
   EXPECT_EQ(read.GRM_Table(grm_row::kBedrockElevation, 3), 99.0);
   EXPECT_FALSE(read.GRM_Table(grm_row::kBedrockElevation, 4).has_value());
-  EXPECT_EQ(grm_file_text(read), file_bytes(path)) << "a second save writes the same bytes";
+  EXPECT_EQ(grm_file_text(read), read_file(path)) << "a second save writes the same bytes";
 }
 
 TEST_F(GrmFileTest, AMissingFileChangesNothing) {
@@ -148,7 +116,7 @@ TEST_F(GrmFileTest, AMissingFileChangesNothing) {
 }
 
 TEST_F(GrmFileTest, FindsAFileNamedInAnotherCase) {
-  put_file(folder_ / "LINE1.GRM", grm_file_text(grm_model(3)));
+  write_file(folder_ / "LINE1.GRM", grm_file_text(grm_model(3)));
   ProjectModel model = grm_model(3);
   Size_Project_Arrays(model);
   auto outcome = Read_GRM_File(model, GRM_File_Name(folder_ / "line1.KV5"));
@@ -205,7 +173,7 @@ TEST_F(GrmFileTest, AFileWithWrongCountsIsNotLoaded) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const fs::path path = folder_ / "BAD.grm";
-    put_file(path, row.text);
+    write_file(path, row.text);
     ProjectModel model = grm_model(row.receivers);
     const ProjectModel before = model;
     auto outcome = Read_GRM_File(model, path);
@@ -219,7 +187,7 @@ TEST_F(GrmFileTest, AFileWithWrongCountsIsNotLoaded) {
 TEST_F(GrmFileTest, TakesCommasAndLfLineEnds) {
   std::string text = "10.5,3\n";
   for (int r = 1; r <= 9; ++r) text += std::to_string(r) + ",2.5\n";
-  put_file(folder_ / "LF.grm", text);
+  write_file(folder_ / "LF.grm", text);
   ProjectModel model = grm_model(2);
   auto outcome = Read_GRM_File(model, folder_ / "LF.grm");
   ASSERT_TRUE(outcome) << outcome.error().detail;

@@ -18,8 +18,6 @@ using korvane::ErrorCode;
 using korvane::fail;
 using korvane::PrintLine;
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // The old file's items in the order they are read, each checked against the
 // kind it must have; the first failure is kept and every later read fails.
 class OldItems {

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
 
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
+using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 
 // Items placed in print zones: item k starts at column 1 + 14 k.
 std::string zones(std::initializer_list<std::string> items) {
@@ -73,24 +74,8 @@ std::string expected_kv5_text() {
 
 class Kv4FileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() / (std::string("kv16-kv4-") + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void write_bytes(const fs::path& path, const std::string& bytes) const {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-  }
-  std::string read_bytes(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path folder_;
+  korvane::test_support::TempFolder temp_{"kv16-kv4"};
+  const fs::path folder_ = temp_.path();
 };
 
 TEST_F(Kv4FileTest, OldFileBecomesTheCurrentLayout) {
@@ -135,12 +120,12 @@ TEST_F(Kv4FileTest, ConversionLeavesTheOpenProjectUntouched) {
 
   const fs::path old_path = folder_ / "line1.kv4";
   const fs::path new_path = fs::path(kv4_proposed_name(old_path.string()));
-  write_bytes(old_path, old_file_text());
+  write_file(old_path, old_file_text());
   korvane::Result<Kv4ConversionReport> done = Convert_Kv4_File(old_path, new_path);
   ASSERT_TRUE(done.has_value()) << done.error().detail;
   EXPECT_TRUE(done->complete);
-  EXPECT_EQ(read_bytes(new_path), expected_kv5_text());
-  EXPECT_EQ(read_bytes(old_path), old_file_text());
+  EXPECT_EQ(read_file(new_path), expected_kv5_text());
+  EXPECT_EQ(read_file(old_path), old_file_text());
   EXPECT_EQ(project_model(), before);
   project_model() = ProjectModel{};
 }
@@ -148,8 +133,8 @@ TEST_F(Kv4FileTest, ConversionLeavesTheOpenProjectUntouched) {
 TEST_F(Kv4FileTest, RefusedConversionsLeaveEveryFileAsItWas) {
   const fs::path old_path = folder_ / "line1.kv4";
   const fs::path new_path = folder_ / "line1.kv5";
-  write_bytes(old_path, old_file_text());
-  write_bytes(new_path, "previous project");
+  write_file(old_path, old_file_text());
+  write_file(new_path, "previous project");
   fs::create_directories(folder_ / "sub");
   const std::string same_through_folder = (folder_ / "sub" / ".." / "line1.kv4").string();
 
@@ -215,12 +200,12 @@ TEST_F(Kv4FileTest, RefusedConversionsLeaveEveryFileAsItWas) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    write_bytes(old_path, row.old_text.empty() ? text : row.old_text);
+    write_file(old_path, row.old_text.empty() ? text : row.old_text);
     korvane::Result<Kv4ConversionReport> done = Convert_Kv4_File(row.old_file, row.new_file);
     ASSERT_FALSE(done.has_value());
     EXPECT_EQ(done.error().code, row.code) << done.error().detail;
-    EXPECT_EQ(read_bytes(old_path), row.old_text.empty() ? text : row.old_text);
-    EXPECT_EQ(read_bytes(new_path), "previous project");
+    EXPECT_EQ(read_file(old_path), row.old_text.empty() ? text : row.old_text);
+    EXPECT_EQ(read_file(new_path), "previous project");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);
 }

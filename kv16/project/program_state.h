@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kv16/project/project_model.h"
 #include "kv16/project/settings_file.h"
@@ -31,6 +32,37 @@ struct DisplayState {
   int16_t Slope_Code = 0;
   // The shot shown in the interpretation windows (1-based; 0 before any).
   int16_t Current_Shot = 0;
+
+  // --- Travel-time chart -------------------------------------------------
+  // Time-axis factor: a time t ms is drawn at height t / Time_Factor (0.5,
+  // 1, 1.5, 2, 3, 5 or 10), set from Max_Pick_Time (ms, greatest pick) by
+  // every frame drawing and project opening.
+  double Time_Factor = 1;
+  double Max_Pick_Time = 0;
+  // 0 nothing drawn on the chart, 1 frame and scales drawn, 2 a depth
+  // section drawn over it.
+  int16_t Dromo_State = 0;
+  // Enlargement factors of distance and time (1 = none), reset on opening.
+  double Zoom_Distance = 1;
+  double Zoom_Time = 1;
+  // Values of the chart's scroll bars HScroll1 and VScroll1, chart units.
+  int HScroll_Value = 0;
+  int VScroll_Value = 0;
+  // Check mark of the menu entry "Zero time on top" (time grows downward).
+  bool Zero_On_Top = false;
+  // 1 while the second travel-time window is open.
+  int16_t Travel_Time_2_Open = 0;
+  // Check box "Display all shot": every shot is drawn whatever the marks.
+  bool Display_All_Shots = true;
+  // (shot, 0 unused): true when the shot strip marks the shot hidden (its
+  // cell red). Shots beyond the vector's end are shown.
+  std::vector<bool> Hidden_Shots;
+  // Colour of the last curve segment drawn (0x00BBGGRR).
+  uint32_t Curve_Color = 0;
+  // When set, the next velocity colouring of a segment is skipped once.
+  bool Hold_Curve_Color = false;
+  // The shot whose number was last written at the end of its curve; 0 none.
+  int16_t Last_Labelled_Shot = 0;
 };
 
 ProjectModel& project_model();

@@ -71,12 +71,15 @@ std::string project_file_text(const ProjectModel& model);
 // counts (nothing is written); otherwise the errors of replace_file_text.
 korvane::Status Write_Project_File(const ProjectModel& model, const std::filesystem::path& path);
 
-// Replaces the file at `path` with `bytes`: a temporary file beside it is
-// written, flushed and renamed over it, taking the old file's permissions.
-// On failure the old file is untouched and the temporary file removed:
-// kOpenFailed (detail: the path and the system's reason) when the temporary
-// file cannot be created, kWriteFailed when writing, flushing or renaming
-// fails (a full disk, a folder standing at `path`).
+// Replaces the file at `path` with `bytes` through korvane::
+// write_file_atomically: a temporary file beside it is written, flushed and
+// renamed over it, taking the old file's permissions (a new file: 0644 less
+// the umask); a link at `path` is replaced, not followed. On failure the old
+// file is untouched and the temporary file removed: kInvalidArgument for a
+// path without a file name, kOpenFailed (detail: the path and the system's
+// reason) when the temporary file cannot be created, kWriteFailed when
+// writing, flushing or renaming fails (a full disk, a folder standing at
+// `path`).
 korvane::Status replace_file_text(const std::filesystem::path& path, std::string_view bytes);
 
 // ---------------------------------------------------------------------------

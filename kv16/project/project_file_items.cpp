@@ -1,18 +1,12 @@
 #include "kv16/project/project_file_items.h"
 
 #include "shared/numbers.h"
+#include "shared/text_util.h"
 
 namespace kv16 {
-namespace {
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t';
-}
-bool is_line_end(char c) {
-  return c == '\r' || c == '\n';
-}
-
-}  // namespace
+using korvane::is_blank;
+using korvane::is_line_end;
 
 void ItemReader::take_delimiter() {
   while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;

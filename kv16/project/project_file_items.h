@@ -17,6 +17,9 @@
 
 namespace kv16 {
 
+// The line end of the suite's numeric text files.
+inline constexpr std::string_view kLineEnd = "\r\n";
+
 struct NumberItem {
   double value;
   std::string_view text;  // the item's characters, without the delimiter

@@ -1,26 +1,28 @@
 #include "kv16/project/project_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "shared/test_support.h"
+
 namespace kv16 {
 namespace {
 
 namespace fs = std::filesystem;
+using korvane::test_support::crlf_lines;
+using korvane::test_support::folder_entries;
+using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 
 std::string blanks(int n) {
   return std::string(static_cast<std::size_t>(n), ' ');
@@ -31,52 +33,10 @@ std::string whole_item(int value) {
   return (value < 0 ? "" : " ") + std::to_string(value) + " ";
 }
 
-std::string file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void put_file(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find("\r\n", start);
-    lines.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
-
 class ProjectFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "kv16-project-XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    folder_ = templ;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(folder_, ec);
-  }
-
-  // Names in the folder, the files a save left behind among them.
-  std::vector<std::string> folder_entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
+  korvane::test_support::TempFolder temp_{"kv16-project"};
+  const fs::path folder_ = temp_.path();
 };
 
 ProjectModel sized_model(int16_t shots, int16_t receivers) {
@@ -270,7 +230,7 @@ TEST(ProjectFileText, RoundTripsTheEdgeValuesOfEachSection) {
     ProjectModel model = sized_model(1, 1);
     row.set(model);
     const std::string text = project_file_text(model);
-    const auto lines = lines_of(text);
+    const auto lines = crlf_lines(text);
     ASSERT_EQ(lines.size(), 35u);
     EXPECT_EQ(lines[static_cast<std::size_t>(row.line)], row.written);
 
@@ -294,7 +254,7 @@ TEST(ProjectFileText, OpeningAndSavingNeverLowersAPick) {
   constexpr int16_t kReceivers = 30000;
   constexpr int kFirst = -1000;
   const std::string zeros = project_file_text(sized_model(kShots, kReceivers));
-  std::vector<std::string> lines = lines_of(zeros);
+  std::vector<std::string> lines = crlf_lines(zeros);
   int hundredths = kFirst;
   for (int shot = 1; shot <= kShots; ++shot) {
     std::string line;
@@ -402,7 +362,7 @@ TEST_F(ProjectFileTest, LargestProjectRoundTripsExactly) {
   ProjectModel read_twice;
   ASSERT_TRUE(Read_Project_File(read_twice, second));
 
-  EXPECT_EQ(file_bytes(first), file_bytes(second));
+  EXPECT_EQ(read_file(first), read_file(second));
   read_twice.Project_File = read_once.Project_File;
   read_twice.Project_Name = read_once.Project_Name;
   EXPECT_TRUE(read_once == read_twice);
@@ -466,7 +426,7 @@ TEST(ProjectFileText, TextsWithCommasAndQuotesReadBackWhole) {
     model.Remarks[2].cells[3] = row.text;
     model.Remarks[3].cells = {"1", "2", "3", "after"};
     const std::string text = project_file_text(model);
-    const auto lines = lines_of(text);
+    const auto lines = crlf_lines(text);
     EXPECT_EQ(lines[24], row.written);
     EXPECT_EQ(lines[27].substr(std::min<std::size_t>(42, lines[27].size())), row.written);
 
@@ -482,7 +442,7 @@ TEST(ProjectFileText, TextsWithCommasAndQuotesReadBackWhole) {
 TEST(ProjectFileText, LabelNumbersAreTheNumbersTheCellsBeginWith) {
   ProjectModel model = sized_model(1, 1);
   model.Remarks[0].cells = {"12.50 m", "abc", "-0.5", "text"};
-  const auto lines = lines_of(project_file_text(model));
+  const auto lines = crlf_lines(project_file_text(model));
   EXPECT_EQ(lines[25], " 12.5 " + blanks(8) + " 0 " + blanks(11) + "-.5 " + blanks(10) + "text");
 }
 
@@ -495,7 +455,7 @@ TEST(ProjectFileText, Section6ValuesBeyond16BitsNeverShiftLaterValues) {
   model.Shot_Thickness(1, 3) = 327.68;  // 32768 hundredths
   model.Intercept_A(2, 4) = 1.5;
   const std::string text = project_file_text(model);
-  const auto lines = lines_of(text);
+  const auto lines = crlf_lines(text);
   // Section 6 begins on line 27 for two shots.
   EXPECT_EQ(lines[27], " 50000 -40000  0  0  0 ");
   EXPECT_EQ(lines[28], " 0  0  2147483647  0  0 ");
@@ -516,7 +476,7 @@ TEST(ProjectFileText, LineLengthWithoutValueIsWrittenAsZero) {
   ProjectModel model = sized_model(2, 3);
   model.Line_Length.reset();
   const std::string text = project_file_text(model);
-  EXPECT_EQ(lines_of(text)[0], " 2 " + blanks(11) + " 0 " + blanks(11) + " 3 ");
+  EXPECT_EQ(crlf_lines(text)[0], " 2 " + blanks(11) + " 0 " + blanks(11) + " 3 ");
   ProjectModel read;
   ASSERT_TRUE(read_project_text(text, read));
   EXPECT_EQ(read.Nb_Geophones, 3);
@@ -710,7 +670,7 @@ TEST_F(ProjectFileTest, TextsFromWindowsMachinesAreDecoded) {
   text.replace(text.find("Hello"), 5,
                "N\xB0"
                "1");  // Windows-1252 degree sign
-  put_file(folder_ / "OLD.KV5", text);
+  write_file(folder_ / "OLD.KV5", text);
   ProjectModel model;
   ASSERT_TRUE(Read_Project_File(model, folder_ / "OLD.KV5"));
   EXPECT_EQ(model.Remarks[0].cells[3], "N°1");
@@ -722,45 +682,38 @@ TEST_F(ProjectFileTest, WriterRefusesArraysNotSizedForTheCounts) {
   auto status = Write_Project_File(model, folder_ / "LINE1.KV5");
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error().code, korvane::ErrorCode::kInvalidArgument);
-  EXPECT_TRUE(folder_entries().empty());
+  EXPECT_TRUE(folder_entries(folder_).empty());
 }
 
 TEST_F(ProjectFileTest, SaveReplacesTheOldFileAndKeepsItsPermissions) {
   const fs::path path = folder_ / "LINE1.KV5";
-  put_file(path, "old contents");
+  write_file(path, "old contents");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(Write_Project_File(example_model(), path));
-  EXPECT_EQ(file_bytes(path), example_text());
+  EXPECT_EQ(read_file(path), example_text());
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(folder_entries(), std::vector<std::string>{"LINE1.KV5"});
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.KV5"});
 }
 
 TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFile) {
   const fs::path path = folder_ / "LINE1.KV5";
-  put_file(path, "old contents");
-  // Writes fail beyond 64 bytes: a disk that fills up during the save.
-  struct sigaction ignore {};
-  struct sigaction previous {};
-  ignore.sa_handler = SIG_IGN;
-  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
-  rlimit old_limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  rlimit small = old_limit;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  auto status = Write_Project_File(example_model(), path);
-  setrlimit(RLIMIT_FSIZE, &old_limit);
-  sigaction(SIGXFSZ, &previous, nullptr);
+  write_file(path, "old contents");
+  korvane::Status status;
+  {
+    // Writes fail beyond 64 bytes: a disk that fills up during the save.
+    const korvane::test_support::FileSizeLimit full_disk(64);
+    status = Write_Project_File(example_model(), path);
+  }
 
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error().code, korvane::ErrorCode::kWriteFailed);
-  EXPECT_EQ(file_bytes(path), "old contents");
-  EXPECT_EQ(folder_entries(), std::vector<std::string>{"LINE1.KV5"});
+  EXPECT_EQ(read_file(path), "old contents");
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.KV5"});
 }
 
 TEST_F(ProjectFileTest, ASaveThatCannotBeDoneReportsIt) {
   const fs::path not_a_folder = folder_ / "plain";
-  put_file(not_a_folder, "x");
+  write_file(not_a_folder, "x");
   const fs::path a_folder = folder_ / "IS_A_FOLDER.KV5";
   fs::create_directory(a_folder);
   const struct {
@@ -785,21 +738,21 @@ TEST_F(ProjectFileTest, ASaveThatCannotBeDoneReportsIt) {
     EXPECT_EQ(status.error().code, row.code);
     EXPECT_NE(status.error().detail.find(row.path.string()), std::string::npos);
   }
-  EXPECT_EQ(file_bytes(not_a_folder), "x");
+  EXPECT_EQ(read_file(not_a_folder), "x");
   EXPECT_TRUE(fs::is_empty(a_folder));
-  EXPECT_EQ(folder_entries(), (std::vector<std::string>{"IS_A_FOLDER.KV5", "plain"}));
+  EXPECT_EQ(folder_entries(folder_), (std::vector<std::string>{"IS_A_FOLDER.KV5", "plain"}));
 }
 
 TEST_F(ProjectFileTest, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path path = folder_ / "LINE1.KV5";
-  put_file(path, "old contents");
+  write_file(path, "old contents");
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   auto status = Write_Project_File(example_model(), path);
   fs::permissions(folder_, fs::perms::owner_all);
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error().code, korvane::ErrorCode::kOpenFailed);
-  EXPECT_EQ(file_bytes(path), "old contents");
+  EXPECT_EQ(read_file(path), "old contents");
 }
 
 }  // namespace

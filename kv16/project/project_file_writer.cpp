@@ -1,14 +1,12 @@
 #include <cmath>
 #include <cstdint>
-#include <random>
-#include <span>
 #include <string>
-#include <system_error>
 
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_file_items.h"
+#include "shared/atomic_file.h"
 #include "shared/numbers.h"
-#include "shared/su_file.h"
+#include "shared/text_util.h"
 
 namespace kv16 {
 namespace {
@@ -18,7 +16,9 @@ using korvane::ErrorCode;
 using korvane::fail;
 using korvane::PrintLine;
 
-constexpr std::string_view kLineEnd = "\r\n";
+// A new project or GRM file is readable by everyone and writable by its owner
+// (less the umask); a file already there keeps its permissions.
+constexpr fs::perms kNewFileMode = static_cast<fs::perms>(0644);
 
 // A section 6 value: nearest(value x scale) as a whole number. Values beyond
 // 16 bits are written whole rather than dropped, so that the line keeps its
@@ -54,26 +54,10 @@ bool sized_for_counts(const ProjectModel& m) {
          per_shot_ok(m.Shot_Thickness.upper1(), m.Shot_Thickness.upper2(), kRefractors);
 }
 
-// A name beside `target` that no other save picks at the same time.
-fs::path temporary_beside(const fs::path& target) {
-  static std::mt19937_64 generator{std::random_device{}()};
-  const uint64_t tag = generator();
-  std::string name = "." + target.filename().string() + ".tmp";
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (int shift = 60; shift >= 0; shift -= 4) name.push_back(kHex[(tag >> shift) & 0xF]);
-  return target.parent_path() / name;
-}
-
 }  // namespace
 
 bool is_cancel_pattern(std::string_view path) {
-  if (path.size() != kCancelPattern.size()) return false;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    char c = path[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != kCancelPattern[i]) return false;
-  }
-  return true;
+  return korvane::same_nocase(path, kCancelPattern);
 }
 
 std::string project_file_text(const ProjectModel& m) {
@@ -161,36 +145,8 @@ std::string project_file_text(const ProjectModel& m) {
 }
 
 korvane::Status replace_file_text(const fs::path& path, std::string_view bytes) {
-  const fs::path temp = temporary_beside(path);
-  auto file = korvane::create_file(temp);
-  if (!file) {
-    // The detail names the hidden temporary file; the caller knows the target.
-    const std::string& detail = file.error().detail;
-    const std::size_t colon = detail.rfind(": ");
-    const std::string reason = colon == std::string::npos ? detail : detail.substr(colon + 2);
-    return fail(ErrorCode::kOpenFailed, path.string() + ": " + reason);
-  }
-  const auto discard = [&temp](const korvane::Error& error) -> korvane::Status {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return korvane::Failure{error};
-  };
-  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (auto written = korvane::write_all(file->fd(), data); !written)
-    return discard(written.error());
-  if (auto synced = korvane::sync_file(file->fd()); !synced) return discard(synced.error());
-  if (auto closed = file->close(); !closed) return discard(closed.error());
-
-  std::error_code ec;
-  const fs::file_status old_status = fs::status(path, ec);
-  if (!ec && fs::is_regular_file(old_status)) {
-    fs::permissions(temp, old_status.permissions(), fs::perm_options::replace, ec);
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    return discard(korvane::Error{ErrorCode::kWriteFailed, path.string() + ": " + ec.message()});
-  }
-  return {};
+  return korvane::write_file_atomically(path, bytes,
+                                        {.create_mode = kNewFileMode, .keep_permissions = true});
 }
 
 korvane::Status Write_Project_File(const ProjectModel& model, const fs::path& path) {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "kv16/project/program_state.h"
 #include "shared/folders.h"
 #include "shared/profile.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -17,31 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::Profile;
+using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 
-// A fresh folder under the test's private settings folder, removed afterwards.
+// A fresh folder for one test, removed afterwards.
 class SettingsFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              (std::string("kv16-settings-") + info->test_suite_name() + "-" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   fs::path ini() const { return folder_ / std::string(kSettingsFileName); }
 
-  void write_bytes(const fs::path& path, const std::string& bytes) const {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-  }
-  std::string read_bytes(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  fs::path folder_;
+  korvane::test_support::TempFolder temp_{"kv16-settings"};
+  const fs::path folder_ = temp_.path();
 };
 
 Settings read_text(const std::string& text, korvane::Status* status = nullptr) {
@@ -315,11 +299,11 @@ TEST_F(SettingsFileTest, WriteThenReadGivesTheSameSettings) {
   EXPECT_EQ(read, expected);
 
   // Saving what was read writes the same file again.
-  const std::string first = read_bytes(ini());
+  const std::string first = read_file(ini());
   Settings again = read;
   again.project.SU_File = written.project.SU_File;
   ASSERT_TRUE(save_settings_file(again, "/opt/korvane/bin", ini()).has_value());
-  EXPECT_EQ(read_bytes(ini()), first);
+  EXPECT_EQ(read_file(ini()), first);
 }
 
 TEST_F(SettingsFileTest, NewFileHoldsTheKeysInWritingOrder) {
@@ -327,7 +311,7 @@ TEST_F(SettingsFileTest, NewFileHoldsTheKeysInWritingOrder) {
   settings.language.Lang_English = true;
   settings.project.Project_Dir = "/data/";
   ASSERT_TRUE(save_settings_file(settings, "/opt/korvane/bin", ini()).has_value());
-  EXPECT_EQ(read_bytes(ini()),
+  EXPECT_EQ(read_file(ini()),
             "[DROMO]\r\n"
             "File=C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5\r\n"
             "SU=\r\n"
@@ -409,14 +393,14 @@ TEST_F(SettingsFileTest, KeysOfOtherProgramsSurviveTheWrite) {
       "[dromo]\r\n"
       "FILE=/old/path.KV5\r\n"
       "Extra=kept\r\n";
-  write_bytes(ini(), before);
+  write_file(ini(), before);
   Settings settings;
   ASSERT_TRUE(load_settings_file(ini(), settings).has_value());
   EXPECT_TRUE(settings.language.Lang_French);
   settings.project.Project_File = "/new/path.KV5";
   ASSERT_TRUE(save_settings_file(settings, "/opt/korvane/bin", ini()).has_value());
 
-  const std::string after = read_bytes(ini());
+  const std::string after = read_file(ini());
   EXPECT_EQ(after.rfind("; settings of the suite\r\n[KORVANE]\r\nDirectory1=/opt/seismic-unix/bin/"
                         "\r\nLangue=F\r\n",
                         0),
@@ -444,14 +428,14 @@ TEST_F(SettingsFileTest, UnreadableFileIsNeitherReadNorOverwritten) {
 
   // A settings folder that cannot be made (its parent is a file): the save
   // reports the failure.
-  write_bytes(folder_ / "plain", "x");
+  write_file(folder_ / "plain", "x");
   korvane::Status saved = save_settings_file(settings, "", folder_ / "plain" / "Korvan32.INI");
   ASSERT_FALSE(saved.has_value());
-  EXPECT_EQ(read_bytes(folder_ / "plain"), "x");
+  EXPECT_EQ(read_file(folder_ / "plain"), "x");
 }
 
 TEST_F(SettingsFileTest, ValueTheFileCannotHoldIsSkippedAndReported) {
-  write_bytes(ini(), "[DROMO]\r\nFile=/old.KV5\r\n");
+  write_file(ini(), "[DROMO]\r\nFile=/old.KV5\r\n");
   Settings settings;
   settings.project.Project_File = "/bad\nname.KV5";
   settings.Font_Name = "Courier";
@@ -469,9 +453,9 @@ TEST_F(SettingsFileTest, ValueTheFileCannotHoldIsSkippedAndReported) {
 TEST_F(SettingsFileTest, ProgramReadsIntoItsStateAndWritesItBack) {
   const fs::path shared_ini = korvane::settings_file(kSettingsFileName);
   ASSERT_NE(shared_ini.string().find("korvane-test-"), std::string::npos) << shared_ini;
-  write_bytes(shared_ini,
-              "[DROMO]\r\nFile=/data/site.v2/Line1.KV5\r\n[korvane]\r\nRepertoire=/data/site.v2/"
-              "\r\nLangue=S\r\n[Array]\r\nShot=3\r\nReceiver=40000\r\n[Other]\r\nKey=kept\r\n");
+  write_file(shared_ini,
+             "[DROMO]\r\nFile=/data/site.v2/Line1.KV5\r\n[korvane]\r\nRepertoire=/data/site.v2/"
+             "\r\nLangue=S\r\n[Array]\r\nShot=3\r\nReceiver=40000\r\n[Other]\r\nKey=kept\r\n");
   korvane::Status read = Read_Settings();
   ASSERT_FALSE(read.has_value());
   EXPECT_EQ(read.error().detail, "Array/Receiver");
@@ -490,7 +474,7 @@ TEST_F(SettingsFileTest, ProgramReadsIntoItsStateAndWritesItBack) {
   model.Nb_Geophones = 48;
   settings().Line_Width = 4;
   ASSERT_TRUE(Write_Settings().has_value());
-  Profile written = Profile::from_text(read_bytes(shared_ini));
+  Profile written = Profile::from_text(read_file(shared_ini));
   EXPECT_EQ(written.value("DROMO", "File"), "/data/other/Line2.KV5");
   EXPECT_EQ(written.value("DROMO", "SU"), "/data/other/Line2.su");
   EXPECT_EQ(written.value("Array", "Receiver"), "48");

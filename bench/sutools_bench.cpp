@@ -1,0 +1,269 @@
+// The streaming tools of sutools/ run as processes on an SU file of 72
+// records x 48 channels (3456 traces of 4000 samples, 56 MB), next to a plain
+// sequential read of the same bytes by a process reading its standard input
+// in 1 MiB blocks (this program, started with --read-stdin). Each tool reads
+// the file on its standard input and writes to /dev/null, so the figures are
+// the tool's own cost over the copy from the page cache, which holds the file
+// after the first pass.
+//
+// KORVANE_BENCH_LARGE=1 adds the same runs on a file of about 1 GB
+// (1380 records). Each run also reports the peak resident memory of the
+// child (ru_maxrss), which must not grow with the file.
+//
+// After the benchmarks, a summary gives each tool's MB/s as a share of the
+// plain read of the same file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shared/su_file.h"
+#include "shared/su_stream.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChannels = 48;
+constexpr int kNs = 4000;
+constexpr int kSmallRecords = 72;
+constexpr int kLargeRecords = 1380;
+
+std::string g_self;  // this program, for the plain read
+
+struct TestFile {
+  fs::path path;
+  int64_t bytes = 0;
+};
+std::map<int, TestFile> g_files;  // by records
+
+bool make_file(const fs::path& path, int records) {
+  korvane::Result<korvane::FileHandle> file = korvane::create_file(path);
+  if (!file) return false;
+  korvane::SuStreamWriter writer(file->fd());
+  std::vector<float> samples(kNs);
+  korvane::TraceHeader header;
+  for (int r = 1; r <= records; ++r) {
+    for (int c = 1; c <= kChannels; ++c) {
+      const int tracl = (r - 1) * kChannels + c;
+      for (const auto& [word, value] : {std::pair{korvane::kWordTracl, tracl},
+                                        {korvane::kWordFldr, r},
+                                        {korvane::kWordTracf, c},
+                                        {korvane::kWordOffset, c * 5},
+                                        {korvane::kWordNs, kNs},
+                                        {korvane::kWordDt, 250}}) {
+        if (!header.set(word, value)) return false;
+      }
+      for (int i = 0; i < kNs; ++i)
+        samples[static_cast<size_t>(i)] = static_cast<float>((tracl + i) % 97);
+      if (!writer.write(header, samples)) return false;
+    }
+  }
+  return static_cast<bool>(writer.flush()) && static_cast<bool>(file->close());
+}
+
+struct ChildRun {
+  bool ok = false;
+  double seconds = 0;
+};
+
+// Runs argv with stdin from `input` and stdout to /dev/null.
+ChildRun run_child(const std::vector<std::string>& words, const fs::path& input) {
+  std::vector<std::string> copy = words;
+  std::vector<char*> argv;
+  for (std::string& w : copy) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  ChildRun run;
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return run;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return run;
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// VmHWM of a process, in KiB; 0 when it cannot be read.
+long high_water_kib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
+}
+
+// Peak resident memory of one run of argv, in KiB; 0 when it cannot be told.
+// The child's ru_maxrss would include the memory of this program, which the
+// child shares until its exec, so the child is traced instead and its own
+// high-water mark read when it is about to exit.
+long peak_rss_kib(const std::vector<std::string>& words, const fs::path& input) {
+  std::vector<std::string> copy = words;
+  std::vector<char*> argv;
+  for (std::string& w : copy) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int in = ::open(input.c_str(), O_RDONLY);
+  const int out = ::open("/dev/null", O_WRONLY);
+  if (in < 0 || out < 0) return 0;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in, STDIN_FILENO);
+    ::dup2(out, STDOUT_FILENO);
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(in);
+  ::close(out);
+  if (pid < 0) return 0;
+  long peak = 0;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    int signal = 0;
+    if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+      peak = high_water_kib(pid);
+    } else if (WSTOPSIG(status) == SIGTRAP && peak == 0) {
+      ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT));
+    } else {
+      signal = WSTOPSIG(status);
+    }
+    ::ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(signal)));
+  }
+  return peak;
+}
+
+struct Case {
+  const char* name;
+  std::vector<std::string> argv;  // tool name first; empty for the plain read
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> list = {
+      {"plain_read", {}},
+      {"suwind_key", {"suwind", "key=tracf", "min=3", "max=20"}},
+      {"suwind_time", {"suwind", "tmin=0", "tmax=0.5"}},
+      {"sushw", {"sushw", "key=tracf", "a=1", "b=1", "j=48"}},
+      {"sustack", {"sustack", "key=fldr"}},
+      {"suswapfiles", {"suswapfiles"}},
+      {"susort", {"susort", "tracf", "fldr"}},
+  };
+  return list;
+}
+
+struct Summary {
+  double best_seconds = 0;
+  long peak_rss_kib = 0;
+};
+std::map<std::pair<int, std::string>, Summary> g_summary;  // (records, case)
+
+void BM_Tool(benchmark::State& state, size_t which, int records) {
+  const Case& c = cases()[which];
+  const TestFile& file = g_files.at(records);
+  std::vector<std::string> argv =
+      c.argv.empty() ? std::vector<std::string>{g_self, "--read-stdin"} : c.argv;
+  if (!c.argv.empty()) argv[0] = std::string(KORVANE_TOOL_DIR) + "/" + argv[0];
+  Summary& summary = g_summary[{records, c.name}];
+  for (auto _ : state) {
+    const ChildRun run = run_child(argv, file.path);
+    if (!run.ok) {
+      state.SkipWithError("the tool failed");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    if (summary.best_seconds == 0 || run.seconds < summary.best_seconds)
+      summary.best_seconds = run.seconds;
+  }
+  if (summary.peak_rss_kib == 0) summary.peak_rss_kib = peak_rss_kib(argv, file.path);
+  state.SetBytesProcessed(state.iterations() * file.bytes);
+  state.counters["peak_rss_MiB"] = static_cast<double>(summary.peak_rss_kib) / 1024.0;
+}
+
+// The plain read: stdin in 1 MiB blocks, nothing else.
+int read_stdin() {
+  std::vector<char> buffer(korvane::kBlockBytes);
+  while (true) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n == 0) return 0;
+    if (n < 0) return 1;
+  }
+}
+
+void print_summary() {
+  std::printf("\n%-8s %-12s %10s %12s %14s\n", "file", "run", "MB/s", "% of read", "peak RSS MiB");
+  for (const auto& [records, file] : g_files) {
+    const Summary& plain = g_summary[{records, "plain_read"}];
+    for (const Case& c : cases()) {
+      const Summary& s = g_summary[{records, c.name}];
+      if (s.best_seconds == 0 || plain.best_seconds == 0) continue;
+      const double mbps = static_cast<double>(file.bytes) / 1e6 / s.best_seconds;
+      std::printf("%-8s %-12s %10.0f %11.0f%% %14.1f\n",
+                  records == kSmallRecords ? "56 MB" : "1 GB", c.name, mbps,
+                  100.0 * plain.best_seconds / s.best_seconds,
+                  static_cast<double>(s.peak_rss_kib) / 1024.0);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--read-stdin") == 0) return read_stdin();
+  g_self = fs::canonical("/proc/self/exe").string();
+
+  std::string folder = (fs::temp_directory_path() / "sutools-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return 1;
+  std::vector<int> sizes = {kSmallRecords};
+  const char* large = std::getenv("KORVANE_BENCH_LARGE");
+  if (large != nullptr && std::strcmp(large, "1") == 0) sizes.push_back(kLargeRecords);
+
+  int rc = 0;
+  for (const int records : sizes) {
+    const fs::path path = fs::path(folder) / ("line" + std::to_string(records) + ".su");
+    if (!make_file(path, records)) {
+      std::fputs("sutools_bench: cannot write the test file\n", stderr);
+      rc = 1;
+      break;
+    }
+    g_files[records] = TestFile{path, static_cast<int64_t>(fs::file_size(path))};
+    for (size_t which = 0; which < cases().size(); ++which) {
+      const std::string name =
+          std::string(cases()[which].name) + "/" + (records == kSmallRecords ? "56MB" : "1GB");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Tool, which, records)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(records == kSmallRecords ? 0.5 : 2.0);
+    }
+  }
+  if (rc == 0) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    print_summary();
+  }
+  fs::remove_all(folder);
+  return rc;
+}

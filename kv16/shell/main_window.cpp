@@ -1,0 +1,528 @@
+#include "kv16/shell/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <cmath>
+
+#include "kv16/project/program_state.h"
+#include "platform/canvas_widget.h"
+#include "platform/grid.h"
+#include "shared/file_tests.h"
+#include "shared/numbers.h"
+
+namespace kv16 {
+
+namespace {
+
+// Design geometry in twips, in the coordinates of each control's tab page;
+// the layout then sizes what it owns. The left and top values leave the
+// 2000-twip margin right of the chart for its time scale and the 2900-twip
+// margin below it for the distance scale.
+constexpr TwipRect kSSTab1{.left = 120, .top = 60, .width = 14860, .height = 10020};
+constexpr TwipRect kGrille_Shot{.left = 600, .top = 60, .width = 9000, .height = 500};
+constexpr TwipRect kText1{.left = 11000, .top = 60, .width = 2600, .height = 330};
+constexpr TwipRect kCheck11{.left = 9800, .top = 90, .width = 2000, .height = 300};
+constexpr TwipRect kHScroll1{.left = 600, .top = 620, .width = 9000, .height = 240};
+constexpr TwipRect kDromo{.left = 600, .top = 900, .width = 9000, .height = 6000};
+constexpr TwipRect kVScroll1{.left = 300, .top = 900, .width = 255, .height = 6000};
+constexpr TwipRect kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 6000};
+constexpr TwipRect kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
+constexpr TwipRect kBuildgrid{.left = 300, .top = 300, .width = 9000, .height = 5000};
+constexpr TwipRect kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
+constexpr TwipRect kCombo1{.left = 600, .top = 30, .width = 2200, .height = 330};
+constexpr TwipRect kCombo6{.left = 3000, .top = 30, .width = 1200, .height = 330};
+constexpr TwipRect kSize_grid{.left = 600, .top = 400, .width = 9000, .height = 300};
+constexpr TwipRect kText9{.left = 60, .top = 700, .width = 500, .height = 300};
+constexpr TwipRect kHScroll2{.left = 600, .top = 730, .width = 9000, .height = 240};
+constexpr TwipRect kText10{.left = 9600, .top = 700, .width = 800, .height = 300};
+constexpr TwipRect kEcran{.left = 600, .top = 1000, .width = 9000, .height = 6000};
+constexpr TwipRect kEchelle3{.left = 9600, .top = 1000, .width = 1000, .height = 6000};
+constexpr TwipRect kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
+constexpr TwipRect kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
+constexpr TwipRect kChart3D1{.left = 300, .top = 300, .width = 9000, .height = 6000};
+
+struct MenuEntry {
+  const char* name;
+  const char* caption;
+};
+
+// Entries whose windows come with later work: present and disabled.
+constexpr MenuEntry kProcessingEntries[] = {
+    {"VelCalcul", "&Velocity with linear regression"},
+    {"VelCalName", "Velocity from point to point"},
+    {"Vel2name", "True Velocity"},
+    {"v_r", "Velocity ruler"},
+    {"dipc", "Dip computation"},
+    {"IT_Compute", "Intercept time depth computation"},
+    {"PhantomName", "Phantom Trace"},
+    {"QuickInterpretation", "Quick Interpretation"},
+    {"DTDetName", "De&lay Times det."},
+    {"DepthName", "Depth Calculation"},
+    {"NEditABC", "Edit Delay times"},
+    {"GRM_mnu", "Generalized Reciprocal Method"},
+};
+constexpr MenuEntry kUtilityEntries[] = {
+    {"headerx", "Seismic Unix Header editing"},
+    {"Fldrec", "Update trace number / record number"},
+    {"shiftFBP", "Time pick scale or shift"},
+};
+constexpr MenuEntry kPrinterEntries[] = {
+    {"Print_Comput", "Print computation"},
+};
+constexpr MenuEntry kDisplayEntries[] = {
+    {"English_M", "English"},        {"French_M", "French"},   {"German_M", "German"},
+    {"Italian_M", "Italian"},        {"Spanish_M", "Spanish"}, {"color_1", "one color/ trace"},
+    {"color_2", "color / velocity"}, {"Large_Mnu", "Large"},   {"Thin_Mnu", "Thin"},
+    {"MultiScreen", "Multi screen"},
+};
+
+struct ToolButton {
+  const char* key;
+  const char* tool_tip;
+  bool enabled;  // false: its window comes with later work
+  QStyle::StandardPixmap icon;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {"open", "Open existing KV5 File", true, QStyle::SP_DialogOpenButton},
+    {"kv4", "Start a new traveltime", false, QStyle::SP_FileIcon},
+    {"erase", "Move up/down a traveltime", false, QStyle::SP_ArrowUp},
+    {"save", "Save KV5 File", true, QStyle::SP_DialogSaveButton},
+    {"tosu", "Seismograph File conversion", true, QStyle::SP_DriveHDIcon},
+    {"dromo", "Display travel time", true, QStyle::SP_DesktopIcon},
+    {"Double", "Display dromo + field record", false, QStyle::SP_TitleBarNormalButton},
+    {"edit", "EDIT travel time informations", false, QStyle::SP_FileDialogDetailedView},
+    {"quick", "Quick interpretation", false, QStyle::SP_MediaSeekForward},
+    {"fantom", "Fantoming travel time", false, QStyle::SP_MediaSkipForward},
+    {"vitess1", "velocity / linear regression ", false, QStyle::SP_ArrowRight},
+    {"velo2", "velocity / Straight line ", false, QStyle::SP_ArrowForward},
+    {"ruler", "velocity reference line", false, QStyle::SP_ToolBarHorizontalExtensionButton},
+    {"vitess3", "True velocity", false, QStyle::SP_MediaPlay},
+    {"sum", "Thickness computation", false, QStyle::SP_FileDialogListView},
+    {"print", "Print travel time or profile", false, QStyle::SP_FileDialogContentsView},
+    {"drawing", "display profile", false, QStyle::SP_DirIcon},
+    {"smallcap", "delay /ABC method", false, QStyle::SP_ArrowDown},
+    {"GRM", "GRM Method", false, QStyle::SP_BrowserReload},
+    {"abc", "Record abc result", false, QStyle::SP_DriveFDIcon},
+    {"find", "Zoom", false, QStyle::SP_FileDialogInfoView},
+    {"nozoom", "No more zoom", false, QStyle::SP_DialogResetButton},
+    {"frequency", "SU enhancement", false, QStyle::SP_MediaVolume},
+    {"herz", "Frequency spectrum", false, QStyle::SP_ComputerIcon},
+    {"help", "Launch help file", true, QStyle::SP_DialogHelpButton},
+    {"ruler2", "Display ruler", false, QStyle::SP_ToolBarVerticalExtensionButton},
+    {"stop", "Exit Korvane", true, QStyle::SP_DialogCloseButton},
+};
+
+QRect to_pixels(const TwipRect& r, double tx, double ty) {
+  return QRect(
+      static_cast<int>(std::lround(r.left / tx)), static_cast<int>(std::lround(r.top / ty)),
+      static_cast<int>(std::lround(r.width / tx)), static_cast<int>(std::lround(r.height / ty)));
+}
+
+TwipRect to_twips(const QRect& r, double tx, double ty) {
+  return TwipRect{.left = static_cast<int>(std::lround(r.x() * tx)),
+                  .top = static_cast<int>(std::lround(r.y() * ty)),
+                  .width = static_cast<int>(std::lround(r.width() * tx)),
+                  .height = static_cast<int>(std::lround(r.height() * ty))};
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const TwipRect& design) {
+  widget->setObjectName(name);
+  widget->setGeometry(to_pixels(design, 15, 15));
+  return widget;
+}
+
+korvane::CanvasWidget* picture(QWidget* page, const char* name, const TwipRect& design) {
+  auto* widget = new korvane::CanvasWidget(page, to_pixels(design, 15, 15).size());
+  return place(widget, name, design);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("QuorForm");
+  setWindowTitle("Korvane 16 [Dromo File]");
+  setMinimumSize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
+  build_menus();
+  build_toolbar();
+  build_tabs();
+  resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_tabs() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  SSTab1_ = place(new QTabWidget(central), "SSTab1", kSSTab1);
+  const char* captions[] = {"Travel Time", "First break times", "Field Record",
+                            "Profile parameters", "Seismic Profile"};
+  QWidget* pages[5];
+  for (int i = 0; i < 5; ++i) {
+    pages[i] = new QWidget;
+    pages[i]->setObjectName(QString("SSTab1_page%1").arg(i));
+    SSTab1_->addTab(pages[i], captions[i]);
+  }
+  connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);
+
+  // Tab 0: the travel-time chart.
+  Grille_Shot_ = place(new QTableWidget(1, 0, pages[0]), "Grille_Shot", kGrille_Shot);
+  korvane::grid_set_fixed(*Grille_Shot_, 0, 0);
+  Check11_ = place(new QCheckBox("Display all shot", pages[0]), "Check11", kCheck11);
+  Check11_->setChecked(true);
+  Check11_->setEnabled(false);
+  Text1_ = place(new QLineEdit(pages[0]), "Text1", kText1);
+  Text1_->setReadOnly(true);
+  HScroll1_ = place(new QScrollBar(Qt::Horizontal, pages[0]), "HScroll1", kHScroll1);
+  HScroll1_->setEnabled(false);
+  VScroll1_ = place(new QScrollBar(Qt::Vertical, pages[0]), "VScroll1", kVScroll1);
+  VScroll1_->setEnabled(false);
+  Dromo_ = picture(pages[0], "Dromo", kDromo);
+  Dromo_->setCursor(Qt::CrossCursor);
+  Dromo_->setToolTip({});
+  EchelleY_ = picture(pages[0], "EchelleY", kEchelleY);
+  EchelleX_ = picture(pages[0], "EchelleX", kEchelleX);
+
+  // Tab 1: the pick grid and the line geometry.
+  Buildgrid_ = place(new QTableWidget(pages[1]), "Buildgrid", kBuildgrid);
+  Buildgrid_->setToolTip("Build Grid (FBP in ms)");
+  connect(Buildgrid_, &QTableWidget::cellChanged, this, &MainWindow::Buildgrid_Change);
+  Profile_ = picture(pages[1], "Profile", kProfile);
+
+  // Tab 2: the field record.
+  Combo1_ = place(new QComboBox(pages[2]), "Combo1", kCombo1);
+  Combo6_ = place(new QComboBox(pages[2]), "Combo6", kCombo6);
+  Combo6_->setEditable(true);
+  Combo6_->setEditText("0");
+  size_grid_ = place(new QTableWidget(1, 0, pages[2]), "size_grid", kSize_grid);
+  Text9_ = place(new QLineEdit(pages[2]), "Text9", kText9);
+  HScroll2_ = place(new QScrollBar(Qt::Horizontal, pages[2]), "HScroll2", kHScroll2);
+  HScroll2_->setRange(1, 1);
+  Text10_ = place(new QLineEdit(pages[2]), "Text10", kText10);
+  ecran_ = picture(pages[2], "ecran", kEcran);
+  echelle3_ = picture(pages[2], "echelle3", kEchelle3);
+
+  // Tab 3: the profile parameters.
+  auto* label14 = new QLabel("Plot title", pages[3]);
+  label14->setGeometry(20, 20, 120, 22);
+  Text14_ = new QLineEdit(pages[3]);
+  Text14_->setObjectName("Text14");
+  Text14_->setGeometry(150, 20, 500, 22);
+  auto* label23 = new QLabel("Explosion depth", pages[3]);
+  label23->setGeometry(20, 50, 120, 22);
+  Text23_ = new QLineEdit("0", pages[3]);
+  Text23_->setObjectName("Text23");
+  Text23_->setGeometry(150, 50, 100, 22);
+  connect(Text23_, &QLineEdit::textChanged, this, &MainWindow::Text23_Change);
+  auto* label25 = new QLabel("Total time", pages[3]);
+  label25->setGeometry(20, 80, 120, 22);
+  Text25_ = new QLineEdit(pages[3]);
+  Text25_->setObjectName("Text25");
+  Text25_->setGeometry(150, 80, 100, 22);
+  Combo4_ = new QComboBox(pages[3]);
+  Combo4_->setObjectName("Combo4");
+  Combo4_->setGeometry(20, 120, 230, 24);
+  Frame2_ = new QFrame(pages[3]);
+  Frame2_->setObjectName("Frame2");
+  Frame2_->setFrameShape(QFrame::Box);
+  Frame2_->setGeometry(20, 150, 230, 60);
+  auto* frame2_label = new QLabel("Type of interpolation between shots", Frame2_);
+  frame2_label->setGeometry(6, 6, 220, 20);
+  Combo5_ = new QComboBox(pages[3]);
+  Combo5_->setObjectName("Combo5");
+  Combo5_->setGeometry(20, 216, 230, 24);
+  Check12_ = new QCheckBox("Smoothing", pages[3]);
+  Check12_->setObjectName("Check12");
+  Check12_->setGeometry(20, 150, 230, 24);
+  Combo3_ = new QComboBox(pages[3]);
+  Combo3_->setObjectName("Combo3");
+  Combo3_->setGeometry(280, 120, 200, 24);
+  Text35_ = new QLineEdit(pages[3]);
+  Text35_->setObjectName("Text35");
+  Text35_->setGeometry(490, 120, 400, 24);
+  remark_grid_ = new QTableWidget(pages[3]);
+  remark_grid_->setObjectName("remark_grid");
+  remark_grid_->setGeometry(20, 260, 520, 240);
+  connect(Combo3_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo3_Click);
+  connect(Combo4_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo4_Click);
+  connect(Combo5_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo5_Click);
+
+  // Tab 4: the depth section.
+  dromo1_ = picture(pages[4], "dromo1", kDromo1);
+  EchelleY1_ = picture(pages[4], "EchelleY1", kEchelleY1);
+  Chart3D1_ = place(new QFrame(pages[4]), "Chart3D1", kChart3D1);
+  Chart3D1_->hide();
+}
+
+QAction* MainWindow::action(const char* name) const {
+  auto found = actions_.find(QString(name));
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::build_menus() {
+  auto add = [this](QMenu* menu, const char* name, const QString& caption) {
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    actions_[QString(name)] = entry;
+    return entry;
+  };
+  auto add_disabled = [&](QMenu* menu, const MenuEntry& entry) {
+    add(menu, entry.name, entry.caption)->setEnabled(false);
+  };
+
+  QMenu* file = menuBar()->addMenu("&File");
+  file->setObjectName("File_Menu");
+  connect(add(file, "NewDromoName", "Travel Time selection"), &QAction::triggered, this,
+          &MainWindow::NewDromoName_Click);
+  connect(add(file, "SaveName", "Save Data "), &QAction::triggered, this,
+          &MainWindow::SaveName_Click);
+  connect(add(file, "Save_As", "Save data As"), &QAction::triggered, this,
+          &MainWindow::Save_As_Click);
+  file->addSeparator();
+  connect(add(file, "backup", "KV5 to *.BAK"), &QAction::triggered, this,
+          &MainWindow::backup_Click);
+  connect(add(file, "NBak", "*.BAK to *.KV5"), &QAction::triggered, this, &MainWindow::NBak_Click);
+  add_disabled(file, {"KV57", "Old KV4 to KV5"});
+  add_disabled(file, {"conver", "Other Seismograph file conversion"});
+  file->addSeparator();
+  for (int k = 1; k <= 5; ++k) {
+    const std::string name = "F" + std::to_string(k) + "_F";
+    QAction* entry = add(file, name.c_str(), {});
+    connect(entry, &QAction::triggered, this, [this, k] { Recent_Click(k); });
+  }
+  file->addSeparator();
+  connect(add(file, "Fin_Mnu", "End"), &QAction::triggered, this, &MainWindow::Fin_Mnu_Click);
+
+  QMenu* processing = menuBar()->addMenu("&Processing");
+  for (const MenuEntry& entry : kProcessingEntries) add_disabled(processing, entry);
+  QMenu* display = menuBar()->addMenu("&Display");
+  for (const MenuEntry& entry : kDisplayEntries) {
+    QAction* item = add(display, entry.name, entry.caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+  }
+  QMenu* utility = menuBar()->addMenu("&Utility");
+  for (const MenuEntry& entry : kUtilityEntries) add_disabled(utility, entry);
+  QMenu* printer = menuBar()->addMenu("P&rinter");
+  for (const MenuEntry& entry : kPrinterEntries) add_disabled(printer, entry);
+  QMenu* info = menuBar()->addMenu("&Info");
+  connect(add(info, "Version_N", "Korvane Version Info"), &QAction::triggered, this,
+          &MainWindow::Version_N_Click);
+  QAction* help = add(info, "Mnu_Info", "Help file");
+  help->setShortcut(Qt::Key_F1);
+  connect(help, &QAction::triggered, this, &MainWindow::Mnu_Info_Click);
+}
+
+void MainWindow::build_toolbar() {
+  Toolbar1_ = addToolBar("Toolbar1");
+  Toolbar1_->setObjectName("Toolbar1");
+  Toolbar1_->setMovable(false);
+  Toolbar1_->addSeparator();
+  for (const ToolButton& button : kToolButtons) {
+    QAction* entry = Toolbar1_->addAction(style()->standardIcon(button.icon), button.key);
+    entry->setObjectName(QString("Toolbar1_") + button.key);
+    entry->setToolTip(button.tool_tip);
+    entry->setStatusTip(button.tool_tip);
+    entry->setEnabled(button.enabled);
+    const QString key = button.key;
+    connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+  }
+  Toolbar1_->addSeparator();
+}
+
+MainLayout MainWindow::current_layout() const {
+  const double tx = korvane::twips_per_pixel_x(*this);
+  const double ty = korvane::twips_per_pixel_y(*this);
+  auto twips = [&](const QWidget* widget) { return to_twips(widget->geometry(), tx, ty); };
+  MainLayout layout;
+  layout.window_width = static_cast<int>(std::lround(width() * tx));
+  layout.window_height = static_cast<int>(std::lround(height() * ty));
+  layout.SSTab1 = twips(SSTab1_);
+  layout.Dromo = twips(Dromo_);
+  layout.EchelleY = twips(EchelleY_);
+  layout.EchelleX = twips(EchelleX_);
+  layout.VScroll1 = twips(VScroll1_);
+  layout.HScroll1 = twips(HScroll1_);
+  layout.Text1 = twips(Text1_);
+  layout.Grille_Shot = twips(Grille_Shot_);
+  layout.Buildgrid = twips(Buildgrid_);
+  layout.Profile = twips(Profile_);
+  layout.ecran = twips(ecran_);
+  layout.echelle3 = twips(echelle3_);
+  layout.size_grid = twips(size_grid_);
+  layout.HScroll2 = twips(HScroll2_);
+  layout.Text10 = twips(Text10_);
+  layout.dromo1 = twips(dromo1_);
+  layout.EchelleY1 = twips(EchelleY1_);
+  layout.Chart3D1 = twips(Chart3D1_);
+  return layout;
+}
+
+void MainWindow::apply_layout(const MainLayout& layout) {
+  const double tx = korvane::twips_per_pixel_x(*this);
+  const double ty = korvane::twips_per_pixel_y(*this);
+  auto set = [&](QWidget* widget, const TwipRect& rect) {
+    const QRect pixels = to_pixels(rect, tx, ty);
+    if (widget->geometry() != pixels) widget->setGeometry(pixels);
+  };
+  set(SSTab1_, layout.SSTab1);
+  set(Dromo_, layout.Dromo);
+  set(Profile_, layout.Profile);
+  set(size_grid_, layout.size_grid);
+  set(VScroll1_, layout.VScroll1);
+  set(HScroll1_, layout.HScroll1);
+  set(EchelleY_, layout.EchelleY);
+  set(echelle3_, layout.echelle3);
+  set(EchelleX_, layout.EchelleX);
+  set(Text1_, layout.Text1);
+  set(ecran_, layout.ecran);
+  set(Text10_, layout.Text10);
+  set(HScroll2_, layout.HScroll2);
+  set(Buildgrid_, layout.Buildgrid);
+  set(Grille_Shot_, layout.Grille_Shot);
+  set(Chart3D1_, layout.Chart3D1);
+  set(dromo1_, layout.dromo1);
+  set(EchelleY1_, layout.EchelleY1);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void MainWindow::Form_Resize() {
+  if (SSTab1_ == nullptr || isMinimized()) return;
+  Dromo_->setCursor(Qt::WaitCursor);
+  const MainLayout layout = layout_main_window(
+      current_layout(), {korvane::twips_per_pixel_x(*this), korvane::twips_per_pixel_y(*this)});
+  const double tx = korvane::twips_per_pixel_x(*this);
+  const double ty = korvane::twips_per_pixel_y(*this);
+  const int want_width = static_cast<int>(std::lround(layout.window_width / tx));
+  const int want_height = static_cast<int>(std::lround(layout.window_height / ty));
+  if (want_width > width() || want_height > height()) {
+    // The window system lays the window out again, nested, at its new size.
+    resize(std::max(want_width, width()), std::max(want_height, height()));
+  }
+  apply_layout(layout);
+  Dessine_profile();
+  switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
+    case LayoutRedraw::kTravelTimes:
+      Draw_Travel_Times();
+      break;
+    case LayoutRedraw::kSeismicProfile:
+    case LayoutRedraw::kNothing:
+      break;
+  }
+  Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::fill_lists() {
+  Combo1_->addItems({"Variable area", "Wiggle only", "Color"});
+  Combo1_->setCurrentIndex(0);
+  Combo5_->addItems({"Normal quality", "High quality", "Highest quality"});
+  Combo5_->setCurrentIndex(0);
+  display_quality_ = 1;
+  Combo3_->addItems({"Save as WMF", "Print", "Save as JPG", "Copy into clipboard"});
+  Combo3_->setCurrentIndex(2);
+  Combo4_->addItems({"Grid using Shot point", "Grid using ABC data", "Grid using GRM data"});
+  Combo4_->setCurrentIndex(0);
+  Combo4_Click();
+  for (const char* item : {"-200", "-150", "-100", "-50", "-25", "-10", "-9",  "-8", "-7", "-6",
+                           "-5",   "-4",   "-3",   "-2",  "-1",  "0",   "+1",  "+2", "+3", "+4",
+                           "+5",   "+6",   "+7",   "+8",  "+9",  "+10", "+25", "+50"}) {
+    Combo6_->addItem(item);
+  }
+  Combo6_->setCurrentIndex(-1);
+  Combo6_->setEditText("0");
+}
+
+void MainWindow::Combo3_Click() {
+  const std::string project = project_model().Project_File;
+  if (project.empty()) return;
+  if (Combo3_->currentIndex() == 0) {
+    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".wmf").string()));
+  } else if (Combo3_->currentIndex() == 2) {
+    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
+  }
+}
+
+void MainWindow::Combo4_Click() {
+  const bool shot_points = Combo4_->currentIndex() == 0;
+  Frame2_->setVisible(shot_points);
+  Combo5_->setVisible(shot_points);
+  Check12_->setVisible(!shot_points);
+}
+
+void MainWindow::Combo5_Click() {
+  constexpr int kQualities[] = {1, 2, 4};
+  const int index = Combo5_->currentIndex();
+  if (index >= 0 && index < 3) display_quality_ = kQualities[index];
+}
+
+void MainWindow::Text23_Change() {
+  explosion_depth_ = korvane::leading_number(Text23_->text().toStdString());
+}
+
+void MainWindow::SSTab1_Click(int) {
+  // The second travel-time window and the automatic picking, which the tabs
+  // hide and show, come with the record and travel-time tools.
+}
+
+void MainWindow::affiche_remark_grid() {
+  korvane::grid_set_size(*remark_grid_, 10, 4);
+  korvane::grid_set_fixed(*remark_grid_, 1, 0);
+  const int widths[] = {1300, 1300, 1300, 3400};
+  const char* headers[] = {"X loc", "Y loc", "Vertical shift", "Text to write on the profile"};
+  for (int c = 0; c < 4; ++c) {
+    korvane::grid_set_column_width(*remark_grid_, c, widths[c]);
+    korvane::grid_set_text(*remark_grid_, 0, c, headers[c]);
+  }
+  const ProjectModel& model = project_model();
+  for (int r = 0; r < kRemarkRows; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      korvane::grid_set_text(
+          *remark_grid_, kRemarkFirstGridRow + r, c,
+          QString::fromStdString(
+              model.Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
+    }
+  }
+}
+
+void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {
+  for (int k = 1; k <= 5; ++k) {
+    QAction* entry = action(("F" + std::to_string(k) + "_F").c_str());
+    const QString caption = QString::fromStdString(captions[static_cast<std::size_t>(k)]);
+    entry->setText(caption);
+    entry->setVisible(!caption.isEmpty());
+  }
+}
+
+void MainWindow::set_check_marks() {
+  const Settings& values = settings();
+  const std::pair<const char*, bool> languages[] = {{"English_M", values.language.Lang_English},
+                                                    {"French_M", values.language.Lang_French},
+                                                    {"German_M", values.language.Lang_German},
+                                                    {"Italian_M", values.language.Lang_Italian},
+                                                    {"Spanish_M", values.language.Lang_Spanish}};
+  for (const auto& [name, flag] : languages) action(name)->setChecked(flag);
+  action("color_1")->setChecked(!values.Color_By_Velocity);
+  action("color_2")->setChecked(values.Color_By_Velocity);
+  action("Large_Mnu")->setChecked(values.Line_Width == 2);
+  action("Thin_Mnu")->setChecked(values.Line_Width != 2);
+  action("MultiScreen")->setChecked(values.MultiScreen);
+}
+
+}  // namespace kv16

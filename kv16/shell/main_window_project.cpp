@@ -1,0 +1,499 @@
+// The main window's opening, saving, backup and drawing handlers.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/project/splash_window.h"
+#include "kv16/shell/command_line.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/traveltime/chart_scales.h"
+#include "kv16/traveltime/pick_grid.h"
+#include "kv16/traveltime/travel_time_chart.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+#include "shared/file_tests.h"
+#include "shared/folders.h"
+
+namespace kv16 {
+
+namespace {
+
+using korvane::Answer;
+using korvane::Buttons;
+using korvane::ErrorCode;
+using korvane::Icon;
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+const QString kAppTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
+
+const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up.
+
+void MainWindow::Form_Load(const StartOptions& options) {
+  korvane::set_program_title("Korvane V.17 ");
+  breakfind_open_ = false;
+  polarity_sign_ = -1;
+
+  const QString separator =
+      options.decimal_separator.value_or(QString(QLocale::system().decimalPoint()));
+  if (separator != ".") {
+    if (korvane::message_box(QString::fromUtf8(kDecimalSeparatorOffer.data(),
+                                               static_cast<int>(kDecimalSeparatorOffer.size())),
+                             Buttons::kOkCancel, Icon::kNone, kAppTitle) == Answer::kOk) {
+      // The suite's own process reads and writes numbers with "."; the
+      // desktop's setting is not the program's to change.
+      QLocale::setDefault(QLocale::c());
+    }
+  }
+
+  show();
+  SSTab1_->setCurrentIndex(0);
+  fill_lists();
+  DisplayState& display = display_state();
+  ProjectModel& model = project_model();
+  model.Shot_Geometry_Valid = true;
+  model.Nb_Geophones = 24;
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  display.Zoom_Distance = 1;
+  display.Zoom_Time = 1;
+  Text23_->setText({});
+  SSTab1_->setCurrentIndex(0);
+
+  if (auto read = Read_Settings(); !read) {
+    korvane::message_box(QString::fromUtf8(kSettingsErrorMessage.data(),
+                                           static_cast<int>(kSettingsErrorMessage.size())),
+                         Buttons::kOk, Icon::kCritical, kAppTitle);
+  }
+  Settings& values = settings();
+  if (values.Line_Width == 0) values.Line_Width = 1;
+  if (values.Paper_Time_Scale == 0) values.Paper_Time_Scale = 1;
+  if (values.Paper_Distance_Scale == 0) values.Paper_Distance_Scale = 1;
+  set_recent_captions(recent_captions(model.Project_File, values.Recent_Files));
+  set_check_marks();
+  Dromo_->canvas().set_font_name(values.Font_Name);
+  Dromo_->setCursor(Qt::CrossCursor);
+
+  const QDate today = options.today
+                          ? QDate((*options.today)[0], (*options.today)[1], (*options.today)[2])
+                          : QDate::currentDate();
+  date_text_ = Make_Date_Text(today.year(), today.month(), today.day());
+  affiche_remark_grid();
+  Text25_->setText({});
+
+  const auto project = command_line_project(options.args, options.current_folder);
+  if (!project) {
+    show_splash();
+    return;
+  }
+  Clear_All_Plots();
+  const bool opened = Open_Project(*project);
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  Draw_Travel_Times();
+  if (opened) {
+    model.SU_File = command_line_record_file(model);
+    model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
+  }
+}
+
+void MainWindow::show_splash() {
+  SplashWindow splash(q(project_model().Project_File), this);
+  splash.exec();
+  DisplayState& display = display_state();
+  switch (splash.choice()) {
+    case SplashChoice::kClosed:
+    case SplashChoice::kNewProfile:
+      break;
+    case SplashChoice::kOpenProject:
+      display.Mode_Affichage.clear();
+      SSTab1_->setCurrentIndex(0);
+      Choose_Project_File();
+      Draw_Travel_Times();
+      display.Mouse_Down_X = 0;
+      display.Mode_Affichage = "DROMO";
+      break;
+    case SplashChoice::kStart:
+      SSTab1_->setCurrentIndex(0);
+      break;
+    case SplashChoice::kManual:
+      SSTab1_->setCurrentIndex(0);
+      Open_Manual();
+      break;
+    case SplashChoice::kDisplayLast: {
+      const std::string last = action("F1_F")->text().toStdString();
+      if (!may_discard_changes()) break;
+      Clear_All_Plots();
+      const bool opened = Open_Project(last);
+      display.Mouse_Down_X = 0;
+      display.Mode_Affichage = "DROMO";
+      Draw_Travel_Times();
+      if (opened) {
+        korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
+                             Buttons::kOkCancel, Icon::kNone);
+      }
+      break;
+    }
+    case SplashChoice::kEnd:
+      end_requested_ = true;
+      QCoreApplication::exit(0);
+      break;
+  }
+}
+
+void MainWindow::Version_N_Click() {
+  show_splash();
+}
+
+void MainWindow::Mnu_Info_Click() {
+  Open_Manual();
+}
+
+// ---------------------------------------------------------------------------
+// Opening.
+
+bool MainWindow::may_discard_changes() {
+  const ProjectModel& model = project_model();
+  if (!session_.modified(model)) return true;
+  const Answer answer = korvane::message_box("Save the changes of " + q(model.Project_File) + " ?",
+                                             Buttons::kYesNoCancel, Icon::kQuestion, kAppTitle);
+  if (answer == Answer::kCancel) return false;
+  if (answer == Answer::kYes) return write_project(model.Project_File);
+  return true;
+}
+
+bool MainWindow::Open_Project(const std::string& path) {
+  Dromo_->setToolTip({});
+  if (path.empty()) return false;
+  const QString shown = q(path);
+  if (auto checked = check_project_path(path); !checked) {
+    switch (checked.error().code) {
+      case ErrorCode::kOutOfRange:
+        korvane::message_box(shown + " path is too long", Buttons::kOk, Icon::kCritical);
+        break;
+      case ErrorCode::kNotFound:
+        korvane::message_box("This file does not exist !", Buttons::kOk, Icon::kCritical);
+        break;
+      default:
+        korvane::message_box("No KV5 file selected ", Buttons::kOk, Icon::kCritical);
+        break;
+    }
+    return false;
+  }
+  if (is_read_only(path)) {
+    korvane::message_box(shown + "has READ ONLY attribut," + kAppTitle + " will modify it",
+                         Buttons::kOk, Icon::kInformation);
+    (void)make_writable(path);
+  }
+  ProjectModel& model = project_model();
+  auto opened = kv16::Open_Project(model, path);
+  if (!opened) {
+    korvane::message_box(shown + " :File Error...", Buttons::kOk, Icon::kExclamation);
+    return false;
+  }
+  setWindowTitle(q(project_caption(model.Project_File)));
+  after_project_opened();
+  return true;
+}
+
+void MainWindow::after_project_opened() {
+  ProjectModel& model = project_model();
+  DisplayState& display = display_state();
+  Text14_->setText(q(model.Project_File));
+  const TimeScale scale = Time_Scale_Factor(model);
+  display.Max_Pick_Time = scale.max_pick_time;
+  display.Time_Factor = scale.time_factor;
+  display.Zoom_Distance = 1;
+  display.Zoom_Time = 1;
+  Dromo_->canvas().cls();
+  HScroll2_->setValue(1);
+  session_.mark_saved(model);
+}
+
+bool MainWindow::Choose_Project_File() {
+  ProjectModel& model = project_model();
+  DisplayState& display = display_state();
+  Dromo_->setCursor(Qt::WaitCursor);
+  display.Mouse_Down_X = 0;
+  display.Mouse_Down_Y = 0;
+  Text14_->setText(q(std::filesystem::path(model.Project_File).filename().string()));
+  korvane::FileDialogOptions dialog;
+  dialog.title = "Korvane File selection";
+  dialog.filter = kProjectFilter;
+  dialog.file_name = "*.KV5";
+  dialog.initial_folder = q(model.Project_Dir);
+  const auto chosen = korvane::open_file_dialog(dialog);
+  bool opened = false;
+  if (chosen && may_discard_changes()) {
+    const std::string path = chosen->toStdString();
+    opened = Open_Project(path);
+    if (opened) {
+      push_recent_file(settings().Recent_Files, path);
+      std::array<std::string, 6> captions = settings().Recent_Files;
+      set_recent_captions(captions);
+    }
+    HScroll2_->setValue(1);
+  }
+  Dromo_->setCursor(Qt::CrossCursor);
+  return opened;
+}
+
+void MainWindow::NewDromoName_Click() {
+  DisplayState& display = display_state();
+  display.Mode_Affichage.clear();
+  Choose_Project_File();
+  Clear_All_Plots();
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  Draw_Travel_Times();
+  Dessine_profile();
+}
+
+void MainWindow::Recent_Click(int entry) {
+  QAction* item = action(("F" + std::to_string(entry) + "_F").c_str());
+  if (item == nullptr || !may_discard_changes()) return;
+  Clear_All_Plots();
+  Open_Project(item->text().toStdString());
+  DisplayState& display = display_state();
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  Draw_Travel_Times();
+}
+
+void MainWindow::NBak_Click() {
+  ProjectModel& model = project_model();
+  DisplayState& display = display_state();
+  korvane::FileDialogOptions dialog;
+  dialog.title = "Korvane BAK KV5 selection";
+  dialog.filter = "File Korvane KV5 |*.BAK|";
+  dialog.file_name = "*.BAK";
+  dialog.initial_folder = q(model.Project_Dir);
+  const auto chosen = korvane::open_file_dialog(dialog);
+  if (!chosen || model.Project_File.empty()) return;
+  const std::string project = model.Project_File;
+  const QString kept = q(replaced_copy_name(project).string());
+  if (korvane::message_box("Replace " + q(project) + " with " + *chosen + " ?" + "\r\n" +
+                               "The replaced file is kept as " + kept,
+                           Buttons::kYesNo, Icon::kQuestion, kAppTitle) != Answer::kYes) {
+    return;
+  }
+  display.Mode_Affichage.clear();
+  auto restored = restore_backup(project, chosen->toStdString());
+  if (!restored) {
+    korvane::message_box(q(restored.error().detail) + " :File Error...", Buttons::kOk,
+                         Icon::kExclamation);
+    display.Mode_Affichage = "DROMO";
+    return;
+  }
+  Clear_All_Plots();
+  Open_Project(project);
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  Draw_Travel_Times();
+}
+
+// ---------------------------------------------------------------------------
+// Saving.
+
+bool MainWindow::write_project(const std::string& path) {
+  ProjectModel& model = project_model();
+  if (auto written = Write_Project_File(model, path); !written) {
+    korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+    return false;
+  }
+  const ProjectSavedNotice notice = after_project_saved(path, display_state());
+  setWindowTitle(q(notice.caption));
+  if (notice.message)
+    korvane::message_box(q(*notice.message), Buttons::kOk, Icon::kInformation, kAppTitle);
+  session_.mark_saved(model);
+  return true;
+}
+
+void MainWindow::SaveName_Click() {
+  if (!session_.loaded) {
+    korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
+    return;
+  }
+  write_project(project_model().Project_File);
+}
+
+void MainWindow::Save_As_Click() {
+  ProjectModel& model = project_model();
+  if (model.Project_File.empty() || !session_.loaded) {
+    korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
+    return;
+  }
+  korvane::FileDialogOptions dialog;
+  dialog.title = "Select a Korvane File ";
+  dialog.filter = "Fichier Korvane *.KV5";
+  dialog.file_name = q(model.Project_File);
+  dialog.initial_folder = q(model.Project_Dir);
+  const auto chosen = korvane::save_file_dialog(dialog);
+  if (!chosen) return;
+  const std::string path = save_as_path(chosen->toStdString());
+  if (auto written = Write_Project_File(model, path); written) {
+    model.Project_File = path;
+    const ProjectSavedNotice notice = after_project_saved(path, display_state());
+    setWindowTitle(q(notice.caption));
+    session_.mark_saved(model);
+    return;
+  }
+  korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+  auto emergency = emergency_save(model, korvane::work_folder());
+  if (emergency) {
+    korvane::message_box("The travel time has been saved as " + q(emergency->string()),
+                         Buttons::kOk, Icon::kCritical);
+  }
+}
+
+void MainWindow::backup_Click() {
+  QAction* entry = action("backup");
+  if (korvane::message_box("Would you make a backup copy of your KV5 files ?", Buttons::kYesNo,
+                           Icon::kNone, kAppTitle) == Answer::kYes) {
+    entry->setText("Backup copy enable");
+    settings().Backup_On = true;
+  } else {
+    entry->setText("No Backup copy");
+    settings().Backup_On = false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+void MainWindow::Draw_Travel_Times() {
+  ProjectModel& model = project_model();
+  if (model.Nb_Shots == 0 && session_.loaded) Open_Project(model.Project_File);
+  Text1_->clear();
+  Dromo_->setCursor(Qt::WaitCursor);
+  TravelTimeViews views;
+  views.echelle_x = &EchelleX_->canvas();
+  views.echelle_y = &EchelleY_->canvas();
+  views.buildgrid = Buildgrid_;
+  {
+    QSignalBlocker quiet(Buildgrid_);
+    kv16::Draw_Travel_Times(Dromo_->canvas(), views, model, display_state(), settings());
+  }
+  Dromo_->update();
+  EchelleX_->update();
+  EchelleY_->update();
+  Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::Buildgrid_Change(int, int) {
+  // What the user types into the grid is part of the project from then on:
+  // a Save writes it and leaving the project asks about it.
+  Read_Buildgrid(*Buildgrid_, project_model());
+}
+
+void MainWindow::Clear_All_Plots() {
+  Dromo_->canvas().cls();
+  Dromo_->update();
+  dromo1_->canvas().cls();
+  dromo1_->update();
+  Chart3D1_->hide();
+  SSTab1_->setCurrentIndex(0);
+}
+
+void MainWindow::Back_To_Dromo() {
+  DisplayState& display = display_state();
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  SSTab1_->setCurrentIndex(0);
+  Draw_Travel_Times();
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+  SSTab1_->setCurrentIndex(0);
+}
+
+void MainWindow::Dessine_profile() {
+  Profile_->canvas().cls();
+  Profile_->update();
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar, companion programs and shut-down.
+
+void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+  DisplayState& display = display_state();
+  if (key == "open") {
+    display.Mode_Affichage.clear();
+    Choose_Project_File();
+    SSTab1_->setCurrentIndex(0);
+    display.Mode_Affichage = "DROMO";
+    Draw_Travel_Times();
+  } else if (key == "save") {
+    SaveName_Click();
+  } else if (key == "tosu") {
+    Start_Conversion_Program();
+  } else if (key == "dromo") {
+    Back_To_Dromo();
+  } else if (key == "help") {
+    Open_Manual();
+  } else if (key == "stop") {
+    close();
+  }
+}
+
+void MainWindow::Start_Conversion_Program() {
+  (void)Write_Settings();
+  if (!korvane::start_suite_program("conversion")) {
+    korvane::message_box("Unable to shell application:" + korvane::suite_program_path("conversion"),
+                         Buttons::kOk, Icon::kNone);
+  }
+}
+
+void MainWindow::Fin_Mnu_Click() {
+  if (korvane::message_box("This will end your Korvane session", Buttons::kYesNo, Icon::kNone,
+                           kAppTitle) != Answer::kYes) {
+    return;
+  }
+  (void)Write_Settings();
+  Unload_All_Forms();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!end_requested_ && !unloaded_) Form_Unload();
+  event->accept();
+}
+
+void MainWindow::Form_Unload() {
+  unloaded_ = true;
+  ProjectModel& model = project_model();
+  const ShutdownQuestions questions = shutdown_questions(session_, model);
+  const QString project = q(model.Project_File);
+  if (questions.ask_record && korvane::message_box("Record " + project, Buttons::kYesNo,
+                                                   Icon::kNone, kAppTitle) == Answer::kYes) {
+    write_project(model.Project_File);
+  }
+  if (questions.ask_backup &&
+      korvane::message_box("Record a Back Up file of " + project, Buttons::kYesNo, Icon::kNone,
+                           kAppTitle) == Answer::kYes) {
+    (void)Backup_Project(model.Project_File);
+  }
+  (void)Write_Settings();
+  Unload_All_Forms();
+}
+
+void MainWindow::Unload_All_Forms() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->close();
+  }
+}
+
+}  // namespace kv16

@@ -1,0 +1,77 @@
+#include "kv16/traveltime/pick_grid.h"
+
+#include <QFont>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "kv16/traveltime/pick_grid_texts.h"
+#include "platform/grid.h"
+
+namespace kv16 {
+
+namespace {
+
+constexpr Qt::Alignment kValueAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+}  // namespace
+
+void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model, const BuildgridFrame& frame) {
+  const BuildgridTexts texts = Buildgrid_Texts(model);
+  const int ns = texts.columns - 4;
+  const int ng = texts.rows - 3;
+  const bool updates = grid.updatesEnabled();
+  grid.setUpdatesEnabled(false);
+
+  korvane::grid_set_size(grid, texts.rows, texts.columns);
+  korvane::grid_set_fixed(grid, 1, 1);
+  const BuildgridSizes sizes =
+      Buildgrid_Sizes(ns, ng, frame.tab_width_twips, frame.tab_height_twips);
+  for (int column = 0; column <= ns + 2; ++column) {
+    korvane::grid_set_column_width(grid, column, sizes.column_width);
+  }
+  korvane::grid_set_row_height(grid, 0, sizes.heading_row_height);
+  for (int row = 1; row <= ng; ++row)
+    korvane::grid_set_row_height(grid, row, sizes.receiver_row_height);
+  const int height_pixels =
+      static_cast<int>(sizes.grid_height / std::max(1.0, korvane::twips_per_pixel_y(grid)));
+  if (height_pixels > 0) grid.setFixedHeight(height_pixels);
+  QFont font = grid.font();
+  font.setPointSizeF(kBuildgridFontSize);
+  grid.setFont(font);
+
+  for (int row = 0; row < texts.rows; ++row) {
+    for (int column = 0; column < texts.columns; ++column) {
+      const std::string& text = texts.at(row, column);
+      const bool value_cell = row > 0 && column > 0;
+      if (text.empty() && !value_cell) {
+        korvane::grid_set_text(grid, row, column, QString());
+        continue;
+      }
+      korvane::grid_set_text(grid, row, column, QString::fromStdString(text));
+      if (value_cell) {
+        if (QTableWidgetItem* item = grid.item(row, column))
+          item->setTextAlignment(kValueAlignment);
+      }
+    }
+  }
+  grid.setCurrentCell(ng, ns + 2);
+  grid.setUpdatesEnabled(updates);
+}
+
+void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model) {
+  const QWidget* frame_widget = grid.parentWidget() != nullptr ? grid.parentWidget() : &grid;
+  const BuildgridFrame frame{
+      .tab_width_twips =
+          static_cast<int>(frame_widget->width() * korvane::twips_per_pixel_x(*frame_widget)),
+      .tab_height_twips =
+          static_cast<int>(frame_widget->height() * korvane::twips_per_pixel_y(*frame_widget))};
+  Fill_Buildgrid(grid, model, frame);
+}
+
+void Read_Buildgrid(const QTableWidget& grid, ProjectModel& model) {
+  Read_Buildgrid_Texts(
+      [&grid](int row, int column) { return korvane::grid_text(grid, row, column).toStdString(); },
+      model);
+}
+
+}  // namespace kv16

@@ -1,0 +1,242 @@
+#include "recordtools/fieldconv/conversion.h"
+
+#include <unistd.h>
+
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "recordtools/fieldconv/seg2_keywords.h"
+#include "recordtools/seg2/seg2_file.h"
+#include "shared/su_file.h"
+#include "shared/su_stream.h"
+
+namespace fieldconv {
+
+using korvane::ErrorCode;
+
+namespace {
+
+// The SU output while it is written: a hidden temporary file beside the
+// output, renamed over it by commit().
+class OutputFile {
+ public:
+  static korvane::Result<OutputFile> create(const std::filesystem::path& output) {
+    std::filesystem::path temporary = output;
+    temporary.replace_filename("." + output.filename().string() + ".tmp" +
+                               std::to_string(::getpid()));
+    auto file = korvane::create_file(temporary);
+    if (!file) {
+      // The system's reason, told of the output the user named.
+      std::string detail = file.error().detail;
+      const size_t colon = detail.rfind(": ");
+      detail = output.string() + (colon == std::string::npos ? "" : detail.substr(colon));
+      return korvane::fail(file.error().code, std::move(detail));
+    }
+    return OutputFile(std::move(*file), output, std::move(temporary));
+  }
+
+  OutputFile(OutputFile&& other) noexcept
+      : file_(std::move(other.file_)),
+        output_(std::move(other.output_)),
+        temporary_(std::move(other.temporary_)),
+        committed_(std::exchange(other.committed_, true)) {}
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  OutputFile& operator=(OutputFile&&) = delete;
+  ~OutputFile() {
+    if (committed_) return;
+    file_ = korvane::FileHandle();
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+  }
+
+  int fd() const { return file_.fd(); }
+
+  // Stores the data, closes the file and puts it in place of the output.
+  korvane::Status commit() {
+    if (auto synced = korvane::sync_file(file_.fd()); !synced) return with_output(synced.error());
+    if (auto closed = file_.close(); !closed) return with_output(closed.error());
+    std::error_code error;
+    std::filesystem::rename(temporary_, output_, error);
+    if (error) return korvane::fail(ErrorCode::kWriteFailed, output_.string() + ": " + error.message());
+    committed_ = true;
+    return {};
+  }
+
+  korvane::Failure with_output(const korvane::Error& error) const {
+    return korvane::fail(error.code, output_.string() + ": " + error.detail);
+  }
+
+ private:
+  OutputFile(korvane::FileHandle file, std::filesystem::path output, std::filesystem::path temporary)
+      : file_(std::move(file)), output_(std::move(output)), temporary_(std::move(temporary)) {}
+
+  korvane::FileHandle file_;
+  std::filesystem::path output_;
+  std::filesystem::path temporary_;
+  bool committed_ = false;
+};
+
+// State shared by the files of one conversion.
+struct Run {
+  korvane::SuStreamWriter& writer;
+  const ConversionCallbacks& callbacks;
+  int output_ns = 0;  // ns of the SU file's traces, 0 before the first
+  std::vector<uint8_t> raw;
+  std::vector<float> samples;
+  int64_t traces_written = 0;
+
+  void notice(const std::filesystem::path& path, FileProblem problem, std::string detail) const {
+    if (callbacks.notice) callbacks.notice(FileNotice{path, problem, std::move(detail)});
+  }
+};
+
+// What converting one file led to.
+struct FileResult {
+  bool complete = false;                // every trace read and written
+  std::optional<korvane::Error> stop;   // the conversion must stop
+  Outcome stop_outcome = Outcome::kComplete;
+};
+
+FileResult convert_file(const std::filesystem::path& path, Run& run) {
+  FileResult result;
+  auto file = seg2::Seg2File::open(path);
+  if (!file) {
+    const korvane::Error& error = file.error();
+    if (error.code == ErrorCode::kBadFormat) {
+      run.notice(path, FileProblem::kNotSeg2, error.detail);
+    } else if (error.code == ErrorCode::kTruncated) {
+      run.notice(path, FileProblem::kBadTrace, error.detail);
+    } else {
+      run.notice(path, FileProblem::kOpenFailed, error.detail);
+    }
+    return result;
+  }
+
+  korvane::TraceHeader header = preset_trace_header();
+  apply_file_keywords(file->descriptor().strings, header);
+  bool cut = false;
+  const int traces = file->trace_count();
+  for (int k = 1; k <= traces; ++k) {
+    auto trace = file->read_trace_descriptor(k);
+    if (!trace) {
+      run.notice(path, FileProblem::kBadTrace, trace.error().detail);
+      return result;
+    }
+    if (auto applied = apply_trace_keywords(trace->strings, header); !applied) {
+      result.stop = applied.error();
+      result.stop_outcome = Outcome::kIntervalRange;
+      return result;
+    }
+    if (trace->samples == 0) {
+      run.notice(path, FileProblem::kBadTrace,
+                 path.string() + ": trace " + std::to_string(k) + " has no samples");
+      return result;
+    }
+    if (trace->samples > kMaxSamples) {
+      trace->samples = kMaxSamples;
+      cut = true;
+    }
+    const int ns = static_cast<int>(trace->samples);
+    if (run.output_ns != 0 && ns != run.output_ns) {
+      run.notice(path, FileProblem::kOtherNs,
+                 path.string() + ": trace " + std::to_string(k) + " has " + std::to_string(ns) +
+                     " samples, the SU file " + std::to_string(run.output_ns));
+      return result;
+    }
+    korvane::store_le_i16(header.bytes().data() + korvane::kNsOffset, static_cast<int16_t>(ns));
+    if (auto read = file->read_samples(*trace, seg2::Float20Reading::kFieldconv, run.raw, run.samples);
+        !read) {
+      run.notice(path, FileProblem::kBadTrace, read.error().detail);
+      return result;
+    }
+    if (auto written = run.writer.write(header, run.samples); !written) {
+      result.stop = written.error();
+      result.stop_outcome = Outcome::kOutputFailed;
+      return result;
+    }
+    run.output_ns = ns;
+    ++run.traces_written;
+  }
+  if (cut) {
+    run.notice(path, FileProblem::kSamplesCut, std::to_string(kMaxSamples));
+  }
+  result.complete = traces > 0;
+  return result;
+}
+
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
+
+ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& inputs,
+                                    const std::filesystem::path& output,
+                                    const ConversionOptions& options,
+                                    const ConversionCallbacks& callbacks) {
+  ConversionReport report;
+  auto out = OutputFile::create(output);
+  if (!out) {
+    report.outcome = Outcome::kOutputFailed;
+    report.error = out.error();
+    return report;
+  }
+  std::vector<std::filesystem::path> converted;
+  {
+    korvane::SuStreamWriter writer(out->fd());
+    Run run{.writer = writer, .callbacks = callbacks, .raw = {}, .samples = {}};
+    const int total = static_cast<int>(inputs.size());
+    for (int i = 0; i < total; ++i) {
+      const FileResult result = convert_file(inputs[static_cast<size_t>(i)], run);
+      if (result.complete) converted.push_back(inputs[static_cast<size_t>(i)]);
+      if (result.stop) {
+        report.outcome = result.stop_outcome;
+        report.error = *result.stop;
+        break;
+      }
+      if (callbacks.progress && !callbacks.progress(i + 1, total)) {
+        report.outcome = Outcome::kCancelled;
+        report.error = korvane::Error{ErrorCode::kCancelled, {}};
+        break;
+      }
+    }
+    report.traces_written = run.traces_written;
+    if (report.outcome == Outcome::kOutputFailed) {
+      report.error = out->with_output(report.error).error;
+      report.traces_written = 0;
+      return report;
+    }
+    if (auto flushed = writer.flush(); !flushed) {
+      report.outcome = Outcome::kOutputFailed;
+      report.error = out->with_output(flushed.error()).error;
+      report.traces_written = 0;
+      return report;
+    }
+  }
+  if (auto committed = out->commit(); !committed) {
+    report.outcome = Outcome::kOutputFailed;
+    report.error = committed.error();
+    report.traces_written = 0;
+    return report;
+  }
+  if (!options.kill_seg2_files) return report;
+  for (const auto& path : converted) {
+    // A list that names the output itself must not erase what was just written.
+    if (same_file(path, output)) continue;
+    std::error_code error;
+    if (std::filesystem::remove(path, error) && !error) {
+      report.erased.push_back(path);
+    } else {
+      if (callbacks.notice) {
+        callbacks.notice(FileNotice{path, FileProblem::kDeleteFailed,
+                                    error ? error.message() : std::string("not found")});
+      }
+    }
+  }
+  return report;
+}
+
+}  // namespace fieldconv

@@ -1,0 +1,135 @@
+#include "shared/test_support.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace korvane::test_support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Gives the owner every right on `folder` and on the folders inside it, so
+// that everything in them can be removed.
+void give_back_rights(const fs::path& folder) {
+  std::error_code ec;
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+  }
+}
+
+}  // namespace
+
+TempFolder::TempFolder(std::string_view prefix) {
+  std::error_code ec;
+  const fs::path root = fs::temp_directory_path(ec);
+  if (ec) throw std::runtime_error("no temporary folder: " + ec.message());
+  std::string templ = (root / (std::string(prefix) + "-XXXXXX")).string();
+  if (::mkdtemp(templ.data()) == nullptr) {
+    throw std::runtime_error("cannot make a temporary folder in " + root.string());
+  }
+  path_ = templ;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+  if (!ec) return;
+  give_back_rights(path_);
+  fs::remove_all(path_, ec);
+}
+
+EnvGuard::~EnvGuard() {
+  for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+    if (it->second) {
+      ::setenv(it->first.c_str(), it->second->c_str(), 1);
+    } else {
+      ::unsetenv(it->first.c_str());
+    }
+  }
+}
+
+void EnvGuard::set(const char* name, const char* value) {
+  const char* old = std::getenv(name);
+  saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+  if (value) {
+    ::setenv(name, value, 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  if (::sigaction(SIGXFSZ, &ignore, &old_action_) != 0) {
+    ADD_FAILURE() << "cannot ignore SIGXFSZ";
+    return;
+  }
+  if (::getrlimit(RLIMIT_FSIZE, &old_limit_) != 0) {
+    ::sigaction(SIGXFSZ, &old_action_, nullptr);
+    ADD_FAILURE() << "cannot read the file size limit";
+    return;
+  }
+  rlimit small = old_limit_;
+  small.rlim_cur = static_cast<rlim_t>(bytes);
+  if (::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+    ::sigaction(SIGXFSZ, &old_action_, nullptr);
+    ADD_FAILURE() << "cannot limit the file size";
+    return;
+  }
+  set_ = true;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  if (!set_) return;
+  ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+  ::sigaction(SIGXFSZ, &old_action_, nullptr);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
+std::vector<std::string> folder_entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> crlf_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    lines.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace korvane::test_support

@@ -1,0 +1,88 @@
+#pragma once
+// Helpers of the suite's tests: a private temporary folder, environment
+// variables set for one test, a disk that fills up, and whole files written
+// and read byte for byte.
+// Standard C++ and GoogleTest only, so that core, platform and tool tests can
+// all link it; never linked by a program.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvane::test_support {
+
+// A fresh folder under the system's temporary folder, made by the constructor
+// ("<prefix>-XXXXXX", private to the user) and removed with everything in it
+// by the destructor. Rights a test took away from the folder or from folders
+// inside it are given back first, so a test of a read-only folder still
+// leaves nothing behind. Throws std::runtime_error when no folder can be made,
+// which fails the test that wanted it.
+class TempFolder {
+ public:
+  explicit TempFolder(std::string_view prefix = "korvane-test");
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Sets environment variables for one test; the destructor puts back every
+// value it changed (unset ones unset), the last change first.
+class EnvGuard {
+ public:
+  EnvGuard() = default;
+  EnvGuard(const EnvGuard&) = delete;
+  EnvGuard& operator=(const EnvGuard&) = delete;
+  ~EnvGuard();
+
+  // nullptr unsets the variable.
+  void set(const char* name, const char* value);
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// While it lives, no file of this process can grow beyond `bytes`: a write
+// past the limit fails (EFBIG) instead of ending the process, as on a disk
+// that fills up during a save. A limit that cannot be set fails the test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  struct sigaction old_action_ {};
+  rlimit old_limit_{};
+  bool set_ = false;
+};
+
+// The bytes of the file; empty when it is missing or cannot be read.
+std::string read_file(const std::filesystem::path& path);
+
+// Writes `bytes` as the whole file, replacing what was there. A file that
+// cannot be written fails the running test (the test goes on).
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+
+// Names of the entries of `folder` (files, folders, links), in byte order;
+// empty when it cannot be read.
+std::vector<std::string> folder_entries(const std::filesystem::path& folder);
+
+// The lines of `text` split at CR LF, without their line ends; a last line
+// without one is kept, and an empty text has no lines.
+std::vector<std::string> crlf_lines(std::string_view text);
+
+}  // namespace korvane::test_support

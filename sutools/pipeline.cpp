@@ -1,0 +1,160 @@
+#include "sutools/pipeline.h"
+
+#include <system_error>
+#include <utility>
+
+#include "shared/folders.h"
+#include "shared/su_file.h"
+
+namespace sutools {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::ErrorCode;
+
+fs::path with_suffix(const fs::path& path, const std::string& suffix) {
+  fs::path result = path;
+  result += suffix;
+  return result;
+}
+
+korvane::ShellCommand plain(std::vector<std::string> argv) {
+  return korvane::ShellCommand{.argv = std::move(argv)};
+}
+
+// Adds the commands of one pipeline; its step files go into `temporaries`.
+korvane::Status add_pipeline(korvane::ShellScript& script, const ToolPipeline& pipeline,
+                             const std::vector<fs::path>& tools,
+                             std::vector<fs::path>& temporaries) {
+  const fs::path part = with_suffix(pipeline.output, ".kvpart");
+  std::vector<fs::path> steps;
+  // The file the next command reads; none before the first tool when there
+  // is no input.
+  std::optional<fs::path> stream;
+  auto next_file = [&](bool last) {
+    fs::path file =
+        last ? part : with_suffix(pipeline.output, ".kvstep" + std::to_string(steps.size() + 1));
+    if (!last) steps.push_back(file);
+    temporaries.push_back(file);
+    return file;
+  };
+
+  if (pipeline.inputs.size() == 1 && !pipeline.tools.empty()) {
+    stream = pipeline.inputs.front();
+  } else if (!pipeline.inputs.empty()) {
+    std::vector<std::string> argv = {"cat", "--"};
+    for (const fs::path& input : pipeline.inputs) argv.push_back(input.string());
+    korvane::ShellCommand join = plain(std::move(argv));
+    join.output_file = next_file(pipeline.tools.empty()).string();
+    stream = *join.output_file;
+    script.command(std::move(join));
+  }
+
+  for (size_t k = 0; k < pipeline.tools.size(); ++k) {
+    std::vector<std::string> argv = {tools[k].string()};
+    argv.insert(argv.end(), pipeline.tools[k].args.begin(), pipeline.tools[k].args.end());
+    korvane::ShellCommand command = plain(std::move(argv));
+    if (stream) command.input_file = stream->string();
+    command.output_file = next_file(k + 1 == pipeline.tools.size()).string();
+    stream = *command.output_file;
+    script.command(std::move(command));
+  }
+
+  if (!steps.empty()) {
+    std::vector<std::string> argv = {"rm", "-f", "--"};
+    for (const fs::path& step : steps) argv.push_back(step.string());
+    script.command(plain(std::move(argv)));
+  }
+  script.command(plain({"mv", "-f", "--", part.string(), pipeline.output.string()}));
+  return script.status();
+}
+
+}  // namespace
+
+korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelines,
+                                        const ToolScriptOptions& options) {
+  const fs::path program_folder =
+      options.program_folder.empty() ? korvane::program_folder() : options.program_folder;
+  ToolScript result{.script = korvane::ShellScript({.stop_at_first_failure = true}),
+                    .outputs = {},
+                    .temporaries = {}};
+  for (const ToolPipeline& pipeline : pipelines) {
+    if (pipeline.output.empty()) {
+      return korvane::fail(ErrorCode::kInvalidArgument, "pipeline without output");
+    }
+    if (pipeline.inputs.empty() && pipeline.tools.empty()) {
+      return korvane::fail(ErrorCode::kInvalidArgument,
+                           "pipeline without input or tool: " + pipeline.output.string());
+    }
+    std::vector<fs::path> tools;
+    for (const ToolCall& call : pipeline.tools) {
+      std::optional<fs::path> tool =
+          korvane::find_su_tool(call.tool, program_folder, options.directory1);
+      if (!tool) return korvane::fail(ErrorCode::kNotFound, call.tool);
+      tools.push_back(*tool);
+    }
+    if (korvane::Status added = add_pipeline(result.script, pipeline, tools, result.temporaries);
+        !added) {
+      return korvane::Failure{added.error()};
+    }
+    result.outputs.push_back(pipeline.output);
+  }
+  return result;
+}
+
+korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
+                                                     const korvane::Result<int>& exit_status,
+                                                     const std::vector<ExpectedOutput>& expected) {
+  auto remove_temporaries = [&] {
+    for (const fs::path& file : script.temporaries) {
+      std::error_code ignored;
+      fs::remove(file, ignored);
+    }
+  };
+  if (!exit_status) {
+    remove_temporaries();
+    return korvane::Failure{exit_status.error()};
+  }
+  if (*exit_status != 0) {
+    remove_temporaries();
+    return korvane::fail(ErrorCode::kWriteFailed, "exit status " + std::to_string(*exit_status));
+  }
+
+  std::vector<int64_t> counts;
+  for (size_t i = 0; i < script.outputs.size(); ++i) {
+    const fs::path& output = script.outputs[i];
+    static const ExpectedOutput kAnyTraces{};
+    const ExpectedOutput& want = i < expected.size() ? expected[i] : kAnyTraces;
+    std::error_code error;
+    if (!fs::is_regular_file(output, error)) {
+      return korvane::fail(ErrorCode::kNotFound, output.string());
+    }
+    int64_t traces = 0;
+    if (fs::file_size(output, error) > 0 || error) {
+      korvane::Result<korvane::SuFile> file =
+          korvane::SuFile::open(output, korvane::FileAccess::kReadOnly);
+      if (!file) {
+        return korvane::fail(file.error().code == ErrorCode::kTruncated ? ErrorCode::kTruncated
+                                                                        : ErrorCode::kBadFormat,
+                             output.string() + ": " + file.error().detail);
+      }
+      if (file->partial_trace_bytes() != 0) {
+        return korvane::fail(ErrorCode::kTruncated,
+                             output.string() + ": " + std::to_string(file->partial_trace_bytes()) +
+                                 " bytes after the last whole trace");
+      }
+      traces = file->trace_count();
+    }
+    const bool exact = want.traces.has_value();
+    const int64_t wanted_traces = want.traces.value_or(want.min_traces);
+    if (exact ? traces != wanted_traces : traces < wanted_traces) {
+      const std::string wanted = (exact ? "" : "at least ") + std::to_string(wanted_traces);
+      return korvane::fail(ErrorCode::kBadFormat, output.string() + ": " + std::to_string(traces) +
+                                                      " traces, " + wanted + " expected");
+    }
+    counts.push_back(traces);
+  }
+  return counts;
+}
+
+}  // namespace sutools

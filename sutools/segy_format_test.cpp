@@ -1,0 +1,198 @@
+// SEG-Y conversions of segy_format: IBM floats against known bit patterns,
+// binary and trace headers in both byte orders, textual headers.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "sutools/segy_format.h"
+
+namespace sutools {
+namespace {
+// ---------------------------------------------------------------------------
+// IBM floats.
+
+TEST(IbmFloat, KnownPatternsToFloat) {
+  struct Row {
+    const char* name;
+    uint32_t ibm;
+    float value;
+  };
+  const Row rows[] = {
+      {.name = "100", .ibm = 0x42640000u, .value = 100.0f},
+      {.name = "-118.625", .ibm = 0xC276A000u, .value = -118.625f},
+      {.name = "one", .ibm = 0x41100000u, .value = 1.0f},
+      {.name = "2^-8", .ibm = 0x3F100000u, .value = 0.00390625f},
+      {.name = "zero", .ibm = 0x00000000u, .value = 0.0f},
+      {.name = "zero fraction with an exponent", .ibm = 0x40000000u, .value = 0.0f},
+      {.name = "negative zero", .ibm = 0x80000000u, .value = -0.0f},
+      {.name = "unnormalised fraction", .ibm = 0x41000001u, .value = std::ldexp(1.0f, -20)},
+      {.name = "largest float", .ibm = 0x60FFFFFFu, .value = FLT_MAX},
+      {.name = "beyond the float range", .ibm = 0x61100000u, .value = INFINITY},
+      {.name = "largest IBM number", .ibm = 0x7FFFFFFFu, .value = INFINITY},
+      {.name = "largest negative IBM number", .ibm = 0xFFFFFFFFu, .value = -INFINITY},
+      {.name = "tiny normal", .ibm = 0x22100000u, .value = std::ldexp(1.0f, -124)},
+      {.name = "subnormal", .ibm = 0x21100000u, .value = std::ldexp(1.0f, -128)},
+      {.name = "smallest subnormal", .ibm = 0x1B800000u, .value = std::ldexp(1.0f, -149)},
+      {.name = "below every float", .ibm = 0x00100000u, .value = 0.0f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const float got = ibm_to_float(row.ibm);
+    EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(row.value)) << got;
+  }
+}
+
+TEST(IbmFloat, KnownFloatsToPatterns) {
+  struct Row {
+    const char* name;
+    float value;
+    uint32_t ibm;
+  };
+  const Row rows[] = {
+      {.name = "100", .value = 100.0f, .ibm = 0x42640000u},
+      {.name = "-118.625", .value = -118.625f, .ibm = 0xC276A000u},
+      {.name = "one", .value = 1.0f, .ibm = 0x41100000u},
+      {.name = "zero", .value = 0.0f, .ibm = 0},
+      {.name = "negative zero", .value = -0.0f, .ibm = 0},
+      {.name = "0.1 rounds to nearest", .value = 0.1f, .ibm = 0x4019999Au},
+      {.name = "tie goes to the even fraction",
+       .value = 4.0f + std::ldexp(1.0f, -21),
+       .ibm = 0x41400000u},
+      {.name = "tie rounds up to even",
+       .value = 4.0f + 3 * std::ldexp(1.0f, -21),
+       .ibm = 0x41400002u},
+      {.name = "rounding up to the next power of two",
+       .value = std::nextafter(2.0f, 0.0f),
+       .ibm = 0x41200000u},
+      {.name = "just below a power of 16 is exact",
+       .value = std::nextafter(16.0f, 0.0f),
+       .ibm = 0x41FFFFFFu},
+      {.name = "largest float", .value = FLT_MAX, .ibm = 0x60FFFFFFu},
+      {.name = "smallest subnormal", .value = std::ldexp(1.0f, -149), .ibm = 0x1B800000u},
+      {.name = "infinity", .value = INFINITY, .ibm = 0x7FFFFFFFu},
+      {.name = "minus infinity", .value = -INFINITY, .ibm = 0xFFFFFFFFu},
+      {.name = "NaN", .value = NAN, .ibm = 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(float_to_ibm(row.value), row.ibm) << std::hex << float_to_ibm(row.value);
+  }
+}
+
+TEST(IbmFloat, RoundTripStaysWithinIbmPrecision) {
+  // Half a unit of the last place of a fraction whose first hex digit is 1.
+  const double bound = std::ldexp(1.0, -21);
+  uint32_t state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1664525u + 1013904223u;
+    const float x = std::bit_cast<float>((state & 0x807FFFFFu) | (((state >> 23) % 254 + 1) << 23));
+    const float back = ibm_to_float(float_to_ibm(x));
+    ASSERT_LE(std::fabs(static_cast<double>(back) - x), bound * std::fabs(x)) << x;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Headers.
+
+TEST(BinaryHeader, BigAndLittleEndianLayouts) {
+  BinaryHeader header;
+  ASSERT_TRUE(header.set(3201, 0x01020304));  // job id, 4 bytes
+  ASSERT_TRUE(header.set(3221, 40000));       // sample count above 32767
+  ASSERT_TRUE(header.set(3225, 5));
+  EXPECT_FALSE(header.set(3262, 1)) << "no field there";
+  EXPECT_FALSE(header.set(3217, 70000)) << "too large for 2 bytes";
+  const auto big = header.to_bytes(ByteOrder::kBigEndian);
+  EXPECT_EQ(big[0], 0x01);
+  EXPECT_EQ(big[3], 0x04);
+  EXPECT_EQ((big[20] << 8) | big[21], 40000);
+  EXPECT_EQ((big[24] << 8) | big[25], 5);
+  const auto little = header.to_bytes(ByteOrder::kLittleEndian);
+  EXPECT_EQ(little[0], 0x04);
+  EXPECT_EQ(little[3], 0x01);
+  EXPECT_EQ(little[20] | (little[21] << 8), 40000);
+  EXPECT_EQ(little[24], 5);
+  const BinaryHeader back = BinaryHeader::from_bytes(little, ByteOrder::kLittleEndian);
+  EXPECT_EQ(back.get(3201), 0x01020304);
+  EXPECT_EQ(back.get_unsigned(3221), 40000);
+  EXPECT_EQ(back.get(3225), 5);
+}
+
+TEST(TraceHeaderMapping, EveryWordKeepsItsValueBothWays) {
+  korvane::TraceHeader su;
+  for (const korvane::HeaderWord& word : korvane::header_words()) {
+    const double value = word.type == korvane::WordType::kFloat32 ? word.number + 0.25
+                                                                  : -(word.number * 101 % 30000);
+    ASSERT_TRUE(su.set(word, value));
+  }
+  for (ByteOrder order : {ByteOrder::kBigEndian, ByteOrder::kLittleEndian}) {
+    std::array<uint8_t, kSegyTraceHeaderBytes> segy{};
+    su_to_segy_header(su, order, segy);
+    if (order == ByteOrder::kBigEndian) {
+      // tracl = -101 big-endian at bytes 1-4, ns (word 39) at bytes 115-116.
+      EXPECT_EQ(segy[0], 0xFF);
+      EXPECT_EQ(segy[3], static_cast<uint8_t>(-101 & 0xFF));
+      EXPECT_EQ(static_cast<int16_t>((segy[114] << 8) | segy[115]), -(39 * 101 % 30000));
+    }
+    korvane::TraceHeader back;
+    segy_to_su_header(segy, order, back);
+    EXPECT_EQ(back, su);
+  }
+}
+
+TEST(TextHeader, DefaultHeaderBecomesEbcdicCardsAndBack) {
+  const std::string text = default_text_header(1000, 250);
+  ASSERT_EQ(text.size(), kTextHeaderBytes);
+  EXPECT_EQ(text.substr(0, 10), "C 1 CLIENT");
+  EXPECT_NE(text.find("SAMPLE INTERVAL 250 US   SAMPLES/TRACE 1000"), std::string::npos);
+  EXPECT_EQ(text.substr(39 * 80, 14), "C40 END EBCDIC");
+  const auto ebcdic =
+      text_header_from_file(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  EXPECT_EQ(ebcdic[0], 0xC3);  // C
+  EXPECT_EQ(ebcdic[1], 0x40);  // blank
+  EXPECT_EQ(ebcdic[2], 0xF1);  // 1
+  EXPECT_EQ(ebcdic[79], 0x40) << "the line feed is not part of the card";
+  EXPECT_TRUE(looks_like_ebcdic(ebcdic));
+  EXPECT_EQ(text_header_file(ebcdic), text);
+}
+
+TEST(TextHeader, EditedHeaderFilesBecomeCards) {
+  struct Row {
+    const char* name;
+    std::string file;
+    std::string card1;  // first 12 columns of cards 1 and 2, ASCII
+    std::string card2;
+  };
+  const Row rows[] = {
+      {.name = "CR LF line ends and short lines",
+       .file = "C 1 A\r\nC 2 [B]\r\n",
+       .card1 = "C 1 A       ",
+       .card2 = "C 2 [B]     "},
+      {.name = "a line of 160 columns fills two cards",
+       .file = std::string(80, 'x') + "C 2 NEXT\n",
+       .card1 = "xxxxxxxxxxxx",
+       .card2 = "C 2 NEXT    "},
+      {.name = "an empty line is a blank card",
+       .file = "\nC 2 Z",
+       .card1 = "            ",
+       .card2 = "C 2 Z       "},
+      {.name = "non-ASCII bytes become blanks",
+       .file = "C 1 \xC3\xA9t\xC3\xA9\nC 2",
+       .card1 = "C 1   t     ",
+       .card2 = "C 2         "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto ebcdic = text_header_from_file(
+        std::span(reinterpret_cast<const uint8_t*>(row.file.data()), row.file.size()));
+    const std::string back = text_header_file(ebcdic);
+    EXPECT_EQ(back.substr(0, 12), row.card1);
+    EXPECT_EQ(back.substr(80, 12), row.card2);
+    EXPECT_EQ(back.substr(160, 12), std::string(12, ' '));
+  }
+}
+
+}  // namespace
+}  // namespace sutools

@@ -1,0 +1,48 @@
+// segyclean: zeroes the unassigned end of every SU trace header, where
+// segyread leaves the SEG-Y revision 1 fields of the file it read.
+
+#include <unistd.h>
+
+#include "shared/su_stream.h"
+#include "sutools/segy_format.h"
+#include "sutools/tool_io.h"
+#include "sutools/tool_main.h"
+
+namespace {
+
+using namespace sutools;
+
+constexpr std::string_view kSelfdoc =
+    " SEGYCLEAN - zero the unassigned part of SU trace headers\n"
+    "\n"
+    " segyclean < stdin > stdout\n"
+    "\n"
+    " No parameters.\n"
+    "\n"
+    " Notes:\n"
+    " SEG-Y files written by other programs use trace header bytes 181-240 for\n"
+    " their own fields (coordinates, inline and crossline numbers, units), which\n"
+    " segyread passes on unchanged. SU and this suite keep their own words there\n"
+    " (d1, f1, d2, f2, ungpow, unscale, ntr, mark, the velocities, thicknesses,\n"
+    " first-break pick and stations), so segyclean sets bytes 181-240 of every\n"
+    " trace to zero. Bytes 1-180 and the samples pass unchanged.\n";
+
+int run(const ToolArgs&) {
+  korvane::SuStreamReader reader(STDIN_FILENO);
+  korvane::SuStreamWriter writer(STDOUT_FILENO);
+  for_each_trace(reader, [&writer](const korvane::TraceView& trace) {
+    korvane::TraceHeader header = trace.header;
+    clear_unassigned_area(header);
+    check(writer.write(header, trace.samples), "standard output");
+    return korvane::Visit::kContinue;
+  });
+  check(writer.flush(), "standard output");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return sutools::tool_main(argc, argv, sutools::ToolInfo{.name = "segyclean", .selfdoc = kSelfdoc},
+                            run);
+}
