@@ -6,6 +6,12 @@
 // the tool's own cost over the copy from the page cache, which holds the file
 // after the first pass.
 //
+// suresamp resamples 0.25 ms to 1 ms; suxcor correlates with a pilot of 80 ms
+// (320 samples); segywrite writes the file as standard SEG-Y (IBM floats,
+// big-endian; IEEE floats as a second case) into the bench folder, and
+// segyread reads those SEG-Y files back (their bytes are those of the SU file
+// plus the 3600-byte reel header; MB/s count the SU file's bytes).
+//
 // KORVANE_BENCH_LARGE=1 adds the same runs on a file of about 1 GB
 // (1380 records). Each run also reports the peak resident memory of the
 // child (ru_maxrss), which must not grow with the file.
@@ -23,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +37,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/su_file.h"
@@ -46,7 +54,8 @@ constexpr int kNs = 4000;
 constexpr int kSmallRecords = 72;
 constexpr int kLargeRecords = 1380;
 
-std::string g_self;  // this program, for the plain read
+std::string g_self;    // this program, for the plain read
+std::string g_folder;  // the bench folder, removed at the end
 
 struct TestFile {
   fs::path path;
@@ -77,6 +86,43 @@ bool make_file(const fs::path& path, int records) {
     }
   }
   return static_cast<bool>(writer.flush()) && static_cast<bool>(file->close());
+}
+
+// The pilot of suxcor: a linear sweep of 80 ms from 10 to 100 Hz at 0.25 ms.
+bool make_pilot(const fs::path& path) {
+  constexpr int kPilotNs = 320;
+  constexpr double kDt = 250e-6;
+  constexpr double kLength = kPilotNs * kDt;
+  korvane::Result<korvane::FileHandle> file = korvane::create_file(path);
+  if (!file) return false;
+  korvane::SuStreamWriter writer(file->fd());
+  korvane::TraceHeader header;
+  if (!header.set(korvane::kWordNs, kPilotNs) || !header.set(korvane::kWordDt, 250)) return false;
+  std::vector<float> samples(kPilotNs);
+  for (int i = 0; i < kPilotNs; ++i) {
+    const double t = i * kDt;
+    const double phase = 2 * 3.14159265358979 * (10 * t + 0.5 * (90 / kLength) * t * t);
+    samples[static_cast<size_t>(i)] = static_cast<float>(std::sin(phase));
+  }
+  return writer.write(header, samples) && writer.flush() && file->close();
+}
+
+// A file of the bench folder for the file of `records` records: "@x" in a
+// case's words stands for it.
+std::string bench_path(int records, std::string_view name) {
+  return g_folder + "/" + std::to_string(records) + "-" + std::string(name);
+}
+
+std::vector<std::string> expand_words(const std::vector<std::string>& words, int records) {
+  std::vector<std::string> out;
+  for (const std::string& word : words) {
+    const size_t at = word.find('@');
+    out.push_back(at == std::string::npos
+                      ? word
+                      : word.substr(0, at) +
+                            bench_path(records, std::string_view(word).substr(at + 1)));
+  }
+  return out;
 }
 
 struct ChildRun {
@@ -170,6 +216,13 @@ const std::vector<Case>& cases() {
       {"sustack", {"sustack", "key=fldr"}},
       {"suswapfiles", {"suswapfiles"}},
       {"susort", {"susort", "tracf", "fldr"}},
+      {"suresamp", {"suresamp", "dt=0.001"}},
+      {"suxcor", {"suxcor", "sufile=@pilot.su"}},
+      {"segywrite", {"segywrite", "tape=@written.sgy", "hfile=@header", "bfile=@binary"}},
+      {"segywrite_ieee",
+       {"segywrite", "tape=@written.sgy", "conv=0", "hfile=@header", "bfile=@binary"}},
+      {"segyread", {"segyread", "tape=@ibm.sgy", "hfile=@header", "bfile=@binary"}},
+      {"segyread_ieee", {"segyread", "tape=@ieee.sgy", "conv=0", "hfile=@header", "bfile=@binary"}},
   };
   return list;
 }
@@ -183,8 +236,8 @@ std::map<std::pair<int, std::string>, Summary> g_summary;  // (records, case)
 void BM_Tool(benchmark::State& state, size_t which, int records) {
   const Case& c = cases()[which];
   const TestFile& file = g_files.at(records);
-  std::vector<std::string> argv =
-      c.argv.empty() ? std::vector<std::string>{g_self, "--read-stdin"} : c.argv;
+  std::vector<std::string> argv = c.argv.empty() ? std::vector<std::string>{g_self, "--read-stdin"}
+                                                 : expand_words(c.argv, records);
   if (!c.argv.empty()) argv[0] = std::string(KORVANE_TOOL_DIR) + "/" + argv[0];
   Summary& summary = g_summary[{records, c.name}];
   for (auto _ : state) {
@@ -213,14 +266,14 @@ int read_stdin() {
 }
 
 void print_summary() {
-  std::printf("\n%-8s %-12s %10s %12s %14s\n", "file", "run", "MB/s", "% of read", "peak RSS MiB");
+  std::printf("\n%-8s %-14s %10s %12s %14s\n", "file", "run", "MB/s", "% of read", "peak RSS MiB");
   for (const auto& [records, file] : g_files) {
     const Summary& plain = g_summary[{records, "plain_read"}];
     for (const Case& c : cases()) {
       const Summary& s = g_summary[{records, c.name}];
       if (s.best_seconds == 0 || plain.best_seconds == 0) continue;
       const double mbps = static_cast<double>(file.bytes) / 1e6 / s.best_seconds;
-      std::printf("%-8s %-12s %10.0f %11.0f%% %14.1f\n",
+      std::printf("%-8s %-14s %10.0f %11.0f%% %14.1f\n",
                   records == kSmallRecords ? "56 MB" : "1 GB", c.name, mbps,
                   100.0 * plain.best_seconds / s.best_seconds,
                   static_cast<double>(s.peak_rss_kib) / 1024.0);
@@ -236,6 +289,7 @@ int main(int argc, char** argv) {
 
   std::string folder = (fs::temp_directory_path() / "sutools-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) return 1;
+  g_folder = folder;
   std::vector<int> sizes = {kSmallRecords};
   const char* large = std::getenv("KORVANE_BENCH_LARGE");
   if (large != nullptr && std::strcmp(large, "1") == 0) sizes.push_back(kLargeRecords);
@@ -245,6 +299,24 @@ int main(int argc, char** argv) {
     const fs::path path = fs::path(folder) / ("line" + std::to_string(records) + ".su");
     if (!make_file(path, records)) {
       std::fputs("sutools_bench: cannot write the test file\n", stderr);
+      rc = 1;
+      break;
+    }
+    // The inputs of suxcor and segyread: the pilot, and the file as SEG-Y.
+    const std::string tool_dir = KORVANE_TOOL_DIR;
+    const bool inputs_made = make_pilot(bench_path(records, "pilot.su")) &&
+                             run_child(expand_words({tool_dir + "/segywrite", "tape=@ibm.sgy",
+                                                     "hfile=@header", "bfile=@binary"},
+                                                    records),
+                                       path)
+                                 .ok &&
+                             run_child(expand_words({tool_dir + "/segywrite", "tape=@ieee.sgy",
+                                                     "conv=0", "hfile=@header", "bfile=@binary"},
+                                                    records),
+                                       path)
+                                 .ok;
+    if (!inputs_made) {
+      std::fputs("sutools_bench: cannot write the pilot or the SEG-Y files\n", stderr);
       rc = 1;
       break;
     }

@@ -17,6 +17,11 @@ DisplayState& display_state() {
   return state;
 }
 
+SU_Context& su_context() {
+  static SU_Context context;
+  return context;
+}
+
 ProjectSavedNotice after_project_saved(std::string_view project_file, DisplayState& display) {
   ProjectSavedNotice notice;
   notice.caption = std::string(kApp_Title) + " [" + std::string(project_file) + "]";

@@ -65,9 +65,48 @@ struct DisplayState {
   int16_t Last_Labelled_Shot = 0;
 };
 
+// The record on the Field Record tab: the geometry of the SU file read when
+// it was loaded (kv16/record/record_load.h) and the window shown. Traces are
+// numbered from 1 in the SU file, samples from 1; dt in microseconds.
+struct SU_Context {
+  // Samples per trace (ns of trace 1); 0 until an SU file has been read.
+  int Nb_Samples = 0;
+  // dt of trace 1, microseconds.
+  int Sample_Interval = 0;
+  // Whole traces in the file (floored).
+  int64_t Trace_Count = 0;
+  // Channels per record from the tracf words; 0 when they are unset.
+  int Channels_Per_Record = 0;
+  // Trace_Count div Channels_Per_Record.
+  int Nb_Records = 0;
+  // The trace window on screen (Text9, Text10) and its record (HScroll2),
+  // copied by Display_Field_Record.
+  int First_Trace = 0;
+  int Last_Trace = 0;
+  int Current_Record = 0;
+  // The samples on screen; 0 means the whole trace (1 and ns).
+  int Record_First_Sample = 0;
+  int Record_Last_Sample = 0;
+  // Drawing decimation: about one sample a pixel row, at least 1.
+  int Sample_Step = 1;
+  // Display gain (Text11), 1 when it was 0.
+  double Trace_Gain = 1;
+  // +1 or -1, applied to every sample drawn (the file is never changed);
+  // the program starts with -1.
+  int Polarity_Sign = -1;
+  // 1 while a zoom rectangle is armed on the record.
+  int Record_Zoom_Select = 0;
+  // The window the unzoom returns to.
+  int Unzoom_First_Trace = 0;
+  int Unzoom_Last_Trace = 0;
+  // Where automatic picking starts again; 0: the record's first trace.
+  int Reference_Trace = 0;
+};
+
 ProjectModel& project_model();
 Settings& settings();
 DisplayState& display_state();
+SU_Context& su_context();
 
 // What the main window shows after a project file has been written.
 struct ProjectSavedNotice {

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "kv16/project/program_state.h"
+#include "kv16/record/record_draw.h"
 #include "platform/canvas_widget.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
@@ -214,6 +215,8 @@ void MainWindow::build_tabs() {
   Text10_ = place(new QLineEdit(pages[2]), "Text10", kText10);
   ecran_ = picture(pages[2], "ecran", kEcran);
   echelle3_ = picture(pages[2], "echelle3", kEchelle3);
+  build_record_controls(pages[2]);
+  build_record_mouse(pages[2]);
 
   // Tab 3: the profile parameters.
   auto* label14 = new QLabel("Plot title", pages[3]);

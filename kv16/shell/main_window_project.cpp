@@ -222,6 +222,8 @@ void MainWindow::after_project_opened() {
   display.Zoom_Time = 1;
   Dromo_->canvas().cls();
   HScroll2_->setValue(1);
+  // Finds the project's record (asking when its file is missing) and shows it.
+  Locate_SU_File();
   session_.mark_saved(model);
 }
 

@@ -12,6 +12,9 @@
 
 namespace kv16 {
 
+// The values of korvane::Colour (platform/canvas_types.h), which core code
+// cannot include (it brings Qt in); chart_ops_player.cpp checks that both
+// agree, constants included.
 using ChartColour = std::uint32_t;
 
 inline constexpr ChartColour kChartWhite = 0xFFFFFF;

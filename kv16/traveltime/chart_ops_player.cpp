@@ -1,10 +1,28 @@
 #include "kv16/traveltime/chart_ops_player.h"
 
+#include <type_traits>
+
+#include "kv16/traveltime/curve_colours.h"
+#include "platform/canvas_types.h"
+
 namespace kv16 {
+
+// The core's colours (chart_ops.h, curve_colours.h) are the canvas's
+// 0x00BBGGRR values: they reach the canvas as they are, and are checked here
+// against the canvas's own colour helpers.
+static_assert(std::is_same_v<ChartColour, korvane::Colour>);
+static_assert(kChartWhite == korvane::kWhite && kChartBlack == korvane::kBlack);
+static_assert(kChartLightGrey == korvane::rgb(192, 192, 192));
+static_assert(kChartStripAnchor == korvane::rgb(115, 173, 214));
+static_assert(kChartLightCyan == korvane::rgb(0, 255, 255));
+static_assert(kCurveBlue == korvane::kBlue && kCurveRed == korvane::kRed);
+static_assert(kCurveGreen == korvane::rgb(0, 128, 0));
+static_assert(kCurveMagenta == korvane::rgb(255, 0, 255));
+static_assert(kCurveBrown == korvane::rgb(128, 64, 0));
 
 void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
   for (const ChartOp& op : ops) {
-    const std::optional<korvane::Colour> colour = op.colour;
+    const std::optional<korvane::Colour> colour = op.colour;  // same values, see above
     switch (op.kind) {
       case ChartOpKind::kScale:
         canvas.scale_corners(op.x1, op.y1, op.x2, op.y2);

@@ -1,8 +1,12 @@
 #include "kv16/traveltime/pick_grid.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "kv16/traveltime/pick_grid_texts.h"
 #include "platform/grid.h"
@@ -12,6 +16,27 @@ namespace kv16 {
 namespace {
 
 constexpr Qt::Alignment kValueAlignment = Qt::AlignRight | Qt::AlignVCenter;
+
+// Pixels column 0 needs to show its widest heading unelided: the text in the
+// grid's font, the item view's text margin on either side (the style's focus
+// frame margin + 1) and the grid line.
+int heading_column_pixels(const QTableWidget& grid) {
+  const QFontMetricsF metrics(grid.font());
+  double widest = 0;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    widest = std::max(widest, metrics.horizontalAdvance(korvane::grid_text(grid, row, 0)));
+  }
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  return static_cast<int>(std::ceil(widest)) + 2 * margin + (grid.showGrid() ? 1 : 0);
+}
+
+const QWidget& frame_widget(const QTableWidget& grid) {
+  for (const QWidget* up = grid.parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(up)) return *tabs;
+  }
+  if (const QWidget* parent = grid.parentWidget()) return *parent;
+  return grid;
+}
 
 }  // namespace
 
@@ -54,17 +79,24 @@ void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model, const Buildgr
       }
     }
   }
+  grid.setColumnWidth(0, std::max(grid.columnWidth(0), heading_column_pixels(grid)));
+  // A Qt view scrolls to a new current cell (a hidden one when it is next
+  // shown); the grid stays where the user left it instead, at the top left
+  // after the first fill, so that the headings of column 0 stay in sight.
+  const bool auto_scroll = grid.hasAutoScroll();
+  grid.setAutoScroll(false);
   grid.setCurrentCell(ng, ns + 2);
+  grid.setAutoScroll(auto_scroll);
   grid.setUpdatesEnabled(updates);
 }
 
 void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model) {
-  const QWidget* frame_widget = grid.parentWidget() != nullptr ? grid.parentWidget() : &grid;
+  const QWidget& frame_of_grid = frame_widget(grid);
   const BuildgridFrame frame{
       .tab_width_twips =
-          static_cast<int>(frame_widget->width() * korvane::twips_per_pixel_x(*frame_widget)),
+          static_cast<int>(frame_of_grid.width() * korvane::twips_per_pixel_x(frame_of_grid)),
       .tab_height_twips =
-          static_cast<int>(frame_widget->height() * korvane::twips_per_pixel_y(*frame_widget))};
+          static_cast<int>(frame_of_grid.height() * korvane::twips_per_pixel_y(frame_of_grid))};
   Fill_Buildgrid(grid, model, frame);
 }
 

@@ -23,9 +23,14 @@ struct BuildgridFrame {
 // picks ("###0.00"), receiver distances, elevations and delay times and shot
 // positions and elevations ("##00.00"), widths, heights and font. The first
 // row and column are fixed; the current cell is left at (NG, NS + 2).
+// Columns 0 .. NS + 2 get the width of Buildgrid_Sizes, except that the
+// heading column 0 is widened, by as little as it takes, where that width
+// cannot show its headings whole ("Geo.  24", "Elevation") in the grid's font.
 void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model, const BuildgridFrame& frame);
-// The same with the size of the grid's parent widget as the tab control's
-// (the grid's own size when it has no parent).
+// The same with the size of the tab control that holds the grid (its nearest
+// QTabWidget ancestor); without one, the size of the grid's parent widget, or
+// of the grid itself when it has no parent. The tab control is measured, not
+// the page: a page keeps its first size while another tab is shown.
 void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model);
 
 // Copies the editable cells back, each as the number its text begins with:

@@ -1,0 +1,707 @@
+// The Field Record tab of the main window: loading the SU record of a
+// spread, the one redraw entry of the record and the controls that steer it.
+// The geometry, numbering and drawing rules live in kv16/record; these
+// handlers read the controls, call them and write the controls back.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "kv16/project/program_state.h"
+#include "kv16/record/record_draw.h"
+#include "kv16/record/record_geometry.h"
+#include "kv16/record/record_load.h"
+#include "kv16/record/record_marks.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/shell/project_session.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "shared/file_tests.h"
+#include "shared/numbers.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+
+namespace kv16 {
+
+namespace {
+
+using korvane::Answer;
+using korvane::Buttons;
+using korvane::Icon;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+const QString kRecordTitle = qs(kApp_Title);
+
+// The longest SU path the project file and the settings keep.
+constexpr std::size_t kMaxRecordPathLength = 90;
+
+int box_number(const QLineEdit* box) {
+  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
+}
+double box_value(const QLineEdit* box) {
+  return korvane::leading_number(box->text().toStdString());
+}
+QString whole_text(int64_t value) {
+  return QString::number(value);
+}
+
+uint64_t file_size_or_zero(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(std::filesystem::path(path), error);
+  return error ? 0 : size;
+}
+
+// Presses on the size grid go to the window's handler with their button
+// and the x position in the grid.
+class SizeGridPress : public QObject {
+ public:
+  SizeGridPress(QObject* parent, std::function<void(Qt::MouseButton, int)> handler)
+      : QObject(parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      handler_(press->button(), static_cast<int>(press->position().x()));
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(Qt::MouseButton, int)> handler_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Controls.
+
+void MainWindow::build_record_controls(QWidget* page) {
+  record_drawer_ = std::make_unique<RecordDrawer>();
+  record_bar_ = new QWidget(page);
+  record_bar_->setObjectName("record_bar");
+  auto* rows = new QVBoxLayout(record_bar_);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* row1 = new QHBoxLayout;
+  auto* row2 = new QHBoxLayout;
+  rows->addLayout(row1);
+  rows->addLayout(row2);
+
+  auto button = [&](QPushButton*& slot, const char* name, const QString& caption,
+                    const QString& tip, QHBoxLayout* row) {
+    slot = new QPushButton(caption, record_bar_);
+    slot->setObjectName(name);
+    slot->setToolTip(tip);
+    row->addWidget(slot);
+    return slot;
+  };
+  auto box = [&](QLineEdit*& slot, const char* name, const QString& tip, int width,
+                 QHBoxLayout* row) {
+    slot = new QLineEdit(record_bar_);
+    slot->setObjectName(name);
+    slot->setToolTip(tip);
+    slot->setFixedWidth(width);
+    row->addWidget(slot);
+    return slot;
+  };
+  auto check = [&](QCheckBox*& slot, const char* name, const QString& caption, QHBoxLayout* row) {
+    slot = new QCheckBox(caption, record_bar_);
+    slot->setObjectName(name);
+    row->addWidget(slot);
+    return slot;
+  };
+
+  button(Command24_, "Command24", "<", "Move to previous shot", row1);
+  box(Text12_, "Text12", "Record", 110, row1);
+  button(Command23_, "Command23", ">", "Move to next shot", row1);
+  box(Text11_, "Text11", "Gain", 50, row1)->setText("1");
+  button(Command10_, "Command10", "-", "Click here to reduce trace size of the record", row1);
+  button(Command15_, "Command15", "+", "Click here to enlarge trace size of the record", row1);
+  button(Command25_, "Command25", "Polarity", "Reverse polarity of all traces", row1);
+  button(Command4_, "Command4", "Z", "Press Z button, then draw an area on the record display",
+         row1);
+  button(Command17_, "Command17", "UZ", "Press UZ to display thecomplete record", row1)->hide();
+  button(Command21_, "Command21", "Refresh", "Refresh display, no zoom", row1);
+  button(Command18_, "Command18", "Load", "Load a new SU file", row1);
+  button(Picture5_, "Picture5", "1", "Click here to set trace size=1", row1);
+  Label16_ = new QLabel(record_bar_);
+  Label16_->setObjectName("Label16");
+  row1->addWidget(Label16_, 1);
+
+  check(Check3_, "Check3", "Trace egalisation", row2);
+  check(clip_, "clip", "Clip amplitude", row2);
+  check(Check7_, "Check7", "Overdraw records", row2);
+  check(Check6_, "Check6", "Display TT on record", row2);
+  box(Text21_, "Text21", "Enter the TT Number to display on Records", 40, row2)->hide();
+  check(Check2_, "Check2", "Multi spead profile", row2);
+  box(Text13_, "Text13", "Shot station location", 60, row2);
+  box(Text18_, "Text18", "Station of the fisrt active geophone", 60, row2);
+  row2->addStretch(1);
+
+  size_grid_->horizontalHeader()->hide();
+  size_grid_->verticalHeader()->hide();
+  size_grid_->setToolTip("Click with left mouse button to enlarge, right button to reduce trace size");
+  size_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  size_grid_->viewport()->installEventFilter(new SizeGridPress(
+      size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); }));
+
+  connect(HScroll2_, &QScrollBar::valueChanged, this, &MainWindow::HScroll2_Change);
+  connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo1_Click);
+  connect(Command23_, &QPushButton::clicked, this, &MainWindow::Command23_Click);
+  connect(Command24_, &QPushButton::clicked, this, &MainWindow::Command24_Click);
+  connect(Command21_, &QPushButton::clicked, this, &MainWindow::Command21_Click);
+  connect(Command4_, &QPushButton::clicked, this, &MainWindow::Command4_Click);
+  connect(Command17_, &QPushButton::clicked, this, &MainWindow::Command17_Click);
+  connect(Command18_, &QPushButton::clicked, this, &MainWindow::Command18_Click);
+  connect(Command10_, &QPushButton::clicked, this, &MainWindow::Command10_Click);
+  connect(Command15_, &QPushButton::clicked, this, &MainWindow::Command15_Click);
+  connect(Command25_, &QPushButton::clicked, this, &MainWindow::Command25_Click);
+  connect(Picture5_, &QPushButton::clicked, this, &MainWindow::Picture5_Click);
+  connect(Check3_, &QCheckBox::clicked, this, &MainWindow::Check3_Click);
+  connect(clip_, &QCheckBox::clicked, this, &MainWindow::clip_Click);
+  connect(Check6_, &QCheckBox::clicked, this, &MainWindow::Check6_Click);
+  connect(Text11_, &QLineEdit::textChanged, this, &MainWindow::Text11_Change);
+  connect(Text21_, &QLineEdit::textEdited, this, &MainWindow::Text21_KeyDown);
+  connect(Text13_, &QLineEdit::textEdited, this, [this] { Text13_edited_ = true; });
+  connect(Text18_, &QLineEdit::textEdited, this, [this] { Text18_edited_ = true; });
+  connect(Text13_, &QLineEdit::editingFinished, this, &MainWindow::Text13_Validate);
+  connect(Text18_, &QLineEdit::editingFinished, this, &MainWindow::Text18_Validate);
+  connect(ecran_, &korvane::CanvasWidget::resized, this, &MainWindow::place_record_controls);
+  place_record_controls();
+}
+
+void MainWindow::place_record_controls() {
+  if (record_bar_ == nullptr) return;
+  const QRect picture = ecran_->geometry();
+  record_bar_->setGeometry(picture.left(), picture.bottom() + 4,
+                           picture.width() + echelle3_->width(), 56);
+}
+
+void MainWindow::set_record_window(int record) {
+  const TraceWindow window = record_window(record, su_context().Channels_Per_Record);
+  Text9_->setText(whole_text(window.first));
+  Text10_->setText(whole_text(window.last));
+}
+
+// ---------------------------------------------------------------------------
+// Loading.
+
+bool MainWindow::read_record_file(const std::string& path, bool number_when_needed) {
+  ProjectModel& model = project_model();
+  SU_Context& context = su_context();
+  korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
+  if (!geometry) {
+    korvane::message_box(qs(geometry_error_text(path, geometry.error())), Buttons::kOk,
+                         Icon::kCritical, kRecordTitle);
+    return false;
+  }
+  model.SU_File = path;
+  model.SU_File_Unfiltered = unfiltered_record_for(path);
+  Label16_->setText(qs(path));
+  context.Nb_Samples = geometry->ns;
+  context.Sample_Interval = geometry->dt_us;
+  context.Trace_Count = geometry->trace_count;
+  if (geometry->partial_trace_bytes != 0) {
+    korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk,
+                         Icon::kExclamation, kRecordTitle);
+  }
+  if (number_when_needed) {
+    if (recording_time_exceeds_half_second(geometry->ns, geometry->dt_us) &&
+        korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone,
+                             kRecordTitle) == Answer::kYes) {
+      return false;
+    }
+    if (!is_numbered(*geometry)) {
+      const auto records = korvane::input_box(qs(kRecordCountQuestion), kRecordTitle, "5");
+      const int record_count =
+          records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
+      if (record_count <= 0) return false;
+      const int proposed = proposed_channels(geometry->trace_count, record_count);
+      const auto channels =
+          korvane::input_box(qs(kChannelCountQuestion), kRecordTitle, whole_text(proposed));
+      const int channel_count =
+          channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0)
+                   : 0;
+      if (channel_count <= 0) return false;
+      korvane::Result<korvane::SuFile> file =
+          korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
+      korvane::Status numbered = file ? number_records(*file, channel_count)
+                                      : korvane::Status(korvane::Failure{file.error()});
+      if (numbered) numbered = recount_channels(*file, *geometry);
+      if (!numbered) {
+        korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
+                             Icon::kCritical, kRecordTitle);
+        return false;
+      }
+    }
+  }
+  context.Channels_Per_Record = geometry->channels;
+  if (geometry->channels > 0) context.Nb_Records = geometry->nb_records;
+  Text9_->setText("1");
+  Text10_->setText(whole_text(context.Channels_Per_Record));
+  const QSignalBlocker blocker(HScroll2_);
+  HScroll2_->setPageStep(1);
+  HScroll2_->setSingleStep(1);
+  HScroll2_->setRange(1, std::max(context.Nb_Records, 1));
+  return true;
+}
+
+bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
+  ProjectModel& model = project_model();
+  SU_Context& context = su_context();
+  std::string chosen;
+  if (path) {
+    chosen = *path;
+  } else {
+    korvane::FileDialogOptions dialog;
+    dialog.title = qs(kLoadDialogTitle);
+    dialog.filter = qs(kLoadDialogFilter);
+    dialog.file_name = "*.SU";
+    dialog.initial_folder = qs(model.Project_Dir);
+    const auto answer = korvane::open_file_dialog(dialog);
+    if (!answer || answer->isEmpty()) return false;
+    chosen = answer->toStdString();
+  }
+  if (chosen.empty()) return false;
+  if (!read_record_file(chosen, true)) return false;
+  // With a project open its file keeps its name: the next save must not go
+  // under the record's name.
+  if (model.Project_File.empty()) model.Project_File = project_file_for_record(chosen);
+  {
+    const QSignalBlocker blocker(HScroll2_);
+    HScroll2_->setValue(1);
+  }
+  set_record_window(1);
+  context.Record_First_Sample = 1;
+  context.Record_Last_Sample = context.Nb_Samples;
+  context.Record_Zoom_Select = 0;
+  size_grid_->show();
+  ecran_->setCursor(Qt::WhatsThisCursor);
+  Display_Field_Record();
+  return true;
+}
+
+bool MainWindow::Locate_SU_File() {
+  ProjectModel& model = project_model();
+  const bool exists = korvane::file_exists(model.SU_File);
+  setCursor(Qt::ArrowCursor);
+  ecran_->setCursor(Qt::ArrowCursor);
+  if (model.SU_File.empty() || !exists) {
+    if (korvane::message_box(qs(kDisplayRecordQuestion), Buttons::kYesNo, Icon::kNone,
+                             kRecordTitle) != Answer::kYes) {
+      return false;
+    }
+    korvane::FileDialogOptions dialog;
+    dialog.title = qs(kLoadDialogTitle);
+    dialog.filter = qs(kLoadDialogFilter);
+    dialog.file_name = "*.SU";
+    dialog.initial_folder = qs(model.Project_Dir);
+    const auto answer = korvane::open_file_dialog(dialog);
+    if (!answer || answer->isEmpty()) return false;
+    if (static_cast<std::size_t>(answer->toStdString().size()) > kMaxRecordPathLength) {
+      korvane::message_box(*answer + " path is too long", Buttons::kOk, Icon::kCritical,
+                           kRecordTitle);
+      return false;
+    }
+    if (!read_record_file(answer->toStdString(), false)) return false;
+    if (!model.Project_File.empty()) write_project(model.Project_File);
+  } else {
+    if (model.SU_File.size() > kMaxRecordPathLength) {
+      korvane::message_box(qs(model.SU_File) + " path is too long", Buttons::kOk, Icon::kCritical,
+                           kRecordTitle);
+      return false;
+    }
+    if (!read_record_file(model.SU_File, false)) return false;
+  }
+  Display_Field_Record();
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing.
+
+void MainWindow::Display_Field_Record() {
+  ProjectModel& model = project_model();
+  SU_Context& context = su_context();
+  const std::string path = model.SU_File;
+  if (path.empty()) return;
+  context.Reference_Trace = 0;
+  if (!korvane::file_exists(path) || file_size_or_zero(path) < kMinRecordFileBytes) return;
+  if (context.Nb_Samples == 0) {
+    // Locate_SU_File shows the record itself once it has read the file.
+    Locate_SU_File();
+    return;
+  }
+  context.First_Trace = box_number(Text9_);
+  context.Last_Trace = box_number(Text10_);
+  if (context.Last_Trace == 0) {
+    unsetCursor();
+    return;
+  }
+  context.Current_Record = HScroll2_->value();
+  const bool multi_spread = Check2_->isChecked();
+  if (multi_spread) {
+    // The stations typed here are kept in the boxes (and reach the file when
+    // the user leaves a box), not replaced by the words of the file.
+    if (auto shot = korvane::input_box("Enter shot station: ", kRecordTitle,
+                                       whole_text(context.Current_Record))) {
+      Text13_->setText(*shot);
+      Text13_edited_ = true;
+    }
+    if (auto geophone = korvane::input_box("Enter 1st geophone number: ", kRecordTitle, "1")) {
+      Text18_->setText(*geophone);
+      Text18_edited_ = true;
+    }
+  }
+  if (context.Record_First_Sample == 0) context.Record_First_Sample = 1;
+  if (context.Record_Last_Sample == 0) context.Record_Last_Sample = context.Nb_Samples;
+  context.Sample_Step =
+      sample_step(context.Record_First_Sample, context.Record_Last_Sample, ecran_->height());
+  if (context.Trace_Gain == 0) context.Trace_Gain = 1;
+  if (context.Polarity_Sign == 0) context.Polarity_Sign = 1;
+
+  if (auto file = korvane::SuFile::open(path, korvane::FileAccess::kReadOnly)) {
+    if (auto header = file->read_header(context.First_Trace)) {
+      Text12_->setText(whole_text(context.Current_Record) + "/ FLDR " + whole_text(header->fldr()));
+      if (!multi_spread) {
+        Text13_->setText(whole_text(header->ep()));
+        Text18_->setText(whole_text(header->tracl()));
+        Text13_edited_ = false;
+        Text18_edited_ = false;
+      }
+    }
+  }
+  size_grid_->hide();
+  Fill_Size_Grid();
+  size_grid_->show();
+  Draw_Record_Traces();
+  Draw_Record_Time_Scale();
+  unsetCursor();
+  ecran_->setCursor(Qt::CrossCursor);
+  ecran_->update();
+  Label16_->setText(qs(path));
+}
+
+void MainWindow::Fill_Size_Grid() {
+  const SU_Context& context = su_context();
+  size_grid_->setFixedWidth(ecran_->width());
+  size_grid_->setVisible(true);
+  if (context.Last_Trace == 0) return;
+  const int n = std::max(context.Last_Trace - context.First_Trace + 1, 0);
+  const QSignalBlocker blocker(size_grid_);
+  std::vector<QString> values(static_cast<std::size_t>(n));
+  for (int c = 0; c < n && c < size_grid_->columnCount(); ++c) {
+    const QTableWidgetItem* item = size_grid_->item(0, c);
+    QString text = item ? item->text() : QString();
+    if (!text.isEmpty() && korvane::leading_number(text.toStdString()) == 0) text = "1";
+    values[static_cast<std::size_t>(c)] = text;
+  }
+  size_grid_->setRowCount(1);
+  size_grid_->setColumnCount(n);
+  if (n == 0) return;
+  const int w = static_cast<int>(korvane::nearest(static_cast<double>(size_grid_->width()) / n));
+  for (int c = 0; c < n; ++c) {
+    size_grid_->setColumnWidth(c, w);
+    auto* item = new QTableWidgetItem(values[static_cast<std::size_t>(c)]);
+    item->setTextAlignment(Qt::AlignCenter);
+    size_grid_->setItem(0, c, item);
+  }
+}
+
+void MainWindow::Draw_Record_Traces() {
+  const ProjectModel& model = project_model();
+  SU_Context& context = su_context();
+  if (context.Nb_Samples == 0 || !korvane::file_exists(model.SU_File)) return;
+  context.First_Trace = box_number(Text9_);
+  context.Last_Trace = box_number(Text10_);
+  if (context.Record_First_Sample == 0) context.Record_First_Sample = 1;
+  if (context.Record_Last_Sample == 0) context.Record_Last_Sample = context.Nb_Samples;
+
+  RecordDrawRequest request;
+  request.su_file = model.SU_File;
+  request.first_trace = context.First_Trace;
+  // A window that runs past the file's end shows the traces that are there.
+  request.last_trace =
+      static_cast<int>(std::min<int64_t>(context.Last_Trace, context.Trace_Count));
+  request.first_sample = std::clamp(context.Record_First_Sample, 1, context.Nb_Samples);
+  request.last_sample = std::clamp(context.Record_Last_Sample, 1, context.Nb_Samples);
+  request.sample_step = context.Sample_Step;
+  request.dt_us = context.Sample_Interval;
+  request.mode = display_mode_of_index(Combo1_->currentIndex());
+  request.gain = context.Trace_Gain;
+  request.polarity = context.Polarity_Sign;
+  request.clip = clip_->isChecked();
+  request.equalise = Check3_->isChecked();
+  request.overdraw = Check7_->isChecked();
+  for (int c = 0; c < size_grid_->columnCount(); ++c) {
+    const QTableWidgetItem* item = size_grid_->item(0, c);
+    request.size_factors.push_back(trace_size_factor(item ? item->text().toStdString() : ""));
+  }
+  const RecordOnScreen screen{.first_trace = context.First_Trace,
+                              .last_trace = context.Last_Trace,
+                              .record = context.Current_Record,
+                              .channels = context.Channels_Per_Record,
+                              .dt_us = context.Sample_Interval};
+  request.shot_mark_x = shot_mark_x(model, screen);
+  ecran_->setCursor(Qt::WaitCursor);
+  // A window outside the file draws nothing; the picture is then left clear.
+  if (request.first_trace <= request.last_trace) {
+    (void)record_drawer_->draw_traces(ecran_->canvas(), request);
+  } else if (!request.overdraw) {
+    ecran_->canvas().cls();
+  }
+  ecran_->setCursor(Qt::CrossCursor);
+  if (Check6_->isChecked()) Draw_Record_Picks();
+}
+
+void MainWindow::Draw_Record_Picks() {
+  const SU_Context& context = su_context();
+  const RecordOnScreen screen{.first_trace = box_number(Text9_),
+                              .last_trace = box_number(Text10_),
+                              .record = context.Current_Record,
+                              .channels = context.Channels_Per_Record,
+                              .dt_us = context.Sample_Interval};
+  RecordDrawer::draw_pick_curves(ecran_->canvas(),
+                                 other_shot_curves(project_model(), screen, box_number(Text21_)));
+}
+
+void MainWindow::Draw_Record_Time_Scale() {
+  const SU_Context& context = su_context();
+  RecordDrawer::draw_time_scale(echelle3_->canvas(), context.Record_First_Sample,
+                                context.Record_Last_Sample, context.Sample_Interval);
+  echelle3_->update();
+}
+
+// ---------------------------------------------------------------------------
+// Record controls.
+
+void MainWindow::HScroll2_Change(int value) {
+  set_record_window(value);
+  Display_Field_Record();
+  Label16_->setText(qs(project_model().SU_File));
+}
+
+void MainWindow::Command23_Click() {
+  const int r = HScroll2_->value();
+  // The last record is the file's last, and the project's last shot when a
+  // project is open: the window never runs past the file.
+  int last = su_context().Nb_Records;
+  if (project_model().Nb_Shots > 0) last = std::min<int>(last, project_model().Nb_Shots);
+  if (r >= last) return;
+  HScroll2_->setValue(r + 1);
+}
+
+void MainWindow::Command24_Click() {
+  const int r = HScroll2_->value();
+  if (r <= 1) return;
+  HScroll2_->setValue(r - 1);
+}
+
+void MainWindow::Command21_Click() {
+  SU_Context& context = su_context();
+  if (context.Unzoom_Last_Trace > 0) {
+    Text9_->setText(whole_text(context.Unzoom_First_Trace));
+    Text10_->setText(whole_text(context.Unzoom_Last_Trace));
+  } else {
+    // Never zoomed: the refresh shows the record of the scroll bar.
+    set_record_window(HScroll2_->value());
+  }
+  context.Record_First_Sample = 1;
+  context.Record_Last_Sample = context.Nb_Samples;
+  context.Record_Zoom_Select = 0;
+  size_grid_->show();
+  ecran_->setCursor(Qt::WhatsThisCursor);
+  context.Trace_Gain = box_value(Text11_);
+  Display_Field_Record();
+}
+
+void MainWindow::Command4_Click() {
+  SU_Context& context = su_context();
+  context.Record_Zoom_Select = 1;
+  context.Unzoom_First_Trace = box_number(Text9_);
+  context.Unzoom_Last_Trace = box_number(Text10_);
+  Command17_->show();
+  Command4_->hide();
+}
+
+void MainWindow::Command17_Click() {
+  SU_Context& context = su_context();
+  Command17_->hide();
+  Command4_->show();
+  Text9_->setText(whole_text(context.Unzoom_First_Trace));
+  Text10_->setText(whole_text(context.Unzoom_Last_Trace));
+  if (auto file = korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadOnly)) {
+    context.Nb_Samples = file->ns();
+  }
+  context.Record_First_Sample = 1;
+  context.Record_Last_Sample = context.Nb_Samples;
+  context.Record_Zoom_Select = 0;
+  Display_Field_Record();
+}
+
+void MainWindow::Command18_Click() {
+  Load_SU_File();
+}
+
+void MainWindow::Check3_Click() {
+  Display_Field_Record();
+}
+
+void MainWindow::clip_Click() {
+  Display_Field_Record();
+}
+
+void MainWindow::Combo1_Click() {
+  Display_Field_Record();
+}
+
+void MainWindow::Check6_Click() {
+  if (Check6_->isChecked()) {
+    Text21_->show();
+    const QSignalBlocker blocker(Text21_);
+    Text21_->setText("0");
+  } else {
+    Text21_->hide();
+  }
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
+}
+
+void MainWindow::Text21_KeyDown() {
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
+}
+
+void MainWindow::Text11_Change() {
+  su_context().Trace_Gain = box_value(Text11_);
+  Display_Field_Record();
+}
+
+void MainWindow::Command10_Click() {
+  double g = box_value(Text11_) * 0.75;
+  g = korvane::nearest(10 * g) / 10;
+  if (g <= 0) g = 0.001;
+  su_context().Trace_Gain = g;
+  {
+    const QSignalBlocker blocker(Text11_);
+    Text11_->setText(qs(korvane::plain_text(g)));
+  }
+  Display_Field_Record();
+}
+
+void MainWindow::Command15_Click() {
+  const double g = box_value(Text11_) * 2;
+  su_context().Trace_Gain = g;
+  {
+    const QSignalBlocker blocker(Text11_);
+    Text11_->setText(qs(korvane::plain_text(g)));
+  }
+  Display_Field_Record();
+}
+
+void MainWindow::Command25_Click() {
+  SU_Context& context = su_context();
+  if (context.Polarity_Sign == 1 || context.Polarity_Sign == -1) {
+    context.Polarity_Sign = -context.Polarity_Sign;
+    Display_Field_Record();
+    return;
+  }
+  korvane::message_box(qs(korvane::number_text(context.Polarity_Sign)));
+}
+
+void MainWindow::Text13_Validate() {
+  if (!Text13_edited_) return;
+  Text13_edited_ = false;
+  const int first = box_number(Text9_);
+  const int last = box_number(Text10_);
+  const int32_t station = korvane::to_int32_or(korvane::whole_part(box_value(Text13_)), 0);
+  korvane::Result<korvane::SuFile> file =
+      korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadWrite);
+  if (!file) return;
+  const int64_t end = std::min<int64_t>(last, file->trace_count());
+  int n = 1;
+  for (int64_t k = std::max(first, 1); k <= end; ++k, ++n) {
+    if (!file->write_word(k, korvane::kWordEp, station)) return;
+    if (!file->write_word(k, korvane::kWordTracl, n)) return;
+  }
+}
+
+void MainWindow::Text18_Validate() {
+  if (!Text18_edited_) return;
+  Text18_edited_ = false;
+  korvane::Result<korvane::SuFile> file =
+      korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadWrite);
+  if (!file) return;
+  (void)file->write_word(box_number(Text9_), korvane::kWordTracl,
+                         korvane::whole_part(box_value(Text18_)));
+}
+
+void MainWindow::size_grid_MouseDown(Qt::MouseButton button, int x) {
+  const int n = box_number(Text10_) - box_number(Text9_) + 1;
+  if (n <= 0 || size_grid_->columnCount() == 0) return;
+  const int w = static_cast<int>(korvane::nearest(static_cast<double>(size_grid_->width()) / n));
+  if (w <= 0) return;
+  const int column = x / w;
+  // The rounded column width can put a press past the last column: nothing
+  // is changed there (no trace beyond the window is marked).
+  if (column < 0 || column >= size_grid_->columnCount()) return;
+  QTableWidgetItem* item = size_grid_->item(0, column);
+  const double v = item ? korvane::leading_number(item->text().toStdString()) : 0;
+  const double size = button == Qt::LeftButton ? 2 * v : v / 2;
+  {
+    const QSignalBlocker blocker(size_grid_);
+    if (item == nullptr) {
+      item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      size_grid_->setItem(0, column, item);
+    }
+    item->setText(qs(korvane::plain_text(size)));
+  }
+  if (button == Qt::LeftButton && size >= 0.1) {
+    if (auto file = korvane::SuFile::open(project_model().SU_File,
+                                          korvane::FileAccess::kReadWrite)) {
+      const int64_t trace = box_number(Text9_) + column;
+      if (trace <= file->trace_count()) (void)file->write_word(trace, korvane::kWordTrid, 1);
+    }
+  }
+  Display_Field_Record();
+}
+
+void MainWindow::Picture5_Click() {
+  const int n = std::max(box_number(Text10_) - box_number(Text9_) + 1, 0);
+  {
+    const QSignalBlocker blocker(size_grid_);
+    size_grid_->setRowCount(1);
+    size_grid_->setColumnCount(n);
+    const int w =
+        n > 0 ? static_cast<int>(korvane::nearest(static_cast<double>(size_grid_->width()) / n))
+              : 0;
+    for (int c = 0; c < n; ++c) {
+      size_grid_->setColumnWidth(c, w);
+      auto* item = new QTableWidgetItem("1");
+      item->setTextAlignment(Qt::AlignCenter);
+      size_grid_->setItem(0, c, item);
+    }
+  }
+  Display_Field_Record();
+}
+
+}  // namespace kv16
