@@ -113,8 +113,6 @@ SplashWindow::SplashWindow(const QString& project_file, QWidget* parent)
     button->installEventFilter(this);
     buttons_[i] = button;
   }
-  // The wizard that starts a new profile comes with its own window later.
-  buttons_[0]->setEnabled(false);
   connect(buttons_[0], &QPushButton::clicked, this, &SplashWindow::Command1_Click);
   connect(buttons_[1], &QPushButton::clicked, this, &SplashWindow::Command2_Click);
   connect(buttons_[2], &QPushButton::clicked, this, &SplashWindow::Command3_Click);

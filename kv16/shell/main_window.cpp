@@ -98,8 +98,8 @@ struct ToolButton {
 
 constexpr ToolButton kToolButtons[] = {
     {"open", "Open existing KV5 File", true, QStyle::SP_DialogOpenButton},
-    {"kv4", "Start a new traveltime", false, QStyle::SP_FileIcon},
-    {"erase", "Move up/down a traveltime", false, QStyle::SP_ArrowUp},
+    {"kv4", "Start a new traveltime", true, QStyle::SP_FileIcon},
+    {"erase", "Move up/down a traveltime", true, QStyle::SP_ArrowUp},
     {"save", "Save KV5 File", true, QStyle::SP_DialogSaveButton},
     {"tosu", "Seismograph File conversion", true, QStyle::SP_DriveHDIcon},
     {"dromo", "Display travel time", true, QStyle::SP_DesktopIcon},
@@ -159,6 +159,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
   build_menus();
   build_toolbar();
+  build_launch_menus();
+  build_toolbar_menus();
   build_tabs();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }
@@ -196,6 +198,7 @@ void MainWindow::build_tabs() {
   Dromo_->setToolTip({});
   EchelleY_ = picture(pages[0], "EchelleY", kEchelleY);
   EchelleX_ = picture(pages[0], "EchelleX", kEchelleX);
+  build_breakfind_button(pages[0]);
 
   // Tab 1: the pick grid and the line geometry.
   Buildgrid_ = place(new QTableWidget(pages[1]), "Buildgrid", kBuildgrid);
@@ -288,6 +291,8 @@ void MainWindow::build_menus() {
 
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("File_Menu");
+  connect(add(file, "T_Assembly", "New travel time"), &QAction::triggered, this,
+          &MainWindow::T_Assembly_Click);
   connect(add(file, "NewDromoName", "Travel Time selection"), &QAction::triggered, this,
           &MainWindow::NewDromoName_Click);
   connect(add(file, "SaveName", "Save Data "), &QAction::triggered, this,
@@ -479,9 +484,10 @@ void MainWindow::Text23_Change() {
   explosion_depth_ = korvane::leading_number(Text23_->text().toStdString());
 }
 
-void MainWindow::SSTab1_Click(int) {
-  // The second travel-time window and the automatic picking, which the tabs
-  // hide and show, come with the record and travel-time tools.
+void MainWindow::SSTab1_Click(int tab) {
+  breakfind_tab_changed(tab);
+  // The second travel-time window, which the tabs hide and show, comes with
+  // the travel-time tools.
 }
 
 void MainWindow::affiche_remark_grid() {

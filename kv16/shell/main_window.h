@@ -41,8 +41,11 @@ class CanvasWidget;
 }
 
 namespace kv16 {
+class Breakfind;
+class EraseTTWindow;
 class RecordDrawer;
 class RulerWindow;
+enum class PrintLanguage;
 }
 
 namespace kv16 {
@@ -168,6 +171,67 @@ class MainWindow : public QMainWindow {
   // The mouse state of the record, for the menus that set it and for tests.
   RecordMouseState& record_mouse() { return record_mouse_; }
 
+  // --- Automatic picking (main_window_breakfind.cpp) ---------------------
+  // "Start Automatic picking": opens the window Breakfind, or unloads it
+  // when it is visible.
+  void Command5_Click();
+  // The automatic-picking window, built on first use.
+  Breakfind* breakfind_window();
+
+  // --- Companion programs, the Utility menu's Seismic Unix entries and the
+  //     delay report (main_window_launch.cpp) -------------------------------
+  void Start_Superprint();
+  void Print_rec_Click();
+  void Edit_Mnu_Click();
+  void filtr_Click();
+  void Rev_Trace_Click();
+  void tablejoin_Click();
+  void dp_Click();
+  void MF_Click();
+  // Runs the tools to their end; switches the record only when the output is whole.
+  void extrax_Click();
+  void Resize_Click();
+  void NEditABC_Click();
+  // Info menu documents; a cancelled dialog opens nothing.
+  void KVH_Click();
+  void TESSALY_Click();
+  void video_Click();
+  void pps_Click();
+  void web_Click();
+
+  // --- New project from SU records and time-break correction
+  //     (main_window_new_project.cpp, main_window_time_break.cpp) ----------
+  // The wizard: the SU file, its geometry in rechinfo, the SU headers
+  // renumbered once the geometry is accepted, the picks from the fbp words,
+  // the project saved beside the SU file.
+  void New_Project_From_SU();
+  void T_Assembly_Click();
+  // Asks where the project goes (proposing Project_File) and writes it;
+  // false when the user cancelled or the file could not be written.
+  bool Save_Project_As();
+  // Opens the time-break correction window Erase_TT, modeless.
+  void Show_Erase_TT();
+  EraseTTWindow* erase_tt_window();
+
+  // --- Display options, older project files, pick scaling and the checks of
+  //     the depth and GRM entries (main_window_toolbar.cpp) -----------------
+  void Language_Click(PrintLanguage language);  // English_M .. Italian_M
+  void Large_Mnu_Click();
+  void Thin_Mnu_Click();
+  // A cancelled colour dialog keeps the velocity-line colour.
+  void Vel_line_Col_Mnu_Click();
+  // Show their message when the times they need are missing; their windows
+  // come with the delay-time tools.
+  void DepthName_Click();
+  void GRM_mnu_Click();
+  // "Display Delay": marks delay and intercept times over the chart as it is.
+  void MnuDisplayelay_Click();
+  // "Old KV4 to KV5": converts an older file; the open project is untouched.
+  void KV57_Click();
+  // "Time pick scale or shift": reads the chosen project and changes its
+  // picks in memory (saved when the user saves).
+  void shiftFBP_Click();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +240,14 @@ class MainWindow : public QMainWindow {
   void build_tabs();
   void build_menus();
   void build_toolbar();
+  // The entries of main_window_launch.cpp, added to the menus built before.
+  void build_launch_menus();
+  // The entries of main_window_toolbar.cpp, enabled and connected.
+  void build_toolbar_menus();
+  void open_notes_file();
+  void start_reverse();
+  // The toolbar's "GRM": asks for the total time while it is 0.
+  void toolbar_grm();
   void apply_layout(const MainLayout& layout);
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
@@ -214,6 +286,13 @@ class MainWindow : public QMainWindow {
   void release_zoom(double x, double y);
   void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
                         double y2, uint32_t fill, uint32_t outline);
+  // Automatic picking (main_window_breakfind.cpp).
+  void build_breakfind_button(QWidget* page);
+  // Shows the automatic-picking window on the "Field Record" tab while it is
+  // open, hides it on the others.
+  void breakfind_tab_changed(int tab);
+  // After a reference press on the record: one picking pass.
+  void breakfind_pressed();
 
   ProjectSession session_;
   bool end_requested_ = false;
@@ -293,6 +372,13 @@ class MainWindow : public QMainWindow {
   QCheckBox* Check16_ = nullptr;
   QPushButton* Label22_ = nullptr;
   RulerWindow* RulerF_ = nullptr;
+
+  // Time-break correction.
+  EraseTTWindow* Erase_TT_ = nullptr;
+
+  // Automatic picking.
+  QPushButton* Command5_ = nullptr;
+  Breakfind* Breakfind_ = nullptr;
 };
 
 }  // namespace kv16

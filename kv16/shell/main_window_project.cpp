@@ -118,7 +118,9 @@ void MainWindow::show_splash() {
   DisplayState& display = display_state();
   switch (splash.choice()) {
     case SplashChoice::kClosed:
+      break;
     case SplashChoice::kNewProfile:
+      New_Project_From_SU();
       break;
     case SplashChoice::kOpenProject:
       display.Mode_Affichage.clear();
@@ -430,27 +432,6 @@ void MainWindow::Dessine_profile() {
 
 // ---------------------------------------------------------------------------
 // Toolbar, companion programs and shut-down.
-
-void MainWindow::Toolbar1_ButtonClick(const QString& key) {
-  DisplayState& display = display_state();
-  if (key == "open") {
-    display.Mode_Affichage.clear();
-    Choose_Project_File();
-    SSTab1_->setCurrentIndex(0);
-    display.Mode_Affichage = "DROMO";
-    Draw_Travel_Times();
-  } else if (key == "save") {
-    SaveName_Click();
-  } else if (key == "tosu") {
-    Start_Conversion_Program();
-  } else if (key == "dromo") {
-    Back_To_Dromo();
-  } else if (key == "help") {
-    Open_Manual();
-  } else if (key == "stop") {
-    close();
-  }
-}
 
 void MainWindow::Start_Conversion_Program() {
   (void)Write_Settings();

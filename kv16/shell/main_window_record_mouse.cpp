@@ -144,6 +144,7 @@ void MainWindow::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
       if (QLineEdit* box = breakfind_time_box()) {
         box->setText(qs(breakfind_time_text(y, su_context().Sample_Interval)));
       }
+      breakfind_pressed();
       return;
     case PressAction::kRectangleStart:
       ecran_->setCursor(Qt::WhatsThisCursor);

@@ -93,8 +93,8 @@ TEST_F(MainWindowTest, StartsWithTheSplashOverFiveTabs) {
     ASSERT_NE(modal, nullptr);
     EXPECT_TRUE(window.isVisible()) << "the main window shows under the splash";
     display_caption = modal->findChild<QPushButton*>("Command5")->text();
-    EXPECT_FALSE(modal->findChild<QPushButton*>("Command1")->isEnabled())
-        << "the new-profile wizard comes later";
+    EXPECT_TRUE(modal->findChild<QPushButton*>("Command1")->isEnabled())
+        << "the new-profile button starts the wizard";
     EXPECT_EQ(modal->findChild<QPushButton*>("Command6")->text(), "END Korvane 16.5");
   });
   click_on_splash("Command3");

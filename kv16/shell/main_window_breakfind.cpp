@@ -1,0 +1,96 @@
+// The main window's side of the automatic picking: the button that opens and
+// unloads the window Breakfind, its place on the tabs, the reference press on
+// the record and what the window asks of the main window (the record on
+// screen, the pick grid, the redraws, the save).
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "kv16/autopick/breakfind_window.h"
+#include "kv16/project/program_state.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid.h"
+#include "platform/canvas_widget.h"
+#include "shared/numbers.h"
+
+namespace kv16 {
+
+namespace {
+
+// The "Field Record" tab of SSTab1.
+constexpr int kFieldRecordTab = 2;
+
+int64_t box_trace(const QLineEdit* box) {
+  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
+}
+
+}  // namespace
+
+void MainWindow::build_breakfind_button(QWidget* page) {
+  // A picture button in the top left corner, left of the shot strip; "A" is
+  // the letter that the window's help text calls it by.
+  Command5_ = new QPushButton("A", page);
+  Command5_->setObjectName("Command5");
+  Command5_->setToolTip("Start Automatic picking");
+  Command5_->setGeometry(4, 4, 30, 30);
+  connect(Command5_, &QPushButton::clicked, this, &MainWindow::Command5_Click);
+}
+
+Breakfind* MainWindow::breakfind_window() {
+  if (Breakfind_ != nullptr) return Breakfind_;
+  BreakfindHooks hooks;
+  hooks.record_traces = [this] {
+    return RecordTraces{.first = box_trace(Text9_), .last = box_trace(Text10_)};
+  };
+  hooks.record_label = [this] { return Text12_->text(); };
+  hooks.reference_press = [this] { return record_mouse_.Drag_X1; };
+  hooks.picks_changed = [this] {
+    {
+      const QSignalBlocker quiet(Buildgrid_);
+      Fill_Buildgrid(*Buildgrid_, project_model());
+    }
+    Draw_Travel_Times();
+    Display_Field_Record();
+  };
+  hooks.save_project = [this] { return write_project(project_model().Project_File); };
+  hooks.unloaded = [this] { breakfind_open_ = false; };
+  hooks.surface_pressed = [this] { SSTab1_->setCurrentIndex(kFieldRecordTab); };
+  Breakfind_ = new Breakfind(std::move(hooks), this);
+  return Breakfind_;
+}
+
+void MainWindow::Command5_Click() {
+  Breakfind* window = breakfind_window();
+  if (window->isVisible()) {
+    breakfind_open_ = false;
+    window->Form_Unload();
+    return;
+  }
+  window->Form_Load();
+  if (action("MultiScreen")->isChecked()) {
+    // Beside the main window's middle, centred on its height.
+    window->move(x() + width() / 2, (height() - window->height()) / 2);
+  }
+  breakfind_open_ = true;
+  window->show();
+}
+
+void MainWindow::breakfind_tab_changed(int tab) {
+  if (tab == kFieldRecordTab) {
+    if (breakfind_open_) breakfind_window()->show();
+    return;
+  }
+  // Hidden, not unloaded: the boxes keep their values and Breakfind_Open
+  // stays as it is.
+  if (Breakfind_ != nullptr) Breakfind_->hide();
+}
+
+void MainWindow::breakfind_pressed() {
+  if (breakfind_open_) breakfind_window()->Pick_auto();
+}
+
+}  // namespace kv16

@@ -1,0 +1,209 @@
+// The new-project wizard New_Project_From_SU: from one SU file holding every
+// record of a spread to a saved travel-time project with the picks already
+// stored in the SU headers.
+//
+// The SU file is written (ep and tracl renumbered) only after the geometry
+// window has been accepted: a wizard stopped before that, by any of its
+// questions, the SU dialog or the geometry window, leaves the file byte for
+// byte as it was.
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QString>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "kv16/project/new_project.h"
+#include "kv16/project/program_state.h"
+#include "kv16/project/rechinfo_window.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/shell/project_session.h"
+#include "kv16/traveltime/pick_grid.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "shared/file_tests.h"
+#include "shared/numbers.h"
+#include "shared/su_file.h"
+
+namespace kv16 {
+namespace {
+
+using korvane::Answer;
+using korvane::Buttons;
+using korvane::Icon;
+
+const QString kTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
+
+QString q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QString file_error_text(const std::string& path, const korvane::Error& error) {
+  return q(path) + " : " + q(korvane::error_code_name(error.code)) + " " + q(error.detail);
+}
+
+}  // namespace
+
+void MainWindow::T_Assembly_Click() {
+  New_Project_From_SU();
+}
+
+bool MainWindow::Save_Project_As() {
+  ProjectModel& model = project_model();
+  korvane::FileDialogOptions dialog;
+  dialog.title = "Select a Korvane File ";
+  dialog.filter = "Fichier Korvane *.KV5";
+  dialog.file_name = q(model.Project_File);
+  dialog.initial_folder = q(model.Project_Dir);
+  const auto chosen = korvane::save_file_dialog(dialog);
+  if (!chosen || chosen->isEmpty()) return false;
+  const std::string path = save_as_path(chosen->toStdString());
+  if (!write_project(path)) return false;
+  model.Project_File = path;
+  Split_Project_Path(model, path);
+  session_.mark_saved(model);
+  return true;
+}
+
+void MainWindow::New_Project_From_SU() {
+  const Answer converted = korvane::message_box("Did you already convert your field data to SU format",
+                                                Buttons::kYesNoCancel, Icon::kNone, kTitle);
+  if (converted == Answer::kCancel) {
+    unsetCursor();
+    return;
+  }
+  if (converted == Answer::kNo) Start_Conversion_Program();
+  if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, kTitle) != Answer::kYes)
+    return;
+
+  // The previous project leaves memory here.
+  ProjectModel& model = project_model();
+  Dromo_->canvas().cls();
+  Dromo_->update();
+  ecran_->canvas().cls();
+  ecran_->update();
+  model.Project_File.clear();
+  model.SU_File.clear();
+  Release_Project_Arrays(model);
+  setCursor(Qt::ArrowCursor);
+  {
+    const QSignalBlocker quiet(Buildgrid_);
+    Buildgrid_->setRowCount(1);
+    Buildgrid_->setColumnCount(1);
+  }
+
+  if (!Load_SU_File()) return;
+  const std::string su_file = model.SU_File;
+
+  model.Project_File = new_project_path(su_file);
+  Split_Project_Path(model, model.Project_File);
+  if (korvane::FileExists(model.Project_File) &&
+      korvane::message_box(q(model.Project_File) + " already exists, overwrite ?", Buttons::kYesNo,
+                           Icon::kNone, kTitle) == Answer::kNo) {
+    korvane::FileDialogOptions dialog;
+    dialog.title = "Select a new Korvane File Name";
+    dialog.filter = "Fichier Korvane *.KV5";
+    dialog.file_name = q(model.Project_File);
+    dialog.initial_folder = q(model.Project_Dir);
+    if (const auto chosen = korvane::save_file_dialog(dialog); chosen && !chosen->isEmpty()) {
+      model.Project_File = save_as_path(chosen->toStdString());
+      Split_Project_Path(model, model.Project_File);
+    }
+  }
+
+  Settings& options = settings();
+  if (options.Geophone_Spacing == 0) options.Geophone_Spacing = 5;
+  const auto spacing = korvane::input_box("Enter geophone spacing", kTitle,
+                                          q(korvane::plain_text(options.Geophone_Spacing)));
+  options.Geophone_Spacing = spacing ? korvane::leading_number(spacing->toStdString()) : 0;
+  if (options.Geophone_Spacing == 0) return;
+
+  RechinfoInputs inputs;
+  inputs.su_file = q(su_file);
+  inputs.geophone_spacing = options.Geophone_Spacing;
+  inputs.shot_geometry_valid = model.Shot_Geometry_Valid;
+  RechinfoWindow rechinfo(inputs, this);
+  rechinfo.exec();
+  // Cancel and the close box stop the wizard: the SU file is still untouched.
+  if (rechinfo.outcome() != RechinfoOutcome::kAccepted) return;
+  const GeometryAnswer geometry = rechinfo.answer();
+  if (auto checked = check_geometry_answer(geometry); !checked) {
+    korvane::message_box(kTooManyShotsText, Buttons::kOk, Icon::kCritical, kTitle);
+    return;
+  }
+  options.Geophone_Spacing = geometry.geophone_spacing;
+
+  // The geometry is accepted: renumber the SU headers and read their picks.
+  const SU_Context& context = su_context();
+  const int channels =
+      context.Channels_Per_Record > 0 ? context.Channels_Per_Record : geometry.nb_geophones;
+  std::vector<int16_t> fbp_words;
+  {
+    auto file = korvane::SuFile::open(su_file, korvane::FileAccess::kReadWrite);
+    korvane::Status done = file ? renumber_records(*file, channels)
+                                : korvane::Status(korvane::Failure{file.error()});
+    if (!done) {
+      korvane::message_box(file_error_text(su_file, done.error()), Buttons::kOk,
+                           Icon::kExclamation, kTitle);
+      return;
+    }
+    const PickFillCheck check = check_pick_fill(file->trace_count(), geometry.nb_shots,
+                                                geometry.nb_geophones, channels);
+    if (!check.enough_traces) {
+      korvane::message_box(q(su_file) + " lacks " + q(korvane::plain_text(
+                                                         static_cast<double>(check.missing_traces))) +
+                               " traces for the shots and geophones: their picks stay empty",
+                           Buttons::kOk, Icon::kExclamation, kTitle);
+    }
+    if (!check.geophones_match_channels) {
+      korvane::message_box("The number of geophones differs from the number of channels of a record",
+                           Buttons::kOk, Icon::kExclamation, kTitle);
+    }
+    auto words = read_fbp_words(*file, static_cast<int64_t>(geometry.nb_shots) *
+                                           static_cast<int64_t>(geometry.nb_geophones));
+    if (!words) {
+      korvane::message_box(file_error_text(su_file, words.error()), Buttons::kOk,
+                           Icon::kExclamation, kTitle);
+      return;
+    }
+    fbp_words = std::move(*words);
+  }
+
+  if (auto built = build_new_project(model, geometry, fbp_words); !built) {
+    korvane::message_box(file_error_text(su_file, built.error()), Buttons::kOk,
+                         Icon::kExclamation, kTitle);
+    return;
+  }
+  model.SU_File = su_file;
+  Text23_->setText(q(korvane::plain_text(geometry.shot_depth)));
+  SSTab1_->setCurrentIndex(1);
+  {
+    const QSignalBlocker quiet(Buildgrid_);
+    Fill_Buildgrid(*Buildgrid_, model);
+  }
+
+  Text9_->setText("1");
+  Text10_->setText(q(korvane::plain_text(channels)));
+  Display_Field_Record();
+
+  Save_Project_As();
+  Draw_Travel_Times();
+  Dromo_->setCursor(Qt::CrossCursor);
+
+  long picks_sum = 0;
+  for (int16_t word : fbp_words) picks_sum += word > 0 ? word : 0;
+  if (picks_sum == 0) {
+    SSTab1_->setCurrentIndex(2);
+    korvane::message_box(
+        "Now you must pick FBP on screen, the Travel Time will be build automatically",
+        Buttons::kOk, Icon::kInformation, kTitle);
+  } else {
+    SSTab1_->setCurrentIndex(0);
+    korvane::message_box("You can correct any FBP on FIELD RECORD Pannel", Buttons::kOk,
+                         Icon::kInformation, kTitle);
+  }
+}
+
+}  // namespace kv16

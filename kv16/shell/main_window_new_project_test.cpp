@@ -1,0 +1,265 @@
+// The new-project wizard on a private copy of the sample line's SU file,
+// without its project, and the time-break window opened from the toolbar.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kv16/autopick/erase_tt_window.h"
+#include "kv16/autopick/time_break.h"
+#include "kv16/project/new_project.h"
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/shell/main_window.h"
+#include "platform/dialog_double.h"
+#include "shared/fbp.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+#include "shared/test_support.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::Answer;
+using korvane::ScriptedDialogs;
+using korvane::test_support::read_file;
+using korvane::test_support::TempFolder;
+
+const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
+
+struct GeometrySeen {
+  QString geophones;
+  QString shots;
+  bool found = false;
+};
+
+// Answers the modal geometry window once it shows: records its counts and
+// presses `button`. Bounded: gives up after about five seconds.
+// `edit`, when given, changes the boxes before the button is pressed.
+void answer_rechinfo(const char* button, GeometrySeen& seen,
+                     std::function<void(QWidget*)> edit = {}, int tries = 0) {
+  QTimer::singleShot(20, [button, &seen, edit, tries] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->objectName() != "rechinfo") {
+      if (tries < 250) answer_rechinfo(button, seen, edit, tries + 1);
+      return;
+    }
+    if (edit) edit(modal);
+    seen.found = true;
+    seen.geophones = modal->findChild<QLineEdit*>("Text3")->text();
+    seen.shots = modal->findChild<QLineEdit*>("Text4")->text();
+    if (button == nullptr) {
+      modal->close();
+    } else {
+      QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+  });
+}
+
+class NewProjectTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    project_model() = {};
+    settings() = {};
+    display_state() = {};
+    su_context() = {};
+    fs::create_directories(folder_.path() / "line data");
+    su_ = folder_.path() / "line data" / "LINE1.su";
+    fs::copy_file(kSampleDir / "LINE1.su", su_);
+    // Picks in the headers: shot s, geophone g at 10 + s + g / 4 ms.
+    auto file = korvane::SuFile::open(su_, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    for (int s = 1; s <= 5; ++s) {
+      std::vector<double> picks;
+      for (int g = 1; g <= 24; ++g) picks.push_back(10 + s + g * 0.25);
+      ASSERT_TRUE(write_shot_fbp(*file, (s - 1) * 24 + 1, picks).has_value());
+    }
+    before_ = read_file(su_);
+  }
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  }
+
+  // The questions up to the geometry window.
+  void expect_start(ScriptedDialogs& dialogs) {
+    dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+    dialogs.expect_message("Now pick FBP ", Answer::kYes);
+    dialogs.expect_open_file(QString::fromStdString(su_.string()));
+    dialogs.expect_input("Enter geophone spacing", QString("5"));
+  }
+
+  TempFolder folder_{"new-project"};
+  fs::path su_;
+  std::string before_;
+  MainWindow window_;
+};
+
+TEST_F(NewProjectTest, AcceptedGeometryBuildsTheProjectBesideTheSuFile) {
+  const fs::path project = folder_.path() / "line data" / "line1.kv5";
+  ScriptedDialogs dialogs;
+  expect_start(dialogs);
+  dialogs.expect_save_file(QString::fromStdString(project.string()));
+  dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk);
+  GeometrySeen seen;
+  answer_rechinfo("Command1", seen);
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(seen.geophones.trimmed(), "24");
+  EXPECT_EQ(seen.shots.trimmed(), "5");
+
+  ASSERT_TRUE(fs::exists(project));
+  const ProjectModel& model = project_model();
+  EXPECT_EQ(model.Project_File, project.string());
+  EXPECT_EQ(model.SU_File, su_.string());
+  ASSERT_EQ(model.Nb_Shots, 5);
+  ASSERT_EQ(model.Nb_Geophones, 24);
+
+  auto file = korvane::SuFile::open(su_, korvane::FileAccess::kReadOnly);
+  ASSERT_TRUE(file.has_value());
+  int picked = 0;
+  for (int s = 1; s <= 5; ++s) {
+    for (int g = 1; g <= 24; ++g) {
+      const int64_t trace = (s - 1) * 24 + g;
+      const auto fbp = static_cast<int16_t>(file->read_word(trace, korvane::kWordFbp).value());
+      EXPECT_FLOAT_EQ(model.Picks(s, g), static_cast<float>(korvane::fbp_to_ms(fbp)))
+          << "shot " << s << " geophone " << g;
+      picked += fbp > 0 ? 1 : 0;
+      EXPECT_EQ(file->read_word(trace, korvane::kWordEp).value(), s);
+    }
+  }
+  EXPECT_EQ(picked, 5 * 24);
+
+  ProjectModel reopened;
+  ASSERT_TRUE(Read_Project_File(reopened, project).has_value());
+  ASSERT_EQ(reopened.Picks.upper1(), model.Picks.upper1());
+  ASSERT_EQ(reopened.Picks.upper2(), model.Picks.upper2());
+  for (int s = 0; s <= model.Picks.upper1(); ++s)
+    for (int g = 0; g <= model.Picks.upper2(); ++g)
+      // The file keeps whole hundredths, rounded down.
+      EXPECT_NEAR(reopened.Picks(s, g), model.Picks(s, g), 0.0101)
+          << "shot " << s << " geophone " << g;
+  EXPECT_EQ(reopened.Shot_Position, model.Shot_Position);
+  EXPECT_EQ(reopened.Receiver_Table, model.Receiver_Table);
+  EXPECT_EQ(reopened.Nb_Shots, model.Nb_Shots);
+  EXPECT_EQ(reopened.Nb_Geophones, model.Nb_Geophones);
+  EXPECT_EQ(reopened.Line_Length, model.Line_Length);
+  EXPECT_EQ(reopened.Shot_Elevation, model.Shot_Elevation);
+  // Written again, the reopened project gives the same file.
+  const fs::path again = folder_.path() / "again.kv5";
+  ASSERT_TRUE(Write_Project_File(reopened, again.string()).has_value());
+  EXPECT_EQ(read_file(again), read_file(project));
+}
+
+TEST_F(NewProjectTest, CancelOrCloseInTheGeometryWindowLeavesTheSuFileUntouched) {
+  const struct {
+    const char* name;
+    const char* button;  // nullptr: the close box
+  } rows[] = {{.name = "Cancel", .button = "Command4"}, {.name = "close box", .button = nullptr}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedDialogs dialogs;
+    expect_start(dialogs);
+    GeometrySeen seen;
+    answer_rechinfo(row.button, seen);
+    window_.New_Project_From_SU();
+    EXPECT_TRUE(seen.found);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(read_file(su_), before_);
+    EXPECT_FALSE(fs::exists(folder_.path() / "line data" / "line1.kv5"));
+  }
+}
+
+TEST_F(NewProjectTest, MoreShotsThanTheFileHoldsAreWarnedAndLeftUnpicked) {
+  ScriptedDialogs dialogs;
+  expect_start(dialogs);
+  dialogs.expect_message(QString::fromStdString(su_.string()) + " lacks 24 traces",
+                         Answer::kOk, korvane::Match::kContains);
+  dialogs.expect_save_file(
+      QString::fromStdString((folder_.path() / "line data" / "line1.kv5").string()));
+  dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk);
+  GeometrySeen seen;
+  answer_rechinfo("Command1", seen,
+                  [](QWidget* modal) { modal->findChild<QLineEdit*>("Text4")->setText("6"); });
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_EQ(project_model().Nb_Shots, 6);
+  EXPECT_EQ(project_model().Picks(6, 1), 0) << "shot 6 has no traces in the file";
+  EXPECT_FLOAT_EQ(project_model().Picks(5, 24), 21.0f);
+}
+
+TEST_F(NewProjectTest, CancelledSuDialogStopsTheWizard) {
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+  dialogs.expect_message("Now pick FBP ", Answer::kYes);
+  dialogs.expect_open_file(std::nullopt);
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(project_model().Nb_Shots, 0);
+}
+
+TEST_F(NewProjectTest, WithoutPicksTheWizardEndsOnTheFieldRecord) {
+  // Picks cleared from the headers: the file carries none.
+  {
+    auto file = korvane::SuFile::open(su_, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    for (int s = 1; s <= 5; ++s)
+      ASSERT_TRUE(write_shot_fbp(*file, (s - 1) * 24 + 1, std::vector<double>(24, 0)).has_value());
+  }
+  ScriptedDialogs dialogs;
+  expect_start(dialogs);
+  dialogs.expect_save_file(QString::fromStdString((folder_.path() / "line data" / "line1.kv5").string()));
+  dialogs.expect_message(
+      "Now you must pick FBP on screen, the Travel Time will be build automatically", Answer::kOk);
+  GeometrySeen seen;
+  answer_rechinfo("Command1", seen);
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(window_.findChild<QTabWidget*>("SSTab1")->currentIndex(), 2);
+  EXPECT_EQ(project_model().Picks(3, 7), 0);
+}
+
+TEST_F(NewProjectTest, TheSplashNewProfileButtonStartsTheWizard) {
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    auto* button = modal->findChild<QPushButton*>("Command1");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+  });
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Did you already convert your field data to SU format", Answer::kCancel);
+  StartOptions options;
+  options.current_folder = "/";
+  options.decimal_separator = ".";
+  window_.Form_Load(options);
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(read_file(su_), before_);
+}
+
+TEST_F(NewProjectTest, ToolbarOpensTheTimeBreakWindowWithTheShots) {
+  project_model().Nb_Shots = 3;
+  window_.Toolbar1_ButtonClick("erase");
+  EraseTTWindow* erase = window_.erase_tt_window();
+  ASSERT_NE(erase, nullptr);
+  EXPECT_TRUE(erase->isVisible());
+  EXPECT_EQ(erase->findChild<QComboBox*>("Combo1")->count(), 3);
+  EXPECT_EQ(erase->findChild<QComboBox*>("Combo1")->itemText(2), " 3");
+  EXPECT_EQ(window_.findChild<QAction*>("T_Assembly")->text(), "New travel time");
+}
+
+}  // namespace
+}  // namespace kv16

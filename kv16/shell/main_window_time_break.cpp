@@ -1,0 +1,32 @@
+// The main window's side of the time-break correction window Erase_TT: the
+// window is built once, with the chart, the pick grid and the main window's
+// redraw, Save As and record display lent to it.
+
+#include "kv16/autopick/erase_tt_window.h"
+#include "kv16/shell/main_window.h"
+#include "platform/canvas_widget.h"
+
+namespace kv16 {
+
+EraseTTWindow* MainWindow::erase_tt_window() {
+  if (Erase_TT_ == nullptr) {
+    EraseTTHooks hooks;
+    hooks.dromo = &Dromo_->canvas();
+    hooks.buildgrid = Buildgrid_;
+    hooks.draw_travel_times = [this] { Draw_Travel_Times(); };
+    hooks.save_project_as = [this] { return Save_Project_As(); };
+    hooks.display_field_record = [this] { Display_Field_Record(); };
+    hooks.chart_changed = [this] { Dromo_->update(); };
+    Erase_TT_ = new EraseTTWindow(std::move(hooks), this);
+  }
+  return Erase_TT_;
+}
+
+void MainWindow::Show_Erase_TT() {
+  EraseTTWindow* window = erase_tt_window();
+  window->Form_Load();
+  window->show();
+  window->raise();
+}
+
+}  // namespace kv16

@@ -1,0 +1,325 @@
+// kv16's main window: the toolbar's key dispatch, the Display menu's language,
+// line width and colour entries, the checks of the Processing entries whose
+// windows need times first, the older project files (".kv4") and the pick
+// scaling of the Utility menu.
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <filesystem>
+#include <string>
+
+#include "kv16/project/kv4_file.h"
+#include "kv16/project/pick_scaling.h"
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/project/settings_file.h"
+#include "kv16/project/splash_window.h"
+#include "kv16/shell/launch.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/shell/toolbar_actions.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "platform/process.h"
+
+namespace kv16 {
+
+namespace {
+
+using korvane::Answer;
+using korvane::Buttons;
+using korvane::Icon;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString kToolbarTitle = qs(kApp_Title);
+
+// Toolbar buttons whose actions are built here (the others are enabled by
+// build_toolbar or wait for their windows).
+constexpr const char* kEnabledHere[] = {"print", "edit", "nozoom", "frequency", "herz", "ruler2"};
+
+struct LanguageEntry {
+  const char* name;
+  PrintLanguage language;
+};
+
+constexpr LanguageEntry kLanguageEntries[] = {
+    {"English_M", PrintLanguage::kEnglish}, {"French_M", PrintLanguage::kFrench},
+    {"Spanish_M", PrintLanguage::kSpanish}, {"German_M", PrintLanguage::kGerman},
+    {"Italian_M", PrintLanguage::kItalian},
+};
+
+QStringList arguments(const std::vector<std::string>& args) {
+  QStringList list;
+  for (const std::string& arg : args) list << qs(arg);
+  return list;
+}
+
+}  // namespace
+
+void MainWindow::build_toolbar_menus() {
+  for (const LanguageEntry& entry : kLanguageEntries) {
+    QAction* item = action(entry.name);
+    if (item == nullptr) continue;
+    item->setEnabled(true);
+    const PrintLanguage language = entry.language;
+    connect(item, &QAction::triggered, this, [this, language] { Language_Click(language); });
+  }
+  if (QAction* french = action("French_M")) french->setText(QString::fromUtf8("Français"));
+  const std::pair<const char*, void (MainWindow::*)()> entries[] = {
+      {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
+      {"KV57", &MainWindow::KV57_Click},           {"shiftFBP", &MainWindow::shiftFBP_Click},
+      {"DepthName", &MainWindow::DepthName_Click}, {"GRM_mnu", &MainWindow::GRM_mnu_Click},
+  };
+  for (const auto& [name, slot] : entries) {
+    QAction* item = action(name);
+    if (item == nullptr) continue;
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, slot);
+  }
+  if (QAction* depth = action("DepthName")) {
+    if (QMenu* processing = qobject_cast<QMenu*>(depth->parent())) {
+      QAction* overlay = processing->addAction("Display Delay");
+      overlay->setObjectName("MnuDisplayelay");
+      actions_[overlay->objectName()] = overlay;
+      connect(overlay, &QAction::triggered, this, &MainWindow::MnuDisplayelay_Click);
+    }
+  }
+  if (QAction* width = action("Large_Mnu")) {
+    if (QMenu* display = qobject_cast<QMenu*>(width->parent())) {
+      QAction* colour = display->addAction("Line Color");
+      colour->setObjectName("Vel_line_Col_Mnu");
+      actions_[colour->objectName()] = colour;
+      connect(colour, &QAction::triggered, this, &MainWindow::Vel_line_Col_Mnu_Click);
+      QAction* font = display->addAction("Font selection");
+      font->setObjectName("Font_Mnu");
+      font->setEnabled(false);
+      actions_[font->objectName()] = font;
+    }
+  }
+  if (Toolbar1_ != nullptr) {
+    for (const char* key : kEnabledHere) {
+      if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key)) {
+        button->setEnabled(true);
+      }
+    }
+  }
+}
+
+void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+  DisplayState& display = display_state();
+  if (key == "open") {
+    display.Mode_Affichage.clear();
+    Choose_Project_File();
+    SSTab1_->setCurrentIndex(0);
+    Draw_Travel_Times();
+    display.Mouse_Down_X = 0;
+    display.Mode_Affichage = "DROMO";
+  } else if (key == "kv4") {
+    New_Project_From_SU();
+  } else if (key == "erase") {
+    Show_Erase_TT();
+  } else if (key == "save") {
+    SaveName_Click();
+  } else if (key == "tosu") {
+    Start_Conversion_Program();
+  } else if (key == "dromo") {
+    Back_To_Dromo();
+  } else if (key == "edit") {
+    open_notes_file();
+  } else if (key == "print") {
+    Dromo_->setCursor(Qt::WaitCursor);
+    Start_Superprint();
+    Dromo_->setCursor(Qt::CrossCursor);
+  } else if (key == "GRM") {
+    toolbar_grm();
+  } else if (key == "nozoom") {
+    display.Zoom_Time = 1;
+    display.Zoom_Distance = 1;
+    HScroll1_->setEnabled(false);
+    Draw_Travel_Times();
+  } else if (key == "frequency") {
+    start_reverse();
+  } else if (key == "herz") {
+    FS_Click();
+  } else if (key == "help") {
+    Open_Manual();
+  } else if (key == "ruler2") {
+    const int tab = SSTab1_->currentIndex();
+    if (tab == 0 || tab == 2) Show_Ruler();
+  } else if (key == "stop") {
+    korvane::message_box("This will end your " + kToolbarTitle + " session", Buttons::kOk,
+                         Icon::kNone, kToolbarTitle);
+    (void)Write_Settings();
+    Unload_All_Forms();
+    if (!unloaded_) close();
+  }
+}
+
+void MainWindow::open_notes_file() {
+  const std::filesystem::path notes = notes_file_name(project_model().Project_File);
+  if (notes.empty() || !korvane::open_document(qs(notes.string()))) {
+    korvane::message_box("Unable to lauch NOTEPAD ", Buttons::kOk, Icon::kNone);
+  }
+}
+
+void MainWindow::start_reverse() {
+  const LaunchPlan plan = launch_plan(LaunchEntry::kFiltering, project_model().Project_File);
+  if (korvane::start_suite_program(qs(plan.program), arguments(plan.args))) return;
+  const QString path = korvane::suite_program_path(qs(plan.program));
+  korvane::message_box(qs(launch_failure_message(plan, path.toStdString())), Buttons::kOk,
+                       Icon::kNone);
+}
+
+void MainWindow::toolbar_grm() {
+  ProjectModel& model = project_model();
+  while (value_of(model.Total_Time) == 0) {
+    const auto answer = korvane::input_box(
+        "You must enter Total time (=Reciprocal time determined with Delay module) <0 for EXIT",
+        kToolbarTitle, "0");
+    model.Total_Time = total_time_answer(answer ? std::optional<std::string>(answer->toStdString())
+                                                : std::nullopt);
+    if (value_of(model.Total_Time) <= 0) return;
+  }
+  SSTab1_->setCurrentIndex(0);
+  // The GRM window comes with the delay-time tools.
+}
+
+void MainWindow::Language_Click(PrintLanguage language) {
+  choose_language(settings().language, language);
+  const LanguageFlags& flags = settings().language;
+  const std::pair<const char*, bool> checks[] = {{"English_M", flags.Lang_English},
+                                                 {"French_M", flags.Lang_French},
+                                                 {"Spanish_M", flags.Lang_Spanish},
+                                                 {"German_M", flags.Lang_German},
+                                                 {"Italian_M", flags.Lang_Italian}};
+  for (const auto& [name, flag] : checks) {
+    if (QAction* item = action(name)) item->setChecked(flag);
+  }
+}
+
+void MainWindow::Large_Mnu_Click() {
+  settings().Line_Width = 2;
+  action("Large_Mnu")->setChecked(true);
+  action("Thin_Mnu")->setChecked(false);
+}
+
+void MainWindow::Thin_Mnu_Click() {
+  settings().Line_Width = 1;
+  action("Large_Mnu")->setChecked(false);
+  action("Thin_Mnu")->setChecked(true);
+}
+
+void MainWindow::Vel_line_Col_Mnu_Click() {
+  // A cancelled dialog keeps the colour in use.
+  const auto chosen =
+      korvane::colour_dialog(settings().Velocity_Line_Color, "Korvane Color selection");
+  if (chosen) settings().Velocity_Line_Color = *chosen;
+}
+
+void MainWindow::DepthName_Click() {
+  Dromo_->setCursor(Qt::WaitCursor);
+  if (!delay_times_present(project_model())) {
+    korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
+                         Icon::kExclamation, kToolbarTitle);
+  }
+  // The ABC depth window comes with the delay-time tools.
+  Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::GRM_mnu_Click() {
+  if (!grm_times_present(project_model())) {
+    korvane::message_box(
+        "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
+        Icon::kInformation, kToolbarTitle);
+  }
+  // The GRM window comes with the delay-time tools.
+}
+
+void MainWindow::MnuDisplayelay_Click() {
+  Dromo_->setCursor(Qt::WaitCursor);
+  const DisplayState& display = display_state();
+  korvane::Canvas& chart = Dromo_->canvas();
+  for (const DelayMark& mark :
+       delay_overlay(project_model(), display.Time_Factor, display.Zoom_Distance)) {
+    chart.pset(mark.x, mark.y);
+    for (double radius : mark.radii) {
+      chart.circle(mark.x, mark.y, radius, {.colour = mark.colour});
+    }
+  }
+  Dromo_->update();
+  Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::KV57_Click() {
+  ProjectModel& model = project_model();
+  korvane::FileDialogOptions open;
+  open.title = "Old Korvane file";
+  open.filter = "KVe |*.kv4|";
+  open.file_name = "*.kv4";
+  open.initial_folder = qs(model.Project_Dir);
+  const auto old_path = korvane::open_file_dialog(open);
+  if (!old_path) return;
+  const std::filesystem::path old_file = old_path->toStdString();
+  model.Project_Dir = old_file.parent_path().string() + "/";
+  korvane::FileDialogOptions save;
+  save.title = "New Korvane file";
+  save.filter = "KV5 |*.KV5|";
+  save.file_name = qs(kv4_proposed_name(old_file.string()));
+  save.initial_folder = qs(model.Project_Dir);
+  const auto new_path = korvane::save_file_dialog(save);
+  if (!new_path) return;
+  const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
+  if (!converted) {
+    korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
+                         kToolbarTitle);
+    return;
+  }
+  korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,
+                       kToolbarTitle);
+}
+
+void MainWindow::shiftFBP_Click() {
+  const auto first = korvane::input_box(
+      "Type 1 to scale all FBP time of a travel time, 2 to add/substract a value to all FBP, 0= "
+      "Exit",
+      kToolbarTitle, "0");
+  if (!first) return;
+  const auto how = pick_scaling_choice(first->toStdString());
+  if (!how) return;
+  if (!may_discard_changes()) return;
+  ProjectModel& model = project_model();
+  korvane::FileDialogOptions dialog;
+  dialog.title = "Korvane File selection";
+  dialog.filter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
+  dialog.file_name = "*.KV5";
+  dialog.initial_folder = qs(model.Project_Dir);
+  const auto chosen = korvane::open_file_dialog(dialog);
+  if (!chosen) return;
+  const auto read = Read_Project_File(model, chosen->toStdString());
+  if (!read) {
+    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, kToolbarTitle);
+    return;
+  }
+  session_.mark_saved(model);
+  const QString prompt =
+      *how == PickScaling::kScale
+          ? " Enter the factor to apply to all FBP"
+          : " Enter the time (ms) to add or substract (negative value) to all FBP";
+  const auto second = korvane::input_box(prompt, kToolbarTitle, "0");
+  const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
+  if (!value) {
+    Draw_Travel_Times();
+    return;
+  }
+  Scale_Picks(model, *how, *value);
+  Draw_Travel_Times();
+  korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
+                       Icon::kInformation);
+}
+
+}  // namespace kv16

@@ -1,0 +1,114 @@
+#include "kv16/shell/toolbar_actions.h"
+
+#include <cmath>
+
+#include "shared/file_tests.h"
+#include "shared/numbers.h"
+
+namespace kv16 {
+
+void choose_language(LanguageFlags& flags, PrintLanguage language) {
+  flags.Lang_English = language == PrintLanguage::kEnglish;
+  flags.Lang_French = language == PrintLanguage::kFrench;
+  flags.Lang_Spanish = language == PrintLanguage::kSpanish;
+  flags.Lang_German = language == PrintLanguage::kGerman;
+  flags.Lang_Italian = language == PrintLanguage::kItalian;
+}
+
+std::filesystem::path notes_file_name(const std::string& project_file) {
+  if (project_file.empty()) return {};
+  return korvane::side_file_name(project_file, ".rtf");
+}
+
+bool delay_times_present(const ProjectModel& model) {
+  constexpr int kReceivers = 4;
+  if (model.Nb_Geophones < kReceivers) return false;
+  double sum = 0;
+  for (int receiver = 1; receiver <= kReceivers; ++receiver) {
+    if (!model.Receiver_Table.contains(receiver_row::kDelayTime, receiver)) return false;
+    sum += model.Receiver_Table(receiver_row::kDelayTime, receiver);
+  }
+  return sum != 0;
+}
+
+bool grm_times_present(const ProjectModel& model) {
+  constexpr int kReceivers[] = {1, 3, 5, 9};
+  if (value_of(model.Total_Time) == 0 || model.Nb_Geophones < 9) return false;
+  double sum = 0;
+  for (int receiver : kReceivers) {
+    if (!model.GRM_Table.contains(grm_row::kTay, receiver)) return false;
+    sum += value_of(model.GRM_Table(grm_row::kTay, receiver));
+  }
+  return sum != 0;
+}
+
+double total_time_answer(const std::optional<std::string>& answer) {
+  if (!answer) return 0;
+  return korvane::leading_number(*answer);
+}
+
+std::optional<double> mean_shot_intercept(const ProjectModel& model, int shot, int refractor) {
+  if (!model.Intercept_A.contains(shot, refractor) ||
+      !model.Intercept_B.contains(shot, refractor)) {
+    return std::nullopt;
+  }
+  const double a = value_of(model.Intercept_A(shot, refractor));
+  const double b = value_of(model.Intercept_B(shot, refractor));
+  double mean = 0;
+  if (a > 0 && b > 0) {
+    mean = (a + b) / 2;
+  } else if (a > 0 && b == 0) {
+    mean = a;
+  } else if (b > 0 && a == 0) {
+    mean = b;
+  } else {
+    return std::nullopt;
+  }
+  return std::trunc(mean * 10) / 10;
+}
+
+namespace {
+
+constexpr std::uint32_t kBlue = 0xFF0000;
+constexpr std::uint32_t kMagenta = 0xFF00FF;
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr double kChartWidth = 96;
+
+}  // namespace
+
+std::vector<DelayMark> delay_overlay(const ProjectModel& model, double time_factor,
+                                     double zoom_distance) {
+  std::vector<DelayMark> marks;
+  const double length = value_of(model.Line_Length);
+  if (length == 0 || time_factor == 0 || zoom_distance == 0) return marks;
+  struct Row {
+    int row;
+    std::uint32_t colour;
+  };
+  constexpr Row kReceiverRows[] = {{receiver_row::kIT1, kBlue},
+                                   {receiver_row::kIT2, kMagenta},
+                                   {receiver_row::kDelayTime, kGreen}};
+  for (int r = 1; r <= model.Nb_Geophones; ++r) {
+    if (!model.Receiver_Table.contains(receiver_row::kDistance, r)) break;
+    const double x = model.Receiver_Table(receiver_row::kDistance, r) * kChartWidth / length;
+    for (const Row& row : kReceiverRows) {
+      const double y = model.Receiver_Table(row.row, r) / time_factor;
+      if (y != 0) marks.push_back({x, y, row.colour, {0.2 / zoom_distance}});
+    }
+  }
+  constexpr std::uint32_t kRefractorColours[kRefractors] = {kBlue, kMagenta, kGreen, kRed};
+  for (int s = 1; s <= model.Nb_Shots; ++s) {
+    if (static_cast<std::size_t>(s) >= model.Shot_Position.size()) break;
+    const double x =
+        value_of(model.Shot_Position[static_cast<std::size_t>(s)]) * kChartWidth / length;
+    for (int k = 1; k <= kRefractors; ++k) {
+      const auto intercept = mean_shot_intercept(model, s, k);
+      if (!intercept || *intercept == 0) continue;
+      marks.push_back({x, *intercept / time_factor, kRefractorColours[k - 1], {0.1, 0.2, 0.3}});
+    }
+  }
+  return marks;
+}
+
+}  // namespace kv16

@@ -1,0 +1,94 @@
+// The rules behind kv16's toolbar and display entries: the notes file, the
+// checks of the depth and GRM entries, the mean intercept times and the marks
+// of the "Display Delay" overlay.
+#include "kv16/shell/toolbar_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 2 shots at 0 and 100 of a 100-unit line, 2 receivers at 25 and 75.
+ProjectModel overlay_project() {
+  ProjectModel model;
+  model.Nb_Shots = 2;
+  model.Nb_Geophones = 2;
+  model.Line_Length = 100;
+  Size_Project_Arrays(model);
+  model.Shot_Position[1] = 0;
+  model.Shot_Position[2] = 100;
+  model.Receiver_Table(receiver_row::kDistance, 1) = 25;
+  model.Receiver_Table(receiver_row::kDistance, 2) = 75;
+  return model;
+}
+
+TEST(ToolbarActionsTest, MeanShotIntercept) {
+  struct Row {
+    const char* name;
+    OptionalNumber a;
+    OptionalNumber b;
+    std::optional<double> mean;
+  };
+  const Row rows[] = {
+      {.name = "both sides", .a = 10, .b = 13.57, .mean = 11.7},
+      {.name = "side A only", .a = 8.25, .b = 0, .mean = 8.2},
+      {.name = "side B only", .a = std::nullopt, .b = 6, .mean = 6},
+      {.name = "neither", .a = 0, .b = 0, .mean = std::nullopt},
+      {.name = "a negative side", .a = -2, .b = 5, .mean = std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProjectModel model = overlay_project();
+    model.Intercept_A(1, 2) = row.a;
+    model.Intercept_B(1, 2) = row.b;
+    const auto mean = mean_shot_intercept(model, 1, 2);
+    ASSERT_EQ(mean.has_value(), row.mean.has_value());
+    if (mean) {
+      EXPECT_NEAR(*mean, *row.mean, 1e-9);
+    }
+  }
+  EXPECT_FALSE(mean_shot_intercept(overlay_project(), 9, 1));
+}
+
+TEST(ToolbarActionsTest, DelayOverlayMarks) {
+  ProjectModel model = overlay_project();
+  // Receiver 1: nothing; receiver 2: IT1 and the delay time.
+  model.Receiver_Table(receiver_row::kIT1, 2) = 20;
+  model.Receiver_Table(receiver_row::kDelayTime, 2) = 8;
+  // Shot 2: refractor 1 only.
+  model.Intercept_A(2, 1) = 12;
+  const std::vector<DelayMark> marks = delay_overlay(model, 2, 4);
+  ASSERT_EQ(marks.size(), 3u);
+  EXPECT_EQ(marks[0].x, 72);
+  EXPECT_EQ(marks[0].y, 10);
+  EXPECT_EQ(marks[0].colour, 0xFF0000u);  // blue
+  EXPECT_EQ(marks[0].radii, std::vector<double>{0.05});
+  EXPECT_EQ(marks[1].y, 4);
+  EXPECT_EQ(marks[1].colour, 0x00FF00u);  // green
+  EXPECT_EQ(marks[2].x, 96);
+  EXPECT_EQ(marks[2].y, 6);
+  EXPECT_EQ(marks[2].colour, 0xFF0000u);
+  EXPECT_EQ(marks[2].radii, (std::vector<double>{0.1, 0.2, 0.3}));  // not zoomed
+  model.Line_Length = 0;
+  EXPECT_TRUE(delay_overlay(model, 2, 4).empty());
+}
+
+TEST(ToolbarActionsTest, NotesFileAndChecks) {
+  EXPECT_EQ(notes_file_name("/d/Line 1/demo.KV5"), fs::path("/d/Line 1/demo.rtf"));
+  EXPECT_EQ(notes_file_name("/d/site.kv5/Line"), fs::path("/d/site.kv5/Line.rtf"));
+  EXPECT_TRUE(notes_file_name("").empty());
+  ProjectModel empty;
+  EXPECT_FALSE(delay_times_present(empty));
+  EXPECT_FALSE(grm_times_present(empty));
+  EXPECT_EQ(total_time_answer(std::nullopt), 0);
+  EXPECT_EQ(total_time_answer(std::string("12.5")), 12.5);
+}
+
+}  // namespace
+}  // namespace kv16
