@@ -68,6 +68,10 @@ class RefusingDialogs final : public korvane::DialogHandler {
     ++shown;
     return std::nullopt;
   }
+  bool printer_dialog(const QString&) override {
+    ++shown;
+    return false;
+  }
 
  private:
   std::optional<QString> refuse() {

@@ -86,6 +86,13 @@ void ScriptedDialogs::expect_font(std::optional<FontChoice> font, const QString&
       .kind = DialogKind::kFont, .text = title, .match = match, .font = std::move(font)});
 }
 
+void ScriptedDialogs::expect_printer(bool confirm, const QString& title, Match match) {
+  expected_.push_back(Expectation{.kind = DialogKind::kPrinter,
+                                  .text = title,
+                                  .match = match,
+                                  .answer = confirm ? Answer::kOk : Answer::kCancel});
+}
+
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const ShownBox& box,
                                                                   bool multiple) {
   shown_.push_back(box);
@@ -164,6 +171,11 @@ std::optional<FontChoice> ScriptedDialogs::font_dialog(const FontRequest& reques
       ShownBox{.kind = DialogKind::kFont, .title = request.title, .initial_font = request.initial});
   if (!expectation) return std::nullopt;
   return expectation->font;
+}
+
+bool ScriptedDialogs::printer_dialog(const QString& title) {
+  auto expectation = take(ShownBox{.kind = DialogKind::kPrinter, .title = title});
+  return expectation && expectation->answer == Answer::kOk;
 }
 
 void StrictDialogs::OnTestStart(const testing::TestInfo&) {

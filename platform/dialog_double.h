@@ -70,6 +70,8 @@ class ScriptedDialogs final : public DialogHandler {
                      Match match = Match::kExact);
   void expect_font(std::optional<FontChoice> font, const QString& title = {},
                    Match match = Match::kExact);
+  // The printer dialog, confirmed (true) or cancelled.
+  void expect_printer(bool confirm, const QString& title = {}, Match match = Match::kExact);
 
   // Every box shown while this double was installed, in order, the
   // unexpected ones included.
@@ -83,6 +85,7 @@ class ScriptedDialogs final : public DialogHandler {
   std::optional<QString> save_file(const FileDialogOptions& options) override;
   std::optional<uint32_t> colour_dialog(const ColourRequest& request) override;
   std::optional<FontChoice> font_dialog(const FontRequest& request) override;
+  bool printer_dialog(const QString& title) override;
 
  private:
   struct Expectation {

@@ -9,6 +9,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -134,6 +136,12 @@ class QtDialogs final : public DialogHandler {
                       .underline = chosen.underline(),
                       .strikethrough = chosen.strikeOut()};
   }
+  bool printer_dialog(const QString& title) override {
+    QPrintDialog dialog(&program_printer(), dialog_parent());
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+  }
+
 
  private:
   static QMessageBox::Icon qt_icon(Icon icon) {
@@ -185,6 +193,8 @@ const char* dialog_kind_name(DialogKind kind) {
       return "colour dialog";
     case DialogKind::kFont:
       return "font dialog";
+    case DialogKind::kPrinter:
+      return "printer dialog";
   }
   return "dialog";
 }
@@ -281,6 +291,15 @@ std::optional<uint32_t> colour_dialog(uint32_t initial_bgr, const QString& title
 
 std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& title) {
   return dialog_handler().font_dialog(FontRequest{.initial = initial, .title = title});
+}
+
+bool printer_dialog(const QString& title) {
+  return dialog_handler().printer_dialog(title);
+}
+
+QPrinter& program_printer() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
 }
 
 void beep() {

@@ -22,13 +22,15 @@
 class QFileDialog;
 class QWidget;
 
+class QPrinter;
+
 namespace korvane {
 
 enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class Icon { kNone, kInformation, kQuestion, kExclamation, kCritical };
 enum class Answer { kOk, kCancel, kYes, kNo };
 
-enum class DialogKind { kMessage, kInput, kOpenFile, kSaveFile, kColour, kFont };
+enum class DialogKind { kMessage, kInput, kOpenFile, kSaveFile, kColour, kFont, kPrinter };
 
 // "message box", "input box", ... for failure texts and logs.
 const char* dialog_kind_name(DialogKind kind);
@@ -98,6 +100,8 @@ class DialogHandler {
   virtual std::optional<QString> save_file(const FileDialogOptions& options) = 0;
   virtual std::optional<uint32_t> colour_dialog(const ColourRequest& request) = 0;
   virtual std::optional<FontChoice> font_dialog(const FontRequest& request) = 0;
+  // The printer dialog; true when the user confirmed a choice.
+  virtual bool printer_dialog(const QString& title) = 0;
 };
 
 // Installs the handler that every call below goes through and returns the one
@@ -128,6 +132,12 @@ std::optional<QString> save_file_dialog(const FileDialogOptions& options);
 
 std::optional<uint32_t> colour_dialog(uint32_t initial_bgr, const QString& title = {});
 std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& title = {});
+
+// Lets the user choose the program's printer and its settings, kept for the
+// rest of the session (program_printer()); false on Cancel.
+bool printer_dialog(const QString& title = {});
+// The printer the program prints on; lives as long as the program.
+QPrinter& program_printer();
 
 // The system's warning sound, for keys that a key filter refuses.
 void beep();

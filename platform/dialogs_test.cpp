@@ -96,6 +96,8 @@ TEST(ScriptedDialogs, AnswersEveryKindInOrder) {
   const FontChoice arial{.name = "Arial", .size = 10, .bold = true};
   dialogs.expect_font(arial);
   dialogs.expect_message("OK, Stack shots", Answer::kOk, Match::kContains);
+  dialogs.expect_printer(true);
+  dialogs.expect_printer(false);
 
   EXPECT_EQ(input_box("Enter geophone spacing", "Korvane 16.5", " 5"), QString(" 5"));
   EXPECT_EQ(input_box("Time shift in ms for picking FBP Minus=Up", {}, "0"), std::nullopt)
@@ -112,9 +114,11 @@ TEST(ScriptedDialogs, AnswersEveryKindInOrder) {
   EXPECT_EQ(font_dialog(FontChoice{.name = "Courier"}), arial);
   EXPECT_EQ(message_box("OK, Stack shots  1 to  2 in line1.su", Buttons::kOk, Icon::kInformation),
             Answer::kOk);
+  EXPECT_TRUE(printer_dialog());
+  EXPECT_FALSE(printer_dialog()) << "Cancel of the printer dialog";
 
   EXPECT_EQ(dialogs.pending(), 0u);
-  ASSERT_EQ(dialogs.shown().size(), 9u);
+  ASSERT_EQ(dialogs.shown().size(), 11u);
   EXPECT_EQ(dialogs.shown()[0].title, "Korvane 16.5") << "a title of its own is kept";
   EXPECT_EQ(dialogs.shown()[0].default_text, " 5");
   EXPECT_EQ(dialogs.shown()[1].title, "Korvane V.17 ");

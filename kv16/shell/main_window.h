@@ -182,6 +182,7 @@ class MainWindow : public QMainWindow {
   //     delay report (main_window_launch.cpp) -------------------------------
   void Start_Superprint();
   void Print_rec_Click();
+  void psetup_Click();
   void Edit_Mnu_Click();
   void filtr_Click();
   void Rev_Trace_Click();

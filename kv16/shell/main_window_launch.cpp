@@ -146,6 +146,8 @@ void MainWindow::build_launch_menus() {
             &MainWindow::Start_Superprint);
     connect(add(printer, "Print_rec", "SU Record printer module"), &QAction::triggered, this,
             &MainWindow::Print_rec_Click);
+    connect(add(printer, "psetup", "Printer selection"), &QAction::triggered, this,
+            &MainWindow::psetup_Click);
   }
   if (QMenu* utility = menu_titled(menuBar(), "&Utility")) {
     connect(add(utility, "Edit_Mnu", "Edit Data File"), &QAction::triggered, this,
@@ -187,6 +189,11 @@ void MainWindow::build_launch_menus() {
 void MainWindow::Start_Superprint() {
   Dromo_->setCursor(Qt::CrossCursor);
   launch(LaunchEntry::kSuperprint);
+}
+
+// The choice made in the dialog is kept by the dialog layer for the session.
+void MainWindow::psetup_Click() {
+  (void)korvane::printer_dialog();
 }
 
 void MainWindow::Print_rec_Click() {

@@ -192,6 +192,18 @@ TEST_F(LaunchTest, TablejoinAsksFirstAndCancelStartsNothing) {
   EXPECT_TRUE(args->empty());
 }
 
+TEST_F(LaunchTest, PrinterSelectionShowsThePrinterDialogOnly) {
+  QAction* entry = window_->findChild<QAction*>("psetup");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "Printer selection");
+  ScriptedDialogs dialogs;
+  dialogs.expect_printer(false);
+  entry->trigger();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown().front().kind, korvane::DialogKind::kPrinter);
+}
+
 TEST_F(LaunchTest, EditDataFileBacksUpThenOpensTheProjectFile) {
   const fs::path project = folder_ / "my line" / "LINE 1.KV5";
   fs::create_directories(project.parent_path());
