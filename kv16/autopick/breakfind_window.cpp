@@ -20,6 +20,7 @@
 #include "kv16/project/program_state.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/key_filter.h"
 #include "platform/window_helpers.h"
 #include "shared/filter_key.h"
 #include "shared/numbers.h"
@@ -44,29 +45,6 @@ constexpr int kAmplitudeScale = 1000;
 double box_value(const QLineEdit* box) {
   return korvane::leading_number(box->text().toStdString());
 }
-
-// Drops, with a beep, the printable keys that Filter_Key refuses for a box.
-class KeyFilter : public QObject {
- public:
-  KeyFilter(std::string allowed, QObject* parent) : QObject(parent), allowed_(std::move(allowed)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.size() != 1) return false;
-    const int code = text.at(0).unicode();
-    if (code < 32 || code == 127) return false;  // editing and navigation keys
-    const int16_t kept =
-        code > 255 ? 0 : korvane::Filter_Key(static_cast<int16_t>(code), allowed_, true);
-    if (kept != 0) return false;
-    korvane::beep();
-    return true;
-  }
-
- private:
-  std::string allowed_;
-};
 
 QString file_error_text(const std::string& path, const korvane::Error& error) {
   return qs(path) + " : " + qs(korvane::error_code_name(error.code)) + " " + qs(error.detail);
@@ -112,7 +90,7 @@ void Breakfind::build_controls() {
     target = new QLineEdit(this);
     target->setObjectName(name);
     target->setToolTip(tip);
-    if (allowed) target->installEventFilter(new KeyFilter(allowed, target));
+    if (allowed) korvane::install_key_filter(target, allowed);
     layout->addWidget(new QLabel(label, this), row, 0);
     layout->addWidget(target, row, 1);
     ++row;

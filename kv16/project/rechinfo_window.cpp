@@ -18,6 +18,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/key_filter.h"
 #include "shared/filter_key.h"
 #include "shared/numbers.h"
 
@@ -52,35 +53,12 @@ int rounded(double value) {
   return korvane::to_int32_or(value, 0);
 }
 
-// Drops, with a beep, the printable keys that Filter_Key refuses for a box.
-class KeyFilter : public QObject {
- public:
-  KeyFilter(std::string allowed, QObject* parent) : QObject(parent), allowed_(std::move(allowed)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const QString text = static_cast<QKeyEvent*>(event)->text();
-    if (text.size() != 1) return false;
-    const int code = text.at(0).unicode();
-    if (code < 32 || code == 127) return false;  // editing and navigation keys
-    const int16_t kept =
-        code > 255 ? 0 : korvane::Filter_Key(static_cast<int16_t>(code), allowed_, true);
-    if (kept != 0) return false;
-    korvane::beep();
-    return true;
-  }
-
- private:
-  std::string allowed_;
-};
-
 QLineEdit* make_box(QWidget* parent, const char* name, const char* tip, const char* allowed) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
   box->setToolTip(tip);
   box->setFixedWidth(56);
-  box->installEventFilter(new KeyFilter(allowed, box));
+  korvane::install_key_filter(box, allowed);
   return box;
 }
 
@@ -141,6 +119,8 @@ RechinfoWindow::RechinfoWindow(const RechinfoInputs& inputs, QWidget* parent)
 
   DataGrid_ = new QTableWidget(panel_);
   DataGrid_->setObjectName("DataGrid");
+  // Positions and elevations of the shots: signed decimal numbers.
+  korvane::install_cell_key_filter(DataGrid_, "-.0123456789");
   column->addWidget(DataGrid_, 1);
 
   auto* buttons = new QHBoxLayout;
