@@ -20,6 +20,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "shared/associated_program.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "sutools/pipeline.h"
@@ -333,26 +334,34 @@ namespace {
 
 // Opens a document of the Info menu; a missing one is named in the install
 // message, one the desktop cannot open in `failure` followed by its path.
-void open_info_document(const std::filesystem::path& document, const QString& failure) {
+// A PDF document of the Info menu, shown by the desktop's PDF program.
+void open_info_document(const std::filesystem::path& document) {
+  const std::string viewer = korvane::GetAssociatedExecutable("PDF");
+  if (viewer.empty()) {
+    korvane::message_box("You must intstall ACROBAT READER from the CD-ROM", Buttons::kOk,
+                         Icon::kCritical, kLaunchTitle);
+    return;
+  }
   std::error_code ec;
   if (!std::filesystem::exists(document, ec)) {
     korvane::message_box(qs(install_message(document)), Buttons::kOk, Icon::kCritical,
                          kLaunchTitle);
     return;
   }
-  if (!korvane::open_document(qs(document.string()))) {
-    korvane::message_box(failure + qs(document.string()), Buttons::kOk, Icon::kNone);
+  if (!korvane::start_program(qs(viewer), QStringList{qs(document.string())},
+                              {.working_folder = qs(korvane::program_folder().string())})) {
+    korvane::message_box("Unable to shell " + qs(viewer), Buttons::kOk, Icon::kNone);
   }
 }
 
 }  // namespace
 
 void MainWindow::KVH_Click() {
-  open_info_document(history_document(korvane::program_folder()), "Unable to shell ");
+  open_info_document(history_document(korvane::program_folder()));
 }
 
 void MainWindow::TESSALY_Click() {
-  open_info_document(book_document(korvane::program_folder()), "Unable to shell ");
+  open_info_document(book_document(korvane::program_folder()));
 }
 
 void MainWindow::video_Click() {
@@ -388,9 +397,13 @@ void MainWindow::pps_Click() {
     if (!chosen) return;
     show = *chosen;
   }
-  if (!korvane::open_document(show)) {
+  const std::string viewer = korvane::GetAssociatedExecutable("PPSX");
+  if (viewer.empty()) {
     korvane::message_box("You must install a POWER POINT viewer", Buttons::kOk, Icon::kCritical,
                          kLaunchTitle);
+  }
+  if (!korvane::open_document(show)) {
+    korvane::message_box("Unable to launch " + qs(viewer), Buttons::kOk, Icon::kNone);
   }
 }
 

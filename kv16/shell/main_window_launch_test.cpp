@@ -18,6 +18,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "platform/dialog_double.h"
+#include "shared/associated_program.h"
 #include "shared/folders.h"
 #include "shared/su_file.h"
 #include "shared/test_support.h"
@@ -369,11 +370,47 @@ TEST_F(LaunchTest, FilteringNamesProjectAndRecordInTheSettingsEvenWhenReverseIsM
   EXPECT_NE(ini.find("SU=" + project_model().SU_File), std::string::npos) << ini;
 }
 
+// A desktop of our own for the Info documents: a PDF program (a fake that
+// records its arguments) and, when asked, nothing for slide shows.
+void use_fixture_desktop(EnvGuard& env, const fs::path& root, const fs::path& pdf_viewer) {
+  env.set("XDG_DATA_HOME", (root / "data").c_str());
+  env.set("XDG_DATA_DIRS", (root / "system").c_str());
+  env.set("XDG_CONFIG_HOME", (root / "config").c_str());
+  env.set("XDG_CONFIG_DIRS", (root / "system").c_str());
+  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                           "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"}) {
+    env.set(name, nullptr);
+  }
+  for (const char* sub : {"system", "data/mime", "data/applications", "config"}) {
+    fs::create_directories(root / sub);
+  }
+  write_file(root / "data/mime/globs2", "50:application/pdf:*.pdf\n");
+  if (!pdf_viewer.empty()) {
+    write_file(root / "data/applications/viewer.desktop",
+               "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + pdf_viewer.string() +
+                   " %f\n");
+    write_file(root / "config/mimeapps.list",
+               "[Default Applications]\napplication/pdf=viewer.desktop\n");
+  }
+}
+
 TEST_F(LaunchTest, InfoDocumentsOpenFromTheProgramFolder) {
+  if (!korvane::resolve_program("xdg-mime")) GTEST_SKIP() << "xdg-mime is not installed";
   fs::create_directories(program_folder_ / "video");
   write_file(program_folder_ / "Korvane_History.pdf", "%PDF");
   write_file(program_folder_ / "video" / "korvane.ppsx", "show");
   write_file(program_folder_ / "video" / "intro.AVI", "video");
+  // The desktop's tools cannot take a program path holding blanks: the fake
+  // PDF program lives outside the program folder.
+  const fs::path viewer = folder_ / "desktop" / "pdfviewer";
+  fs::create_directories(viewer.parent_path());
+  write_file(viewer,
+             "#!/bin/sh\n"
+             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.part\"\n"
+             "mv \"$0.args.part\" \"$0.args\"\n");
+  fs::permissions(viewer, fs::perms::owner_all);
+  EnvGuard env;
+  use_fixture_desktop(env, folder_ / "desktop", viewer);
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "open");
   {
@@ -384,6 +421,8 @@ TEST_F(LaunchTest, InfoDocumentsOpenFromTheProgramFolder) {
                                (program_folder_ / "manual" / "tessaly.pdf").string() +
                                " from the CD-ROM"),
         Answer::kOk);
+    // No slide-show program: the box, and the show is opened all the same.
+    dialogs.expect_message("You must install a POWER POINT viewer", Answer::kOk);
     dialogs.expect_open_file(std::nullopt, "Korvane Video selection");
     dialogs.expect_open_file(
         QString::fromStdString((program_folder_ / "video" / "intro.AVI").string()),
@@ -393,15 +432,35 @@ TEST_F(LaunchTest, InfoDocumentsOpenFromTheProgramFolder) {
     window_->pps_Click();
     window_->video_Click();
     window_->video_Click();
-    EXPECT_EQ(dialogs.shown()[1].file.initial_folder.toStdString(),
+    EXPECT_EQ(dialogs.shown()[2].file.initial_folder.toStdString(),
               (program_folder_ / "video").string());
   }
   QDesktopServices::unsetUrlHandler("file");
+  const fs::path viewer_args = folder_ / "desktop" / "pdfviewer.args";
+  for (int k = 0; k < 250 && !fs::exists(viewer_args); ++k) QTest::qWait(20);
+  EXPECT_EQ(read_file(viewer_args), (program_folder_ / "Korvane_History.pdf").string() + "\n")
+      << "the history is shown by the PDF program";
   std::vector<std::string> opened;
   for (const QUrl& url : recorder.opened) opened.push_back(url.toLocalFile().toStdString());
-  EXPECT_EQ(opened, (std::vector<std::string>{(program_folder_ / "Korvane_History.pdf").string(),
-                                              (program_folder_ / "video" / "korvane.ppsx").string(),
+  EXPECT_EQ(opened, (std::vector<std::string>{(program_folder_ / "video" / "korvane.ppsx").string(),
                                               (program_folder_ / "video" / "intro.AVI").string()}));
+}
+
+TEST_F(LaunchTest, PdfDocumentsWithoutAPdfProgramOpenNothing) {
+  write_file(program_folder_ / "Korvane_History.pdf", "%PDF");
+  EnvGuard env;
+  use_fixture_desktop(env, folder_ / "desktop", {});
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "open");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("You must intstall ACROBAT READER from the CD-ROM", Answer::kOk);
+    dialogs.expect_message("You must intstall ACROBAT READER from the CD-ROM", Answer::kOk);
+    window_->KVH_Click();
+    window_->TESSALY_Click();
+  }
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_TRUE(recorder.opened.empty());
 }
 
 }  // namespace
