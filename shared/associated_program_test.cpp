@@ -28,19 +28,7 @@ class AssociatedProgramTest : public testing::Test {
     return found;
   }
 
-  // A desktop of our own: MIME data, applications and defaults under root_,
-  // and no desktop environment that xdg-mime would hand the question to.
-  void use_fixture_desktop(EnvGuard& env) {
-    env.set("XDG_DATA_HOME", (root_ / "data").c_str());
-    env.set("XDG_DATA_DIRS", (root_ / "system").c_str());
-    env.set("XDG_CONFIG_HOME", (root_ / "config").c_str());
-    env.set("XDG_CONFIG_DIRS", (root_ / "system").c_str());
-    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                             "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"}) {
-      env.set(name, nullptr);
-    }
-    fs::create_directories(root_ / "system");
-  }
+  void use_fixture_desktop(EnvGuard& env) { test_support::use_fixture_desktop(env, root_); }
 
   test_support::TempFolder temp_{"korvane-assoc"};
   const fs::path root_ = temp_.path();

@@ -97,6 +97,20 @@ FileSizeLimit::~FileSizeLimit() {
   ::sigaction(SIGXFSZ, &old_action_, nullptr);
 }
 
+void use_fixture_desktop(EnvGuard& env, const fs::path& root) {
+  env.set("XDG_DATA_HOME", (root / "data").c_str());
+  env.set("XDG_DATA_DIRS", (root / "system").c_str());
+  env.set("XDG_CONFIG_HOME", (root / "config").c_str());
+  env.set("XDG_CONFIG_DIRS", (root / "system").c_str());
+  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                           "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"}) {
+    env.set(name, nullptr);
+  }
+  for (const char* sub : {"system", "data/mime", "data/applications", "config"}) {
+    fs::create_directories(root / sub);
+  }
+}
+
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -54,6 +54,12 @@ class EnvGuard {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// Points the desktop's MIME data, applications and defaults at folders under
+// `root` (data/, config/, system/, all created) and clears the variables that
+// would hand association questions to a desktop environment, so that a test
+// decides which program the desktop associates with a file type.
+void use_fixture_desktop(EnvGuard& env, const std::filesystem::path& root);
+
 // While it lives, no file of this process can grow beyond `bytes`: a write
 // past the limit fails (EFBIG) instead of ending the process, as on a disk
 // that fills up during a save. A limit that cannot be set fails the test.

@@ -303,7 +303,6 @@ class MainWindow : public QMainWindow {
   double explosion_depth_ = 0;
   int display_quality_ = 1;
   bool breakfind_open_ = false;
-  int polarity_sign_ = -1;
   std::map<QString, QAction*> actions_;
 
   QTabWidget* SSTab1_ = nullptr;

@@ -371,19 +371,9 @@ TEST_F(LaunchTest, FilteringNamesProjectAndRecordInTheSettingsEvenWhenReverseIsM
 }
 
 // A desktop of our own for the Info documents: a PDF program (a fake that
-// records its arguments) and, when asked, nothing for slide shows.
-void use_fixture_desktop(EnvGuard& env, const fs::path& root, const fs::path& pdf_viewer) {
-  env.set("XDG_DATA_HOME", (root / "data").c_str());
-  env.set("XDG_DATA_DIRS", (root / "system").c_str());
-  env.set("XDG_CONFIG_HOME", (root / "config").c_str());
-  env.set("XDG_CONFIG_DIRS", (root / "system").c_str());
-  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                           "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"}) {
-    env.set(name, nullptr);
-  }
-  for (const char* sub : {"system", "data/mime", "data/applications", "config"}) {
-    fs::create_directories(root / sub);
-  }
+// records its arguments, or none) and nothing for slide shows.
+void use_pdf_desktop(EnvGuard& env, const fs::path& root, const fs::path& pdf_viewer) {
+  korvane::test_support::use_fixture_desktop(env, root);
   write_file(root / "data/mime/globs2", "50:application/pdf:*.pdf\n");
   if (!pdf_viewer.empty()) {
     write_file(root / "data/applications/viewer.desktop",
@@ -410,7 +400,7 @@ TEST_F(LaunchTest, InfoDocumentsOpenFromTheProgramFolder) {
              "mv \"$0.args.part\" \"$0.args\"\n");
   fs::permissions(viewer, fs::perms::owner_all);
   EnvGuard env;
-  use_fixture_desktop(env, folder_ / "desktop", viewer);
+  use_pdf_desktop(env, folder_ / "desktop", viewer);
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "open");
   {
@@ -449,7 +439,7 @@ TEST_F(LaunchTest, InfoDocumentsOpenFromTheProgramFolder) {
 TEST_F(LaunchTest, PdfDocumentsWithoutAPdfProgramOpenNothing) {
   write_file(program_folder_ / "Korvane_History.pdf", "%PDF");
   EnvGuard env;
-  use_fixture_desktop(env, folder_ / "desktop", {});
+  use_pdf_desktop(env, folder_ / "desktop", {});
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "open");
   {

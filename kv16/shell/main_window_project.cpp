@@ -47,7 +47,7 @@ const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.
 void MainWindow::Form_Load(const StartOptions& options) {
   korvane::set_program_title("Korvane V.17 ");
   breakfind_open_ = false;
-  polarity_sign_ = -1;
+  su_context().Polarity_Sign = -1;
 
   const QString separator =
       options.decimal_separator.value_or(QString(QLocale::system().decimalPoint()));
