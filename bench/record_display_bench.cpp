@@ -23,6 +23,7 @@
 #include "platform/canvas_target.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
+#include "shared/su_stream.h"
 
 namespace {
 
@@ -38,32 +39,28 @@ fs::path g_file;
 
 // A synthetic line: a decaying wavelet arriving later with the offset.
 bool write_line(const fs::path& path) {
-  const std::size_t trace_bytes = 240 + 4 * static_cast<std::size_t>(kNs);
-  std::vector<uint8_t> trace(trace_bytes);
-  FILE* out = std::fopen(path.c_str(), "wb");
-  if (out == nullptr) return false;
+  korvane::Result<korvane::FileHandle> file = korvane::create_file(path);
+  if (!file) return false;
+  korvane::SuStreamWriter writer(file->fd());
+  std::vector<float> samples(kNs);
   for (int shot = 1; shot <= kShots; ++shot) {
     for (int ch = 1; ch <= kChannels; ++ch) {
-      std::fill(trace.begin(), trace.end(), 0);
-      korvane::store_le_i32(trace.data() + 8, shot);
-      korvane::store_le_i32(trace.data() + 12, ch);
-      korvane::store_le_i16(trace.data() + 28, 1);
-      korvane::store_le_i16(trace.data() + korvane::kNsOffset, kNs);
-      korvane::store_le_i16(trace.data() + korvane::kDtOffset, kDt);
-      korvane::store_le_i16(trace.data() + korvane::kFbpOffset, static_cast<int16_t>(100 + 20 * ch));
+      korvane::TraceHeader header;
+      if (!header.set(korvane::kWordFldr, shot) || !header.set(korvane::kWordTracf, ch) ||
+          !header.set(korvane::kWordTrid, 1) || !header.set(korvane::kWordNs, kNs) ||
+          !header.set(korvane::kWordDt, kDt) || !header.set(korvane::kWordFbp, 100 + 20 * ch)) {
+        return false;
+      }
       const int arrival = 40 + 8 * ch;
       for (int i = 0; i < kNs; ++i) {
         const double t = i - arrival;
         const double v = t < 0 ? 0.001 * std::sin(i * 0.7) : std::exp(-t / 300) * std::sin(t * 0.15);
-        korvane::store_le_f32(trace.data() + 240 + 4 * i, static_cast<float>(v));
+        samples[static_cast<std::size_t>(i)] = static_cast<float>(v);
       }
-      if (std::fwrite(trace.data(), 1, trace.size(), out) != trace.size()) {
-        std::fclose(out);
-        return false;
-      }
+      if (!writer.write(header, samples)) return false;
     }
   }
-  return std::fclose(out) == 0;
+  return static_cast<bool>(writer.flush()) && static_cast<bool>(file->close());
 }
 
 void BM_PlainRead(benchmark::State& state) {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +20,8 @@
 #include "kv16/traveltime/travel_time_chart.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/key_filter.h"
 #include "shared/file_tests.h"
-#include "shared/filter_key.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
 
@@ -116,6 +115,7 @@ EraseTTWindow::EraseTTWindow(EraseTTHooks hooks, QWidget* parent)
   Text1_->setObjectName("Text1");
   Text1_->setToolTip("Enter your shift value, then double click to move TT");
   Text1_->installEventFilter(this);
+  korvane::install_key_filter(Text1_, kShiftKeys);
   layout->addWidget(Text1_, 1, 1);
 
   Command1_ = arrow_button(this, "Command1", "Slow up moving", QStyle::SP_ArrowUp);
@@ -160,18 +160,6 @@ bool EraseTTWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
       Text1_DblClick();
       return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      const QString text = static_cast<QKeyEvent*>(event)->text();
-      if (text.size() == 1) {
-        const int code = text.at(0).unicode();
-        const bool printable = code >= 32 && code != 127;
-        if (printable && (code > 255 || korvane::Filter_Key(static_cast<int16_t>(code),
-                                                            kShiftKeys, true) == 0)) {
-          korvane::beep();
-          return true;
-        }
-      }
     }
   }
   return QWidget::eventFilter(watched, event);
