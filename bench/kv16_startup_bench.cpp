@@ -72,6 +72,10 @@ class RefusingDialogs final : public korvane::DialogHandler {
     ++shown;
     return false;
   }
+  std::optional<korvane::MarginsMm> page_setup_dialog(const korvane::PageSetupRequest&) override {
+    ++shown;
+    return std::nullopt;
+  }
 
  private:
   std::optional<QString> refuse() {

@@ -1,24 +1,28 @@
 #include "platform/canvas_target.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cmath>
 #include <cstring>
 
 namespace korvane {
 
 namespace {
 
-// QImage stores dots per metre; 96 dots an inch.
-constexpr int kDotsPerMetre = 3780;
+// QImage stores dots per metre.
+int dots_per_metre(double dpi) {
+  return static_cast<int>(std::lround(dpi / 0.0254));
+}
 
-QImage make_image(QSize size, Colour back) {
+QImage make_image(QSize size, Colour back, double dpi = ImageTarget::kDpi) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  image.setDotsPerMeterX(kDotsPerMetre);
-  image.setDotsPerMeterY(kDotsPerMetre);
+  image.setDotsPerMeterX(dots_per_metre(dpi));
+  image.setDotsPerMeterY(dots_per_metre(dpi));
   image.fill(to_qcolor(back));
   return image;
 }
@@ -31,7 +35,8 @@ QString to_qstring(const std::string& text) {
 
 // ---------------------------------------------------------------- ImageTarget
 
-ImageTarget::ImageTarget(QSize size, Colour back) : image_(make_image(size, back)) {}
+ImageTarget::ImageTarget(QSize size, Colour back, double dpi)
+    : dpi_(dpi > 0 && std::isfinite(dpi) ? dpi : kDpi), image_(make_image(size, back, dpi_)) {}
 
 ImageTarget::~ImageTarget() {
   end_painting();
@@ -45,7 +50,7 @@ void ImageTarget::end_painting() {
 
 void ImageTarget::resize(QSize size, Colour back) {
   end_painting();
-  QImage resized = make_image(size, back);
+  QImage resized = make_image(size, back, dpi_);
   {
     QPainter copy(&resized);
     copy.drawImage(0, 0, image_);
@@ -54,7 +59,7 @@ void ImageTarget::resize(QSize size, Colour back) {
   display_ = QImage();
   transient_active_ = false;
   if (overlay_used_) {
-    QImage overlay = make_image(size, kBlack);
+    QImage overlay = make_image(size, kBlack, dpi_);
     {
       QPainter copy(&overlay);
       copy.drawImage(0, 0, overlay_);
@@ -125,7 +130,7 @@ std::span<QPainter* const> ImageTarget::painters(CanvasLayer layer) {
     case CanvasLayer::kOverlay:
       if (overlay_.size() != image_.size()) {
         if (overlay_painter_.isActive()) overlay_painter_.end();
-        overlay_ = make_image(image_.size(), kBlack);
+        overlay_ = make_image(image_.size(), kBlack, dpi_);
       }
       overlay_used_ = true;
       active_[0] = &begin(overlay_painter_, overlay_);
@@ -287,10 +292,29 @@ Result<std::unique_ptr<SvgTarget>> SvgTarget::open(const std::string& path,
   return target;
 }
 
+Result<std::unique_ptr<SvgTarget>> SvgTarget::open(QIODevice& device, const Options& options) {
+  if (options.size_pixels.isEmpty() || options.dpi <= 0) return fail(ErrorCode::kInvalidArgument);
+  auto generator = std::make_unique<QSvgGenerator>();
+  generator->setOutputDevice(&device);
+  generator->setSize(options.size_pixels);
+  generator->setViewBox(QRect(QPoint(0, 0), options.size_pixels));
+  generator->setResolution(options.dpi);
+  if (!options.title.empty()) generator->setTitle(to_qstring(options.title));
+  std::unique_ptr<SvgTarget> target(
+      new SvgTarget(std::move(generator), {}, options.size_pixels, options.dpi));
+  target->device_ = &device;
+  if (!target->painter_.begin(target->generator_.get())) return fail(ErrorCode::kOpenFailed);
+  return target;
+}
+
 Status SvgTarget::finish() {
   if (finished_) return {};
   finished_ = true;
   if (painter_.isActive()) painter_.end();
+  if (device_ != nullptr) {
+    if (device_->size() <= 0) return fail(ErrorCode::kWriteFailed);
+    return {};
+  }
   if (QFileInfo(to_qstring(path_)).size() <= 0) return fail(ErrorCode::kWriteFailed, path_);
   return {};
 }

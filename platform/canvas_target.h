@@ -24,6 +24,7 @@
 #include "platform/canvas_types.h"
 #include "shared/result.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QSvgGenerator;
@@ -68,11 +69,12 @@ class CanvasTarget {
   virtual void changed() {}
 };
 
-// Persistent picture in memory, Format_RGB32 at 96 dots an inch (15 twips a
-// pixel, as the screen of the old platform).
+// Persistent picture in memory, Format_RGB32, at 96 dots an inch (15 twips a
+// pixel, as the screen of the old platform) unless given another resolution
+// (page pictures of the print preview).
 class ImageTarget final : public CanvasTarget {
  public:
-  explicit ImageTarget(QSize size, Colour back = kWhite);
+  explicit ImageTarget(QSize size, Colour back = kWhite, double dpi = kDpi);
   ~ImageTarget() override;
   ImageTarget(const ImageTarget&) = delete;
   ImageTarget& operator=(const ImageTarget&) = delete;
@@ -97,8 +99,8 @@ class ImageTarget final : public CanvasTarget {
   void end_painting();
 
   QSize size_pixels() const override { return image_.size(); }
-  double dpi_x() const override { return kDpi; }
-  double dpi_y() const override { return kDpi; }
+  double dpi_x() const override { return dpi_; }
+  double dpi_y() const override { return dpi_; }
   bool has_raster_ops() const override { return true; }
   std::span<QPainter* const> painters(CanvasLayer layer) override;
   void clear(ClearScope scope, Colour back) override;
@@ -112,6 +114,7 @@ class ImageTarget final : public CanvasTarget {
   QPainter& begin(QPainter& painter, QImage& image);
   void start_transient();
 
+  double dpi_;
   QImage image_;    // persistent picture
   QImage display_;  // persistent picture plus transient drawing, while transient_active_
   QImage overlay_;  // exclusive-or layer, black = nothing
@@ -188,6 +191,9 @@ class SvgTarget final : public CanvasTarget {
   };
   // The picture at `path`; fails when the file cannot be created.
   static Result<std::unique_ptr<SvgTarget>> open(const std::string& path, const Options& options);
+  // The picture written to `device` (not owned; open for writing, e.g. a
+  // QBuffer for the clipboard), which must outlive the target.
+  static Result<std::unique_ptr<SvgTarget>> open(QIODevice& device, const Options& options);
 
   // Ends the picture and checks that the file was written. Idempotent.
   Status finish();
@@ -204,7 +210,8 @@ class SvgTarget final : public CanvasTarget {
   SvgTarget(std::unique_ptr<QSvgGenerator> generator, std::string path, QSize size, int dpi);
 
   std::unique_ptr<QSvgGenerator> generator_;
-  std::string path_;
+  std::string path_;  // empty when writing to a device
+  QIODevice* device_ = nullptr;
   QSize size_;
   int dpi_;
   QPainter painter_;

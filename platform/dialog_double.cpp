@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <string>
 
 namespace korvane {
@@ -93,6 +94,24 @@ void ScriptedDialogs::expect_printer(bool confirm, const QString& title, Match m
                                   .answer = confirm ? Answer::kOk : Answer::kCancel});
 }
 
+void ScriptedDialogs::expect_printer(const PrinterChange& change, const QString& title,
+                                     Match match) {
+  expected_.push_back(Expectation{.kind = DialogKind::kPrinter,
+                                  .text = title,
+                                  .match = match,
+                                  .answer = Answer::kOk,
+                                  .change = change});
+}
+
+void ScriptedDialogs::expect_page_setup(std::optional<PrinterChange> change, const QString& title,
+                                        Match match) {
+  expected_.push_back(Expectation{.kind = DialogKind::kPageSetup,
+                                  .text = title,
+                                  .match = match,
+                                  .answer = change ? Answer::kOk : Answer::kCancel,
+                                  .change = std::move(change)});
+}
+
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const ShownBox& box,
                                                                   bool multiple) {
   shown_.push_back(box);
@@ -175,7 +194,32 @@ std::optional<FontChoice> ScriptedDialogs::font_dialog(const FontRequest& reques
 
 bool ScriptedDialogs::printer_dialog(const QString& title) {
   auto expectation = take(ShownBox{.kind = DialogKind::kPrinter, .title = title});
-  return expectation && expectation->answer == Answer::kOk;
+  if (!expectation || expectation->answer != Answer::kOk) return false;
+  if (expectation->change) apply_printer_change(*expectation->change);
+  return true;
+}
+
+std::optional<MarginsMm> ScriptedDialogs::page_setup_dialog(const PageSetupRequest& request) {
+  auto expectation = take(ShownBox{.kind = DialogKind::kPageSetup,
+                                   .title = request.title,
+                                   .initial_margins = request.margins});
+  if (!expectation || expectation->answer != Answer::kOk || !expectation->change)
+    return std::nullopt;
+  PrinterChange change = *expectation->change;
+  if (!change.margins) change.margins = request.margins;
+  apply_printer_change(change);
+  return change.margins;
+}
+
+void apply_printer_change(const PrinterChange& change) {
+  QPrinter& printer = program_printer();
+  if (change.printer_name) printer.setPrinterName(*change.printer_name);
+  if (change.paper) printer.setPageSize(QPageSize(*change.paper));
+  if (change.orientation) printer.setPageOrientation(*change.orientation);
+  if (change.margins) {
+    const MarginsMm& m = *change.margins;
+    printer.setPageMargins(QMarginsF(m.left, m.top, m.right, m.bottom), QPageLayout::Millimeter);
+  }
 }
 
 void StrictDialogs::OnTestStart(const testing::TestInfo&) {

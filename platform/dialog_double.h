@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,19 @@ namespace korvane {
 // input box, the title of the other dialogs).
 enum class Match { kExact, kContains };
 
+// What the user changes in a confirmed printer or page set-up dialog; it is
+// applied to program_printer() as the real dialog would.
+struct PrinterChange {
+  std::optional<QPageSize::PageSizeId> paper{};
+  std::optional<QPageLayout::Orientation> orientation{};
+  // The page set-up dialog's margins; the printer dialog keeps the margins.
+  std::optional<MarginsMm> margins{};
+  std::optional<QString> printer_name{};
+};
+
+// Applies `change` to program_printer(), as a confirmed dialog does.
+void apply_printer_change(const PrinterChange& change);
+
 // One box as the code under test showed it.
 struct ShownBox {
   DialogKind kind = DialogKind::kMessage;
@@ -42,6 +57,7 @@ struct ShownBox {
   FileDialogOptions file{};        // file dialogs: what the code asked for
   uint32_t initial_colour = 0;     // colour dialogs
   FontChoice initial_font{};       // font dialogs
+  MarginsMm initial_margins{};     // page set-up dialogs
 };
 
 class ScriptedDialogs final : public DialogHandler {
@@ -72,6 +88,13 @@ class ScriptedDialogs final : public DialogHandler {
                    Match match = Match::kExact);
   // The printer dialog, confirmed (true) or cancelled.
   void expect_printer(bool confirm, const QString& title = {}, Match match = Match::kExact);
+  // The printer dialog, confirmed with a change of printer, paper or orientation.
+  void expect_printer(const PrinterChange& change, const QString& title = {},
+                      Match match = Match::kExact);
+  // The page set-up dialog, confirmed with `change` (margins not given stay
+  // as shown), or cancelled without one.
+  void expect_page_setup(std::optional<PrinterChange> change, const QString& title = {},
+                         Match match = Match::kExact);
 
   // Every box shown while this double was installed, in order, the
   // unexpected ones included.
@@ -86,6 +109,7 @@ class ScriptedDialogs final : public DialogHandler {
   std::optional<uint32_t> colour_dialog(const ColourRequest& request) override;
   std::optional<FontChoice> font_dialog(const FontRequest& request) override;
   bool printer_dialog(const QString& title) override;
+  std::optional<MarginsMm> page_setup_dialog(const PageSetupRequest& request) override;
 
  private:
   struct Expectation {
@@ -97,6 +121,7 @@ class ScriptedDialogs final : public DialogHandler {
     std::optional<uint32_t> colour{};
     std::optional<FontChoice> font{};
     bool multiple = false;  // open-file dialog allowing several files
+    std::optional<PrinterChange> change{};  // printer and page set-up dialogs
   };
 
   // Records the box and takes the next expectation when it fits; otherwise

@@ -9,10 +9,12 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "platform/canvas_types.h"
 
@@ -142,6 +144,19 @@ class QtDialogs final : public DialogHandler {
     return dialog.exec() == QDialog::Accepted;
   }
 
+  std::optional<MarginsMm> page_setup_dialog(const PageSetupRequest& request) override {
+    QPrinter& printer = program_printer();
+    const MarginsMm& in = request.margins;
+    printer.setPageMargins(QMarginsF(in.left, in.top, in.right, in.bottom),
+                           QPageLayout::Millimeter);
+    QPageSetupDialog dialog(&printer, dialog_parent());
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QMarginsF out = printer.pageLayout().margins(QPageLayout::Millimeter);
+    return MarginsMm{
+        .left = out.left(), .top = out.top(), .right = out.right(), .bottom = out.bottom()};
+  }
+
 
  private:
   static QMessageBox::Icon qt_icon(Icon icon) {
@@ -195,6 +210,8 @@ const char* dialog_kind_name(DialogKind kind) {
       return "font dialog";
     case DialogKind::kPrinter:
       return "printer dialog";
+    case DialogKind::kPageSetup:
+      return "page set-up dialog";
   }
   return "dialog";
 }
@@ -295,6 +312,21 @@ std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& 
 
 bool printer_dialog(const QString& title) {
   return dialog_handler().printer_dialog(title);
+}
+
+std::optional<PageMargins> page_setup_dialog(const PageMargins& margins, const QString& title) {
+  const MarginsMm in{.left = margins.left / kTwipsPerMillimetre,
+                     .top = margins.top / kTwipsPerMillimetre,
+                     .right = margins.right / kTwipsPerMillimetre,
+                     .bottom = margins.bottom / kTwipsPerMillimetre};
+  const std::optional<MarginsMm> out =
+      dialog_handler().page_setup_dialog(PageSetupRequest{.margins = in, .title = title});
+  if (!out) return std::nullopt;
+  // Whole twips, as the page keeps them.
+  return PageMargins{.left = std::round(out->left * kTwipsPerMillimetre),
+                     .top = std::round(out->top * kTwipsPerMillimetre),
+                     .right = std::round(out->right * kTwipsPerMillimetre),
+                     .bottom = std::round(out->bottom * kTwipsPerMillimetre)};
 }
 
 QPrinter& program_printer() {

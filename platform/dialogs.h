@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include "shared/page_document.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -30,7 +32,16 @@ enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class Icon { kNone, kInformation, kQuestion, kExclamation, kCritical };
 enum class Answer { kOk, kCancel, kYes, kNo };
 
-enum class DialogKind { kMessage, kInput, kOpenFile, kSaveFile, kColour, kFont, kPrinter };
+enum class DialogKind {
+  kMessage,
+  kInput,
+  kOpenFile,
+  kSaveFile,
+  kColour,
+  kFont,
+  kPrinter,
+  kPageSetup
+};
 
 // "message box", "input box", ... for failure texts and logs.
 const char* dialog_kind_name(DialogKind kind);
@@ -88,6 +99,20 @@ struct FontRequest {
   QString title{};  // empty: the dialog's own title
 };
 
+// Margins as the page set-up dialog shows them, in millimetres.
+struct MarginsMm {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  bool operator==(const MarginsMm&) const = default;
+};
+
+struct PageSetupRequest {
+  MarginsMm margins{};  // shown when the dialog opens
+  QString title{};      // empty: the dialog's own title
+};
+
 // Shows the boxes. Every member is called on the user-interface thread and
 // returns when the box is closed; no value means the user cancelled.
 class DialogHandler {
@@ -100,8 +125,13 @@ class DialogHandler {
   virtual std::optional<QString> save_file(const FileDialogOptions& options) = 0;
   virtual std::optional<uint32_t> colour_dialog(const ColourRequest& request) = 0;
   virtual std::optional<FontChoice> font_dialog(const FontRequest& request) = 0;
-  // The printer dialog; true when the user confirmed a choice.
+  // The printer dialog on program_printer(); true when the user confirmed
+  // a choice (of printer, paper or orientation), which the printer keeps.
   virtual bool printer_dialog(const QString& title) = 0;
+  // The page set-up dialog on program_printer(): paper, orientation and
+  // margins. The margins chosen, or no value on Cancel; the paper and
+  // orientation chosen stay with the printer.
+  virtual std::optional<MarginsMm> page_setup_dialog(const PageSetupRequest& request) = 0;
 };
 
 // Installs the handler that every call below goes through and returns the one
@@ -138,6 +168,11 @@ std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& 
 bool printer_dialog(const QString& title = {});
 // The printer the program prints on; lives as long as the program.
 QPrinter& program_printer();
+
+// The page set-up dialog: `margins` (twips) are shown in millimetres and the
+// ones chosen come back in twips (56.7 a millimetre); no value on Cancel.
+std::optional<PageMargins> page_setup_dialog(const PageMargins& margins,
+                                             const QString& title = {});
 
 // The system's warning sound, for keys that a key filter refuses.
 void beep();

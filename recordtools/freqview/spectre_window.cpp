@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -20,6 +18,7 @@
 #include "platform/canvas_target.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "platform/print_output.h"
 #include "recordtools/freqview/spectrum_display.h"
 #include "recordtools/freqview/spectrum_printout.h"
 
@@ -423,31 +422,13 @@ bool TMain::print_page(korvane::CanvasTarget& page) {
 
 void TMain::PrintBtnClick() {
   if (!state_.readouts_enabled() || state_.display.hz_max <= state_.display.hz_min) return;
-  const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
-  if (!printer_info.isNull()) {
-    QPrinter printer(printer_info, QPrinter::HighResolution);
-    korvane::PageTarget page(printer);
-    print_page(page);
-    if (const korvane::Status done = page.finish(); !done) {
-      korvane::message_box(from_utf8(done.error().detail), korvane::Buttons::kOk,
-                           korvane::Icon::kCritical);
-    }
-    return;
-  }
-  // No printer on this machine: the page goes to a PDF file instead.
-  const std::optional<QString> path = korvane::save_file_dialog({.title = "Print to PDF",
-                                                                 .file_name = "freqview.pdf",
-                                                                 .filter = "PDF|*.pdf|",
-                                                                 .overwrite_prompt = true});
-  if (!path) return;
-  auto page =
-      korvane::PageTarget::open_pdf(path->toStdString(), {.dpi = 600, .title = kWindowCaption});
-  korvane::Status done = page ? korvane::Status() : korvane::Status(korvane::Failure{page.error()});
-  if (page) {
-    print_page(**page);
-    done = (*page)->finish();
-  }
-  if (!done) {
+  const korvane::Status done = korvane::print_to_printer_or_pdf(
+      {.pdf_file_name = "freqview.pdf", .document_title = kWindowCaption},
+      [this](korvane::PageTarget& page) -> korvane::Status {
+        print_page(page);
+        return {};
+      });
+  if (!done && done.error().code != korvane::ErrorCode::kCancelled) {
     korvane::message_box(from_utf8(done.error().detail), korvane::Buttons::kOk,
                          korvane::Icon::kCritical);
   }

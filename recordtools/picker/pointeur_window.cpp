@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -23,6 +21,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "platform/print_output.h"
 #include "platform/process.h"
 #include "recordtools/picker/film_printout.h"
 #include "recordtools/picker/tool_windows.h"
@@ -529,30 +528,14 @@ void TPointeur::mImpressionClick() {
       korvane::Answer::kOk) {
     return;
   }
-  korvane::Status done;
-  const QPrinterInfo printer_info = QPrinterInfo::defaultPrinter();
-  if (!printer_info.isNull()) {
-    QPrinter printer(printer_info, QPrinter::HighResolution);
-    korvane::PageTarget page(printer);
-    print_to(page);
-    done = page.finish();
-  } else {
-    // No printer on this machine: the page goes to a PDF file instead.
-    const auto path = korvane::save_file_dialog(
-        {.title = "Print to PDF",
-         .file_name = qs(korvane::side_file_name(state_.film->path.filename(), ".pdf").string()),
-         .filter = "PDF|*.pdf|",
-         .overwrite_prompt = true});
-    if (!path) return;
-    auto page =
-        korvane::PageTarget::open_pdf(path->toStdString(), {.dpi = 600, .title = kPickerCaption});
-    if (!page) {
-      done = korvane::Failure{page.error()};
-    } else {
-      print_to(**page);
-      done = (*page)->finish();
-    }
-  }
+  const korvane::Status done = korvane::print_to_printer_or_pdf(
+      {.pdf_file_name = qs(korvane::side_file_name(state_.film->path.filename(), ".pdf").string()),
+       .document_title = kPickerCaption},
+      [this](korvane::PageTarget& page) -> korvane::Status {
+        print_to(page);
+        return {};
+      });
+  if (!done && done.error().code == korvane::ErrorCode::kCancelled) return;
   if (!done) error_box(qs(done.error().detail));
 }
 
