@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainterPath>
@@ -211,6 +212,12 @@ Status render_page(const PageDocument& document, std::size_t index, CanvasTarget
   page.replay(sink);
   draw_header(document, page.header(), canvas);
   return {};
+}
+
+QStringList page_font_names() {
+  QStringList names = QFontDatabase::families();
+  names.sort(Qt::CaseInsensitive);
+  return names;
 }
 
 QSizeF picture_size_twips(const PageDocument& document, const std::optional<QRectF>& crop) {

@@ -11,6 +11,7 @@
 #include <QPrintPreviewWidget>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -57,6 +58,10 @@ Result<QByteArray> page_svg(const PageDocument& document, std::size_t index,
 // The same written to `path` (safely: a temporary file renamed into place).
 Status save_page_svg(const PageDocument& document, std::size_t index, const std::string& path,
                      const std::optional<QRectF>& crop = std::nullopt);
+
+// Font names that pages can use (the printer's fonts on the old platform):
+// the families the system has, sorted.
+QStringList page_font_names();
 
 // Where the print preview sends a document to be printed; tests put their own.
 class PrintSink {

@@ -337,6 +337,13 @@ TEST_F(PrintPreviewTest, PicturesFailLoudlyAndReachTheClipboard) {
   EXPECT_EQ(errors.count(), 2);
 }
 
+TEST_F(PrintPreviewTest, PagesOfferTheSystemFontsWithAnArialFace) {
+  const QStringList names = page_font_names();
+  EXPECT_FALSE(names.isEmpty());
+  // fonts-liberation2 gives Arial's metrics under the name Liberation Sans.
+  EXPECT_TRUE(names.contains("Liberation Sans")) << names.join(", ").toStdString();
+}
+
 TEST_F(PrintPreviewTest, Screenshot) {
   preview_.resize(700, 900);
   preview_.set_guides(true);
