@@ -57,8 +57,8 @@ void Distances_Horizontales(SheetoutState& state, const NoticeFn& notify) {
 
   const int first = state.First_Line_Shot;
   const int last = state.Last_Line_Shot;
-  horizontal(1) = static_cast<float>(
-      step(along(1), elevation(1) - shot_value(p.Shot_Elevation, first)));
+  horizontal(1) =
+      static_cast<float>(step(along(1), elevation(1) - shot_value(p.Shot_Elevation, first)));
   int j = first + 1;
   bool warned = false;
   for (int i = 2; i <= receivers; ++i) {
@@ -67,7 +67,8 @@ void Distances_Horizontales(SheetoutState& state, const NoticeFn& notify) {
     double s = dx * dx - dz * dz;
     if (s < 0) {
       s = 1;
-      if (!warned) say(notify, "Check your Receiver location and elevation...", NoticeIcon::kExclamation);
+      if (!warned)
+        say(notify, "Check your Receiver location and elevation...", NoticeIcon::kExclamation);
       warned = true;
     }
     horizontal(i) = static_cast<float>(horizontal(i - 1) + std::sqrt(s));
@@ -124,8 +125,8 @@ std::optional<std::string> Calcul_Ratio(SheetoutState& state, std::string_view t
   if (!usable(length) || !usable(height_field) || !usable(state.Plot_Height_Twips) ||
       !usable(state.Y_Factor))
     return std::nullopt;
-  const double value = (state.Plot_Width_Twips / length) /
-                       (state.Plot_Height_Twips / height_field * state.Y_Factor);
+  const double value =
+      (state.Plot_Width_Twips / length) / (state.Plot_Height_Twips / height_field * state.Y_Factor);
   if (!std::isfinite(value)) return std::nullopt;
   ratio = value;
   state.XY_Ratio = value;

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "sheetout/sheetout_state.h"
 #include "shared/page_document.h"
+#include "sheetout/sheetout_state.h"
 
 namespace sheetout {
 

@@ -67,8 +67,8 @@ TEST(Geometry, AFlatLineKeepsItsDistances) {
 TEST(Geometry, ASlopeShortensEveryStepTheSameWay) {
   // Receivers 5 apart along the ground, 3 up each step: 4 horizontally.
   // The inner shot lies 3 along and 1 up from receiver 2 (a = 3, b = 1).
-  SheetoutState state = line({{0, 100}, {8, 104}, {15, 109}},
-                             {{0, 100}, {5, 103}, {10, 106}, {15, 109}}, 15);
+  SheetoutState state =
+      line({{0, 100}, {8, 104}, {15, 109}}, {{0, 100}, {5, 103}, {10, 106}, {15, 109}}, 15);
   EXPECT_TRUE(notices_of(state).empty());
   EXPECT_FLOAT_EQ(state.project.Receiver_Table(kHorizontalDistanceRow, 4), 12);
   EXPECT_DOUBLE_EQ(state.Shot_Horizontal_Position[2], 4 + std::sqrt(3.0 * 3 - 1 * 1));

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "sheetout/sheetout_state.h"
 #include "shared/csv_text.h"
+#include "sheetout/sheetout_state.h"
 
 namespace sheetout {
 

@@ -65,7 +65,7 @@ TEST(ProjectReading, ReadsTheFirstSixSectionsAndNothingAfter) {
   EXPECT_FLOAT_EQ(p.Picks(2, 5), 25.0f);
   EXPECT_FLOAT_EQ(p.Picks(3, 24), 54.0f);  // the 72nd pick
   EXPECT_FLOAT_EQ(p.Receiver_Table(1, 1), 10.01f);
-  EXPECT_FLOAT_EQ(p.Receiver_Table(12, 24), 120.24f);  // the last of 12 x 24
+  EXPECT_FLOAT_EQ(p.Receiver_Table(12, 24), 120.24f);             // the last of 12 x 24
   EXPECT_EQ(p.Receiver_Table(kHorizontalDistanceRow, 24), 0.0f);  // not read
   EXPECT_DOUBLE_EQ(kv16::value_of(p.Shot_Elevation[3]), 100.03);
   EXPECT_DOUBLE_EQ(kv16::value_of(p.Shot_Position[3]), 3);
@@ -122,8 +122,12 @@ TEST(ProjectReading, RefusedChoicesSayWhyAndReadNothing) {
     std::string message;
   };
   const Row rows[] = {
-      {.name = "extension", .path = (folder / "x.txt").string(), .message = "Extension must be KV5"},
-      {.name = "missing", .path = missing, .message = " Input file " + missing + " does not exist !"},
+      {.name = "extension",
+       .path = (folder / "x.txt").string(),
+       .message = "Extension must be KV5"},
+      {.name = "missing",
+       .path = missing,
+       .message = " Input file " + missing + " does not exist !"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -69,8 +69,8 @@ SettingsTexts Lecture_INI(const korvane::Profile& own, const korvane::Profile& k
   return texts;
 }
 
-korvane::Status Ecriture_INI(korvane::Profile& own, const SheetoutState& state,
-                             double left_margin, double upper_margin) {
+korvane::Status Ecriture_INI(korvane::Profile& own, const SheetoutState& state, double left_margin,
+                             double upper_margin) {
   korvane::Status first;
   auto put = [&](std::string_view section, std::string_view key, const std::string& text) {
     korvane::Status written = own.write(section, key, text);

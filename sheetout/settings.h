@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "sheetout/sheetout_state.h"
 #include "shared/profile.h"
 #include "shared/result.h"
+#include "sheetout/sheetout_state.h"
 
 namespace sheetout {
 
@@ -21,14 +21,14 @@ inline constexpr std::string_view kSettingsFileName = "KV5PRINT2.ini";
 struct SettingsTexts {
   double Left_Margin = 2268;   // twips
   double Upper_Margin = 2268;  // twips
-  std::string Text8;   // left margin, mm
-  std::string Text9;   // upper margin, mm
-  std::string Text4;   // plot width, mm
-  std::string Text5;   // plot height, mm
-  std::string Text6;   // total time to draw
-  std::string Text7;   // time line step
-  std::string Text17;  // circle angle
-  int16_t vertical = 0;  // the check box "vertical"
+  std::string Text8;           // left margin, mm
+  std::string Text9;           // upper margin, mm
+  std::string Text4;           // plot width, mm
+  std::string Text5;           // plot height, mm
+  std::string Text6;           // total time to draw
+  std::string Text7;           // time line step
+  std::string Text17;          // circle angle
+  int16_t vertical = 0;        // the check box "vertical"
 };
 
 // Lecture_INI: reads sheetout's keys from `own` into `state` (Drawing_Program
@@ -42,8 +42,8 @@ SettingsTexts Lecture_INI(const korvane::Profile& own, const korvane::Profile& k
 // the plain form and colours in the signed form (" 69782"); other keys and
 // lines stay. A key the file cannot hold is skipped and the others written;
 // the first such failure is given back.
-korvane::Status Ecriture_INI(korvane::Profile& own, const SheetoutState& state,
-                             double left_margin, double upper_margin);
+korvane::Status Ecriture_INI(korvane::Profile& own, const SheetoutState& state, double left_margin,
+                             double upper_margin);
 
 // The same on the files of the settings folder. Reading: missing files give
 // the defaults; a file that cannot be read gives the defaults too, and its

@@ -81,12 +81,21 @@ TEST(Settings, LanguageAndUnitComeFromKv16sFile) {
     const char* unit;
   };
   const Row rows[] = {
-      {.name = "lower-case f sets nothing", .langue = "f", .units = "meters", .flags = {},
+      {.name = "lower-case f sets nothing",
+       .langue = "f",
+       .units = "meters",
+       .flags = {},
        .unit = "meters"},
-      {.name = "F is French", .langue = "F", .units = "meters",
-       .flags = {.Lang_French = true}, .unit = "meters"},
-      {.name = "Meters counts as feet", .langue = "G", .units = "Meters",
-       .flags = {.Lang_German = true}, .unit = "Meters"},
+      {.name = "F is French",
+       .langue = "F",
+       .units = "meters",
+       .flags = {.Lang_French = true},
+       .unit = "meters"},
+      {.name = "Meters counts as feet",
+       .langue = "G",
+       .units = "Meters",
+       .flags = {.Lang_German = true},
+       .unit = "Meters"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
