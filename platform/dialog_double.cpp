@@ -200,9 +200,8 @@ bool ScriptedDialogs::printer_dialog(const QString& title) {
 }
 
 std::optional<MarginsMm> ScriptedDialogs::page_setup_dialog(const PageSetupRequest& request) {
-  auto expectation = take(ShownBox{.kind = DialogKind::kPageSetup,
-                                   .title = request.title,
-                                   .initial_margins = request.margins});
+  auto expectation = take(ShownBox{
+      .kind = DialogKind::kPageSetup, .title = request.title, .initial_margins = request.margins});
   if (!expectation || expectation->answer != Answer::kOk || !expectation->change)
     return std::nullopt;
   PrinterChange change = *expectation->change;

@@ -120,7 +120,7 @@ class ScriptedDialogs final : public DialogHandler {
     std::optional<QStringList> texts{};  // input answer (one item) or paths
     std::optional<uint32_t> colour{};
     std::optional<FontChoice> font{};
-    bool multiple = false;  // open-file dialog allowing several files
+    bool multiple = false;                  // open-file dialog allowing several files
     std::optional<PrinterChange> change{};  // printer and page set-up dialogs
   };
 

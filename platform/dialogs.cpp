@@ -157,7 +157,6 @@ class QtDialogs final : public DialogHandler {
         .left = out.left(), .top = out.top(), .right = out.right(), .bottom = out.bottom()};
   }
 
-
  private:
   static QMessageBox::Icon qt_icon(Icon icon) {
     switch (icon) {

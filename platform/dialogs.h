@@ -171,8 +171,7 @@ QPrinter& program_printer();
 
 // The page set-up dialog: `margins` (twips) are shown in millimetres and the
 // ones chosen come back in twips (56.7 a millimetre); no value on Cancel.
-std::optional<PageMargins> page_setup_dialog(const PageMargins& margins,
-                                             const QString& title = {});
+std::optional<PageMargins> page_setup_dialog(const PageMargins& margins, const QString& title = {});
 
 // The system's warning sound, for keys that a key filter refuses.
 void beep();

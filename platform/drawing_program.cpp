@@ -19,8 +19,8 @@ void launch_drawing_program(const QString& title, QString& stored_path) {
   if (stored_path.size() < 5) {
     message_box(QStringLiteral("You must locate your program"), Buttons::kOk, Icon::kInformation,
                 title);
-    const std::optional<QString> chosen = open_file_dialog(
-        {.title = QStringLiteral("Graphical tool selection"), .must_exist = true});
+    const std::optional<QString> chosen =
+        open_file_dialog({.title = QStringLiteral("Graphical tool selection"), .must_exist = true});
     if (!chosen) return;
     if (!is_executable_file(chosen->toStdString())) {
       unable_to_start(title, *chosen);

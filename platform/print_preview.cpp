@@ -5,8 +5,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -45,7 +45,8 @@ class CanvasSink final : public PageSink {
                                                       : FillStyle::kTransparent);
   }
   void font(const PageFont& font, PageColour text_colour) override {
-    canvas_.set_font(CanvasFont{.name = font.name, .size_points = font.size_points, .bold = font.bold});
+    canvas_.set_font(
+        CanvasFont{.name = font.name, .size_points = font.size_points, .bold = font.bold});
     text_colour_ = text_colour;
   }
   void text_angle(double tenths) override {
@@ -91,8 +92,8 @@ class CanvasSink final : public PageSink {
       bottom = std::max(bottom, p.y);
     }
     const double pad = canvas_.scale_x(canvas_.draw_width(), ScaleMode::kPixels, ScaleMode::kTwips);
-    const QRectF bounds = QRectF(QPointF(left, top), QPointF(right, bottom))
-                              .adjusted(-pad, -pad, pad, pad);
+    const QRectF bounds =
+        QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-pad, -pad, pad, pad);
     return options_.crop->intersects(bounds);
   }
   // The text's box turned by the text angle about its top-left corner.
@@ -160,8 +161,9 @@ void draw_header(const PageDocument& document, const PageHeader& header, Canvas&
 }
 
 QSize picture_pixels(QSizeF twips, double dpi) {
-  return QSize(std::max(1, static_cast<int>(std::ceil(twips.width() * dpi / kTwipsPerInch - 1e-9))),
-               std::max(1, static_cast<int>(std::ceil(twips.height() * dpi / kTwipsPerInch - 1e-9))));
+  return QSize(
+      std::max(1, static_cast<int>(std::ceil(twips.width() * dpi / kTwipsPerInch - 1e-9))),
+      std::max(1, static_cast<int>(std::ceil(twips.height() * dpi / kTwipsPerInch - 1e-9))));
 }
 
 // Twips of a page layout length in `unit`.
@@ -335,9 +337,9 @@ void PrintPreview::draw_screen_marks(PageTarget& page, const QPrinter& printer) 
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
     const QMarginsF least = layout.minimumMargins();
-    const QRectF printable = paper.adjusted(
-        twips_of_points(least.left()) * px, twips_of_points(least.top()) * py,
-        -twips_of_points(least.right()) * px, -twips_of_points(least.bottom()) * py);
+    const QRectF printable =
+        paper.adjusted(twips_of_points(least.left()) * px, twips_of_points(least.top()) * py,
+                       -twips_of_points(least.right()) * px, -twips_of_points(least.bottom()) * py);
     QPainterPath border;
     border.addRect(paper);
     border.addRect(printable);

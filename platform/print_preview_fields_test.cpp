@@ -101,8 +101,7 @@ TEST(PreviewFields, UpperMarginTakesTheValueThenItsWholeMillimetres) {
 }
 
 TEST(PreviewFields, EventsOfThePreview) {
-  EXPECT_EQ(preview_error_text(5),
-            "The VSPrinter control raised the Error event with the 5 code.");
+  EXPECT_EQ(preview_error_text(5), "The VSPrinter control raised the Error event with the 5 code.");
 
   PageDocument doc;
   struct Row {

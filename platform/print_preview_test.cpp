@@ -123,8 +123,9 @@ TEST_F(PrintPreviewTest, SolidBrushFillsAPolygonTransparentDoesNot) {
     PageBrush brush;
     QRgb centre;
   };
-  const Row rows[] = {{.name = "solid", .brush = PageBrush::kSolid, .centre = 0xFF0000},
-                      {.name = "transparent", .brush = PageBrush::kTransparent, .centre = 0xFFFFFF}};
+  const Row rows[] = {
+      {.name = "solid", .brush = PageBrush::kSolid, .centre = 0xFF0000},
+      {.name = "transparent", .brush = PageBrush::kTransparent, .centre = 0xFFFFFF}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const PageDocument doc = one_page([&](PageDocument& d) {

@@ -111,7 +111,7 @@ class PageList {
   enum class Op : std::uint8_t { kPen, kBrush, kFont, kAngle, kText, kLine, kPolyline, kPolygon };
 
   std::vector<Op> ops_;
-  std::vector<PagePointF> points_;  // line: 2, text: 1, polyline and polygon: their count
+  std::vector<PagePointF> points_;    // line: 2, text: 1, polyline and polygon: their count
   std::vector<std::uint32_t> words_;  // colours, brush styles, counts, string indexes, bold
   std::vector<double> reals_;         // pen widths, font sizes, angles
   std::vector<std::string> strings_;  // texts and font names
