@@ -1,0 +1,20 @@
+// conversion: field records of many seismographs into SU files, and the SU
+// and SEG-Y tools. It takes no command line.
+#include <QApplication>
+
+#include "conversion/hub/hub_helpers.h"
+#include "conversion/hub/hub_windows.h"
+#include "conversion/hub/window_registry.h"
+#include "platform/dialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  korvane::set_program_title(QString::fromUtf8(
+      conversion::kProgramTitle.data(), static_cast<qsizetype>(conversion::kProgramTitle.size())));
+  conversion::WindowRegistry windows;
+  conversion::register_hub_windows(windows);
+  // The start window, which opens every other one, is not built yet.
+  korvane::message_box("The start window of conversion is not available in this version.",
+                       korvane::Buttons::kOk, korvane::Icon::kInformation);
+  return 0;
+}
