@@ -1,9 +1,11 @@
 // conversion: field records of many seismographs into SU files, and the SU
-// and SEG-Y tools. It takes no command line.
+// and SEG-Y tools. It takes no command line; it opens on its start window,
+// whose closing ends the program.
 #include <QApplication>
 
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/hub_windows.h"
+#include "conversion/hub/utility_window.h"
 #include "conversion/hub/window_registry.h"
 #include "platform/dialogs.h"
 
@@ -13,8 +15,7 @@ int main(int argc, char** argv) {
       conversion::kProgramTitle.data(), static_cast<qsizetype>(conversion::kProgramTitle.size())));
   conversion::WindowRegistry windows;
   conversion::register_hub_windows(windows);
-  // The start window, which opens every other one, is not built yet.
-  korvane::message_box("The start window of conversion is not available in this version.",
-                       korvane::Buttons::kOk, korvane::Icon::kInformation);
-  return 0;
+  conversion::Utility start(windows);
+  start.show();
+  return app.exec();
 }

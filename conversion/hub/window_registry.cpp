@@ -56,6 +56,35 @@ QWidget* WindowRegistry::find(const QString& name) const {
   return s != nullptr && alive(*s) ? s->window.data() : nullptr;
 }
 
+void WindowRegistry::add_tool(const QString& name, std::function<void()> run) {
+  for (auto& [tool, action] : tools_) {
+    if (tool == name) {
+      action = std::move(run);
+      return;
+    }
+  }
+  tools_.emplace_back(name, std::move(run));
+}
+
+bool WindowRegistry::has_tool(const QString& name) const {
+  for (const auto& [tool, action] : tools_) {
+    if (tool == name) return static_cast<bool>(action);
+  }
+  return false;
+}
+
+bool WindowRegistry::run_tool(const QString& name) {
+  for (const auto& [tool, action] : tools_) {
+    if (tool == name && action) {
+      // A copy: the tool may add or replace tools while it runs.
+      const std::function<void()> run = action;
+      run();
+      return true;
+    }
+  }
+  return false;
+}
+
 WindowRegistry::Slot* WindowRegistry::slot(const QString& name) {
   for (Slot& s : slots_) {
     if (s.entry.name == name) return &s;

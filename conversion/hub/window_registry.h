@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace conversion {
@@ -59,6 +60,13 @@ class WindowRegistry {
   // The window as it now exists (open or hidden), or nullptr.
   QWidget* find(const QString& name) const;
 
+  // Tools of the start window that are a step rather than a window (the
+  // pick edit, the archiving): `run` is called on each use.
+  void add_tool(const QString& name, std::function<void()> run);
+  bool has_tool(const QString& name) const;
+  // Runs the tool; false for a name never added.
+  bool run_tool(const QString& name);
+
  private:
   struct Slot {
     WindowEntry entry;
@@ -69,6 +77,7 @@ class WindowRegistry {
   static bool alive(const Slot& slot);
 
   std::vector<Slot> slots_;
+  std::vector<std::pair<QString, std::function<void()>>> tools_;
 };
 
 }  // namespace conversion
