@@ -1,82 +1,21 @@
 #include "recordtools/fieldconv/conversion.h"
 
-#include <unistd.h>
-
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "recordtools/fieldconv/seg2_keywords.h"
 #include "recordtools/seg2/seg2_file.h"
+#include "shared/atomic_file.h"
 #include "shared/su_file.h"
 #include "shared/su_stream.h"
 
 namespace fieldconv {
 
 using korvane::ErrorCode;
+using korvane::OutputFile;
 
 namespace {
-
-// The SU output while it is written: a hidden temporary file beside the
-// output, renamed over it by commit().
-class OutputFile {
- public:
-  static korvane::Result<OutputFile> create(const std::filesystem::path& output) {
-    std::filesystem::path temporary = output;
-    temporary.replace_filename("." + output.filename().string() + ".tmp" +
-                               std::to_string(::getpid()));
-    auto file = korvane::create_file(temporary);
-    if (!file) {
-      // The system's reason, told of the output the user named.
-      std::string detail = file.error().detail;
-      const size_t colon = detail.rfind(": ");
-      detail = output.string() + (colon == std::string::npos ? "" : detail.substr(colon));
-      return korvane::fail(file.error().code, std::move(detail));
-    }
-    return OutputFile(std::move(*file), output, std::move(temporary));
-  }
-
-  OutputFile(OutputFile&& other) noexcept
-      : file_(std::move(other.file_)),
-        output_(std::move(other.output_)),
-        temporary_(std::move(other.temporary_)),
-        committed_(std::exchange(other.committed_, true)) {}
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  OutputFile& operator=(OutputFile&&) = delete;
-  ~OutputFile() {
-    if (committed_) return;
-    file_ = korvane::FileHandle();
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-  }
-
-  int fd() const { return file_.fd(); }
-
-  // Stores the data, closes the file and puts it in place of the output.
-  korvane::Status commit() {
-    if (auto synced = korvane::sync_file(file_.fd()); !synced) return with_output(synced.error());
-    if (auto closed = file_.close(); !closed) return with_output(closed.error());
-    std::error_code error;
-    std::filesystem::rename(temporary_, output_, error);
-    if (error) return korvane::fail(ErrorCode::kWriteFailed, output_.string() + ": " + error.message());
-    committed_ = true;
-    return {};
-  }
-
-  korvane::Failure with_output(const korvane::Error& error) const {
-    return korvane::fail(error.code, output_.string() + ": " + error.detail);
-  }
-
- private:
-  OutputFile(korvane::FileHandle file, std::filesystem::path output, std::filesystem::path temporary)
-      : file_(std::move(file)), output_(std::move(output)), temporary_(std::move(temporary)) {}
-
-  korvane::FileHandle file_;
-  std::filesystem::path output_;
-  std::filesystem::path temporary_;
-  bool committed_ = false;
-};
 
 // State shared by the files of one conversion.
 struct Run {

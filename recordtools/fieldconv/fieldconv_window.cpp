@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/dialogs.h"
+#include "platform/window_helpers.h"
 #include "recordtools/fieldconv/header_display_window.h"
 #include "shared/atomic_file.h"
 #include "shared/folders.h"
@@ -43,15 +44,6 @@ QString to_text(const std::string& text) {
 void error_box(const QString& text) {
   korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kCritical);
 }
-
-// The hourglass for the life of the object.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
@@ -334,7 +326,7 @@ void TForm1::ConvertBtnClick() {
                                              korvane::Icon::kExclamation);
     if (answer != korvane::Answer::kOk) KillBox->setChecked(false);
   }
-  const WaitCursor wait;
+  const korvane::WaitCursor wait;
   Gauge->setValue(0);
   Gauge->show();
   ConvertBtn->setEnabled(false);
