@@ -33,8 +33,8 @@ struct Run {
 
 // What converting one file led to.
 struct FileResult {
-  bool complete = false;                // every trace read and written
-  std::optional<korvane::Error> stop;   // the conversion must stop
+  bool complete = false;               // every trace read and written
+  std::optional<korvane::Error> stop;  // the conversion must stop
   Outcome stop_outcome = Outcome::kComplete;
 };
 
@@ -53,10 +53,15 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
     return result;
   }
 
+  const int traces = file->trace_count();
+  if (traces == 0) {
+    run.notice(path, FileProblem::kNoTraces,
+               std::to_string(file->descriptor().trace_count) + " traces declared");
+    return result;
+  }
   korvane::TraceHeader header = preset_trace_header();
   apply_file_keywords(file->descriptor().strings, header);
   bool cut = false;
-  const int traces = file->trace_count();
   for (int k = 1; k <= traces; ++k) {
     auto trace = file->read_trace_descriptor(k);
     if (!trace) {
@@ -85,8 +90,7 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
       return result;
     }
     korvane::store_le_i16(header.bytes().data() + korvane::kNsOffset, static_cast<int16_t>(ns));
-    if (auto read = file->read_samples(*trace, seg2::Float20Reading::kFieldconv, run.raw, run.samples);
-        !read) {
+    if (auto read = file->read_samples(*trace, run.raw, run.samples); !read) {
       run.notice(path, FileProblem::kBadTrace, read.error().detail);
       return result;
     }
@@ -101,7 +105,8 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
   if (cut) {
     run.notice(path, FileProblem::kSamplesCut, std::to_string(kMaxSamples));
   }
-  result.complete = traces > 0;
+  // A file cut short keeps the samples the SU file lacks: never "complete".
+  result.complete = !cut;
   return result;
 }
 
@@ -143,6 +148,12 @@ ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& in
       }
     }
     report.traces_written = run.traces_written;
+    if (report.outcome == Outcome::kComplete && run.traces_written == 0) {
+      // The temporary file goes with `out`; the old SU file stays.
+      report.outcome = Outcome::kNoTrace;
+      report.error = korvane::Error{ErrorCode::kNotFound, output.string()};
+      return report;
+    }
     if (report.outcome == Outcome::kOutputFailed) {
       report.error = out->with_output(report.error).error;
       report.traces_written = 0;
