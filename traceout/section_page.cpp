@@ -10,6 +10,7 @@
 #include "shared/su_file.h"
 #include "traceout/display_types.h"
 #include "traceout/section_overlays.h"
+#include "traceout/su_choice.h"
 #include "traceout/trace_display.h"
 
 namespace traceout {
@@ -68,7 +69,7 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
 
   auto file = korvane::SuFile::open(state.SU_File, korvane::FileAccess::kReadOnly);
   if (!file || file->trace_count() < 1) {
-    say(state.SU_File + " is not a readable SU file", NoticeIcon::kCritical);
+    say(unreadable_file_text(state.SU_File), NoticeIcon::kCritical);
     return outcome;
   }
   state.Nb_Samples = file->ns();
@@ -296,7 +297,7 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
     outcome.cancelled = true;
     return outcome;
   }
-  if (!read_status) say(state.SU_File + " is not a readable SU file", NoticeIcon::kCritical);
+  if (!read_status) say(unreadable_file_text(state.SU_File), NoticeIcon::kCritical);
   doc.end_doc();
   outcome.laid_out = true;
   return outcome;
