@@ -538,7 +538,9 @@ void Parameters::DoDocument() {
     ProgressBar1->setVisible(true);
     ProgressBar1->setRange(1, static_cast<int>(std::max<std::int64_t>(1, total)));
     ProgressBar1->setValue(static_cast<int>(done));
-    QApplication::processEvents();
+    // Painting and timers run; clicks and keys wait, so that no file choice,
+    // set-up or "End" changes the document while it is being drawn.
+    korvane::preview_idle();
     return true;
   };
   hooks.locate_velocity_file =

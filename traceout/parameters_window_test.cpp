@@ -308,5 +308,42 @@ TEST_F(ParametersTest, ChosenFontIsUsedOnTheNextPage) {
   EXPECT_EQ(fonts->itemText(0), "Arial");
 }
 
+TEST_F(ParametersTest, PageSetupShowsTheMarginsAndClearsThePreview) {
+  auto w = start(QString::fromStdString(line(12).string()));
+  preview_tab(*w);
+  ASSERT_EQ(w->preview().page_count(), 1);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_page_setup(
+        korvane::PrinterChange{.margins = korvane::MarginsMm{30, 45, 30, 30}});
+    w->cmdPageSetup_Click();
+  }
+  EXPECT_EQ(text(*w, "Text8"), "30");
+  EXPECT_EQ(text(*w, "Text9"), "45");
+  EXPECT_DOUBLE_EQ(w->preview().margins().top, 45 * 56.7);
+  EXPECT_EQ(w->preview().page_count(), 0);
+  // The paper-size field only shows the paper.
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("You must correct paper size in the main TRACEOUT module", Answer::kOk);
+  QTest::keyClick(find<QLineEdit>(*w, "Text11"), Qt::Key_5);
+}
+
+TEST_F(ParametersTest, AMissingVelocityModelIsAskedFor) {
+  auto w = start(QString::fromStdString(line(12).string()));
+  korvane::test_support::write_file(folder / "model.vel", "3, 100, 200");
+  set(*w, "Text9", "60");
+  find<QCheckBox>(*w, "velocity")->setChecked(true);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("You must locate your VEL file", Answer::kOk);
+    dialogs.expect_open_file(QString::fromStdString((folder / "model.vel").string()),
+                             "Velocity model selection");
+    preview_tab(*w);
+    EXPECT_EQ(dialogs.shown()[1].file.initial_folder,
+              QString::fromStdString(folder.path().string() + "/"));
+  }
+  EXPECT_EQ(w->preview().page_count(), 1);
+}
+
 }  // namespace
 }  // namespace traceout
