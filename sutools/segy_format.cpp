@@ -2,6 +2,8 @@
 
 #include <segyio/segy.h>
 
+#include "sutools/header_keys.h"
+
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -322,19 +324,22 @@ void segy_to_su_header(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, Byt
                        korvane::TraceHeader& su) {
   std::span<uint8_t, korvane::kTraceHeaderBytes> out = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
+    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
     copy_word(segy.data() + word.offset, out.data() + word.offset, word.bytes, order);
   }
-  // Bytes 236 to 239 belong to no word and pass as they are.
-  std::memcpy(out.data() + 236, segy.data() + 236, 4);
+  std::memcpy(out.data() + kSwappedHeaderBytes, segy.data() + kSwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
 }
 
 void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
                        std::span<uint8_t, kSegyTraceHeaderBytes> segy) {
   std::span<const uint8_t, korvane::kTraceHeaderBytes> in = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
+    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
     copy_word(in.data() + word.offset, segy.data() + word.offset, word.bytes, order);
   }
-  std::memcpy(segy.data() + 236, in.data() + 236, 4);
+  std::memcpy(segy.data() + kSwappedHeaderBytes, in.data() + kSwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
 }
 
 int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
@@ -347,7 +352,7 @@ int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, B
 
 void clear_unassigned_area(korvane::TraceHeader& su) {
   std::span<uint8_t, korvane::kTraceHeaderBytes> bytes = su.bytes();
-  std::fill(bytes.begin() + kUnassignedAreaOffset, bytes.end(), uint8_t{0});
+  std::fill(bytes.begin() + kUnassignedAreaOffset, bytes.begin() + kUnassignedAreaEnd, uint8_t{0});
 }
 
 // ---------------------------------------------------------------------------

@@ -17,11 +17,13 @@
 //    machines being little-endian) swaps bytes, so the file is big-endian;
 //    endian=1 copies them, so the file is little-endian like the SU data;
 //  - the trace header shares the first 180 bytes (words 1 to 71) with the SU
-//    header; bytes 180 to 235 carry SEG-Y revision 1 fields in a SEG-Y file and
-//    the SU words 72 to 90 (the suite's own words among them) in an SU file.
-//    Both directions convert every SU word in place at its own width, so SU
-//    headers survive segywrite | segyread unchanged, while the revision 1
-//    fields of a foreign file arrive as leftovers that segyclean zeroes;
+//    header; bytes 180 to 239 carry SEG-Y revision 1 fields in a SEG-Y file
+//    and the SU words 72 to 90 (the suite's own words among them) in an SU
+//    file. As in Seismic Unix, only the words it defines (bytes 0 to 209, up
+//    to `mark`) are byte-swapped; bytes 210 to 239 are copied as they stand,
+//    so SU headers survive segywrite | segyread unchanged in either byte
+//    order, while the revision 1 fields of a foreign file arrive as leftovers
+//    that segyclean zeroes where Seismic Unix keeps its words (180 to 209);
 //  - IBM floats (format 1) are converted here and not by libsegyio, whose 1.8
 //    conversion misreads unnormalised IBM numbers and those beyond the IEEE
 //    range.
@@ -113,9 +115,11 @@ void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
 int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order);
 int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order);
 
-// First byte of the area of an SU header that segyclean zeroes: bytes 180 to
-// 239, words 72 to 90 and the 4 bytes after them.
+// The area of an SU header that segyclean zeroes: bytes 180 to 209, the
+// words d1 to mark. Bytes 210 to 239 (the suite's words, `fbp` among them)
+// are kept.
 inline constexpr size_t kUnassignedAreaOffset = 180;
+inline constexpr size_t kUnassignedAreaEnd = 210;
 void clear_unassigned_area(korvane::TraceHeader& su);
 
 // ---------------------------------------------------------------------------

@@ -474,6 +474,11 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
     EXPECT_EQ(field16(3216), 500);
     EXPECT_EQ(field16(3224), row.format);
     EXPECT_EQ(field16(3600 + 114), ns) << "ns of trace 1";
+    // The suite's words are no SEG-Y fields: they lie in the file as in the
+    // SU header, whatever the byte order (Seismic Unix swaps none of them).
+    const auto su_tail = in[0].header.bytes().subspan(210);
+    EXPECT_EQ(segy.substr(3600 + 210, 30), std::string(su_tail.begin(), su_tail.end()))
+        << "bytes 210 to 239 of trace 1";
 
     const ToolRun rd = run("segyread",
                            {tape, "conv=" + row.conv, "endian=" + row.endian,
@@ -505,8 +510,11 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
       const auto a = clean[t].header.bytes();
       const auto b = in[t].header.bytes();
       EXPECT_TRUE(std::equal(a.begin(), a.begin() + 180, b.begin())) << "words 1 to 71 kept";
-      EXPECT_TRUE(std::all_of(a.begin() + 180, a.end(), [](uint8_t v) { return v == 0; }))
-          << "bytes 180 to 239 zero";
+      EXPECT_TRUE(std::all_of(a.begin() + 180, a.begin() + 210, [](uint8_t v) { return v == 0; }))
+          << "d1 to mark zero";
+      EXPECT_TRUE(std::equal(a.begin() + 210, a.end(), b.begin() + 210))
+          << "the suite's words kept";
+      EXPECT_EQ(clean[t].header.get("fbp").value(), static_cast<double>((t + 1) * 10));
       EXPECT_EQ(clean[t].samples, back[t].samples);
     }
   }

@@ -1,5 +1,5 @@
-// segyclean: zeroes the unassigned end of every SU trace header, where
-// segyread leaves the SEG-Y revision 1 fields of the file it read.
+// segyclean: zeroes the words d1 to mark of every SU trace header, where
+// segyread leaves SEG-Y revision 1 fields of the file it read.
 
 #include <unistd.h>
 
@@ -22,10 +22,10 @@ constexpr std::string_view kSelfdoc =
     " Notes:\n"
     " SEG-Y files written by other programs use trace header bytes 181-240 for\n"
     " their own fields (coordinates, inline and crossline numbers, units), which\n"
-    " segyread passes on unchanged. SU and this suite keep their own words there\n"
-    " (d1, f1, d2, f2, ungpow, unscale, ntr, mark, the velocities, thicknesses,\n"
-    " first-break pick and stations), so segyclean sets bytes 181-240 of every\n"
-    " trace to zero. Bytes 1-180 and the samples pass unchanged.\n";
+    " segyread passes on unchanged. segyclean sets bytes 181-210 (d1, f1, d2,\n"
+    " f2, ungpow, unscale, ntr, mark) of every trace to zero. Bytes 211-240,\n"
+    " where this suite keeps its velocities, thicknesses, first-break pick\n"
+    " (fbp) and stations, bytes 1-180 and the samples pass unchanged.\n";
 
 int run(const ToolArgs&) {
   korvane::SuStreamReader reader(STDIN_FILENO);
