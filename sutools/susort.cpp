@@ -36,7 +36,9 @@ constexpr std::string_view kSelfdoc = R"(
 
  Notes:
  The sort is stable: traces with equal keys keep their input order.
- Traces pass unchanged, headers and samples. The input may be a file or a
+ tracl and tracr of the output traces are set to 1, 2, 3 ... in output
+ order (sushw sets them again where a pipeline needs the old ones); every
+ other header byte and the samples pass unchanged. The input may be a file or a
  pipe; a pipe is first copied into a temporary file ($TMPDIR, else /tmp),
  removed at the end.
 
@@ -71,8 +73,11 @@ bool value_less(double a, double b) {
   return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
+constexpr size_t kTraclOffset = 0;
+constexpr size_t kTracrOffset = 4;
+
 // Copies the traces, in `order`, from `fd` (trace k at base + k x trace_bytes)
-// to the standard output. Runs of traces that follow each other in the file
+// to the standard output, numbering tracl and tracr 1 ... N. Runs of traces that follow each other in the file
 // are read in one call, up to one block.
 void write_in_order(int fd, uint64_t base, uint64_t trace_bytes,
                     const std::vector<uint32_t>& order) {
@@ -89,9 +94,15 @@ void write_in_order(int fd, uint64_t base, uint64_t trace_bytes,
     while (k + run < order.size() && used + run < per_block && order[k + run] == order[k] + run) {
       ++run;
     }
-    check(korvane::pread_all(fd, std::span(block.data() + used * trace_bytes, run * trace_bytes),
-                             base + order[k] * trace_bytes),
+    uint8_t* first = block.data() + used * trace_bytes;
+    check(korvane::pread_all(fd, std::span(first, run * trace_bytes), base + order[k] * trace_bytes),
           "reading the input again");
+    for (size_t i = 0; i < run; ++i) {
+      // tracl and tracr number the output traces from 1, as Seismic Unix does.
+      const auto number = static_cast<int32_t>(k + i + 1);
+      korvane::store_le_i32(first + i * trace_bytes + kTraclOffset, number);
+      korvane::store_le_i32(first + i * trace_bytes + kTracrOffset, number);
+    }
     used += run;
     k += run;
   }

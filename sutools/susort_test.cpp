@@ -34,6 +34,14 @@ std::vector<TestTrace> shuffled_line() {
   return traces;
 }
 
+// The input trace as susort writes it at output position `number`: tracl
+// and tracr say that position, every other byte is the input's.
+TestTrace renumbered(TestTrace trace, int number) {
+  EXPECT_TRUE(trace.header.set("tracl", number));
+  EXPECT_TRUE(trace.header.set("tracr", number));
+  return trace;
+}
+
 // Writes the file into a FIFO from a thread of its own, so that the tool reads
 // a pipe, as it does in a pipeline.
 class FifoFeed {
@@ -118,7 +126,8 @@ TEST(Susort, SortsStablyByKeysFromFileAndPipe) {
       ASSERT_EQ(output.size(), row.tracl.size());
       EXPECT_EQ(file_bytes(folder / "out.su").size(), bytes.size());
       for (size_t k = 0; k < output.size(); ++k) {
-        const TestTrace& expected = input[static_cast<size_t>(row.tracl[k] - 1)];
+        const TestTrace expected =
+            renumbered(input[static_cast<size_t>(row.tracl[k] - 1)], static_cast<int>(k) + 1);
         EXPECT_EQ(output[k].header, expected.header) << "output trace " << k + 1;
         EXPECT_EQ(output[k].samples, expected.samples) << "output trace " << k + 1;
       }
@@ -150,7 +159,8 @@ TEST(Susort, InputLongerThanOneBlock) {
         std::stable_partition(expected.begin(), expected.end(), [](int t) { return t % 2 == 0; });
       }
       for (size_t k = 0; k < output.size(); ++k) {
-        const TestTrace& want = input[static_cast<size_t>(expected[k] - 1)];
+        const TestTrace want =
+            renumbered(input[static_cast<size_t>(expected[k] - 1)], static_cast<int>(k) + 1);
         ASSERT_EQ(output[k].header, want.header) << k;
         ASSERT_EQ(output[k].samples, want.samples) << k;
       }

@@ -34,8 +34,9 @@ constexpr std::string_view kSelfdoc = R"(
  Only ADJACENT traces with the same key value are stacked: sort the input
  first (susort) when the traces of one value are spread out.
  Each output trace has the header of the first trace of its group, with
- nhs set to the number of traces stacked. offset is kept when every trace
- of the group has the same offset (or key=offset), else it is set to 0.
+ nhs set to the number of traces stacked and tracl numbering the stacked
+ traces from 1. The offset field is set to 0 unless key=offset; sushw can
+ set it again afterwards.
  A sample where every stacked value is 0 stays 0.
 
  Example: add the records of several shots channel by channel:
@@ -82,8 +83,6 @@ class Stack {
   void start(const korvane::TraceView& trace) {
     first_ = trace.header;
     key_ = key_value(trace.header, *options_.key);
-    offset_ = key_value(trace.header, *offset_word());
-    same_offset_ = true;
     traces_ = 0;
     sums_.assign(trace.samples.size(), 0.0);
     counts_.assign(trace.samples.size(), 0.0f);
@@ -98,7 +97,6 @@ class Stack {
       sums[i] += samples[i];
       counts[i] += samples[i] != 0.0f ? 1.0f : 0.0f;
     }
-    if (key_value(trace.header, *offset_word()) != offset_) same_offset_ = false;
     ++traces_;
   }
 
@@ -115,9 +113,10 @@ class Stack {
     korvane::TraceHeader header = first_;
     // nhs is 16 bits: a larger stack says 32767.
     check(header.set(kWordNhs, static_cast<double>(std::min<int64_t>(traces_, INT16_MAX))), "nhs");
-    if (!same_offset_ && options_.key != offset_word()) {
-      check(header.set(*offset_word(), 0.0), "offset");
-    }
+    // As in Seismic Unix: tracl numbers the stacked traces from 1, and
+    // offset is 0 unless the stack is by offset.
+    check(header.set(korvane::kWordTracl, static_cast<double>(++stacked_)), "tracl");
+    if (options_.key != offset_word()) check(header.set(*offset_word(), 0.0), "offset");
     for (int64_t copy = 0; copy < options_.copies; ++copy) check(writer.write(header, samples_));
     traces_ = 0;
   }
@@ -130,8 +129,7 @@ class Stack {
   const StackOptions& options_;
   korvane::TraceHeader first_;
   double key_ = 0;
-  double offset_ = 0;
-  bool same_offset_ = true;
+  int64_t stacked_ = 0;  // stacked traces written
   int64_t traces_ = 0;
   std::vector<double> sums_;
   // Non-zero values summed, per sample; floats (exact to 2^24) so that the
