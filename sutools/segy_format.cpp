@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -25,20 +24,6 @@ uint32_t load_u32(const uint8_t* p, ByteOrder order) {
 uint16_t load_u16(const uint8_t* p, ByteOrder order) {
   if (order == ByteOrder::kBigEndian) return static_cast<uint16_t>((p[0] << 8) | p[1]);
   return static_cast<uint16_t>((p[1] << 8) | p[0]);
-}
-
-void store_u32(uint8_t* p, uint32_t v, ByteOrder order) {
-  if (order == ByteOrder::kBigEndian) {
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-  } else {
-    p[3] = static_cast<uint8_t>(v >> 24);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[0] = static_cast<uint8_t>(v);
-  }
 }
 
 // Copies a word of `bytes` bytes, reversing it when the two sides differ in
@@ -228,40 +213,137 @@ bool is_integer_format(SampleFormat format) {
          format == SampleFormat::kInt8;
 }
 
+namespace {
+
+// The conversions below are written as straight-line integer and float
+// arithmetic with selects instead of branches, so that the loops over a block
+// of samples vectorise (SSE2 on any x86-64).
+
+// All ones when the condition holds, else 0.
+inline uint32_t mask(bool condition) {
+  return 0u - static_cast<uint32_t>(condition);
+}
+
+// IBM float bits to float bits. The 24-bit fraction converts exactly to a
+// float, whose exponent then says where its leading bit is; the hexadecimal
+// exponent is added to that. Results below the float range go through one
+// multiplication by 2^-126, which rounds them to nearest among the
+// subnormals; results above it become infinity.
+inline uint32_t ibm_bits_to_float_bits(uint32_t ibm) {
+  const uint32_t sign = ibm & 0x80000000u;
+  const auto exponent = static_cast<int32_t>((ibm >> 24) & 0x7F);
+  const uint32_t fraction = ibm & 0xFFFFFFu;
+  const uint32_t fraction_bits = std::bit_cast<uint32_t>(static_cast<float>(static_cast<int32_t>(fraction)));
+  // fraction x 2^-24 x 16^(exponent - 64) = fraction x 2^scale
+  const int32_t scale = 4 * exponent - 280;
+  const int32_t biased = static_cast<int32_t>(fraction_bits >> 23) + scale;
+  const uint32_t normal = fraction_bits + (static_cast<uint32_t>(scale) << 23);
+  const uint32_t raised = fraction_bits + (static_cast<uint32_t>(scale + 126) << 23);
+  const uint32_t subnormal = std::bit_cast<uint32_t>(std::bit_cast<float>(raised) * 0x1p-126f);
+  const uint32_t is_infinite = mask(biased >= 255);
+  const uint32_t is_normal = mask(biased >= 1) & ~is_infinite;
+  const uint32_t is_subnormal = mask(biased >= -125) & ~mask(biased >= 1);
+  const uint32_t bits =
+      (is_infinite & 0x7F800000u) | (is_normal & normal) | (is_subnormal & subnormal);
+  return (bits & ~mask(fraction == 0)) | sign;
+}
+
+// Float bits to IBM float bits, the fraction truncated as Seismic Unix does.
+// Subnormal floats are first scaled by 2^64 (16^16), so that they have a
+// leading bit too; infinity gives the largest IBM magnitude of its sign, NaN
+// and both zeros give 0.
+inline uint32_t float_bits_to_ibm_bits(uint32_t bits) {
+  const uint32_t sign = bits & 0x80000000u;
+  const uint32_t stored_exponent = (bits >> 23) & 0xFF;
+  const bool subnormal = stored_exponent == 0;
+  const uint32_t scaled = std::bit_cast<uint32_t>(std::bit_cast<float>(bits) * 0x1p64f);
+  const uint32_t b = (mask(subnormal) & scaled) | (~mask(subnormal) & bits);
+  const uint32_t exponent = (b >> 23) & 0xFF;
+  const uint32_t mantissa = (b & 0x7FFFFFu) | 0x800000u;
+  // |value| = mantissa x 2^(exponent - 150) = (mantissa >> shift) x 2^(4q - 280)
+  // with shift 0 to 3 making exponent + 130 + shift a multiple of 4.
+  const uint32_t shift = (2u - exponent) & 3u;
+  const uint32_t fraction = (mask(shift == 0) & mantissa) | (mask(shift == 1) & (mantissa >> 1)) |
+                            (mask(shift == 2) & (mantissa >> 2)) |
+                            (mask(shift == 3) & (mantissa >> 3));
+  const uint32_t q = ((exponent + 130 + shift) >> 2) - (mask(subnormal) & 16u);
+  const uint32_t ibm = (sign | (q << 24) | fraction) & ~mask((bits & 0x7FFFFFFFu) == 0);
+  const uint32_t not_finite = mask((bits & 0x7FFFFFu) == 0) & (sign | 0x7FFFFFFFu);
+  const uint32_t is_special = mask(stored_exponent == 255);
+  return (is_special & not_finite) | (~is_special & ibm);
+}
+
+inline uint32_t load_word(const uint8_t* p, bool swap) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return swap ? __builtin_bswap32(w) : w;
+}
+
+inline void store_word(uint8_t* p, uint32_t w, bool swap) {
+  w = swap ? __builtin_bswap32(w) : w;
+  std::memcpy(p, &w, 4);
+}
+
+// Whether words of that byte order must be reversed on this machine.
+bool swaps(ByteOrder order) {
+  return (order == ByteOrder::kBigEndian) == (std::endian::native == std::endian::little);
+}
+
+template <bool kSwap>
+void ibm_block_to_floats(const uint8_t* in, float* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    out[i] = std::bit_cast<float>(ibm_bits_to_float_bits(load_word(in + 4 * i, kSwap)));
+  }
+}
+
+template <bool kSwap>
+int64_t floats_to_ibm_block(const float* in, uint8_t* out, size_t n) {
+  int64_t not_finite = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t bits = std::bit_cast<uint32_t>(in[i]);
+    not_finite += ((bits >> 23) & 0xFF) == 0xFF ? 1 : 0;
+    store_word(out + 4 * i, float_bits_to_ibm_bits(bits), kSwap);
+  }
+  return not_finite;
+}
+
+template <bool kSwap>
+int64_t floats_to_ieee_block(const float* in, uint8_t* out, size_t n) {
+  int64_t not_finite = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t bits = std::bit_cast<uint32_t>(in[i]);
+    not_finite += ((bits >> 23) & 0xFF) == 0xFF ? 1 : 0;
+    store_word(out + 4 * i, bits, kSwap);
+  }
+  return not_finite;
+}
+
+template <bool kSwap>
+void words_to_floats(const uint8_t* in, float* out, size_t n) {
+  for (size_t i = 0; i < n; ++i) out[i] = std::bit_cast<float>(load_word(in + 4 * i, kSwap));
+}
+
+}  // namespace
+
 float ibm_to_float(uint32_t ibm) {
-  const bool negative = (ibm >> 31) != 0;
-  const int exponent = static_cast<int>((ibm >> 24) & 0x7F);
-  const uint32_t fraction = ibm & 0xFFFFFF;
-  if (fraction == 0) return negative ? -0.0f : 0.0f;
-  // fraction x 2^-24 x 16^(exponent - 64), exact in a double.
-  const double magnitude = std::ldexp(static_cast<double>(fraction), 4 * (exponent - 64) - 24);
-  const float value = magnitude > FLT_MAX ? INFINITY : static_cast<float>(magnitude);
-  return negative ? -value : value;
+  return std::bit_cast<float>(ibm_bits_to_float_bits(ibm));
 }
 
 uint32_t float_to_ibm(float value) {
-  if (std::isnan(value)) return 0;
-  const uint32_t sign = std::signbit(value) ? 0x80000000u : 0u;
-  if (std::isinf(value)) return sign | 0x7FFFFFFFu;
-  if (value == 0.0f) return 0;
-  int binary_exponent = 0;
-  const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &binary_exponent);
-  // |value| = fraction x 2^binary_exponent with fraction in [0.5, 1); the
-  // hexadecimal exponent q makes the IBM fraction fraction x 2^-shift fall in
-  // [1/16, 1).
-  const int t = binary_exponent + 3;
-  const int q = t >= 0 ? t / 4 : -((-t + 3) / 4);
-  const int shift = 4 * q - binary_exponent;
-  uint32_t mantissa = static_cast<uint32_t>(fraction * 16777216.0);  // exact: 24 bits at most
-  if (shift > 0) {
-    const uint32_t rest = mantissa & ((1u << shift) - 1);
-    const uint32_t half = 1u << (shift - 1);
-    mantissa >>= shift;
-    // Below 2^(24 - shift) before rounding, so rounding never needs a 25th bit.
-    if (rest > half || (rest == half && (mantissa & 1u) != 0)) ++mantissa;
+  return float_bits_to_ibm_bits(std::bit_cast<uint32_t>(value));
+}
+
+void ibm_to_floats(std::span<const uint8_t> bytes, ByteOrder order, std::span<float> out) {
+  if (swaps(order)) {
+    ibm_block_to_floats<true>(bytes.data(), out.data(), out.size());
+  } else {
+    ibm_block_to_floats<false>(bytes.data(), out.data(), out.size());
   }
-  const auto exponent = static_cast<uint32_t>(q + 64);
-  return sign | (exponent << 24) | mantissa;
+}
+
+int64_t floats_to_ibm(std::span<const float> samples, ByteOrder order, std::span<uint8_t> bytes) {
+  return swaps(order) ? floats_to_ibm_block<true>(samples.data(), bytes.data(), samples.size())
+                      : floats_to_ibm_block<false>(samples.data(), bytes.data(), samples.size());
 }
 
 void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> bytes,
@@ -271,16 +353,16 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
   const double weight = decoding.weight;
   switch (decoding.format) {
     case SampleFormat::kIbmFloat:
-      for (float& v : out) {
-        const uint32_t bits = load_u32(p, order);
-        v = decoding.convert_ibm ? ibm_to_float(bits) : std::bit_cast<float>(bits);
-        p += 4;
+      if (decoding.convert_ibm) {
+        ibm_to_floats(bytes, order, out);
+        break;
       }
-      break;
+      [[fallthrough]];
     case SampleFormat::kIeeeFloat:
-      for (float& v : out) {
-        v = std::bit_cast<float>(load_u32(p, order));
-        p += 4;
+      if (swaps(order)) {
+        words_to_floats<true>(p, out.data(), out.size());
+      } else {
+        words_to_floats<false>(p, out.data(), out.size());
       }
       break;
     case SampleFormat::kInt32:
@@ -306,15 +388,9 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
 
 int64_t encode_samples(SampleFormat format, ByteOrder order, std::span<const float> samples,
                        std::span<uint8_t> bytes) {
-  int64_t not_finite = 0;
-  uint8_t* p = bytes.data();
-  const bool ibm = format == SampleFormat::kIbmFloat;
-  for (float v : samples) {
-    if (!std::isfinite(v)) ++not_finite;
-    store_u32(p, ibm ? float_to_ibm(v) : std::bit_cast<uint32_t>(v), order);
-    p += 4;
-  }
-  return not_finite;
+  if (format == SampleFormat::kIbmFloat) return floats_to_ibm(samples, order, bytes);
+  return swaps(order) ? floats_to_ieee_block<true>(samples.data(), bytes.data(), samples.size())
+                      : floats_to_ieee_block<false>(samples.data(), bytes.data(), samples.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -76,10 +76,18 @@ bool is_integer_format(SampleFormat format);
 // fraction whatever the exponent. Unnormalised fractions are read as they
 // stand.
 float ibm_to_float(uint32_t ibm);
-// Float to the nearest IBM float (halves to even); every finite float fits.
-// IBM floats know no infinity or NaN: +-inf give the largest IBM magnitude of
-// that sign, NaN gives 0 (encode_samples counts them).
+// Float to IBM float, the fraction truncated toward zero as Seismic Unix
+// writes it; every finite float fits. IBM floats know no infinity or NaN:
+// +-inf give the largest IBM magnitude of that sign, NaN gives 0
+// (encode_samples counts them).
 uint32_t float_to_ibm(float value);
+
+// The same conversions over a block of samples, branch-free so that they
+// vectorise: `bytes` holds 4 x out.size() (samples.size()) bytes of IBM
+// floats in `order`. floats_to_ibm returns the number of samples that were
+// NaN or infinite.
+void ibm_to_floats(std::span<const uint8_t> bytes, ByteOrder order, std::span<float> out);
+int64_t floats_to_ibm(std::span<const float> samples, ByteOrder order, std::span<uint8_t> bytes);
 
 struct SampleDecoding {
   SampleFormat format = SampleFormat::kIbmFloat;

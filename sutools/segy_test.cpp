@@ -386,6 +386,21 @@ TEST(Segyread, BadInputFailsWithOneLine) {
        .args = {"endian=2"},
        .message = "must be 0 or 1",
        .traces_out = 0},
+      {.name = "ns=0 names the argument",
+       .file = good,
+       .args = {"ns=0"},
+       .message = "ns=0 must lie between 1 and 32767",
+       .traces_out = 0},
+      {.name = "ns=-1 names the argument",
+       .file = good,
+       .args = {"ns=-1"},
+       .message = "ns=-1 must lie between 1 and 32767",
+       .traces_out = 0},
+      {.name = "a trace range that is not finite",
+       .file = good,
+       .args = {"trmax=1e309"},
+       .message = "trmax",
+       .traces_out = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -495,7 +510,7 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
         if (row.format == 5) {
           EXPECT_EQ(std::bit_cast<uint32_t>(y), std::bit_cast<uint32_t>(x));
         } else {
-          EXPECT_LE(std::fabs(y - x), std::ldexp(std::fabs(x), -21)) << x;
+          EXPECT_LE(std::fabs(y - x), std::ldexp(std::fabs(x), -20)) << x;
         }
       }
     }

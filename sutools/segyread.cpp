@@ -91,6 +91,9 @@ SegyReadOptions read_options(const ToolArgs& args) {
     throw ToolError("format=" + std::to_string(o.assumed_format) + " is not 1, 2, 3, 5 or 8");
   }
   o.ns = args.integer("ns");
+  if (o.ns && (*o.ns < 1 || *o.ns > 32767)) {
+    throw ToolError("ns=" + std::to_string(*o.ns) + " must lie between 1 and 32767 (samples)");
+  }
   o.trmin = whole_number_or(args, "trmin", 1);
   o.trmax = whole_number_or(args, "trmax", o.trmax);
   if (o.trmin < 1) throw ToolError("trmin=" + std::to_string(o.trmin) + " must be 1 or more");
