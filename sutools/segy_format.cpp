@@ -219,6 +219,14 @@ namespace {
 // arithmetic with selects instead of branches, so that the loops over a block
 // of samples vectorise (SSE2 on any x86-64).
 
+// The block loops are compiled twice, for AVX2 (twice the lanes of SSE2) and
+// for any x86-64, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANE_VECTOR_CLONES
+#endif
+
 // All ones when the condition holds, else 0.
 inline uint32_t mask(bool condition) {
   return 0u - static_cast<uint32_t>(condition);
@@ -238,11 +246,14 @@ inline uint32_t ibm_bits_to_float_bits(uint32_t ibm) {
   const int32_t scale = 4 * exponent - 280;
   const int32_t biased = static_cast<int32_t>(fraction_bits >> 23) + scale;
   const uint32_t normal = fraction_bits + (static_cast<uint32_t>(scale) << 23);
-  const uint32_t raised = fraction_bits + (static_cast<uint32_t>(scale + 126) << 23);
-  const uint32_t subnormal = std::bit_cast<uint32_t>(std::bit_cast<float>(raised) * 0x1p-126f);
   const uint32_t is_infinite = mask(biased >= 255);
   const uint32_t is_normal = mask(biased >= 1) & ~is_infinite;
   const uint32_t is_subnormal = mask(biased >= -125) & ~mask(biased >= 1);
+  // Other lanes multiply 1.0 instead: a subnormal product costs a slow
+  // microcode assist on many processors.
+  const uint32_t raised = (is_subnormal & (fraction_bits + (static_cast<uint32_t>(scale + 126) << 23))) |
+                          (~is_subnormal & 0x3F800000u);
+  const uint32_t subnormal = std::bit_cast<uint32_t>(std::bit_cast<float>(raised) * 0x1p-126f);
   const uint32_t bits =
       (is_infinite & 0x7F800000u) | (is_normal & normal) | (is_subnormal & subnormal);
   return (bits & ~mask(fraction == 0)) | sign;
@@ -256,7 +267,9 @@ inline uint32_t float_bits_to_ibm_bits(uint32_t bits) {
   const uint32_t sign = bits & 0x80000000u;
   const uint32_t stored_exponent = (bits >> 23) & 0xFF;
   const bool subnormal = stored_exponent == 0;
-  const uint32_t scaled = std::bit_cast<uint32_t>(std::bit_cast<float>(bits) * 0x1p64f);
+  // Only subnormal lanes multiply their own value (see above).
+  const uint32_t scaled = std::bit_cast<uint32_t>(
+      std::bit_cast<float>((mask(subnormal) & bits) | (~mask(subnormal) & 0x3F800000u)) * 0x1p64f);
   const uint32_t b = (mask(subnormal) & scaled) | (~mask(subnormal) & bits);
   const uint32_t exponent = (b >> 23) & 0xFF;
   const uint32_t mantissa = (b & 0x7FFFFFu) | 0x800000u;
@@ -273,15 +286,25 @@ inline uint32_t float_bits_to_ibm_bits(uint32_t bits) {
   return (is_special & not_finite) | (~is_special & ibm);
 }
 
-inline uint32_t load_word(const uint8_t* p, bool swap) {
-  uint32_t w;
-  std::memcpy(&w, p, 4);
-  return swap ? __builtin_bswap32(w) : w;
-}
-
-inline void store_word(uint8_t* p, uint32_t w, bool swap) {
-  w = swap ? __builtin_bswap32(w) : w;
-  std::memcpy(p, &w, 4);
+// Reverses the bytes of every 4-byte word of `bytes` (4 x n bytes) in place.
+// Written on vectors of 4 words: the compiler does not vectorise a loop of
+// scalar byte swaps on plain x86-64 (SSE2 has no byte shuffle), but compiles
+// these shifts and masks to SSE2 instructions.
+KORVANE_VECTOR_CLONES void reverse_words(uint8_t* bytes, size_t n) {
+  using Words = uint32_t __attribute__((vector_size(16)));
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Words w;
+    std::memcpy(&w, bytes + 4 * i, sizeof w);
+    w = (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
+    std::memcpy(bytes + 4 * i, &w, sizeof w);
+  }
+  for (; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, bytes + 4 * i, 4);
+    w = __builtin_bswap32(w);
+    std::memcpy(bytes + 4 * i, &w, 4);
+  }
 }
 
 // Whether words of that byte order must be reversed on this machine.
@@ -289,38 +312,45 @@ bool swaps(ByteOrder order) {
   return (order == ByteOrder::kBigEndian) == (std::endian::native == std::endian::little);
 }
 
-template <bool kSwap>
-void ibm_block_to_floats(const uint8_t* in, float* out, size_t n) {
+// The words of `in` (4 x n bytes in `order`) in this machine's order, into
+// `out` (4 x n bytes).
+void native_words(const uint8_t* in, ByteOrder order, uint8_t* out, size_t n) {
+  if (in != out) std::memmove(out, in, 4 * n);
+  if (swaps(order)) reverse_words(out, n);
+}
+
+// Samples are converted in place in `words`: 4-byte words, read and written
+// through memcpy so that floats and IBM words may share the buffer.
+KORVANE_VECTOR_CLONES void ibm_words_to_float_words(uint8_t* __restrict words, size_t n) {
   for (size_t i = 0; i < n; ++i) {
-    out[i] = std::bit_cast<float>(ibm_bits_to_float_bits(load_word(in + 4 * i, kSwap)));
+    uint32_t w;
+    std::memcpy(&w, words + 4 * i, 4);
+    w = ibm_bits_to_float_bits(w);
+    std::memcpy(words + 4 * i, &w, 4);
   }
 }
 
-template <bool kSwap>
-int64_t floats_to_ibm_block(const float* in, uint8_t* out, size_t n) {
+// Returns the number of NaN and infinite samples.
+KORVANE_VECTOR_CLONES int64_t float_words_to_ibm_words(uint8_t* __restrict words, size_t n) {
   int64_t not_finite = 0;
   for (size_t i = 0; i < n; ++i) {
-    const uint32_t bits = std::bit_cast<uint32_t>(in[i]);
-    not_finite += ((bits >> 23) & 0xFF) == 0xFF ? 1 : 0;
-    store_word(out + 4 * i, float_bits_to_ibm_bits(bits), kSwap);
+    uint32_t w;
+    std::memcpy(&w, words + 4 * i, 4);
+    not_finite += ((w >> 23) & 0xFF) == 0xFF ? 1 : 0;
+    w = float_bits_to_ibm_bits(w);
+    std::memcpy(words + 4 * i, &w, 4);
   }
   return not_finite;
 }
 
-template <bool kSwap>
-int64_t floats_to_ieee_block(const float* in, uint8_t* out, size_t n) {
+int64_t count_not_finite(const float* __restrict samples, size_t n) {
   int64_t not_finite = 0;
   for (size_t i = 0; i < n; ++i) {
-    const uint32_t bits = std::bit_cast<uint32_t>(in[i]);
-    not_finite += ((bits >> 23) & 0xFF) == 0xFF ? 1 : 0;
-    store_word(out + 4 * i, bits, kSwap);
+    uint32_t w;
+    std::memcpy(&w, samples + i, 4);
+    not_finite += ((w >> 23) & 0xFF) == 0xFF ? 1 : 0;
   }
   return not_finite;
-}
-
-template <bool kSwap>
-void words_to_floats(const uint8_t* in, float* out, size_t n) {
-  for (size_t i = 0; i < n; ++i) out[i] = std::bit_cast<float>(load_word(in + 4 * i, kSwap));
 }
 
 }  // namespace
@@ -334,16 +364,16 @@ uint32_t float_to_ibm(float value) {
 }
 
 void ibm_to_floats(std::span<const uint8_t> bytes, ByteOrder order, std::span<float> out) {
-  if (swaps(order)) {
-    ibm_block_to_floats<true>(bytes.data(), out.data(), out.size());
-  } else {
-    ibm_block_to_floats<false>(bytes.data(), out.data(), out.size());
-  }
+  auto* words = reinterpret_cast<uint8_t*>(out.data());
+  native_words(bytes.data(), order, words, out.size());
+  ibm_words_to_float_words(words, out.size());
 }
 
 int64_t floats_to_ibm(std::span<const float> samples, ByteOrder order, std::span<uint8_t> bytes) {
-  return swaps(order) ? floats_to_ibm_block<true>(samples.data(), bytes.data(), samples.size())
-                      : floats_to_ibm_block<false>(samples.data(), bytes.data(), samples.size());
+  std::memcpy(bytes.data(), samples.data(), samples.size_bytes());
+  const int64_t not_finite = float_words_to_ibm_words(bytes.data(), samples.size());
+  if (swaps(order)) reverse_words(bytes.data(), samples.size());
+  return not_finite;
 }
 
 void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> bytes,
@@ -359,11 +389,7 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
       }
       [[fallthrough]];
     case SampleFormat::kIeeeFloat:
-      if (swaps(order)) {
-        words_to_floats<true>(p, out.data(), out.size());
-      } else {
-        words_to_floats<false>(p, out.data(), out.size());
-      }
+      native_words(p, order, reinterpret_cast<uint8_t*>(out.data()), out.size());
       break;
     case SampleFormat::kInt32:
       for (float& v : out) {
@@ -389,8 +415,9 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
 int64_t encode_samples(SampleFormat format, ByteOrder order, std::span<const float> samples,
                        std::span<uint8_t> bytes) {
   if (format == SampleFormat::kIbmFloat) return floats_to_ibm(samples, order, bytes);
-  return swaps(order) ? floats_to_ieee_block<true>(samples.data(), bytes.data(), samples.size())
-                      : floats_to_ieee_block<false>(samples.data(), bytes.data(), samples.size());
+  std::memcpy(bytes.data(), samples.data(), samples.size_bytes());
+  if (swaps(order)) reverse_words(bytes.data(), samples.size());
+  return count_not_finite(samples.data(), samples.size());
 }
 
 // ---------------------------------------------------------------------------

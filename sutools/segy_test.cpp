@@ -514,8 +514,12 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
         }
       }
     }
-    EXPECT_EQ(file_bytes(dir / "b2").substr(0, 24), file_bytes(dir / "binary").substr(0, 24))
-        << "binary header read back as segyhdrs wrote it";
+    const std::string b2 = file_bytes(dir / "b2");
+    const std::string made = file_bytes(dir / "binary");
+    EXPECT_EQ(b2.substr(0, 12), made.substr(0, 12)) << "job, line, reel as segyhdrs wrote them";
+    EXPECT_EQ(b2.substr(14, 10), made.substr(14, 10)) << "interval, samples as segyhdrs wrote them";
+    EXPECT_EQ(korvane::load_le_i16(reinterpret_cast<const uint8_t*>(b2.data()) + 12), 1)
+        << "ntrpr: every trace is a record of its own here";
 
     const ToolRun c = run("segyclean", {}, dir / "back.su", dir / "clean.su");
     ASSERT_EQ(c.exit_status, 0) << c.stderr_text;
@@ -621,6 +625,17 @@ TEST(Segyhdrs, WritesHeaderFilesThatSegywriteUses) {
   EXPECT_EQ(file_bytes("header"), text) << "segyread writes the same header file back";
 }
 
+TEST(Segyhdrs, CopiesItsInputToTheStandardOutput) {
+  TempFolder dir;
+  write_su(dir / "in.su", line_of_traces(5, 30));
+  const ToolRun h = run("segyhdrs",
+                        {"hfile=" + (dir / "h").string(), "bfile=" + (dir / "b").string()},
+                        dir / "in.su", dir / "copy.su");
+  ASSERT_EQ(h.exit_status, 0) << h.stderr_text;
+  EXPECT_EQ(file_bytes(dir / "copy.su"), file_bytes(dir / "in.su"));
+  EXPECT_EQ(file_bytes(dir / "h").size(), kTextHeaderBytes);
+}
+
 TEST(Segyhdrs, ParametersAndBadInput) {
   TempFolder dir;
   const std::string hfile = "hfile=" + (dir / "h").string();
@@ -635,6 +650,17 @@ TEST(Segyhdrs, ParametersAndBadInput) {
   EXPECT_EQ(korvane::load_le_i16(reinterpret_cast<const uint8_t*>(binary.data()) + 16), 2000);
   write_bytes(dir / "empty.su", "");
   expect_one_line(run("segyhdrs", {hfile, bfile}, dir / "empty.su"), "segyhdrs", "no trace");
+  std::filesystem::remove(dir / "b");
+  ASSERT_EQ(run("segyhdrs", {hfile, bfile, "ns=500", "dt=1000"}, dir / "empty.su").exit_status, 0)
+      << "no input is needed when ns= and dt= are given";
+  EXPECT_EQ(korvane::load_le_i16(
+                reinterpret_cast<const uint8_t*>(file_bytes(dir / "b").data()) + 20),
+            500);
+  const std::string before = file_bytes(dir / "b");
+  write_bytes(dir / "cut.su", file_bytes(dir / "in.su") + "short");
+  EXPECT_NE(run("segyhdrs", {hfile, bfile, "hns=7"}, dir / "cut.su", dir / "copy.su").exit_status,
+            0);
+  EXPECT_EQ(file_bytes(dir / "b"), before) << "a bad input leaves the header files as they were";
   expect_one_line(run("segyhdrs", {hfile, bfile, "fold=70000"}, dir / "in.su"), "segyhdrs",
                   "fold=70000");
 }
@@ -654,6 +680,30 @@ TEST(Segywrite, DefaultHeadersWhenNoFilesAreThere) {
   EXPECT_EQ(segy[3203], 1) << "job id";
   EXPECT_EQ(segy[3221], 10);
   EXPECT_EQ(segy[3225], 1) << "IBM floats by default";
+}
+
+TEST(Segywrite, FillsTracesPerRecordWhenTheBinaryFileLeavesIt) {
+  // Two field records of 3 traces, then one of 2.
+  std::vector<TestTrace> traces;
+  for (int t = 0; t < 8; ++t) traces.push_back(make_trace(10, 1000, {{"fldr", 7 + t / 3}}));
+  TempFolder dir;
+  write_su(dir / "in.su", traces);
+  const std::string tape = "tape=" + (dir / "out.sgy").string();
+  const std::string h = "hfile=" + (dir / "h").string();
+  const std::string b = "bfile=" + (dir / "b").string();
+  auto ntrpr = [&dir](size_t trace_bytes, size_t traces_written) {
+    const std::string segy = file_bytes(dir / "out.sgy");
+    EXPECT_EQ(segy.size(), kReelHeaderBytes + traces_written * trace_bytes);
+    return (static_cast<uint8_t>(segy[3212]) << 8) | static_cast<uint8_t>(segy[3213]);
+  };
+  const size_t trace_bytes = 240 + 40;
+  ASSERT_EQ(run("segywrite", {tape, h, b}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 8), 3) << "the traces of the first record";
+  ASSERT_EQ(run("segywrite", {tape, h, b, "trmin=7"}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 2), 2) << "the first record written";
+  ASSERT_EQ(run("segyhdrs", {h, b, "ntrpr=48"}, dir / "in.su").exit_status, 0);
+  ASSERT_EQ(run("segywrite", {tape, h, b}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 8), 48) << "a value of the binary file is kept";
 }
 
 TEST(Segywrite, TraceRange) {
