@@ -84,13 +84,13 @@ class Stack {
     first_ = trace.header;
     key_ = key_value(trace.header, *options_.key);
     traces_ = 0;
-    sums_.assign(trace.samples.size(), 0.0);
+    sums_.assign(trace.samples.size(), 0.0f);
     counts_.assign(trace.samples.size(), 0.0f);
     add(trace);
   }
 
   void add(const korvane::TraceView& trace) {
-    double* sums = sums_.data();
+    float* sums = sums_.data();
     float* counts = counts_.data();
     const float* samples = trace.samples.data();
     for (size_t i = 0; i < sums_.size(); ++i) {
@@ -102,13 +102,25 @@ class Stack {
 
   // Writes the stacked trace (and its copies) and empties the stack.
   void write(korvane::SuStreamWriter& writer) {
+    // The divisor of each count, count^normpow, worked out once per count
+    // (1 for a count of 0, where the sum is 0 anyway, and for normpow=0).
+    // Stacks of more traces than the table holds (memory stays small) work
+    // the power out sample by sample.
+    auto divisor = [this](double count) {
+      if (count == 0.0 || options_.normpow == 0.0) return 1.0f;
+      return static_cast<float>(options_.normpow == 1.0 ? count : std::pow(count, options_.normpow));
+    };
     samples_.resize(sums_.size());
-    for (size_t i = 0; i < sums_.size(); ++i) {
-      double value = sums_[i];
-      if (counts_[i] > 0.0f && options_.normpow != 0.0) {
-        value /= std::pow(static_cast<double>(counts_[i]), options_.normpow);
+    if (traces_ <= kMaxDivisorTable) {
+      divisors_.resize(static_cast<size_t>(traces_) + 1);
+      for (int64_t k = 0; k <= traces_; ++k) {
+        divisors_[static_cast<size_t>(k)] = divisor(static_cast<double>(k));
       }
-      samples_[i] = static_cast<float>(value);
+      for (size_t i = 0; i < sums_.size(); ++i) {
+        samples_[i] = sums_[i] / divisors_[static_cast<size_t>(counts_[i])];
+      }
+    } else {
+      for (size_t i = 0; i < sums_.size(); ++i) samples_[i] = sums_[i] / divisor(counts_[i]);
     }
     korvane::TraceHeader header = first_;
     // nhs is 16 bits: a larger stack says 32767.
@@ -131,10 +143,13 @@ class Stack {
   double key_ = 0;
   int64_t stacked_ = 0;  // stacked traces written
   int64_t traces_ = 0;
-  std::vector<double> sums_;
+  // Sums in float, as Seismic Unix adds the traces.
+  std::vector<float> sums_;
   // Non-zero values summed, per sample; floats (exact to 2^24) so that the
   // loop of add() vectorises with the sums.
   std::vector<float> counts_;
+  static constexpr int64_t kMaxDivisorTable = 65536;
+  std::vector<float> divisors_;  // by count
   std::vector<float> samples_;
 };
 
