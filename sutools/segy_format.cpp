@@ -453,11 +453,6 @@ int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, B
   return static_cast<int16_t>(load_u16(segy.data() + 168, order));
 }
 
-void clear_unassigned_area(korvane::TraceHeader& su) {
-  std::span<uint8_t, korvane::kTraceHeaderBytes> bytes = su.bytes();
-  std::fill(bytes.begin() + kUnassignedAreaOffset, bytes.begin() + kUnassignedAreaEnd, uint8_t{0});
-}
-
 // ---------------------------------------------------------------------------
 // Binary header.
 

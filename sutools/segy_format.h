@@ -128,7 +128,6 @@ int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, B
 // are kept.
 inline constexpr size_t kUnassignedAreaOffset = 180;
 inline constexpr size_t kUnassignedAreaEnd = 210;
-void clear_unassigned_area(korvane::TraceHeader& su);
 
 // ---------------------------------------------------------------------------
 // Binary header.

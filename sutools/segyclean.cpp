@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "shared/su_stream.h"
 #include "sutools/segy_format.h"
 #include "sutools/tool_io.h"
@@ -30,11 +32,13 @@ constexpr std::string_view kSelfdoc =
 int run(const ToolArgs&) {
   korvane::SuStreamReader reader(STDIN_FILENO);
   korvane::SuStreamWriter writer(STDOUT_FILENO);
-  for_each_trace(reader, [&writer](const korvane::TraceView& trace) {
-    korvane::TraceHeader header = trace.header;
-    clear_unassigned_area(header);
-    check(writer.write(header, trace.samples), "standard output");
-    return korvane::Visit::kContinue;
+  // In place in the read buffer: the samples are passed on without a copy.
+  for_each_run(reader, [&writer](korvane::TraceRun& run) {
+    for (int64_t k = 0; k < run.count; ++k) {
+      uint8_t* header = run.bytes.data() + static_cast<size_t>(k) * run.trace_bytes;
+      std::fill(header + kUnassignedAreaOffset, header + kUnassignedAreaEnd, uint8_t{0});
+    }
+    check(writer.write_run(run), "standard output");
   });
   check(writer.flush(), "standard output");
   return 0;

@@ -1,9 +1,11 @@
 // End-to-end tests of susort, from a file and from a pipe.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +51,12 @@ class FifoFeed {
   FifoFeed(const std::filesystem::path& fifo, std::string bytes) : bytes_(std::move(bytes)) {
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     thread_ = std::thread([this, fifo] {
+      // A tool that stops before reading everything (a bad argument) must
+      // not kill the test with SIGPIPE: the write then fails with EPIPE.
+      sigset_t pipe_signal;
+      sigemptyset(&pipe_signal);
+      sigaddset(&pipe_signal, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
       const int fd = ::open(fifo.c_str(), O_WRONLY);
       if (fd < 0) return;
       size_t done = 0;
