@@ -386,6 +386,9 @@ int main(int argc, char** argv) {
       rc = 1;
       break;
     }
+    // The inputs reach the disk before any timing: segywrite's own sync
+    // would otherwise wait for their write-back too.
+    ::sync();
     g_files[records] = TestFile{path, static_cast<int64_t>(fs::file_size(path))};
     for (size_t which = 0; which < cases().size(); ++which) {
       const std::string name =
