@@ -78,6 +78,21 @@ class CanvasSink final : public PageSink {
     canvas_.polygon(to_qpoints(points));
     tick();
   }
+  void pen_style(PagePenStyle style) override {
+    canvas_.set_draw_style(style == PagePenStyle::kNone ? DrawStyle::kInvisible
+                                                        : DrawStyle::kSolid);
+  }
+  void rectangle(PagePointF corner1, PagePointF corner2) override {
+    const PagePointF corners[] = {corner1, corner2};
+    if (!inside_crop(corners)) return;
+    canvas_.set_fore_colour(pen_colour_);
+    const QPointF box[] = {{corner1.x, corner1.y},
+                           {corner2.x, corner1.y},
+                           {corner2.x, corner2.y},
+                           {corner1.x, corner2.y}};
+    canvas_.polygon(box);
+    tick();
+  }
 
  private:
   // With a crop, drawings wholly outside it are left out, so that a cropped
