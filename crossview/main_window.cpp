@@ -9,10 +9,12 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
 
+#include "crossview/exports.h"
 #include "crossview/profile_page.h"
 #include "crossview/profile_table.h"
 #include "crossview/reference_points.h"
@@ -21,6 +23,9 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/print_preview_fields.h"
+#include "platform/process.h"
+#include "shared/associated_program.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
@@ -125,8 +130,11 @@ Main::Main(const std::string& command_line, QWidget* parent) : QWidget(parent) {
   VSPrint1->document().set_margins(state_.margins);
   affiche_Velocity();
   cmbPercent2->setCurrentIndex(3);
+  cmbPercent2_Click();
   cmbZoomMode2->setCurrentIndex(0);
-  VSPrint1->set_zoom_percent(100);
+  cmbZoomMode2_Click();
+  connect(cmbPercent2, &QComboBox::currentIndexChanged, this, &Main::cmbPercent2_Click);
+  connect(cmbZoomMode2, &QComboBox::currentIndexChanged, this, &Main::cmbZoomMode2_Click);
   SSTab1->setCurrentIndex(0);
   VSPrint1->hide();
   const QStringList fonts = korvane::page_font_names();
@@ -171,20 +179,19 @@ QWidget* Main::build_load_tab() {
   auto* excel = button("Command2", "Edit with EXCEL", "Load the data Grid in EXCEL", tab);
   auto* save = button("Command4", "Save Grid", "Save your modifications on the Data Grid", tab);
   auto* print = button("Command5", "Print Grid", "Display the grid in Preview Printer", tab);
-  // The spreadsheet edit, the grid save and the grid print come later.
-  excel->setEnabled(false);
-  save->setEnabled(false);
-  print->setEnabled(false);
-  select->setGeometry(8, 8, 120, 26);
-  Text1->setGeometry(136, 8, 420, 26);
-  excel->setGeometry(8, 40, 120, 26);
-  save->setGeometry(136, 40, 120, 26);
-  print->setGeometry(264, 40, 120, 26);
+  connect(excel, &QPushButton::clicked, this, &Main::Command2_Click);
+  connect(save, &QPushButton::clicked, this, &Main::Command4_Click);
+  connect(print, &QPushButton::clicked, this, &Main::Command5_Click);
+  select->setGeometry(8, 8, 110, 26);
+  Text1->setGeometry(124, 8, 330, 26);
+  excel->setGeometry(462, 8, 110, 26);
+  save->setGeometry(578, 8, 90, 26);
+  print->setGeometry(674, 8, 90, 26);
   connect(select, &QPushButton::clicked, this, &Main::Command1_Click);
 
   DataGrid = new QTableWidget(tab);
   DataGrid->setObjectName("DataGrid");
-  DataGrid->move(8, 76);
+  DataGrid->move(8, 40);
   DataGrid->setMouseTracking(true);
   DataGrid->viewport()->setMouseTracking(true);
   DataGrid->viewport()->installEventFilter(this);
@@ -356,6 +363,7 @@ QWidget* Main::build_preview_tab() {
   fl->addWidget(ListePolices2);
   Label7 = label("Label7", {}, Frame12);
   Label18 = label("Label18", {}, Frame12);
+  Label18->setWordWrap(true);
   fl->addWidget(Label7);
   fl->addWidget(Label18);
   auto* page_setup = button("cmdPageSetup2", "P&rint Page Setup", "Page parameters setup", Frame12);
@@ -364,19 +372,25 @@ QWidget* Main::build_preview_tab() {
   cmbZoomMode2 = new QComboBox(Frame12);
   cmbZoomMode2->setObjectName("cmbZoomMode2");
   cmbZoomMode2->setToolTip("Secect presentation mode");
-  cmbZoomMode2->addItems({"Percentage", "Thumbnail", "TwoPages", "WholePage", "PageWidth", "Stretch"});
   cmbPercent2 = new QComboBox(Frame12);
   cmbPercent2->setObjectName("cmbPercent2");
   cmbPercent2->setToolTip("Zoom");
-  cmbPercent2->addItems({"25%", "50%", "75%", "100%", "150%", "200%", "400%"});
+  korvane::fill_zoom_lists(*cmbPercent2, *cmbZoomMode2);
   auto* print = button("Command14", "&Print  ", "Start paper printing", Frame12);
-  auto* copy = button("Command15", "Copy to &clipboard", {}, Frame12);
-  auto* picture = button("Command16", "Save as picture", {}, Frame12);
-  auto* program = button("Command17", "Graphical program", {}, Frame12);
-  // Set-up, zoom, printing and pictures come later.
+  auto* copy = button("Command15", "Copy to &clipboard", "Click here to copy your plot in the clipboard",
+                      Frame12);
+  auto* picture =
+      button("Command16", "Save as picture", "Save the displayed plot to Windows metafile", Frame12);
+  auto* program = button("Command17", "Graphical program",
+                         "Click here to launch the selected graphical program", Frame12);
+  connect(page_setup, &QPushButton::clicked, this, &Main::cmdPageSetup2_Click);
+  connect(printer_setup, &QPushButton::clicked, this, &Main::cmdPrinterSetup2_Click);
+  connect(print, &QPushButton::clicked, this, &Main::Command14_Click);
+  connect(copy, &QPushButton::clicked, this, &Main::Command15_Click);
+  connect(picture, &QPushButton::clicked, this, &Main::Command16_Click);
+  connect(program, &QPushButton::clicked, this, &Main::Command17_Click);
   for (QWidget* w : std::initializer_list<QWidget*>{page_setup, printer_setup, cmbZoomMode2,
                                                     cmbPercent2, print, copy, picture, program}) {
-    w->setEnabled(false);
     fl->addWidget(w);
   }
   fl->addStretch(1);
@@ -432,9 +446,11 @@ void Main::show_grid() {
   korvane::grid_set_fixed(*DataGrid, state_.grid.empty() ? 0 : 1, 0);
 }
 
-void Main::paper_label() {
-  auto mm = [](double twips) {
-    return korvane::number_text(korvane::nearest(twips / korvane::kTwipsPerMillimetre));
+void Main::paper_label(bool nearest) {
+  auto mm = [nearest](double twips) {
+    const double millimetres = twips / korvane::kTwipsPerMillimetre;
+    return korvane::number_text(nearest ? korvane::nearest(millimetres)
+                                        : std::floor(millimetres));
   };
   Label18->setText(qs("Paper size= " + mm(VSPrint1->page_height()) + " / " +
                       mm(VSPrint1->page_width())));
@@ -482,6 +498,12 @@ void Main::Trace_Profil() {
   if (!crossview::Trace_Profil(state_, doc, &lookup)) return;
   VSPrint1->refresh();
   VSPrint1->show();
+  show_page_top();
+}
+
+void Main::show_page_top() {
+  // The title and the profile stand at the top of the page: show that part.
+  for (QScrollBar* bar : VSPrint1->findChildren<QScrollBar*>()) bar->setValue(bar->minimum());
 }
 
 void Main::Calcul_RGB() {
@@ -515,6 +537,7 @@ void Main::Command1_Click() {
   WindowPrompts prompts;
   // All or nothing: path, title and table change only when the load succeeds.
   if (crossview::Lecture_CSV(state_, path, prompts) != LoadOutcome::kLoaded) return;
+  loaded_path_ = path;
   state_.CSV_Path = path;
   state_.CSV_File_Name = slash == std::string::npos ? path : path.substr(slash + 1);
   state_.boxes.Text1 = path;
@@ -585,6 +608,161 @@ void Main::SSTab1_Click(int tab) {
   } else {
     VSPrint1->hide();
   }
+}
+
+// ------------------------------------------------- preview, set-up, printing
+
+void Main::cmbPercent2_Click() {
+  korvane::percent_click(*VSPrint1, *cmbPercent2);
+  show_page_top();
+}
+
+void Main::cmbZoomMode2_Click() {
+  korvane::zoom_mode_click(*VSPrint1, *cmbPercent2, *cmbZoomMode2);
+  show_page_top();
+}
+
+void Main::cmdPageSetup2_Click() {
+  // Cancelling still refreshes the labels and redraws.
+  (void)VSPrint1->setup_dialog(1);
+  state_.margins = VSPrint1->document().margins();
+  Label7->setText(VSPrint1->device_name());
+  paper_label(false);
+  Trace_Profil();
+}
+
+void Main::cmdPrinterSetup2_Click() {
+  (void)VSPrint1->setup_dialog(0);
+  Label7->setText(VSPrint1->device_name());
+  paper_label(true);
+  Trace_Profil();
+}
+
+void Main::Command14_Click() {
+  const korvane::Status printed = VSPrint1->print_document();
+  if (!printed && printed.error().code != korvane::ErrorCode::kCancelled) {
+    korvane::message_box(korvane::preview_error_text(static_cast<int>(korvane::PreviewError::kPrinter)) +
+                             "\n" + qs(printed.error().detail),
+                         Buttons::kOk, Icon::kCritical, kMsgTitle);
+  }
+}
+
+// ------------------------------------------------------------------ exports
+
+void Main::error_box(const std::string& number_and_reason) {
+  korvane::message_box(qs("Error nb " + number_and_reason + " happens"), Buttons::kOk,
+                       Icon::kCritical, kMsgTitle);
+}
+
+void Main::Save_WMF(std::string& name) {
+  const std::optional<std::string> proposed = picture_name(state_.CSV_File_Name);
+  if (!proposed) {
+    error_box(" 5  No table was selected: the picture has no name");
+    return;
+  }
+  name = *proposed;
+  const std::optional<QString> typed = korvane::input_box("Enter the file name", "WMF file option",
+                                                          qs(name));
+  // Cancel, or an emptied name: nothing is written.
+  if (!typed || typed->isEmpty()) return;
+  name = ss(*typed);
+  if (korvane::file_exists(name) &&
+      korvane::message_box(qs(name + " alreday exists, replace this file ?"), Buttons::kYesNo,
+                           Icon::kQuestion, kMsgTitle) != Answer::kYes) {
+    return;
+  }
+  (void)VSPrint1->copy_picture(false);
+  // The picture replaces the old file only once it is written whole.
+  if (korvane::Status saved = VSPrint1->save_picture_svg(name, false); !saved) {
+    error_box(" 75  " + saved.error().detail);
+  }
+}
+
+void Main::Command15_Click() {
+  (void)VSPrint1->copy_picture(false);
+}
+
+void Main::Command16_Click() {
+  std::string name;
+  Save_WMF(name);
+}
+
+void Main::Command17_Click() {
+  std::string name;
+  Save_WMF(name);
+  const std::string program = korvane::GetAssociatedExecutable("SVG");
+  if (program.empty()) {
+    korvane::message_box("You must install a graphical program associated with WMF  ",
+                         Buttons::kOk, Icon::kCritical, kMsgTitle);
+    return;
+  }
+  if (!korvane::start_program(qs(program))) {
+    korvane::message_box(qs("Unable to launch " + program));
+  }
+}
+
+std::vector<korvane::CsvRow> Main::grid_rows() const {
+  std::vector<korvane::CsvRow> rows(static_cast<std::size_t>(DataGrid->rowCount()));
+  for (int r = 0; r < DataGrid->rowCount(); ++r) {
+    for (int c = 0; c < DataGrid->columnCount(); ++c) {
+      rows[r].push_back(ss(korvane::grid_text(*DataGrid, r, c)));
+    }
+  }
+  return rows;
+}
+
+void Main::Command2_Click() {
+  const std::string path = state_.boxes.Text1;
+  if (!korvane::file_exists(path)) {
+    korvane::message_box(qs(path + " not exists"), Buttons::kOk, Icon::kCritical, kMsgTitle);
+    return;
+  }
+  if (korvane::message_box("Do you want to edit the grid ( keep CSV format only), then save the "
+                           "CSV and re-load the Data grid to display corrections",
+                           Buttons::kYesNo, Icon::kNone, kMsgTitle) != Answer::kYes) {
+    return;
+  }
+  // The grid goes over the file only when it was loaded from that file: a
+  // path given on the command line, with nothing loaded, keeps its rows.
+  if (path == loaded_path_ && DataGrid->rowCount() > 0) {
+    if (korvane::Status saved = korvane::grid_save_csv(*DataGrid, qs(path)); !saved) {
+      korvane::message_box(qs("Cannot write " + saved.error().detail), Buttons::kOk,
+                           Icon::kCritical, kMsgTitle);
+      return;
+    }
+  }
+  if (korvane::Status converted = convert_to_semicolons(path); !converted) {
+    korvane::message_box(qs("Cannot write " + converted.error().detail), Buttons::kOk,
+                         Icon::kCritical, kMsgTitle);
+    return;
+  }
+  const std::string program = korvane::GetAssociatedExecutable("CSV");
+  if (program.empty()) {
+    korvane::message_box("You must install a EXCEL", Buttons::kOk, Icon::kCritical, kMsgTitle);
+    return;
+  }
+  // The path travels as one argument: blanks and ";" in it are safe.
+  if (!korvane::start_program(qs(program), {qs(path)})) {
+    korvane::message_box(qs("Unable to launch " + program));
+  }
+}
+
+void Main::Command4_Click() {
+  Save_Grid(state_, grid_rows());
+}
+
+void Main::Command5_Click() {
+  Grid_Preview = true;
+  VSPrint1->start_doc();
+  korvane::render_table_window(VSPrint1->document(), *DataGrid);
+  VSPrint1->end_doc();
+  show_page_top();
+  if (SSTab1->currentIndex() == 2) {
+    place_preview();
+  } else {
+    SSTab1->setCurrentIndex(2);
+  }
+  Grid_Preview = false;
 }
 
 // ----------------------------------------------------------- window events

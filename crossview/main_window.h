@@ -55,6 +55,9 @@ class Main : public QWidget {
   void Trace_Profil();
   void Calcul_RGB();
   void affiche_Velocity();
+  // Asks for the picture's name (proposed in `name`) and saves the page
+  // there; `name` then holds the name typed.
+  void Save_WMF(std::string& name);
 
  public slots:
   void Command1_Click();   // "Select a file"
@@ -65,6 +68,17 @@ class Main : public QWidget {
   void colour_box_click(int box);  // 0..15
   void anchor_click(int anchor);   // 0..2
   void line_colour_click(bool correlation);
+  void cmbPercent2_Click();
+  void cmbZoomMode2_Click();
+  void cmdPageSetup2_Click();
+  void cmdPrinterSetup2_Click();
+  void Command14_Click();  // "&Print  "
+  void Command15_Click();  // clipboard
+  void Command16_Click();  // picture file
+  void Command17_Click();  // graphical program
+  void Command2_Click();   // spreadsheet edit
+  void Command4_Click();   // "Save Grid"
+  void Command5_Click();   // "Print Grid"
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -83,13 +97,19 @@ class Main : public QWidget {
   void show_colour(QLineEdit* box, PageColour colour);
   void show_grid();
   void place_preview();
-  void paper_label();
+  void show_page_top();
+  // The paper size in millimetres, rounded to the nearest (else down).
+  void paper_label(bool nearest = true);
+  // The grid's cells as rows.
+  std::vector<korvane::CsvRow> grid_rows() const;
+  void error_box(const std::string& number_and_reason);
   void load_manual();
   // The open dialog of a table or reference-point file, in the data folder.
   std::optional<QString> choose_csv(const char* filter) const;
 
   CrossviewState state_;
   bool Grid_Preview = false;
+  std::string loaded_path_;  // the file the grid was loaded from
   bool showing_ = false;  // show_boxes at work: change rules stay quiet
 
   QTabWidget* SSTab1 = nullptr;

@@ -163,6 +163,17 @@ TEST_F(MainTest, Screenshot) {
   }
   const QImage page = window.preview().picture(false, 100);
   EXPECT_TRUE(page.save(QString("%1-page.png").arg(base)));
+  tabs->setCurrentIndex(2);
+  control<QComboBox>(window, "cmbZoomMode2")->setCurrentIndex(3);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(QString("%1-whole.png").arg(base)));
+  control<QComboBox>(window, "cmbPercent2")->setCurrentIndex(4);
+  control<QComboBox>(window, "cmbZoomMode2")->setCurrentIndex(0);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.grab().save(QString("%1-150.png").arg(base)));
+  // Without a printer the page goes to a PDF file.
+  dialogs.expect_save_file(QString("%1.pdf").arg(base), {}, korvane::Match::kContains);
+  window.Command14_Click();
 }
 
 }  // namespace

@@ -61,6 +61,47 @@ int32_t station_count(const std::vector<CsvRow>& grid) {
   return count;
 }
 
+Selection select_stations(const std::vector<CsvRow>& grid, int32_t first, int32_t last) {
+  Selection out;
+  std::vector<ProfileEntry>& entries = out.entries;
+  double distance = 0, highest = 0;
+  int32_t last_station = 0, last_v1 = 0, last_v2 = 0, last_v3 = 0, last_v4 = 0;
+  for (std::size_t r = 1; r < grid.size(); ++r) {
+    const CsvRow& row = grid[r];
+    // A value past 32 bits keeps the value the previous row gave.
+    last_station = read_whole(cell(row, rt::kStation), last_station);
+    const int32_t s = last_station;
+    if (s < first || s > last) continue;
+    ProfileEntry e;
+    e.station = s;
+    e.x = korvane::leading_number(cell(row, rt::kX));
+    e.y = korvane::leading_number(cell(row, rt::kY));
+    e.z = korvane::leading_number(cell(row, rt::kZ));
+    e.v1 = last_v1 = read_whole(cell(row, rt::kV1), last_v1);
+    e.e1 = korvane::leading_number(cell(row, rt::kE1));
+    e.v2 = last_v2 = read_whole(cell(row, rt::kV2), last_v2);
+    e.e2 = korvane::leading_number(cell(row, rt::kE2));
+    e.v3 = last_v3 = read_whole(cell(row, rt::kV3), last_v3);
+    e.e3 = korvane::leading_number(cell(row, rt::kE3));
+    e.v4 = last_v4 = read_whole(cell(row, rt::kV4), last_v4);
+    if (e.z > highest) {
+      highest = e.z;
+      out.datum = korvane::plain_text(std::floor(e.z / 10) * 10 + 10);
+    }
+    const double thickness = e.e1 + e.e2 + e.e3;
+    if (thickness > out.max_thickness) out.max_thickness = thickness;
+    if (!entries.empty()) {
+      const ProfileEntry& p = entries.back();
+      distance += std::sqrt((e.x - p.x) * (e.x - p.x) + (e.y - p.y) * (e.y - p.y));
+      e.distance = distance;
+      out.length = distance;
+    }
+    entries.push_back(e);
+  }
+
+  return out;
+}
+
 LoadOutcome Lecture_CSV(CrossviewState& state, const std::string& path, LoadPrompts& prompts) {
   if (!korvane::file_exists(path)) return LoadOutcome::kMissing;
   korvane::Result<std::string> bytes = normalise_separators(path);
@@ -105,53 +146,17 @@ LoadOutcome Lecture_CSV(CrossviewState& state, const std::string& path, LoadProm
     return LoadOutcome::kStationsRefused;
   }
 
-  std::vector<ProfileEntry> entries;
-  double distance = 0, max_thickness = 0, length = 0, highest = 0;
-  std::optional<std::string> datum;
-  int32_t last_station = 0, last_v1 = 0, last_v2 = 0, last_v3 = 0, last_v4 = 0;
-  for (std::size_t r = 1; r < grid.size(); ++r) {
-    const CsvRow& row = grid[r];
-    // A value past 32 bits keeps the value the previous row gave.
-    last_station = read_whole(cell(row, rt::kStation), last_station);
-    const int32_t s = last_station;
-    if (s < first || s > last) continue;
-    ProfileEntry e;
-    e.station = s;
-    e.x = korvane::leading_number(cell(row, rt::kX));
-    e.y = korvane::leading_number(cell(row, rt::kY));
-    e.z = korvane::leading_number(cell(row, rt::kZ));
-    e.v1 = last_v1 = read_whole(cell(row, rt::kV1), last_v1);
-    e.e1 = korvane::leading_number(cell(row, rt::kE1));
-    e.v2 = last_v2 = read_whole(cell(row, rt::kV2), last_v2);
-    e.e2 = korvane::leading_number(cell(row, rt::kE2));
-    e.v3 = last_v3 = read_whole(cell(row, rt::kV3), last_v3);
-    e.e3 = korvane::leading_number(cell(row, rt::kE3));
-    e.v4 = last_v4 = read_whole(cell(row, rt::kV4), last_v4);
-    if (e.z > highest) {
-      highest = e.z;
-      datum = korvane::plain_text(std::floor(e.z / 10) * 10 + 10);
-    }
-    const double thickness = e.e1 + e.e2 + e.e3;
-    if (thickness > max_thickness) max_thickness = thickness;
-    if (!entries.empty()) {
-      const ProfileEntry& p = entries.back();
-      distance += std::sqrt((e.x - p.x) * (e.x - p.x) + (e.y - p.y) * (e.y - p.y));
-      e.distance = distance;
-      length = distance;
-    }
-    entries.push_back(e);
-  }
-
+  Selection selection = select_stations(grid, first, last);
   state.grid = std::move(grid);
   state.Station_Count = count;
   state.File_First_Station = file_first;
   state.First_Station = first;
   state.Last_Station = last;
   state.Grid_Rows = static_cast<int32_t>(state.grid.size());
-  state.Profile_Data = std::move(entries);
-  state.Max_Thickness = max_thickness;
-  state.Profile_Length = length;
-  if (datum) state.boxes.Text2 = *datum;
+  state.Profile_Data = std::move(selection.entries);
+  state.Max_Thickness = selection.max_thickness;
+  state.Profile_Length = selection.length;
+  if (selection.datum) state.boxes.Text2 = *selection.datum;
   return LoadOutcome::kLoaded;
 }
 

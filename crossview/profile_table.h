@@ -54,6 +54,18 @@ int32_t station_count(const std::vector<korvane::CsvRow>& grid);
 // leading blank when not negative; 0 when the row names no entry.
 std::string grid_tool_tip(const CrossviewState& state, int grid_row);
 
+// The stations of grid rows 1 on whose number lies in first..last, in file
+// order, with their distances, the thickest column, the profile length and
+// the datum text for the highest elevation above 0 (none when no elevation
+// is above 0).
+struct Selection {
+  std::vector<ProfileEntry> entries;
+  double max_thickness = 0;
+  double length = 0;
+  std::optional<std::string> datum;
+};
+Selection select_stations(const std::vector<korvane::CsvRow>& grid, int32_t first, int32_t last);
+
 // A station, velocity, coordinate or thickness of a grid cell.
 int32_t read_whole(const std::string& text, int32_t previous);
 
