@@ -478,6 +478,7 @@ void Main::load_manual() {
 void Main::Lecture_CSV(const std::string& path) {
   WindowPrompts prompts;
   if (crossview::Lecture_CSV(state_, path, prompts) != LoadOutcome::kLoaded) return;
+  loaded_path_ = path;
   show_grid();
   show_boxes();
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "crossview/main_window.h"
 #include "crossview/test_tables.h"
 #include "platform/dialog_double.h"
@@ -207,6 +209,17 @@ TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {
     window_->Command16_Click();
   }
   EXPECT_EQ(ts::read_file(picture), "old");
+  if (geteuid() != 0) {  // the superuser writes into read-only folders
+    fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    dialogs.expect_input("Enter the file name", QString::fromStdString(picture.string()));
+    dialogs.expect_message(QString::fromStdString(picture.string()) +
+                               " alreday exists, replace this file ?",
+                           Answer::kYes);
+    dialogs.expect_message("Error nb  75  ", Answer::kOk, Match::kContains);
+    window_->Command16_Click();
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    EXPECT_EQ(ts::read_file(picture), "old");
+  }
 
   dialogs.expect_input("Enter the file name", std::nullopt);  // Cancel writes nothing
   window_->Command16_Click();
@@ -226,11 +239,13 @@ class SpreadsheetTest : public ExportsTest {
     fs::permissions(stub_, fs::perms::owner_all);
   }
   void associate() {
-    ts::write_file(folder_ / "desktop/data/mime/globs2", "50:text/csv:*.csv\n");
+    ts::write_file(folder_ / "desktop/data/mime/globs2",
+                   "50:text/csv:*.csv\n50:image/svg+xml:*.svg\n");
     ts::write_file(folder_ / "desktop/data/applications/sheet.desktop",
                    "[Desktop Entry]\nType=Application\nName=Sheet\nExec=" + stub_.string() + " %f\n");
     ts::write_file(folder_ / "desktop/config/mimeapps.list",
-                   "[Default Applications]\ntext/csv=sheet.desktop\n");
+                   "[Default Applications]\ntext/csv=sheet.desktop\n"
+                   "image/svg+xml=sheet.desktop\n");
   }
   std::string wait_for_args() {
     for (int i = 0; i < 200 && !fs::exists(args_); ++i) {
@@ -257,6 +272,19 @@ TEST_F(SpreadsheetTest, GridSavedConvertedAndHandedOverAsOneArgument) {
   for (const std::string& name : ts::folder_entries(folder_.path())) {
     EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
   }
+}
+
+TEST_F(SpreadsheetTest, GraphicalProgramStartsWithoutArgumentsEvenAfterACancel) {
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Error nb ", Answer::kOk, Match::kContains);  // no table yet
+  dialogs.expect_message("You must install a graphical program associated with WMF  ",
+                         Answer::kOk);
+  window_->Command17_Click();
+  associate();
+  load(csv_);
+  dialogs.expect_input("Enter the file name", std::nullopt);
+  window_->Command17_Click();
+  EXPECT_EQ(wait_for_args(), "0|");
 }
 
 TEST_F(SpreadsheetTest, MissingFileNoAssociationAndACommandLinePath) {
