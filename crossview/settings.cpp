@@ -4,6 +4,7 @@
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "shared/profile.h"
+#include "shared/text_encoding.h"
 
 namespace crossview {
 
@@ -50,7 +51,9 @@ void Lecture_INI(CrossviewState& state, const std::filesystem::path& path) {
   if (auto font = korvane::to_int16(korvane::leading_number(read(profile, "Draw_Parameter", "Font", "8")))) {
     b.Text3 = std::to_string(*font);
   }
-  state.Data_Folder = read(profile, "Draw_Parameter", "Repertoire", default_data_folder());
+  // Texts written on Windows come in its code page; the suite writes UTF-8.
+  state.Data_Folder =
+      korvane::decode_text(read(profile, "Draw_Parameter", "Repertoire", default_data_folder()));
   b.Text15 = colour_of(read(profile, "File", "Color6", "255"), b.Text15);
   state.margins.left = korvane::leading_number(read(profile, "Marge", "Left_Margin", "1134"));
   state.margins.top = korvane::leading_number(read(profile, "Marge", "Upper_Margin", "1134"));
@@ -70,8 +73,8 @@ void Lecture_INI(CrossviewState& state, const std::filesystem::path& path) {
   b.Text11 = number_box(read(profile, "Profile", "MinRes", "10"));
   b.Text12 = number_box(read(profile, "Profile", "MaxRes", "2000"));
   velocity_step(b);
-  b.Text10 = read(profile, "File", "Titre", kDefaultTitle);
-  b.Text18 = read(profile, "File", "XYZ", "");
+  b.Text10 = korvane::decode_text(read(profile, "File", "Titre", kDefaultTitle));
+  b.Text18 = korvane::decode_text(read(profile, "File", "XYZ", ""));
 }
 
 korvane::Status Ecriture_INI(const CrossviewState& state, const std::filesystem::path& path) {

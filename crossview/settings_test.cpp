@@ -35,10 +35,13 @@ TEST(Settings, NoFileGivesTheDefaults) {
 TEST(Settings, WrittenValuesComeBackWholeAndOtherKeysStay) {
   ts::TempFolder folder;
   const auto path = folder / "crossview.ini";
-  ts::write_file(path, "[Other]\r\nKeep=1\r\n[LUMETRA]\r\nAmplitude3= 255\r\n");
+  ts::write_file(path,
+                 "[Other]\r\nKeep=1\r\n[LUMETRA]\r\nAmplitude3= 255\r\n"
+                 "[File]\r\nTitre=Profil r\xe9" "fraction\r\n");
   CrossviewState state;
   Lecture_INI(state, path);
   EXPECT_EQ(state.boxes.colours[2], 255u);
+  EXPECT_EQ(state.boxes.Text10, "Profil réfraction");  // written in Windows-1252
   state.boxes.Text10 = std::string(60, 'T');
   state.boxes.Text14 = "0250";
   state.boxes.Text3 = "8.6";
