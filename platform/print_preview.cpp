@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,7 +18,9 @@
 
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/grid.h"
 #include "platform/print_output.h"
+#include "platform/print_preview_fields.h"
 
 namespace korvane {
 
@@ -76,6 +79,21 @@ class CanvasSink final : public PageSink {
     if (!inside_crop(points)) return;
     canvas_.set_fore_colour(pen_colour_);
     canvas_.polygon(to_qpoints(points));
+    tick();
+  }
+  void pen_style(PagePenStyle style) override {
+    canvas_.set_draw_style(style == PagePenStyle::kNone ? DrawStyle::kInvisible
+                                                        : DrawStyle::kSolid);
+  }
+  void rectangle(PagePointF corner1, PagePointF corner2) override {
+    const PagePointF corners[] = {corner1, corner2};
+    if (!inside_crop(corners)) return;
+    canvas_.set_fore_colour(pen_colour_);
+    const QPointF box[] = {{corner1.x, corner1.y},
+                           {corner2.x, corner1.y},
+                           {corner2.x, corner2.y},
+                           {corner1.x, corner2.y}};
+    canvas_.polygon(box);
     tick();
   }
 
@@ -214,6 +232,56 @@ Status render_page(const PageDocument& document, std::size_t index, CanvasTarget
   page.replay(sink);
   draw_header(document, page.header(), canvas);
   return {};
+}
+
+void render_table_window(PageDocument& document, const QTableWidget& table) {
+  if (!document.is_open() || table.rowCount() == 0 || table.columnCount() == 0) return;
+  const double twips_x = twips_per_pixel_x(table);
+  const double twips_y = twips_per_pixel_y(table);
+  const QWidget& view = *table.viewport();
+  auto in_view = [](int first, int last, int count) {
+    if (first < 0) return std::pair{0, -1};
+    return std::pair{first, last < 0 ? count - 1 : last};
+  };
+  const auto [first_row, last_row] =
+      in_view(table.rowAt(0), table.rowAt(view.height() - 1), table.rowCount());
+  const auto [first_column, last_column] =
+      in_view(table.columnAt(0), table.columnAt(view.width() - 1), table.columnCount());
+  const PageMargins& m = document.margins();
+  const double right = document.page_width() - m.right;
+  const double bottom = document.page_height() - m.bottom;
+  std::vector<int> columns, rows;
+  std::vector<double> xs{m.left}, ys{m.top};
+  for (int c = first_column; c <= last_column; ++c) {
+    if (table.isColumnHidden(c)) continue;
+    const double width = table.columnWidth(c) * twips_x;
+    if (xs.back() + width > right) break;
+    xs.push_back(xs.back() + width);
+    columns.push_back(c);
+  }
+  for (int r = first_row; r <= last_row; ++r) {
+    if (table.isRowHidden(r)) continue;
+    const double height = table.rowHeight(r) * twips_y;
+    if (ys.back() + height > bottom) break;
+    ys.push_back(ys.back() + height);
+    rows.push_back(r);
+  }
+  if (rows.empty() || columns.empty()) return;
+  const double points = table.font().pointSizeF();
+  if (points > 0) document.set_font_size(points);
+  document.set_text_angle(0);
+  document.set_pen_width(0);
+  // Texts sit a little inside their cells, as the window draws them.
+  constexpr double kInset = 45;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    table_cell_bold(document, rows[i]);
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      const QString text = grid_text(table, rows[i], columns[j]);
+      if (!text.isEmpty()) document.text_at(xs[j] + kInset, ys[i] + kInset, text.toStdString());
+    }
+  }
+  for (double y : ys) document.line(xs.front(), y, xs.back(), y);
+  for (double x : xs) document.line(x, ys.front(), x, ys.back());
 }
 
 QStringList page_font_names() {

@@ -22,6 +22,7 @@
 #include "shared/result.h"
 
 class QPrinter;
+class QTableWidget;
 
 namespace korvane {
 
@@ -58,6 +59,14 @@ Result<QByteArray> page_svg(const PageDocument& document, std::size_t index,
 // The same written to `path` (safely: a temporary file renamed into place).
 Status save_page_svg(const PageDocument& document, std::size_t index, const std::string& path,
                      const std::optional<QRectF>& crop = std::nullopt);
+
+// Draws `table` as its window shows it into the open page of `document`:
+// the rows and columns in view (scrolled, hidden ones left out), their
+// texts, column widths and row heights, from the document's top-left margin
+// corner, as text and grid lines, leaving out the columns and rows that
+// would cross the right or bottom margin. Row 0 (the headings) is bold, the
+// others regular (table_cell_bold). Nothing outside a document.
+void render_table_window(PageDocument& document, const QTableWidget& table);
 
 // Font names that pages can use (the printer's fonts on the old platform):
 // the families the system has, sorted.

@@ -49,6 +49,16 @@ PagePointF to_float(PagePoint p) {
 
 }  // namespace
 
+// ------------------------------------------------------------------ PageSink
+
+void PageSink::rectangle(PagePointF corner1, PagePointF corner2) {
+  const PagePointF corners[] = {corner1,
+                                {corner2.x, corner1.y},
+                                corner2,
+                                {corner1.x, corner2.y}};
+  polygon(corners);
+}
+
 // ------------------------------------------------------------------ PageList
 
 void PageList::replay(PageSink& sink) const {
@@ -84,6 +94,14 @@ void PageList::replay(PageSink& sink) const {
         break;
       case Op::kLine:
         sink.line(points_[point], points_[point + 1]);
+        point += 2;
+        break;
+      case Op::kPenStyle:
+        sink.pen_style(static_cast<PagePenStyle>(words_[word]));
+        ++word;
+        break;
+      case Op::kRectangle:
+        sink.rectangle(points_[point], points_[point + 1]);
         point += 2;
         break;
       case Op::kPolyline:
@@ -180,6 +198,11 @@ PageList* PageDocument::open_page() {
 }
 
 void PageDocument::sync_pen(PageList& page) {
+  if (recorded_.pen_style != pen_style_) {
+    page.ops_.push_back(PageList::Op::kPenStyle);
+    page.words_.push_back(static_cast<std::uint32_t>(pen_style_));
+    recorded_.pen_style = pen_style_;
+  }
   if (recorded_.has_pen && recorded_.pen_colour == pen_colour_ && recorded_.pen_width == pen_width_)
     return;
   page.ops_.push_back(PageList::Op::kPen);
@@ -281,6 +304,17 @@ void PageDocument::polygon(std::span<const PagePoint> points) {
   sync_pen(*page);
   sync_brush(*page);
   add_points(*page, PageList::Op::kPolygon, points);
+}
+
+void PageDocument::rectangle(double x1, double y1, double x2, double y2) {
+  PageList* page = open_page();
+  if (page == nullptr) return;
+  sync_pen(*page);
+  sync_brush(*page);
+  page->ops_.push_back(PageList::Op::kRectangle);
+  page->points_.push_back(to_float({x1, y1}));
+  page->points_.push_back(to_float({x2, y2}));
+  ++page->primitives_;
 }
 
 Status PageDocument::polyline(std::string_view point_string) {

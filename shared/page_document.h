@@ -53,6 +53,10 @@ struct PagePointF {
 
 enum class PageBrush : std::uint8_t { kSolid = 0, kTransparent = 1 };
 
+// The pen's style: solid, or none (lines and outlines are not drawn; fills
+// still are). Kept until set again.
+enum class PagePenStyle : std::uint8_t { kSolid = 0, kNone = 5 };
+
 // Twips. One inch each until a set-up dialog or a layout changes them.
 struct PageMargins {
   double left = 1440;
@@ -93,6 +97,13 @@ class PageSink {
   virtual void line(PagePointF from, PagePointF to) = 0;
   virtual void polyline(std::span<const PagePointF> points) = 0;
   virtual void polygon(std::span<const PagePointF> points) = 0;
+  // Only pages that used a style other than solid send it, so a sink that
+  // draws every line solid may leave it out.
+  virtual void pen_style(PagePenStyle /*style*/) {}
+  // A rectangle between two corners as given (either may be the upper one),
+  // filled with the brush and outlined with the pen. By default drawn as the
+  // polygon of its four corners.
+  virtual void rectangle(PagePointF corner1, PagePointF corner2);
 };
 
 // The display list of one page.
@@ -108,7 +119,18 @@ class PageList {
 
  private:
   friend class PageDocument;
-  enum class Op : std::uint8_t { kPen, kBrush, kFont, kAngle, kText, kLine, kPolyline, kPolygon };
+  enum class Op : std::uint8_t {
+    kPen,
+    kBrush,
+    kFont,
+    kAngle,
+    kText,
+    kLine,
+    kPolyline,
+    kPolygon,
+    kPenStyle,
+    kRectangle
+  };
 
   std::vector<Op> ops_;
   std::vector<PagePointF> points_;    // line: 2, text: 1, polyline and polygon: their count
@@ -154,6 +176,8 @@ class PageDocument {
   // Twips; 0 is the thinnest line the device draws. Negative values are ignored.
   double pen_width() const { return pen_width_; }
   void set_pen_width(double twips);
+  PagePenStyle pen_style() const { return pen_style_; }
+  void set_pen_style(PagePenStyle style) { pen_style_ = style; }
   PageColour brush_colour() const { return brush_colour_; }
   void set_brush_colour(PageColour colour) { brush_colour_ = colour; }
   PageBrush brush_style() const { return brush_style_; }
@@ -213,6 +237,10 @@ class PageDocument {
   // Closed polygon (odd-even filling), outlined with the pen and filled with
   // the brush.
   void polygon(std::span<const PagePoint> points);
+  // Rectangle from (x1, y1) to (x2, y2), corners as given (a bottom above
+  // the top is drawn all the same), filled with the brush and outlined with
+  // the pen unless its style is none.
+  void rectangle(double x1, double y1, double x2, double y2);
   // The same from a point string (parse_point_string); a string that does
   // not parse draws nothing and gives the parse error.
   Status polyline(std::string_view point_string);
@@ -237,6 +265,7 @@ class PageDocument {
   double current_y_ = 0;
   PageColour pen_colour_ = 0;
   double pen_width_ = 0;
+  PagePenStyle pen_style_ = PagePenStyle::kSolid;
   PageColour brush_colour_ = 0xFFFFFF;
   PageBrush brush_style_ = PageBrush::kSolid;
   double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
@@ -251,6 +280,7 @@ class PageDocument {
     bool has_pen = false, has_brush = false, has_text = false, has_angle = false;
     PageColour pen_colour = 0;
     double pen_width = 0;
+    PagePenStyle pen_style = PagePenStyle::kSolid;  // a page starts solid
     PageColour brush_colour = 0;
     PageBrush brush_style = PageBrush::kSolid;
     PageFont font;

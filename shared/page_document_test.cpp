@@ -144,6 +144,57 @@ TEST(PageDocument, PolygonTakesTheBrushAndTheHeaderIsKeptWithItsPage) {
   EXPECT_EQ(header.font_name, "Arial");
 }
 
+// A sink that also takes pen styles and rectangles.
+class StyleSink final : public PageSink {
+ public:
+  std::vector<std::string> log;
+  void pen(PageColour, double) override { log.push_back("pen"); }
+  void brush(PageColour colour, PageBrush) override {
+    log.push_back("brush " + std::to_string(colour));
+  }
+  void font(const PageFont&, PageColour) override {}
+  void text_angle(double) override {}
+  void text(PagePointF, std::string_view) override {}
+  void line(PagePointF, PagePointF) override { log.push_back("line"); }
+  void polyline(std::span<const PagePointF>) override {}
+  void polygon(std::span<const PagePointF>) override { log.push_back("polygon"); }
+  void pen_style(PagePenStyle style) override {
+    log.push_back("style " + std::to_string(static_cast<int>(style)));
+  }
+  void rectangle(PagePointF a, PagePointF b) override {
+    log.push_back("rect " + std::to_string(static_cast<int>(a.x)) + " " +
+                  std::to_string(static_cast<int>(a.y)) + " " +
+                  std::to_string(static_cast<int>(b.x)) + " " +
+                  std::to_string(static_cast<int>(b.y)));
+  }
+};
+
+TEST(PageDocument, RectanglesKeepTheirCornersAndThePenStyleHoldsUntilSetAgain) {
+  PageDocument doc;
+  doc.start_doc();
+  doc.set_brush_colour(0xFF);
+  doc.rectangle(100, 500, 300, 200);  // bottom above the top: kept as given
+  doc.set_pen_style(PagePenStyle::kNone);
+  doc.rectangle(0, 0, 10, 10);
+  doc.line(0, 0, 5, 5);  // still without a pen
+  doc.set_pen_style(PagePenStyle::kSolid);
+  doc.line(0, 0, 5, 5);
+  doc.end_doc();
+  StyleSink sink;
+  doc.pages()[0].replay(sink);
+  EXPECT_EQ(sink.log, (std::vector<std::string>{"pen", "brush 255", "rect 100 500 300 200",
+                                                "style 5", "rect 0 0 10 10", "line", "style 0",
+                                                "line"}));
+  EXPECT_EQ(doc.pages()[0].primitive_count(), 4u);
+
+  // A sink that knows neither gets the rectangle as its four corners and no
+  // style at all: pages that never leave the solid pen replay as before.
+  EXPECT_EQ(replay(doc), (std::vector<std::string>{"pen 0 0.000000", "brush 255 0", "polygon 4",
+                                                   "polygon 4", "line 0.000000 0.000000 "
+                                                   "5.000000 5.000000",
+                                                   "line 0.000000 0.000000 5.000000 5.000000"}));
+}
+
 TEST(PointString, BlanksBeforeOrAfterEachNumberReadTheSame) {
   struct Row {
     const char* name;
