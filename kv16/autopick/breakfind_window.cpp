@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "platform/window_helpers.h"
 #include "shared/filter_key.h"
 #include "shared/numbers.h"
+#include "shared/su_file.h"
 
 namespace kv16 {
 
@@ -241,14 +243,21 @@ void Breakfind::Pick_auto() {
                          kTitle);
     return;
   }
-  refresh_picks(*file);
+  refresh_picks(*file, traces);
 }
 
-void Breakfind::refresh_picks(const korvane::SuFile& file) {
+void Breakfind::refresh_picks(const korvane::SuFile& file, const RecordTraces& traces) {
   ProjectModel& model = project_model();
-  const int64_t count = static_cast<int64_t>(model.Nb_Shots) * model.Nb_Geophones;
-  if (const korvane::Result<std::vector<int16_t>> words = read_fbp_words(file, count); words) {
-    picks_from_fbp_words(model, *words);
+  const int64_t first = std::max<int64_t>(traces.first, 1);
+  const int64_t last = std::min<int64_t>(traces.last, file.trace_count());
+  if (first <= last) {
+    std::vector<int16_t> words;
+    words.reserve(static_cast<std::size_t>(last - first + 1));
+    const korvane::Status read = file.read_traces(first, last, [&](const korvane::TraceView& t) {
+      words.push_back(t.header.fbp());
+      return korvane::Visit::kContinue;
+    });
+    if (read) picks_from_fbp_words(model, first, words);
   }
   if (hooks_.picks_changed) hooks_.picks_changed();
 }
@@ -285,9 +294,9 @@ void Breakfind::Command2_Click() {
   }
   Text57_->setText("0");
   Text55_->setText("0");
-  // The grid and Picks follow the file, so that a Save does not bring the
-  // erased picks back.
-  refresh_picks(*file);
+  // The grid and Picks of this record follow the file, so that a Save does
+  // not bring the erased picks back; other shots keep theirs.
+  refresh_picks(*file, traces);
 }
 
 void Breakfind::Command3_Click() {

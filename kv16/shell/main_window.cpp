@@ -305,6 +305,8 @@ void MainWindow::build_menus() {
   connect(add(file, "NBak", "*.BAK to *.KV5"), &QAction::triggered, this, &MainWindow::NBak_Click);
   add_disabled(file, {"KV57", "Old KV4 to KV5"});
   add_disabled(file, {"conver", "Other Seismograph file conversion"});
+  connect(add(file, "SEG22SU", "SEG2 to SU conversion"), &QAction::triggered, this,
+          &MainWindow::SEG22SU_Click);
   file->addSeparator();
   for (int k = 1; k <= 5; ++k) {
     const std::string name = "F" + std::to_string(k) + "_F";

@@ -105,6 +105,10 @@ class MainWindow : public QMainWindow {
   void Mnu_Info_Click();
   void Toolbar1_ButtonClick(const QString& key);
   void Start_Conversion_Program();
+  // Starts the SEG-2 converter fieldconv, without waiting for it.
+  void Start_Fieldconv();
+  // "SEG2 to SU conversion": writes the settings, then starts fieldconv.
+  void SEG22SU_Click();
   void Buildgrid_Change(int row, int column);
   void Combo3_Click();
   void Combo4_Click();
@@ -257,7 +261,13 @@ class MainWindow : public QMainWindow {
   void show_splash();
   // Asks before unsaved changes are dropped; false when the user cancels.
   bool may_discard_changes();
+  // The one path by which the window writes the project file: only a
+  // project opened or created in this run is written (ProjectSession::
+  // may_write); false, with its message shown, when the write failed.
   bool write_project(const std::string& path);
+  // The wizard's work once the open project may be replaced; false when it
+  // stopped, the caller then puts the previous project back.
+  bool build_project_from_su();
   void after_project_opened();
   // The closing sequence: the two questions, the settings, every window.
   void Form_Unload();
@@ -292,8 +302,6 @@ class MainWindow : public QMainWindow {
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);
-  // After a reference press on the record: one picking pass.
-  void breakfind_pressed();
 
   ProjectSession session_;
   bool end_requested_ = false;

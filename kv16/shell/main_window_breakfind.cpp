@@ -15,6 +15,7 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -56,7 +57,13 @@ Breakfind* MainWindow::breakfind_window() {
     Draw_Travel_Times();
     Display_Field_Record();
   };
-  hooks.save_project = [this] { return write_project(project_model().Project_File); };
+  hooks.save_project = [this] {
+    if (!session_.may_write(project_model())) {
+      korvane::message_box("No files loaded", korvane::Buttons::kOk, korvane::Icon::kCritical);
+      return false;
+    }
+    return write_project(project_model().Project_File);
+  };
   hooks.unloaded = [this] { breakfind_open_ = false; };
   hooks.surface_pressed = [this] { SSTab1_->setCurrentIndex(kFieldRecordTab); };
   Breakfind_ = new Breakfind(std::move(hooks), this);
@@ -87,10 +94,6 @@ void MainWindow::breakfind_tab_changed(int tab) {
   // Hidden, not unloaded: the boxes keep their values and Breakfind_Open
   // stays as it is.
   if (Breakfind_ != nullptr) Breakfind_->hide();
-}
-
-void MainWindow::breakfind_pressed() {
-  if (breakfind_open_) breakfind_window()->Pick_auto();
 }
 
 }  // namespace kv16

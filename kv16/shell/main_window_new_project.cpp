@@ -7,6 +7,7 @@
 // questions, the SU dialog or the geometry window, leaves the file byte for
 // byte as it was.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QString>
@@ -50,23 +51,6 @@ void MainWindow::T_Assembly_Click() {
   New_Project_From_SU();
 }
 
-bool MainWindow::Save_Project_As() {
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions dialog;
-  dialog.title = "Select a Korvane File ";
-  dialog.filter = "Fichier Korvane *.KV5";
-  dialog.file_name = q(model.Project_File);
-  dialog.initial_folder = q(model.Project_Dir);
-  const auto chosen = korvane::save_file_dialog(dialog);
-  if (!chosen || chosen->isEmpty()) return false;
-  const std::string path = save_as_path(chosen->toStdString());
-  if (!write_project(path)) return false;
-  model.Project_File = path;
-  Split_Project_Path(model, path);
-  session_.mark_saved(model);
-  return true;
-}
-
 void MainWindow::New_Project_From_SU() {
   const Answer converted = korvane::message_box("Did you already convert your field data to SU format",
                                                 Buttons::kYesNoCancel, Icon::kNone, kTitle);
@@ -74,10 +58,33 @@ void MainWindow::New_Project_From_SU() {
     unsetCursor();
     return;
   }
-  if (converted == Answer::kNo) Start_Conversion_Program();
+  if (converted == Answer::kNo) Start_Fieldconv();
   if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, kTitle) != Answer::kYes)
     return;
+  // The wizard replaces the open project: its unsaved changes are asked
+  // about first, and a wizard that stops puts it back as it was.
+  if (!may_discard_changes()) return;
+  const ProjectModel previous_model = project_model();
+  const SU_Context previous_record = su_context();
+  const ProjectSession previous_session = session_;
+  if (build_project_from_su()) return;
+  project_model() = previous_model;
+  su_context() = previous_record;
+  session_ = previous_session;
+  Label16_->setText(q(previous_model.SU_File));
+  {
+    const QSignalBlocker quiet(Buildgrid_);
+    Fill_Buildgrid(*Buildgrid_, previous_model);
+  }
+  Draw_Travel_Times();
+  if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
+    Text9_->setText(q(korvane::plain_text(previous_record.First_Trace)));
+    Text10_->setText(q(korvane::plain_text(previous_record.Last_Trace)));
+    Display_Field_Record();
+  }
+}
 
+bool MainWindow::build_project_from_su() {
   // The previous project leaves memory here.
   ProjectModel& model = project_model();
   Dromo_->canvas().cls();
@@ -94,8 +101,8 @@ void MainWindow::New_Project_From_SU() {
     Buildgrid_->setColumnCount(1);
   }
 
-  if (!Load_SU_File()) return;
-  const std::string su_file = model.SU_File;
+  if (!Load_SU_File()) return false;
+  std::string su_file = model.SU_File;
 
   model.Project_File = new_project_path(su_file);
   Split_Project_Path(model, model.Project_File);
@@ -118,7 +125,7 @@ void MainWindow::New_Project_From_SU() {
   const auto spacing = korvane::input_box("Enter geophone spacing", kTitle,
                                           q(korvane::plain_text(options.Geophone_Spacing)));
   options.Geophone_Spacing = spacing ? korvane::leading_number(spacing->toStdString()) : 0;
-  if (options.Geophone_Spacing == 0) return;
+  if (options.Geophone_Spacing == 0) return false;
 
   RechinfoInputs inputs;
   inputs.su_file = q(su_file);
@@ -127,11 +134,22 @@ void MainWindow::New_Project_From_SU() {
   RechinfoWindow rechinfo(inputs, this);
   rechinfo.exec();
   // Cancel and the close box stop the wizard: the SU file is still untouched.
-  if (rechinfo.outcome() != RechinfoOutcome::kAccepted) return;
+  if (rechinfo.outcome() != RechinfoOutcome::kAccepted) return false;
   const GeometryAnswer geometry = rechinfo.answer();
   if (auto checked = check_geometry_answer(geometry); !checked) {
     korvane::message_box(kTooManyShotsText, Buttons::kOk, Icon::kCritical, kTitle);
-    return;
+    return false;
+  }
+  // "Another SU" in the geometry window: the line is that file, for the
+  // record, the renumbering, the picks and the project's name.
+  if (const std::string chosen = rechinfo.su_file().toStdString(); chosen != su_file) {
+    const bool derived_name = model.Project_File == new_project_path(su_file);
+    if (!Load_SU_File(chosen)) return false;
+    su_file = model.SU_File;
+    if (derived_name) {
+      model.Project_File = new_project_path(su_file);
+      Split_Project_Path(model, model.Project_File);
+    }
   }
   options.Geophone_Spacing = geometry.geophone_spacing;
 
@@ -147,7 +165,7 @@ void MainWindow::New_Project_From_SU() {
     if (!done) {
       korvane::message_box(file_error_text(su_file, done.error()), Buttons::kOk,
                            Icon::kExclamation, kTitle);
-      return;
+      return false;
     }
     const PickFillCheck check = check_pick_fill(file->trace_count(), geometry.nb_shots,
                                                 geometry.nb_geophones, channels);
@@ -166,7 +184,7 @@ void MainWindow::New_Project_From_SU() {
     if (!words) {
       korvane::message_box(file_error_text(su_file, words.error()), Buttons::kOk,
                            Icon::kExclamation, kTitle);
-      return;
+      return false;
     }
     fbp_words = std::move(*words);
   }
@@ -174,8 +192,9 @@ void MainWindow::New_Project_From_SU() {
   if (auto built = build_new_project(model, geometry, fbp_words); !built) {
     korvane::message_box(file_error_text(su_file, built.error()), Buttons::kOk,
                          Icon::kExclamation, kTitle);
-    return;
+    return false;
   }
+  session_.mark_created();
   model.SU_File = su_file;
   Text23_->setText(q(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);
@@ -204,6 +223,7 @@ void MainWindow::New_Project_From_SU() {
     korvane::message_box("You can correct any FBP on FIELD RECORD Pannel", Buttons::kOk,
                          Icon::kInformation, kTitle);
   }
+  return true;
 }
 
 }  // namespace kv16

@@ -316,6 +316,7 @@ void MainWindow::NBak_Click() {
 
 bool MainWindow::write_project(const std::string& path) {
   ProjectModel& model = project_model();
+  if (!session_.may_write(model) || path.empty()) return false;
   if (auto written = Write_Project_File(model, path); !written) {
     korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
@@ -329,7 +330,7 @@ bool MainWindow::write_project(const std::string& path) {
 }
 
 void MainWindow::SaveName_Click() {
-  if (!session_.loaded) {
+  if (!session_.may_write(project_model())) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return;
   }
@@ -337,10 +338,14 @@ void MainWindow::SaveName_Click() {
 }
 
 void MainWindow::Save_As_Click() {
+  Save_Project_As();
+}
+
+bool MainWindow::Save_Project_As() {
   ProjectModel& model = project_model();
-  if (model.Project_File.empty() || !session_.loaded) {
+  if (!session_.may_write(model)) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
-    return;
+    return false;
   }
   korvane::FileDialogOptions dialog;
   dialog.title = "Select a Korvane File ";
@@ -348,14 +353,16 @@ void MainWindow::Save_As_Click() {
   dialog.file_name = q(model.Project_File);
   dialog.initial_folder = q(model.Project_Dir);
   const auto chosen = korvane::save_file_dialog(dialog);
-  if (!chosen) return;
+  if (!chosen || chosen->isEmpty()) return false;
   const std::string path = save_as_path(chosen->toStdString());
   if (auto written = Write_Project_File(model, path); written) {
     model.Project_File = path;
     const ProjectSavedNotice notice = after_project_saved(path, display_state());
     setWindowTitle(q(notice.caption));
+    if (notice.message)
+      korvane::message_box(q(*notice.message), Buttons::kOk, Icon::kInformation, kAppTitle);
     session_.mark_saved(model);
-    return;
+    return true;
   }
   korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
   auto emergency = emergency_save(model, korvane::work_folder());
@@ -363,6 +370,7 @@ void MainWindow::Save_As_Click() {
     korvane::message_box("The travel time has been saved as " + q(emergency->string()),
                          Buttons::kOk, Icon::kCritical);
   }
+  return false;
 }
 
 void MainWindow::backup_Click() {
@@ -439,6 +447,18 @@ void MainWindow::Start_Conversion_Program() {
     korvane::message_box("Unable to shell application:" + korvane::suite_program_path("conversion"),
                          Buttons::kOk, Icon::kNone);
   }
+}
+
+void MainWindow::Start_Fieldconv() {
+  if (!korvane::start_suite_program("fieldconv")) {
+    korvane::message_box("Unable to shell application:" + korvane::suite_program_path("fieldconv"),
+                         Buttons::kOk, Icon::kNone);
+  }
+}
+
+void MainWindow::SEG22SU_Click() {
+  (void)Write_Settings();
+  Start_Fieldconv();
 }
 
 void MainWindow::Fin_Mnu_Click() {

@@ -48,8 +48,9 @@ QString qs(std::string_view text) {
 }
 const QString kRecordTitle = qs(kApp_Title);
 
-// The longest SU path the project file and the settings keep.
-constexpr std::size_t kMaxRecordPathLength = 90;
+// The longest SU path the project file and the settings keep: the same as
+// for project paths.
+constexpr std::size_t kMaxRecordPathLength = kMaxProjectPathLength;
 
 int box_number(const QLineEdit* box) {
   return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
@@ -281,10 +282,9 @@ bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
     chosen = answer->toStdString();
   }
   if (chosen.empty()) return false;
+  // The project, when one is open, keeps its name; without one the record
+  // names none: only an opened or created project is ever written.
   if (!read_record_file(chosen, true)) return false;
-  // With a project open its file keeps its name: the next save must not go
-  // under the record's name.
-  if (model.Project_File.empty()) model.Project_File = project_file_for_record(chosen);
   {
     const QSignalBlocker blocker(HScroll2_);
     HScroll2_->setValue(1);

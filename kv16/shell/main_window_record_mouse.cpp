@@ -144,7 +144,8 @@ void MainWindow::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
       if (QLineEdit* box = breakfind_time_box()) {
         box->setText(qs(breakfind_time_text(y, su_context().Sample_Interval)));
       }
-      breakfind_pressed();
+      // The press only gives the earliest break and the reference trace: the
+      // next pass (the window's scroll bar) uses them.
       return;
     case PressAction::kRectangleStart:
       ecran_->setCursor(Qt::WhatsThisCursor);

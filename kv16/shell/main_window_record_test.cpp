@@ -100,8 +100,8 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   EXPECT_EQ(context.Record_First_Sample, 1);
   EXPECT_EQ(context.Record_Last_Sample, 1000);
   EXPECT_EQ(project_model().SU_File, record.string());
-  EXPECT_EQ(project_model().Project_File, (record.parent_path() / "LINE1.KV5").string())
-      << "no project was open";
+  EXPECT_EQ(project_model().Project_File, "")
+      << "a record loaded without a project names no project";
   EXPECT_EQ(find<QScrollBar>("HScroll2")->maximum(), 5);
   EXPECT_EQ(text("Text12"), "1/ FLDR 1");
   EXPECT_EQ(find<QLabel>("Label16")->text().toStdString(), record.string());
@@ -134,6 +134,9 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
   {
     auto file = korvane::SuFile::open(record, korvane::FileAccess::kReadWrite);
     ASSERT_TRUE(file.has_value());
+    for (int k = 1; k <= 24; ++k) {
+      ASSERT_TRUE(file->write_word(k, korvane::kWordFbp, 0).has_value());
+    }
     for (int k = 25; k <= 48; ++k) {
       // Record 2, receiver r: (10 + r) ms, in tenths.
       ASSERT_TRUE(file->write_word(k, korvane::kWordFbp, 10.0 * (10 + (k - 24))).has_value());

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
+#include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/splash_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
@@ -27,7 +29,9 @@ namespace fs = std::filesystem;
 using korvane::Answer;
 using korvane::Match;
 using korvane::ScriptedDialogs;
+using korvane::test_support::folder_entries;
 using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 using korvane::test_support::TempFolder;
 
 const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
@@ -106,13 +110,72 @@ TEST_F(MainWindowTest, StartsWithTheSplashOverFiveTabs) {
   EXPECT_EQ(tabs->tabText(0), "Travel Time");
   EXPECT_EQ(tabs->tabText(4), "Seismic Profile");
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(display_caption, "Display C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
-  EXPECT_EQ(find<QAction>(window, "F1_F")->text(), "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
+  // Without a settings file the last project is the sample line's working copy.
+  EXPECT_EQ(display_caption.toStdString(), "Display " + sample_working_copy());
+  EXPECT_EQ(find<QAction>(window, "F1_F")->text().toStdString(), sample_working_copy());
   EXPECT_EQ(window.windowTitle(), "Korvane 16 [Dromo File]");
   EXPECT_FALSE(window.session().loaded) << "the last project is not reopened by itself";
   EXPECT_EQ(find<QLineEdit>(window, "Text23")->text(), "");
   EXPECT_EQ(window.explosion_depth(), 0);
   EXPECT_FALSE(window.end_requested());
+}
+
+// A run that opened no project writes no project file: the settings' last
+// project, which Project_File names at start-up, keeps its bytes when a
+// record is loaded and shifted or picked automatically and saved.
+TEST_F(MainWindowTest, WithoutAnOpenedProjectNoEntryWritesAProjectFile) {
+  struct Row {
+    const char* name;
+    bool settings_file;
+    bool breakfind_save;  // else the trace time shift
+  };
+  const Row rows[] = {
+      {.name = "trace time shift", .settings_file = true, .breakfind_save = false},
+      {.name = "automatic-picking Save", .settings_file = true, .breakfind_save = true},
+      {.name = "no settings file, trace time shift", .settings_file = false, .breakfind_save = false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    su_context() = {};
+    TempFolder folder;
+    const fs::path last = copy_sample(folder.path() / "last");
+    const fs::path loaded = folder.path() / "loaded";
+    fs::create_directories(loaded);
+    fs::copy_file(kSampleDir / "LINE1.su", loaded / "REC.su");
+    if (row.settings_file) {
+      write_file(settings_path(), "[DROMO]\r\nFile=" + last.string() + "\r\n");
+    }
+    const std::string last_bytes = read_file(last);
+    {
+      MainWindow window;
+      click_on_splash("Command3");
+      window.Form_Load(with_args({}));
+      ASSERT_TRUE(window.Load_SU_File((loaded / "REC.su").string()));
+      ScriptedDialogs dialogs;
+      if (row.breakfind_save) {
+        find<QPushButton>(window, "Command5")->click();
+        dialogs.expect_message("No files loaded", Answer::kOk);
+        window.breakfind_window()->findChild<QPushButton*>("Command3")->click();
+      } else {
+        find<QComboBox>(window, "Combo6")->setEditText("+5");
+        dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ",
+                             QString("3"));
+        window.Label22_Click();
+      }
+      EXPECT_EQ(dialogs.pending(), 0u);
+      EXPECT_FALSE(window.session().loaded);
+    }
+    EXPECT_EQ(read_file(last), last_bytes);
+    for (const std::string& name : folder_entries(loaded)) {
+      EXPECT_EQ(name.find(".KV5"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".kv5"), std::string::npos) << name;
+    }
+    if (!row.settings_file) {
+      EXPECT_FALSE(fs::exists(sample_working_copy())) << "the default last project is not made";
+      EXPECT_FALSE(fs::exists(fs::current_path() / "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5"));
+    }
+  }
 }
 
 TEST_F(MainWindowTest, SplashEndAsksAndEndsWithoutWritingSettings) {

@@ -138,6 +138,17 @@ struct ProjectSession {
     saved = model;
     loaded = true;
   }
+  // After the new-project wizard built a project that no file holds yet.
+  void mark_created() {
+    saved = {};
+    loaded = true;
+  }
+  // Whether the project file may be written: only a project opened or
+  // created in this run. The Project_File of a fresh start names the
+  // settings' last project, which the model does not hold.
+  bool may_write(const ProjectModel& model) const {
+    return loaded && !model.Project_File.empty();
+  }
   // True when a project is loaded and the model differs from its file.
   bool modified(const ProjectModel& model) const { return loaded && !(model == saved); }
 };
