@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -262,6 +263,7 @@ void MainWindow::build_tabs() {
   remark_grid_ = new QTableWidget(pages[3]);
   remark_grid_->setObjectName("remark_grid");
   remark_grid_->setGeometry(20, 260, 520, 240);
+  connect(remark_grid_, &QTableWidget::cellChanged, this, &MainWindow::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo5_Click);
@@ -493,6 +495,7 @@ void MainWindow::SSTab1_Click(int tab) {
 }
 
 void MainWindow::affiche_remark_grid() {
+  const QSignalBlocker quiet(remark_grid_);
   korvane::grid_set_size(*remark_grid_, 10, 4);
   korvane::grid_set_fixed(*remark_grid_, 1, 0);
   const int widths[] = {1300, 1300, 1300, 3400};
@@ -510,6 +513,15 @@ void MainWindow::affiche_remark_grid() {
               model.Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
     }
   }
+}
+
+void MainWindow::remark_grid_Change(int row, int column) {
+  // What the user types is part of the project from then on: a save writes
+  // it, and leaving the project asks about it.
+  const int r = row - kRemarkFirstGridRow;
+  if (r < 0 || r >= kRemarkRows || column < 0 || column > 3) return;
+  project_model().Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(column)] =
+      korvane::grid_text(*remark_grid_, row, column).toStdString();
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

@@ -257,7 +257,10 @@ class MainWindow : public QMainWindow {
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
+  // Fills remark_grid from the project's labels (section 8 of its file).
   void affiche_remark_grid();
+  // A cell of remark_grid edited: its text goes into the project's labels.
+  void remark_grid_Change(int row, int column);
   void show_splash();
   // Asks before unsaved changes are dropped; false when the user cancels.
   bool may_discard_changes();

@@ -50,6 +50,13 @@ QStringList arguments(const std::vector<std::string>& args) {
 // when the program or document was started.
 bool launch(LaunchEntry entry) {
   const LaunchPlan plan = launch_plan(entry, project_model().Project_File);
+  if (plan.kind == LaunchKind::kTextEditor) {
+    const std::string editor = korvane::text_editor_program();
+    const bool started = !plan.document.empty() && !editor.empty() &&
+                         korvane::start_program(qs(editor), {qs(plan.document)});
+    if (!started) korvane::message_box(qs(plan.failure_text), Buttons::kOk, Icon::kNone);
+    return started;
+  }
   if (plan.kind == LaunchKind::kDocument) {
     const bool opened = !plan.document.empty() && korvane::open_document(qs(plan.document));
     if (!opened) korvane::message_box(qs(plan.failure_text), Buttons::kOk, Icon::kNone);

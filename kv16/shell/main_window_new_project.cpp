@@ -72,6 +72,7 @@ void MainWindow::New_Project_From_SU() {
   su_context() = previous_record;
   session_ = previous_session;
   Label16_->setText(q(previous_model.SU_File));
+  affiche_remark_grid();
   {
     const QSignalBlocker quiet(Buildgrid_);
     Fill_Buildgrid(*Buildgrid_, previous_model);
@@ -195,6 +196,7 @@ bool MainWindow::build_project_from_su() {
     return false;
   }
   session_.mark_created();
+  affiche_remark_grid();
   model.SU_File = su_file;
   Text23_->setText(q(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);

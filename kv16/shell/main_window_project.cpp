@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "kv16/project/grm_file.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/splash_window.h"
@@ -210,6 +211,12 @@ bool MainWindow::Open_Project(const std::string& path) {
   }
   setWindowTitle(q(project_caption(model.Project_File)));
   after_project_opened();
+  if (opened->grm_error) {
+    const std::string grm = GRM_File_Name(model.Project_File).string();
+    korvane::message_box(q(grm) + " is not a GRM file of this project (" +
+                             q(opened->grm_error->detail) + "): its GRM results are not loaded",
+                         Buttons::kOk, Icon::kExclamation, kAppTitle);
+  }
   return true;
 }
 
@@ -217,6 +224,7 @@ void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
   Text14_->setText(q(model.Project_File));
+  affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;
   display.Time_Factor = scale.time_factor;

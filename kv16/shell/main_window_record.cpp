@@ -200,6 +200,10 @@ void MainWindow::set_record_window(int record) {
   const TraceWindow window = record_window(record, su_context().Channels_Per_Record);
   Text9_->setText(whole_text(window.first));
   Text10_->setText(whole_text(window.last));
+  // A new record ends a zoom on traces: the refresh and the unzoom come back
+  // to this record, not to the one the zoom was taken on.
+  su_context().Unzoom_First_Trace = static_cast<int>(window.first);
+  su_context().Unzoom_Last_Trace = static_cast<int>(window.last);
 }
 
 // ---------------------------------------------------------------------------

@@ -160,6 +160,17 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
   }
 }
 
+TEST_F(RecordDisplayTest, RefreshAfterMovingToAnotherRecordShowsThatRecord) {
+  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);  // zoom armed on record 1
+  find<QScrollBar>("HScroll2")->setValue(2);
+  QTest::mouseClick(find<QPushButton>("Command21"), Qt::LeftButton);
+  EXPECT_EQ(text("Text9"), "25");
+  EXPECT_EQ(text("Text10"), "48");
+  EXPECT_EQ(text("Text12"), "2/ FLDR 2");
+  EXPECT_EQ(su_context().First_Trace, 25) << "the traces drawn are record 2's";
+}
+
 TEST_F(RecordDisplayTest, ControlsStepThroughTheRecords) {
   ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
   auto* next = find<QPushButton>("Command23");

@@ -178,6 +178,106 @@ TEST_F(MainWindowTest, WithoutAnOpenedProjectNoEntryWritesAProjectFile) {
   }
 }
 
+// The profile labels of section 8 show in remark_grid on every open, and
+// what the user types there is saved, texts with commas and quotes whole.
+TEST_F(MainWindowTest, ProfileLabelsShowOnOpenAndTheirEditsAreSaved) {
+  TempFolder folder;
+  const fs::path path = copy_sample(folder.path() / "labels");
+  ProjectModel labelled;
+  ASSERT_TRUE(Read_Project_File(labelled, path).has_value());
+  labelled.Remarks[0].cells = {"12.5", "40", "0", "Road, north side"};
+  labelled.Remarks[1].cells = {"30", "41", "1", "the \"old\" well"};
+  labelled.Remarks[2].cells = {"45", "42", "0", ""};
+  ASSERT_TRUE(Write_Project_File(labelled, path).has_value());
+  ProjectModel before;
+  ASSERT_TRUE(Read_Project_File(before, path).has_value());
+
+  MainWindow window;
+  window.Form_Load(with_args({path.string()}));
+  auto* grid = find<QTableWidget>(window, "remark_grid");
+  auto cell = [&](int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+  };
+  EXPECT_EQ(cell(2, 3), "Road, north side");
+  EXPECT_EQ(cell(3, 3), "the \"old\" well");
+  EXPECT_EQ(cell(4, 0), "45");
+  EXPECT_EQ(cell(4, 3), "");
+  EXPECT_EQ(cell(0, 3), "Text to write on the profile");
+
+  grid->item(3, 3)->setText("the \"new\" well, east");
+  {
+    ScriptedDialogs dialogs;
+    window.SaveName_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  ProjectModel after;
+  ASSERT_TRUE(Read_Project_File(after, path).has_value());
+  EXPECT_EQ(after.Remarks[1].cells[3], "the \"new\" well, east");
+  after.Remarks[1].cells[3] = before.Remarks[1].cells[3];
+  EXPECT_EQ(after, before) << "nothing else changed";
+
+  // Another project's labels replace them on the next open.
+  const fs::path other = copy_sample(folder.path() / "other");
+  ASSERT_TRUE(window.Open_Project(other.string()));
+  EXPECT_EQ(cell(2, 3), "");
+}
+
+// A record loaded under a long path is shown again when its project is
+// reopened: record paths have the limit of project paths.
+TEST_F(MainWindowTest, LongRecordPathsAreShownAfterReopening) {
+  for (const std::size_t length : {std::size_t{90}, std::size_t{91}, std::size_t{300}}) {
+    SCOPED_TRACE(length);
+    SetUp();
+    su_context() = {};
+    TempFolder folder;
+    const fs::path project = copy_sample(folder.path() / "p");
+    fs::path record = folder.path();
+    std::size_t left = length - record.string().size() - 1;
+    ASSERT_GT(left, 10u) << "the temporary folder's path is too long for this row";
+    while (left > 120) {
+      record /= std::string(99, 'd');
+      left -= 100;
+    }
+    fs::create_directories(record);
+    record /= std::string(left - 3, 'r') + ".su";
+    ASSERT_EQ(record.string().size(), length);
+    fs::copy_file(kSampleDir / "LINE1.su", record);
+    ProjectModel model;
+    ASSERT_TRUE(Read_Project_File(model, project).has_value());
+    model.SU_File = record.string();
+    ASSERT_TRUE(Write_Project_File(model, project).has_value());
+
+    MainWindow window;
+    window.Form_Load(with_args({project.string()}));
+    EXPECT_EQ(project_model().SU_File, record.string());
+    EXPECT_EQ(su_context().Nb_Samples, 1000) << "the record was read";
+    EXPECT_FALSE(find<korvane::CanvasWidget>(window, "ecran")->canvas().recorded().empty())
+        << "the record is drawn";
+  }
+}
+
+TEST_F(MainWindowTest, AMalformedGrmFileIsReportedAndNothingOfItLoaded) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "grm");
+  write_file(folder.path() / "grm" / "line1.grm", "12.5 not-a-number\r\n1 2 3\r\n");
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(" is not a GRM file of this project", Answer::kOk, Match::kContains);
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_TRUE(window.session().loaded);
+  const ProjectModel& model = project_model();
+  for (int r = 1; r <= 9; ++r) {
+    for (int j = 1; j <= model.Nb_Geophones; ++j) {
+      ASSERT_FALSE(model.GRM_Table(r, j).has_value()) << r << "/" << j;
+    }
+  }
+  ProjectModel from_file;
+  ASSERT_TRUE(Read_Project_File(from_file, project).has_value());
+  EXPECT_EQ(model.Total_Time, from_file.Total_Time) << "the total time stays the project's";
+}
+
 TEST_F(MainWindowTest, SplashEndAsksAndEndsWithoutWritingSettings) {
   ScriptedDialogs dialogs;
   dialogs.expect_message("Do you stop Korvane 16.5?", Answer::kNo);

@@ -81,6 +81,11 @@ void MainWindow::build_toolbar_menus() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
   }
+  // Their windows come with the delay-time tools: until then the entries
+  // lead nowhere and stay disabled, their checks already in place.
+  for (const char* name : {"DepthName", "GRM_mnu"}) {
+    if (QAction* item = action(name)) item->setEnabled(false);
+  }
   if (QAction* depth = action("DepthName")) {
     if (QMenu* processing = qobject_cast<QMenu*>(depth->parent())) {
       QAction* overlay = processing->addAction("Display Delay");

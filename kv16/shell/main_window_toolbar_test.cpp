@@ -303,54 +303,13 @@ TEST_F(ToolbarTest, WidthEntriesAndColourDialog) {
   EXPECT_FALSE(entry("Font_Mnu")->isEnabled());
 }
 
-TEST_F(ToolbarTest, DepthCalculationNeedsDelayTimes) {
-  const QString message = " You must first determine intercept Times ";
-  struct Row {
-    const char* name;
-    int16_t receivers;
-    float delay_at_3;
-    bool message_shown;
-  };
-  const Row rows[] = {
-      {.name = "all zero", .receivers = 6, .delay_at_3 = 0, .message_shown = true},
-      {.name = "three receivers", .receivers = 3, .delay_at_3 = 5, .message_shown = true},
-      {.name = "a delay time", .receivers = 6, .delay_at_3 = 5, .message_shown = false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    small_project(row.receivers);
-    project_model().Receiver_Table(receiver_row::kDelayTime, 3) = row.delay_at_3;
-    ScriptedDialogs dialogs;
-    if (row.message_shown) dialogs.expect_message(message, Answer::kOk);
-    entry("DepthName")->trigger();
-    EXPECT_EQ(dialogs.shown().size(), row.message_shown ? 1u : 0u);
-  }
-}
-
-TEST_F(ToolbarTest, GrmEntryNeedsTotalTimeAndGrmTimes) {
-  const QString message =
-      "First, you must determine Total time (=Reciprocal time) with Delay module";
-  struct Row {
-    const char* name;
-    int16_t receivers;
-    double total_time;
-    bool message_shown;
-  };
-  const Row rows[] = {
-      {.name = "no total time", .receivers = 12, .total_time = 0, .message_shown = true},
-      {.name = "eight receivers", .receivers = 8, .total_time = 30, .message_shown = true},
-      {.name = "ready", .receivers = 12, .total_time = 30, .message_shown = false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    small_project(row.receivers);
-    project_model().Total_Time = row.total_time;
-    for (int r = 1; r <= row.receivers; ++r) project_model().GRM_Table(grm_row::kTay, r) = 4;
-    ScriptedDialogs dialogs;
-    if (row.message_shown) dialogs.expect_message(message, Answer::kOk);
-    entry("GRM_mnu")->trigger();
-    EXPECT_EQ(dialogs.shown().size(), row.message_shown ? 1u : 0u);
-  }
+// Entries whose windows are not built yet are disabled; the delay-time
+// entries that work on the open project stay enabled.
+TEST_F(ToolbarTest, OnlyEntriesThatLeadSomewhereAreEnabled) {
+  EXPECT_FALSE(entry("DepthName")->isEnabled());
+  EXPECT_FALSE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("NEditABC")->isEnabled());
+  EXPECT_TRUE(entry("MnuDisplayelay")->isEnabled());
 }
 
 TEST_F(ToolbarTest, PickScalingScalesOrShiftsTheChosenProject) {
