@@ -163,7 +163,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_launch_menus();
   build_toolbar_menus();
   build_tabs();
+  set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
+}
+
+void MainWindow::set_picture_redraws() {
+  const auto chart = [this] {
+    if (layout_redraw_for_mode(display_state().Mode_Affichage) == LayoutRedraw::kTravelTimes) {
+      Draw_Travel_Times();
+    }
+  };
+  for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
+  for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
+    picture->set_redraw([this] { ecran_Resize(); });
+  }
+  Profile_->set_redraw([this] { Dessine_profile(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -243,6 +243,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void build_tabs();
+  // Gives every picture its redraw from the model, run after a resize (at
+  // once on screen, else when the picture is next shown).
+  void set_picture_redraws();
   void build_menus();
   void build_toolbar();
   // The entries of main_window_launch.cpp, added to the menus built before.
@@ -308,6 +311,8 @@ class MainWindow : public QMainWindow {
 
   ProjectSession session_;
   bool end_requested_ = false;
+  // True while Form_Load runs.
+  bool starting_ = false;
   bool unloaded_ = false;
   bool filling_grid_ = false;
   std::string date_text_;

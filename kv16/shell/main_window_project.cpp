@@ -46,6 +46,11 @@ const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.
 // Start-up.
 
 void MainWindow::Form_Load(const StartOptions& options) {
+  starting_ = true;
+  const struct StartingEnds {
+    bool& flag;
+    ~StartingEnds() { flag = false; }
+  } starting_ends{starting_};
   korvane::set_program_title("Korvane V.17 ");
   breakfind_open_ = false;
   su_context().Polarity_Sign = -1;
@@ -154,7 +159,9 @@ void MainWindow::show_splash() {
     }
     case SplashChoice::kEnd:
       end_requested_ = true;
-      QCoreApplication::exit(0);
+      // During start-up the program has no event loop yet and stops on
+      // end_requested(); from the Info menu the running loop ends.
+      if (!starting_) QCoreApplication::exit(0);
       break;
   }
 }

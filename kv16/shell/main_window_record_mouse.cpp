@@ -97,7 +97,6 @@ void MainWindow::build_record_mouse(QWidget* page) {
   connect(ecran_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::ecran_MouseMove);
   connect(ecran_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::ecran_MouseUp);
   connect(ecran_, &korvane::CanvasWidget::key_pressed, this, &MainWindow::ecran_KeyDown);
-  connect(ecran_, &korvane::CanvasWidget::resized, this, &MainWindow::ecran_Resize);
   connect(echelle3_, &korvane::CanvasWidget::mouse_pressed, this, &MainWindow::echelle3_MouseDown);
   connect(echelle3_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::echelle3_MouseMove);
   connect(echelle3_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::echelle3_MouseUp);

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
@@ -523,6 +525,113 @@ TEST_F(MainWindowTest, EndMenuAsksFirst) {
   window.Fin_Mnu_Click();
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(fs::exists(settings_path()));
+}
+
+// True when the picture shows ink near where its canvas now maps the
+// midpoint of each of its longest recorded lines: what is drawn is what the
+// mouse positions mean.
+::testing::AssertionResult lines_sit_at_their_mapping(korvane::CanvasWidget& picture) {
+  const korvane::Canvas& canvas = picture.canvas();
+  const QImage image = picture.picture();
+  if (image.size() != picture.size()) {
+    return ::testing::AssertionFailure() << "picture " << image.width() << "x" << image.height()
+                                         << " in a widget of " << picture.width() << "x"
+                                         << picture.height();
+  }
+  std::vector<const korvane::Primitive*> lines;
+  for (const korvane::Primitive& p : canvas.recorded()) {
+    if (p.kind == korvane::PrimitiveKind::kLine && p.layer == korvane::CanvasLayer::kPersistent &&
+        !p.device_points && p.colour != canvas.back_colour()) {
+      lines.push_back(&p);
+    }
+  }
+  auto device_length = [&](const korvane::Primitive* p) {
+    const QPointF a = canvas.to_device(p->points[0].x(), p->points[0].y());
+    const QPointF b = canvas.to_device(p->points[1].x(), p->points[1].y());
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+  };
+  std::sort(lines.begin(), lines.end(),
+            [&](auto* a, auto* b) { return device_length(a) > device_length(b); });
+  int checked = 0;
+  for (const korvane::Primitive* line : lines) {
+    if (checked == 5) break;
+    const QPointF a = canvas.to_device(line->points[0].x(), line->points[0].y());
+    const QPointF b = canvas.to_device(line->points[1].x(), line->points[1].y());
+    const QPoint mid = ((a + b) / 2).toPoint();
+    if (!image.rect().contains(mid)) continue;
+    ++checked;
+    bool inked = false;
+    for (int dx = -2; dx <= 2 && !inked; ++dx) {
+      for (int dy = -2; dy <= 2 && !inked; ++dy) {
+        const QPoint q = mid + QPoint(dx, dy);
+        if (!image.rect().contains(q)) continue;
+        const QColor c = image.pixelColor(q);
+        const korvane::Colour bgr = static_cast<korvane::Colour>(
+            (c.blue() << 16) | (c.green() << 8) | c.red());
+        inked = bgr != canvas.back_colour();
+      }
+    }
+    if (!inked) {
+      return ::testing::AssertionFailure()
+             << "nothing drawn at (" << mid.x() << ", " << mid.y() << "), where a line maps";
+    }
+  }
+  int texts = 0;
+  for (const korvane::Primitive& p : canvas.recorded()) {
+    if (p.kind != korvane::PrimitiveKind::kText || p.text.empty() || texts == 5) continue;
+    const QPoint corner = canvas.to_device(p.points[0].x(), p.points[0].y()).toPoint();
+    if (!image.rect().contains(corner)) continue;
+    ++texts;
+    bool inked = false;
+    for (int dx = 0; dx <= 30 && !inked; ++dx) {
+      for (int dy = 0; dy <= 14 && !inked; ++dy) {
+        const QPoint q = corner + QPoint(dx, dy);
+        if (!image.rect().contains(q)) continue;
+        const QColor c = image.pixelColor(q);
+        inked = static_cast<korvane::Colour>((c.blue() << 16) | (c.green() << 8) | c.red()) !=
+                canvas.back_colour();
+      }
+    }
+    if (!inked) {
+      return ::testing::AssertionFailure() << "the text \"" << p.text << "\" is not drawn at ("
+                                           << corner.x() << ", " << corner.y() << ")";
+    }
+  }
+  if (checked + texts == 0) {
+    return ::testing::AssertionFailure() << "nothing drawn maps inside the picture";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A picture resized while its tab is hidden draws itself again, from the
+// model, when it is shown.
+TEST_F(MainWindowTest, PicturesResizedOnAHiddenTabRedrawWhenShown) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "line");
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  auto* tabs = find<QTabWidget>(window, "SSTab1");
+  struct Row {
+    const char* picture;
+    int tab;
+  };
+  const Row rows[] = {{"Dromo", 0}, {"EchelleX", 0}, {"EchelleY", 0},
+                      {"ecran", 2}, {"echelle3", 2}};
+  const QSize sizes[] = {QSize(1024, 768), QSize(1600, 1100), QSize(1100, 800)};
+  for (const QSize& size : sizes) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.picture) + " at " + std::to_string(size.width()));
+      tabs->setCurrentIndex(row.tab == 0 ? 2 : 0);
+      QApplication::processEvents();
+      window.resize(size);
+      QApplication::processEvents();
+      tabs->setCurrentIndex(row.tab);
+      QApplication::processEvents();
+      auto* picture = find<korvane::CanvasWidget>(window, row.picture);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(lines_sit_at_their_mapping(*picture));
+    }
+  }
 }
 
 TEST_F(MainWindowTest, Screenshot) {
