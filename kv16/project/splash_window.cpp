@@ -12,6 +12,7 @@
 
 #include "kv16/project/program_state.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/process.h"
 #include "platform/window_helpers.h"
 #include "shared/associated_program.h"
@@ -104,7 +105,9 @@ SplashWindow::SplashWindow(const QString& project_file, QWidget* parent)
   Frame1_->setGeometry(10, 170, 600, 180);
   Frame1_->installEventFilter(this);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    auto* button = new QPushButton(kButtons[i].design_caption, Frame1_);
+    // The "Display" button names a path, which may not fit it.
+    auto* button = i == 4 ? new korvane::ElidedButton(kButtons[i].design_caption, Frame1_)
+                          : new QPushButton(kButtons[i].design_caption, Frame1_);
     button->setObjectName(kButtons[i].name);
     button->setToolTip(kButtons[i].tool_tip);
     const int column = static_cast<int>(i % 2);
@@ -129,6 +132,7 @@ void SplashWindow::Form_Load() {
   lblProductName2_->setText(kAppTitle);
   lblProductName2_->move(lblProductName_->x() - 2, lblProductName_->y() + 1);
   buttons_[4]->setText("Display " + project_file_);
+  buttons_[4]->setToolTip(project_file_);
   buttons_[5]->setText("END " + kAppTitle);
 }
 

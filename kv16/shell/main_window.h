@@ -38,6 +38,7 @@ class QToolBar;
 
 namespace korvane {
 class CanvasWidget;
+class ElidedLabel;
 }
 
 namespace kv16 {
@@ -257,6 +258,9 @@ class MainWindow : public QMainWindow {
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
   void apply_layout(const MainLayout& layout);
+  // Widens the pick grid, within its tab page, to show its columns up to
+  // the elevation column whole.
+  void fit_buildgrid_width();
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
@@ -308,6 +312,8 @@ class MainWindow : public QMainWindow {
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);
+  // Moves the automatic-picking window beside the record.
+  void place_beside_record(QWidget& window);
 
   ProjectSession session_;
   bool end_requested_ = false;
@@ -358,7 +364,7 @@ class MainWindow : public QMainWindow {
   // Field Record tab controls and drawing state.
   std::unique_ptr<RecordDrawer> record_drawer_;
   QWidget* record_bar_ = nullptr;
-  QLabel* Label16_ = nullptr;
+  korvane::ElidedLabel* Label16_ = nullptr;
   QLineEdit* Text11_ = nullptr;
   QLineEdit* Text12_ = nullptr;
   QLineEdit* Text13_ = nullptr;

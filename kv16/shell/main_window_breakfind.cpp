@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -17,6 +18,8 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "shared/numbers.h"
+
+#include <algorithm>
 
 namespace kv16 {
 
@@ -78,12 +81,25 @@ void MainWindow::Command5_Click() {
     return;
   }
   window->Form_Load();
-  if (action("MultiScreen")->isChecked()) {
-    // Beside the main window's middle, centred on its height.
-    window->move(x() + width() / 2, (height() - window->height()) / 2);
-  }
+  if (action("MultiScreen")->isChecked()) place_beside_record(*window);
   breakfind_open_ = true;
   window->show();
+}
+
+void MainWindow::place_beside_record(QWidget& window) {
+  // Right of the main window when the screen has room there, else against
+  // the screen's right edge, over the record's last traces and time scale
+  // rather than over half of the record; centred on the record's height.
+  const QRect frame = frameGeometry();
+  const QScreen* screen = this->screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : frame;
+  const QSize size = window.frameGeometry().size();
+  int left = frame.right() + 1;
+  if (left + size.width() > room.right() + 1) left = room.right() + 1 - size.width();
+  const QPoint record_middle = ecran_->mapToGlobal(ecran_->rect().center());
+  int top = record_middle.y() - size.height() / 2;
+  top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  window.move(std::max(left, room.left()), top);
 }
 
 void MainWindow::breakfind_tab_changed(int tab) {

@@ -18,6 +18,7 @@
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "shared/associated_program.h"

@@ -23,6 +23,7 @@
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -71,7 +72,7 @@ void MainWindow::New_Project_From_SU() {
   project_model() = previous_model;
   su_context() = previous_record;
   session_ = previous_session;
-  Label16_->setText(q(previous_model.SU_File));
+  Label16_->set_elided_text(q(previous_model.SU_File));
   affiche_remark_grid();
   {
     const QSignalBlocker quiet(Buildgrid_);

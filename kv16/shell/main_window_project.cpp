@@ -9,6 +9,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
 #include "kv16/project/grm_file.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
@@ -416,10 +418,24 @@ void MainWindow::Draw_Travel_Times() {
     QSignalBlocker quiet(Buildgrid_);
     kv16::Draw_Travel_Times(Dromo_->canvas(), views, model, display_state(), settings());
   }
+  fit_buildgrid_width();
   Dromo_->update();
   EchelleX_->update();
   EchelleY_->update();
   Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::fit_buildgrid_width() {
+  // Column 0 is widened to its headings: the grid then widens as far as
+  // its tab page allows, so that the elevation column is not cut.
+  const int last = project_model().Nb_Shots + 2;
+  if (last >= Buildgrid_->columnCount()) return;
+  int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
+  // The tab control's width: a hidden page keeps the size it had when shown.
+  const int room = SSTab1_->width() - Buildgrid_->x() - 20;
+  const int width = std::min(needed, room);
+  if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
 }
 
 void MainWindow::Buildgrid_Change(int, int) {

@@ -29,6 +29,7 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/project_session.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -111,6 +112,9 @@ void MainWindow::build_record_controls(QWidget* page) {
     slot = new QPushButton(caption, record_bar_);
     slot->setObjectName(name);
     slot->setToolTip(tip);
+    // As wide as the caption needs: the room left goes to the SU path.
+    slot->setMinimumWidth(0);
+    slot->setMaximumWidth(slot->fontMetrics().horizontalAdvance(caption) + 28);
     row->addWidget(slot);
     return slot;
   };
@@ -143,7 +147,7 @@ void MainWindow::build_record_controls(QWidget* page) {
   button(Command21_, "Command21", "Refresh", "Refresh display, no zoom", row1);
   button(Command18_, "Command18", "Load", "Load a new SU file", row1);
   button(Picture5_, "Picture5", "1", "Click here to set trace size=1", row1);
-  Label16_ = new QLabel(record_bar_);
+  Label16_ = new korvane::ElidedLabel(record_bar_);
   Label16_->setObjectName("Label16");
   row1->addWidget(Label16_, 1);
 
@@ -220,7 +224,7 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
   }
   model.SU_File = path;
   model.SU_File_Unfiltered = unfiltered_record_for(path);
-  Label16_->setText(qs(path));
+  Label16_->set_elided_text(qs(path));
   context.Nb_Samples = geometry->ns;
   context.Sample_Interval = geometry->dt_us;
   context.Trace_Count = geometry->trace_count;
@@ -401,7 +405,7 @@ void MainWindow::Display_Field_Record() {
   unsetCursor();
   ecran_->setCursor(Qt::CrossCursor);
   ecran_->update();
-  Label16_->setText(qs(path));
+  Label16_->set_elided_text(qs(path));
 }
 
 void MainWindow::Fill_Size_Grid() {
@@ -500,7 +504,7 @@ void MainWindow::Draw_Record_Time_Scale() {
 void MainWindow::HScroll2_Change(int value) {
   set_record_window(value);
   Display_Field_Record();
-  Label16_->setText(qs(project_model().SU_File));
+  Label16_->set_elided_text(qs(project_model().SU_File));
 }
 
 void MainWindow::Command23_Click() {

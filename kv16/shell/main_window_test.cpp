@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,11 +55,16 @@ class MainWindowTest : public testing::Test {
   }
   static fs::path settings_path() { return korvane::settings_file(kSettingsFileName); }
 
-  // The sample line copied into `folder` (a subfolder name may hold blanks).
+  // The sample line copied into `folder` (a subfolder name may hold blanks),
+  // its project naming the copied record: the build's sample stays pristine.
   fs::path copy_sample(const fs::path& folder) {
     fs::create_directories(folder);
     fs::copy_file(kSampleDir / "LINE1.KV5", folder / "LINE1.KV5");
     fs::copy_file(kSampleDir / "LINE1.su", folder / "LINE1.su");
+    ProjectModel model;
+    EXPECT_TRUE(Read_Project_File(model, folder / "LINE1.KV5").has_value());
+    model.SU_File = (folder / "LINE1.su").string();
+    EXPECT_TRUE(Write_Project_File(model, folder / "LINE1.KV5").has_value());
     return folder / "LINE1.KV5";
   }
 
@@ -336,8 +343,8 @@ TEST_F(MainWindowTest, CommandLineOpensTheProject) {
     EXPECT_EQ(model.Project_File, row.project.string());
     EXPECT_TRUE(window.session().loaded);
     EXPECT_EQ(window.windowTitle().toStdString(), project_caption(row.project.string()));
-    // The record the project names exists, so it wins over the ".su" beside it.
-    EXPECT_EQ(model.SU_File, (kSampleDir / "LINE1.su").string());
+    // The record the project names exists.
+    EXPECT_EQ(model.SU_File, (row.project.parent_path() / "LINE1.su").string());
     EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 
     auto* grid = find<QTableWidget>(window, "Buildgrid");
@@ -634,20 +641,64 @@ TEST_F(MainWindowTest, PicturesResizedOnAHiddenTabRedrawWhenShown) {
   }
 }
 
+// At the smallest window the automatic-picking window opens beside the
+// record, over its last traces at most, not over half of it.
+TEST_F(MainWindowTest, AutomaticPickingOpensBesideTheRecord) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "line");
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  window.resize(1024, 768);
+  find<QTabWidget>(window, "SSTab1")->setCurrentIndex(2);
+  QApplication::processEvents();
+  find<QPushButton>(window, "Command5")->click();
+  QApplication::processEvents();
+  auto* record = find<korvane::CanvasWidget>(window, "ecran");
+  const QRect on_screen(record->mapToGlobal(QPoint(0, 0)), record->size());
+  const QRect covered = on_screen.intersected(window.breakfind_window()->frameGeometry());
+  EXPECT_LT(covered.width() * 3, on_screen.width()) << "covers less than a third of the record";
+  EXPECT_GE(window.breakfind_window()->frameGeometry().center().x(), on_screen.center().x());
+  window.breakfind_window()->Form_Unload();
+}
+
 TEST_F(MainWindowTest, Screenshot) {
-  // KV16_SCREENSHOT=/tmp/kv16.png keeps a picture of the window on the sample line.
+  // KV16_SCREENSHOT=/tmp/kv16.png keeps a picture of the window on the sample
+  // line; KV16_SCREENSHOT_TAB picks the tab (0 to 4), KV16_SCREENSHOT_SIZE the
+  // window size ("1024x768"; default 1280x900), reached while another tab is
+  // shown, as a maximise from another tab does.
   const char* target = std::getenv("KV16_SCREENSHOT");
   if (target == nullptr) GTEST_SKIP() << "set KV16_SCREENSHOT to a PNG path";
   TempFolder folder;
   const fs::path project = copy_sample(folder / "line");
   MainWindow window;
   window.Form_Load(with_args({project.string()}));
-  window.resize(1280, 900);
   QApplication::processEvents();
   const int tab =
       std::getenv("KV16_SCREENSHOT_TAB") ? std::atoi(std::getenv("KV16_SCREENSHOT_TAB")) : 0;
-  find<QTabWidget>(window, "SSTab1")->setCurrentIndex(tab);
+  QSize size(1280, 900);
+  if (const char* wanted = std::getenv("KV16_SCREENSHOT_SIZE")) {
+    const QStringList parts = QString(wanted).split('x');
+    if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
+  }
+  auto* tabs = find<QTabWidget>(window, "SSTab1");
+  tabs->setCurrentIndex(tab == 3 ? 2 : 3);
   QApplication::processEvents();
+  window.resize(size);
+  QApplication::processEvents();
+  tabs->setCurrentIndex(tab);
+  QApplication::processEvents();
+  if (std::getenv("KV16_SCREENSHOT_BREAKFIND") != nullptr) {
+    find<QPushButton>(window, "Command5")->click();
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    QWidget* picking = window.breakfind_window();
+    QPainter painter(&shot);
+    painter.drawPixmap(picking->geometry().topLeft() - window.geometry().topLeft(),
+                       picking->grab());
+    painter.end();
+    EXPECT_TRUE(shot.save(target));
+    return;
+  }
   EXPECT_TRUE(window.grab().save(target));
 }
 
