@@ -253,6 +253,20 @@ void MainWindow::build_tabs() {
   Text25_ = new QLineEdit(pages[3]);
   Text25_->setObjectName("Text25");
   Text25_->setGeometry(150, 80, 100, 22);
+  // The end shot and the line length are shown as the project holds them.
+  auto* label16 = new QLabel("End shot 1", pages[3]);
+  label16->setGeometry(280, 50, 90, 22);
+  Text16_ = new QLineEdit(pages[3]);
+  Text16_->setObjectName("Text16");
+  Text16_->setReadOnly(true);
+  Text16_->setGeometry(380, 50, 100, 22);
+  auto* label8 = new QLabel("Line length (From end shot 1 to last end shot)", pages[3]);
+  label8->setGeometry(280, 80, 330, 22);
+  Text6_ = new QLineEdit(pages[3]);
+  Text6_->setObjectName("Text6");
+  Text6_->setReadOnly(true);
+  Text6_->setToolTip("Spread length (between end shots, not offsets)");
+  Text6_->setGeometry(620, 80, 100, 22);
   Combo4_ = new QComboBox(pages[3]);
   Combo4_->setObjectName("Combo4");
   Combo4_->setGeometry(20, 120, 230, 24);

@@ -279,6 +279,13 @@ class MainWindow : public QMainWindow {
   // stopped, the caller then puts the previous project back.
   bool build_project_from_su();
   void after_project_opened();
+  // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
+  // the project.
+  void show_project_values();
+  // Check_File_Name: offers to remove the first blank of the path (the file
+  // is renamed only on Yes) and makes a read-only file writable; gives the
+  // path to read.
+  std::string Check_File_Name(const std::string& path);
   // The closing sequence: the two questions, the settings, every window.
   void Form_Unload();
   void Unload_All_Forms();
@@ -354,6 +361,8 @@ class MainWindow : public QMainWindow {
   QLineEdit* Text14_ = nullptr;
   QLineEdit* Text23_ = nullptr;
   QLineEdit* Text25_ = nullptr;
+  QLineEdit* Text16_ = nullptr;  // End_Shot_1
+  QLineEdit* Text6_ = nullptr;   // Line_Length
   QLineEdit* Text35_ = nullptr;
   QTableWidget* remark_grid_ = nullptr;
   korvane::CanvasWidget* dromo1_ = nullptr;

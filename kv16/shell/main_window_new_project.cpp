@@ -74,6 +74,7 @@ void MainWindow::New_Project_From_SU() {
   session_ = previous_session;
   Label16_->set_elided_text(q(previous_model.SU_File));
   affiche_remark_grid();
+  show_project_values();
   {
     const QSignalBlocker quiet(Buildgrid_);
     Fill_Buildgrid(*Buildgrid_, previous_model);
@@ -198,6 +199,7 @@ bool MainWindow::build_project_from_su() {
   }
   session_.mark_created();
   affiche_remark_grid();
+  show_project_values();
   model.SU_File = su_file;
   Text23_->setText(q(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);

@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 
 namespace kv16 {
 
@@ -207,13 +208,9 @@ bool MainWindow::Open_Project(const std::string& path) {
     }
     return false;
   }
-  if (is_read_only(path)) {
-    korvane::message_box(shown + "has READ ONLY attribut," + kAppTitle + " will modify it",
-                         Buttons::kOk, Icon::kInformation);
-    (void)make_writable(path);
-  }
+  const std::string checked_path = Check_File_Name(path);
   ProjectModel& model = project_model();
-  auto opened = kv16::Open_Project(model, path);
+  auto opened = kv16::Open_Project(model, checked_path);
   if (!opened) {
     korvane::message_box(shown + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
@@ -229,10 +226,34 @@ bool MainWindow::Open_Project(const std::string& path) {
   return true;
 }
 
+void MainWindow::show_project_values() {
+  const ProjectModel& model = project_model();
+  Text25_->setText(q(korvane::number_text(value_of(model.Total_Time))));
+  Text16_->setText(model.End_Shot_1 ? q(korvane::number_text(*model.End_Shot_1)) : QString());
+  Text6_->setText(model.Line_Length ? q(korvane::number_text(*model.Line_Length)) : QString());
+}
+
+std::string MainWindow::Check_File_Name(const std::string& path) {
+  std::string checked = path;
+  if (path.find(' ') != std::string::npos &&
+      korvane::message_box(q(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
+                                     "NOT CORRECT HERE ! ) ",
+                           Buttons::kYesNo, Icon::kQuestion) == Answer::kYes) {
+    if (auto renamed = remove_first_blank(path)) checked = *renamed;
+  }
+  if (is_read_only(checked)) {
+    korvane::message_box(q(checked) + "has READ ONLY attribut," + kAppTitle + " will modify it",
+                         Buttons::kOk, Icon::kInformation);
+    (void)make_writable(checked);
+  }
+  return checked;
+}
+
 void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
   Text14_->setText(q(model.Project_File));
+  show_project_values();
   affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;
@@ -264,7 +285,7 @@ bool MainWindow::Choose_Project_File() {
     const std::string path = chosen->toStdString();
     opened = Open_Project(path);
     if (opened) {
-      push_recent_file(settings().Recent_Files, path);
+      push_recent_file(settings().Recent_Files, project_model().Project_File);
       std::array<std::string, 6> captions = settings().Recent_Files;
       set_recent_captions(captions);
     }
@@ -277,19 +298,38 @@ bool MainWindow::Choose_Project_File() {
 void MainWindow::NewDromoName_Click() {
   DisplayState& display = display_state();
   display.Mode_Affichage.clear();
-  Choose_Project_File();
+  const bool opened = Choose_Project_File();
   Clear_All_Plots();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   Draw_Travel_Times();
   Dessine_profile();
+  // A cancelled choice leaves the open project as it was: nothing to ask.
+  if (!opened) return;
+  ProjectModel& model = project_model();
+  if (!korvane::file_exists(model.SU_File)) {
+    if (korvane::message_box("Do you want to locate the SU File", Buttons::kYesNo, Icon::kNone,
+                             kAppTitle) == Answer::kYes) {
+      Locate_SU_File();
+    }
+    model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
+  }
+  if (korvane::file_exists(model.SU_File)) Display_Field_Record();
+  // The depth-computation window, which this message leads to, comes with
+  // the interpretation tools.
+  korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,
+                       Icon::kInformation);
 }
 
 void MainWindow::Recent_Click(int entry) {
   QAction* item = action(("F" + std::to_string(entry) + "_F").c_str());
   if (item == nullptr || !may_discard_changes()) return;
   Clear_All_Plots();
-  Open_Project(item->text().toStdString());
+  const bool opened = Open_Project(item->text().toStdString());
+  if (opened && entry == 2) {
+    korvane::message_box(" You must (re) compute thicknesses to load data in memory",
+                         Buttons::kOk, Icon::kInformation);
+  }
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";

@@ -24,6 +24,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -287,6 +288,85 @@ TEST_F(MainWindowTest, AMalformedGrmFileIsReportedAndNothingOfItLoaded) {
   EXPECT_EQ(model.Total_Time, from_file.Total_Time) << "the total time stays the project's";
 }
 
+// A blank in the path: the file is renamed without it only when the user
+// agrees, and a blank in a folder's name cannot be mended here.
+TEST_F(MainWindowTest, ABlankInTheProjectPathIsRemovedOnlyWhenTheUserAgrees) {
+  struct Row {
+    const char* name;
+    const char* folder;
+    const char* file;
+    Answer answer;
+    const char* opened;  // file name opened, in `folder`
+  };
+  const Row rows[] = {
+      {.name = "Yes renames the file", .folder = "data", .file = "line 1.KV5",
+       .answer = Answer::kYes, .opened = "line1.KV5"},
+      {.name = "No keeps the name", .folder = "data", .file = "line 1.KV5",
+       .answer = Answer::kNo, .opened = "line 1.KV5"},
+      {.name = "a blank in the folder stays", .folder = "my data", .file = "LINE1.KV5",
+       .answer = Answer::kYes, .opened = "LINE1.KV5"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    TempFolder folder;
+    const fs::path dir = folder.path() / row.folder;
+    const fs::path sample = copy_sample(dir);
+    fs::rename(sample, dir / row.file);
+    MainWindow window;
+    click_on_splash("Command3");
+    window.Form_Load(with_args({}));
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString((dir / row.file).string()) +
+                               " file name contains a space, correct it ? (FOR DIRECTORY DO NOT "
+                               "CORRECT HERE ! ) ",
+                           row.answer);
+    EXPECT_TRUE(window.Open_Project((dir / row.file).string()));
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(project_model().Project_File, (dir / row.opened).string());
+    EXPECT_TRUE(fs::exists(dir / row.opened));
+  }
+}
+
+// Opening fills the total time, end shot and line length boxes.
+TEST_F(MainWindowTest, OpeningShowsTheTotalTimeEndShotAndLineLength) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "values");
+  ProjectModel model;
+  ASSERT_TRUE(Read_Project_File(model, project).has_value());
+  model.Total_Time = 88.5;
+  model.End_Shot_1 = 3.0;
+  ASSERT_TRUE(Write_Project_File(model, project).has_value());
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  EXPECT_EQ(find<QLineEdit>(window, "Text25")->text(), " 88.5");
+  EXPECT_EQ(find<QLineEdit>(window, "Text16")->text(), " 3");
+  EXPECT_EQ(find<QLineEdit>(window, "Text6")->text().toStdString(),
+            korvane::number_text(*model.Line_Length));
+}
+
+TEST_F(MainWindowTest, TravelTimeSelectionOffersToLocateAMissingRecord) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "norecord");
+  fs::remove(folder.path() / "norecord" / "LINE1.su");
+  MainWindow window;
+  click_on_splash("Command3");
+  window.Form_Load(with_args({}));
+  ScriptedDialogs dialogs;
+  dialogs.expect_open_file(QString::fromStdString(project.string()));
+  dialogs.expect_message("Do you want to display field record", Answer::kNo);
+  dialogs.expect_message("Do you want to locate the SU File", Answer::kNo);
+  dialogs.expect_message(" You must (re)compute all thickness to load data in memroy",
+                         Answer::kOk);
+  window.NewDromoName_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_TRUE(window.session().loaded);
+  // A cancelled choice asks nothing more.
+  dialogs.expect_open_file(std::nullopt);
+  window.NewDromoName_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+}
+
 TEST_F(MainWindowTest, SplashEndAsksAndEndsWithoutWritingSettings) {
   ScriptedDialogs dialogs;
   dialogs.expect_message("Do you stop Korvane 16.5?", Answer::kNo);
@@ -338,7 +418,14 @@ TEST_F(MainWindowTest, CommandLineOpensTheProject) {
     SCOPED_TRACE(row.name);
     SetUp();
     MainWindow window;
-    window.Form_Load(with_args({row.arg}, row.cwd));
+    {
+      ScriptedDialogs dialogs;
+      if (row.project.string().find(' ') != std::string::npos) {
+        dialogs.expect_message(" file name contains a space, correct it ?", Answer::kNo,
+                               Match::kContains);
+      }
+      window.Form_Load(with_args({row.arg}, row.cwd));
+    }
     const ProjectModel& model = project_model();
     EXPECT_EQ(model.Project_File, row.project.string());
     EXPECT_TRUE(window.session().loaded);
@@ -475,7 +562,12 @@ TEST_F(MainWindowTest, ShutDownAsksAndWritesTheSettings) {
   TempFolder folder;
   const fs::path project = copy_sample(folder / "LINE DATA");
   MainWindow window;
-  window.Form_Load(with_args({project.string()}));
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" file name contains a space, correct it ?", Answer::kNo,
+                           Match::kContains);
+    window.Form_Load(with_args({project.string()}));
+  }
   fs::remove(settings_path());
   find<QTableWidget>(window, "Buildgrid")->item(2, 1)->setText("33.5");
 

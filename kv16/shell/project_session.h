@@ -36,6 +36,12 @@ bool is_read_only(const std::filesystem::path& path);
 // attributes"). kWriteFailed with the path when that is refused.
 korvane::Status make_writable(const std::filesystem::path& path);
 
+// Renames the file at `path` to the path with its first blank removed and
+// gives the new path; no value (nothing renamed) when the path holds no
+// blank, when a file of the new name exists already or when the rename
+// fails (a blank in a folder's name, whose folder without it is missing).
+std::optional<std::string> remove_first_blank(const std::string& path);
+
 // The main window's caption with a project open: the program title, two
 // blanks, "[", the last 35 characters of the path (a UTF-8 character is never
 // cut) and "]".
