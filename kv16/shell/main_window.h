@@ -150,6 +150,9 @@ class MainWindow : public QMainWindow {
   void Text18_Validate();
   // A press on the size grid at x pixels from its left edge.
   void size_grid_MouseDown(Qt::MouseButton button, int x);
+  // The pointer over the size grid at x pixels: its tool tip names the
+  // column (Size_Grid_Column, 1 for the first trace), which becomes current.
+  void size_grid_MouseMove(int x);
   void Picture5_Click();
 
   // --- Mouse and keys on the record, trace time shift, time ruler

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -30,6 +31,7 @@
 #include "kv16/shell/project_session.h"
 #include "platform/canvas_widget.h"
 #include "platform/elided_text.h"
+#include "platform/key_filter.h"
 #include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -69,25 +71,30 @@ uint64_t file_size_or_zero(const std::string& path) {
   return error ? 0 : size;
 }
 
-// Presses on the size grid go to the window's handler with their button
-// and the x position in the grid.
+// Presses and moves on the size grid go to the window's handlers with the x
+// position in the grid.
 class SizeGridPress : public QObject {
  public:
-  SizeGridPress(QObject* parent, std::function<void(Qt::MouseButton, int)> handler)
-      : QObject(parent), handler_(std::move(handler)) {}
+  SizeGridPress(QObject* parent, std::function<void(Qt::MouseButton, int)> press,
+                std::function<void(int)> move)
+      : QObject(parent), press_(std::move(press)), move_(std::move(move)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* press = static_cast<QMouseEvent*>(event);
-      handler_(press->button(), static_cast<int>(press->position().x()));
+      press_(press->button(), static_cast<int>(press->position().x()));
       return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+      move_(static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()));
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  std::function<void(Qt::MouseButton, int)> handler_;
+  std::function<void(Qt::MouseButton, int)> press_;
+  std::function<void(int)> move_;
 };
 
 }  // namespace
@@ -165,8 +172,14 @@ void MainWindow::build_record_controls(QWidget* page) {
   size_grid_->verticalHeader()->hide();
   size_grid_->setToolTip("Click with left mouse button to enlarge, right button to reduce trace size");
   size_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  size_grid_->viewport()->installEventFilter(new SizeGridPress(
-      size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); }));
+  size_grid_->viewport()->setMouseTracking(true);
+  size_grid_->viewport()->installEventFilter(
+      new SizeGridPress(size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
+                        [this](int x) { size_grid_MouseMove(x); }));
+  korvane::install_key_filter(Text11_, ".0123456789");
+  korvane::install_key_filter(Text21_, ".0123456789");
+  korvane::install_key_filter(Text12_, "0123456789");
+  korvane::install_key_filter(Text18_, "0123456789");
 
   connect(HScroll2_, &QScrollBar::valueChanged, this, &MainWindow::HScroll2_Change);
   connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo1_Click);
@@ -660,6 +673,16 @@ void MainWindow::Text18_Validate() {
   if (!file) return;
   (void)file->write_word(box_number(Text9_), korvane::kWordTracl,
                          korvane::whole_part(box_value(Text18_)));
+}
+
+void MainWindow::size_grid_MouseMove(int x) {
+  const int n = box_number(Text10_) - box_number(Text9_) + 1;
+  if (n <= 0) return;
+  const double w = korvane::nearest(static_cast<double>(size_grid_->width()) / n);
+  if (w <= 0) return;
+  const int column = static_cast<int>(korvane::nearest(std::floor(x / w) + 1));
+  size_grid_->setToolTip(QString::fromStdString(korvane::number_text(column)));
+  if (column - 1 < size_grid_->columnCount()) size_grid_->setCurrentCell(0, column - 1);
 }
 
 void MainWindow::size_grid_MouseDown(Qt::MouseButton button, int x) {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -169,6 +170,38 @@ TEST_F(RecordDisplayTest, RefreshAfterMovingToAnotherRecordShowsThatRecord) {
   EXPECT_EQ(text("Text10"), "48");
   EXPECT_EQ(text("Text12"), "2/ FLDR 2");
   EXPECT_EQ(su_context().First_Trace, 25) << "the traces drawn are record 2's";
+}
+
+TEST_F(RecordDisplayTest, RecordBoxesFilterTheirKeysAndTheSizeGridNamesItsColumn) {
+  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  struct Row {
+    const char* box;
+    const char* typed;
+    const char* kept;
+  };
+  const Row rows[] = {
+      {.box = "Text11", .typed = "1-a.5", .kept = "1.5"},
+      {.box = "Text21", .typed = "x2.0", .kept = "2.0"},
+      {.box = "Text12", .typed = "3.b4", .kept = "34"},
+      {.box = "Text18", .typed = "-12.", .kept = "12"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.box);
+    auto* box = find<QLineEdit>(row.box);
+    box->show();
+    box->clear();
+    QTest::keyClicks(box, row.typed);
+    EXPECT_EQ(box->text(), row.kept);
+  }
+  find<QLineEdit>("Text11")->setText("1");
+  auto* grid = find<QTableWidget>("size_grid");
+  const int w = grid->width() / 24;
+  QTest::mouseMove(grid->viewport(), QPoint(w * 4 + w / 2, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(w * 4 + w / 2, 5), QPointF(), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &move);
+  EXPECT_EQ(grid->toolTip(), " 5") << "the fifth trace of the window";
+  EXPECT_EQ(grid->currentColumn(), 4);
 }
 
 TEST_F(RecordDisplayTest, ControlsStepThroughTheRecords) {
