@@ -61,32 +61,46 @@ struct MenuEntry {
 };
 
 // Entries whose windows come with later work: present and disabled.
-constexpr MenuEntry kProcessingEntries[] = {
-    {"VelCalcul", "&Velocity with linear regression"},
-    {"VelCalName", "Velocity from point to point"},
-    {"Vel2name", "True Velocity"},
-    {"v_r", "Velocity ruler"},
-    {"dipc", "Dip computation"},
-    {"IT_Compute", "Intercept time depth computation"},
-    {"PhantomName", "Phantom Trace"},
-    {"QuickInterpretation", "Quick Interpretation"},
-    {"DTDetName", "De&lay Times det."},
-    {"DepthName", "Depth Calculation"},
-    {"NEditABC", "Edit Delay times"},
-    {"GRM_mnu", "Generalized Reciprocal Method"},
+struct ShortcutEntry {
+  const char* name;
+  const char* caption;
+  const char* shortcut;  // "" for none
 };
-constexpr MenuEntry kUtilityEntries[] = {
-    {"headerx", "Seismic Unix Header editing"},
-    {"Fldrec", "Update trace number / record number"},
-    {"shiftFBP", "Time pick scale or shift"},
+
+// Processing > "Velocity determination".
+constexpr ShortcutEntry kVelocityEntries[] = {
+    {"VelCalcul", "&Velocity with linear regression", "Ctrl+V"},
+    {"VelCalName", "Velocity from point to point", ""},
+    {"Vel2name", "True Velocity", "Ctrl+S"},
+    {"v_r", "Velocity ruler", ""},
+};
+// Processing, between the two submenus.
+constexpr ShortcutEntry kProcessingEntries[] = {
+    {"dipc", "Dip computation", ""},
+    {"IT_Compute", "Intercept time depth computation", "Ctrl+K"},
+    {"PhantomName", "Phantom Trace", "Ctrl+Z"},
+    {"QuickInterpretation", "Quick Interpretation", "Ctrl+E"},
+};
+// Processing > "Delay Times (ABC)".
+constexpr ShortcutEntry kDelayEntries[] = {
+    {"DTDetName", "De&lay Times det.", "Ctrl+L"},
+    {"DepthName", "Depth Calculation", "Ctrl+I"},
+    {"NEditABC", "Edit Delay times", ""},
+    {"MnuDisplayelay", "Display Delay", ""},
 };
 constexpr MenuEntry kPrinterEntries[] = {
     {"Print_Comput", "Print computation"},
 };
-constexpr MenuEntry kDisplayEntries[] = {
-    {"English_M", "English"},        {"French_M", "French"},   {"German_M", "German"},
-    {"Italian_M", "Italian"},        {"Spanish_M", "Spanish"}, {"color_1", "one color/ trace"},
-    {"color_2", "color / velocity"}, {"Large_Mnu", "Large"},   {"Thin_Mnu", "Thin"},
+// Utility > "Language (Printed texts)".
+constexpr MenuEntry kLanguageEntries[] = {
+    {"English_M", "English"}, {"French_M", "Fran\u00e7ais"}, {"Spanish_M", "Spanish"},
+    {"German_M", "German"},   {"Italian_M", "Italian"},
+};
+// Utility > "Display options": the curve colouring and the window placing,
+// beside the velocity line's submenu.
+constexpr MenuEntry kDisplayOptionEntries[] = {
+    {"color_1", "one color/ trace"},
+    {"color_2", "color / velocity"},
     {"MultiScreen", "Multi screen"},
 };
 
@@ -346,16 +360,56 @@ void MainWindow::build_menus() {
   file->addSeparator();
   connect(add(file, "Fin_Mnu", "End"), &QAction::triggered, this, &MainWindow::Fin_Mnu_Click);
 
+  auto add_with_shortcut = [&](QMenu* menu, const ShortcutEntry& entry) {
+    QAction* item = add(menu, entry.name, QString::fromUtf8(entry.caption));
+    item->setEnabled(false);
+    if (*entry.shortcut != '\0') item->setShortcut(QKeySequence(entry.shortcut));
+    return item;
+  };
+  auto submenu = [](QMenu* menu, const char* name, const char* caption) {
+    QMenu* child = menu->addMenu(caption);
+    child->setObjectName(name);
+    return child;
+  };
+
   QMenu* processing = menuBar()->addMenu("&Processing");
-  for (const MenuEntry& entry : kProcessingEntries) add_disabled(processing, entry);
-  QMenu* display = menuBar()->addMenu("&Display");
-  for (const MenuEntry& entry : kDisplayEntries) {
-    QAction* item = add(display, entry.name, entry.caption);
+  processing->setObjectName("Processing_Menu");
+  QMenu* velocity = submenu(processing, "Velocity_Menu", "Velocity determination");
+  for (const ShortcutEntry& entry : kVelocityEntries) add_with_shortcut(velocity, entry);
+  for (const ShortcutEntry& entry : kProcessingEntries) add_with_shortcut(processing, entry);
+  QMenu* delay = submenu(processing, "Delay_Menu", "Delay Times (ABC)");
+  for (const ShortcutEntry& entry : kDelayEntries) add_with_shortcut(delay, entry);
+  add_with_shortcut(processing, {"GRM_mnu", "Generalized Reciprocal Method", "Ctrl+G"});
+
+  QMenu* utility = menuBar()->addMenu("&Utility");
+  utility->setObjectName("Utility_Menu");
+  add_disabled(utility, {"headerx", "Seismic Unix Header editing"});
+  QMenu* traces = submenu(utility, "tm", "Trace management");
+  add_disabled(traces, {"Fldrec", "Update trace number / record number"});
+  add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
+  QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
+  for (const MenuEntry& entry : kLanguageEntries) {
+    QAction* item = add(language, entry.name, QString::fromUtf8(entry.caption));
     item->setCheckable(true);
     item->setEnabled(false);
   }
-  QMenu* utility = menuBar()->addMenu("&Utility");
-  for (const MenuEntry& entry : kUtilityEntries) add_disabled(utility, entry);
+  QMenu* options = submenu(utility, "do", "Display options");
+  QMenu* line = submenu(options, "Vel_Line_Mnu", "Velocity line");
+  add_disabled(line, {"Vel_line_Col_Mnu", "Line Color"});
+  QMenu* width = submenu(line, "Large_Line", "Draw width");
+  for (const MenuEntry& entry : {MenuEntry{"Large_Mnu", "Large"}, MenuEntry{"Thin_Mnu", "Thin"}}) {
+    QAction* item = add(width, entry.name, entry.caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+  }
+  for (const MenuEntry& entry : kDisplayOptionEntries) {
+    QAction* item = add(options, entry.name, entry.caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+  }
+  // Created greyed; no code enables it.
+  add_disabled(utility, {"Font_Mnu", "Font selection"});
+
   QMenu* printer = menuBar()->addMenu("P&rinter");
   for (const MenuEntry& entry : kPrinterEntries) add_disabled(printer, entry);
   QMenu* info = menuBar()->addMenu("&Info");
@@ -381,6 +435,12 @@ void MainWindow::build_toolbar() {
     connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
   }
   Toolbar1_->addSeparator();
+  // "combo1": free room of 1500 twips at the right end; nothing is put on it.
+  auto* placeholder = new QWidget(Toolbar1_);
+  placeholder->setObjectName("combo1");
+  placeholder->setFixedWidth(
+      static_cast<int>(std::lround(1500 / std::max(1.0, korvane::twips_per_pixel_x(*this)))));
+  Toolbar1_->addWidget(placeholder);
 }
 
 MainLayout MainWindow::current_layout() const {

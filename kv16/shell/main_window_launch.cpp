@@ -161,8 +161,11 @@ void MainWindow::build_launch_menus() {
   if (QMenu* utility = menu_titled(menuBar(), "&Utility")) {
     connect(add(utility, "Edit_Mnu", "Edit Data File"), &QAction::triggered, this,
             &MainWindow::Edit_Mnu_Click);
-    QMenu* tm = utility->addMenu("Trace management");
-    tm->setObjectName("tm");
+    QMenu* tm = utility->findChild<QMenu*>("tm");
+    if (tm == nullptr) {
+      tm = utility->addMenu("Trace management");
+      tm->setObjectName("tm");
+    }
     connect(add(tm, "filtr", "Filtering + AGC"), &QAction::triggered, this,
             &MainWindow::filtr_Click);
     connect(add(tm, "Rev_Trace", "Reverse traces"), &QAction::triggered, this,

@@ -69,11 +69,12 @@ void MainWindow::build_toolbar_menus() {
     const PrintLanguage language = entry.language;
     connect(item, &QAction::triggered, this, [this, language] { Language_Click(language); });
   }
-  if (QAction* french = action("French_M")) french->setText(QString::fromUtf8("Français"));
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
       {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
       {"KV57", &MainWindow::KV57_Click},           {"shiftFBP", &MainWindow::shiftFBP_Click},
       {"DepthName", &MainWindow::DepthName_Click}, {"GRM_mnu", &MainWindow::GRM_mnu_Click},
+      {"MnuDisplayelay", &MainWindow::MnuDisplayelay_Click},
+      {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {
     QAction* item = action(name);
@@ -85,26 +86,6 @@ void MainWindow::build_toolbar_menus() {
   // lead nowhere and stay disabled, their checks already in place.
   for (const char* name : {"DepthName", "GRM_mnu"}) {
     if (QAction* item = action(name)) item->setEnabled(false);
-  }
-  if (QAction* depth = action("DepthName")) {
-    if (QMenu* processing = qobject_cast<QMenu*>(depth->parent())) {
-      QAction* overlay = processing->addAction("Display Delay");
-      overlay->setObjectName("MnuDisplayelay");
-      actions_[overlay->objectName()] = overlay;
-      connect(overlay, &QAction::triggered, this, &MainWindow::MnuDisplayelay_Click);
-    }
-  }
-  if (QAction* width = action("Large_Mnu")) {
-    if (QMenu* display = qobject_cast<QMenu*>(width->parent())) {
-      QAction* colour = display->addAction("Line Color");
-      colour->setObjectName("Vel_line_Col_Mnu");
-      actions_[colour->objectName()] = colour;
-      connect(colour, &QAction::triggered, this, &MainWindow::Vel_line_Col_Mnu_Click);
-      QAction* font = display->addAction("Font selection");
-      font->setObjectName("Font_Mnu");
-      font->setEnabled(false);
-      actions_[font->objectName()] = font;
-    }
   }
   if (Toolbar1_ != nullptr) {
     for (const char* key : kEnabledHere) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDesktopServices>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -125,9 +127,12 @@ class ToolbarTest : public testing::Test {
 
 TEST_F(ToolbarTest, ButtonsInOrderWithTheirToolTips) {
   const QList<QAction*> actions = toolbar()->actions();
-  ASSERT_EQ(actions.size(), 29);  // separator, 27 buttons, separator
+  ASSERT_EQ(actions.size(), 30);  // separator, 27 buttons, separator, "combo1"
   EXPECT_TRUE(actions.front()->isSeparator());
-  EXPECT_TRUE(actions.back()->isSeparator());
+  EXPECT_TRUE(actions[28]->isSeparator());
+  QWidget* placeholder = toolbar()->widgetForAction(actions.back());
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder->objectName(), "combo1");
   for (std::size_t k = 0; k < std::size(kButtons); ++k) {
     const ButtonRow& row = kButtons[k];
     SCOPED_TRACE(row.key);
@@ -137,6 +142,51 @@ TEST_F(ToolbarTest, ButtonsInOrderWithTheirToolTips) {
     EXPECT_EQ(button->statusTip(), row.tool_tip);
     EXPECT_EQ(button->isEnabled(), row.enabled);
     EXPECT_FALSE(button->isCheckable());
+  }
+}
+
+// The menus nest as the program always had them, with their shortcuts.
+TEST_F(ToolbarTest, MenusNestWithTheirShortcuts) {
+  struct Row {
+    const char* entry;
+    std::vector<QString> path;  // menu titles from the menu bar down
+    QString shortcut;
+  };
+  const Row rows[] = {
+      {"VelCalcul", {"&Processing", "Velocity determination"}, "Ctrl+V"},
+      {"Vel2name", {"&Processing", "Velocity determination"}, "Ctrl+S"},
+      {"v_r", {"&Processing", "Velocity determination"}, ""},
+      {"IT_Compute", {"&Processing"}, "Ctrl+K"},
+      {"PhantomName", {"&Processing"}, "Ctrl+Z"},
+      {"QuickInterpretation", {"&Processing"}, "Ctrl+E"},
+      {"DTDetName", {"&Processing", "Delay Times (ABC)"}, "Ctrl+L"},
+      {"DepthName", {"&Processing", "Delay Times (ABC)"}, "Ctrl+I"},
+      {"NEditABC", {"&Processing", "Delay Times (ABC)"}, ""},
+      {"MnuDisplayelay", {"&Processing", "Delay Times (ABC)"}, ""},
+      {"GRM_mnu", {"&Processing"}, "Ctrl+G"},
+      {"French_M", {"&Utility", "Language (Printed texts)"}, ""},
+      {"Vel_line_Col_Mnu", {"&Utility", "Display options", "Velocity line"}, ""},
+      {"Large_Mnu", {"&Utility", "Display options", "Velocity line", "Draw width"}, ""},
+      {"Thin_Mnu", {"&Utility", "Display options", "Velocity line", "Draw width"}, ""},
+      {"Fldrec", {"&Utility", "Trace management"}, ""},
+      {"Font_Mnu", {"&Utility"}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    QAction* item = entry(row.entry);
+    ASSERT_NE(item, nullptr);
+    std::vector<QString> path;
+    for (QObject* parent = item->parent(); auto* menu = qobject_cast<QMenu*>(parent);
+         parent = parent->parent()) {
+      path.insert(path.begin(), menu->title());
+    }
+    EXPECT_EQ(path, row.path);
+    EXPECT_EQ(item->shortcut().toString(), row.shortcut);
+  }
+  EXPECT_EQ(entry("French_M")->text(), QString::fromUtf8("Fran\u00e7ais"));
+  EXPECT_FALSE(entry("Font_Mnu")->isEnabled());
+  for (QAction* top : window_->menuBar()->actions()) {
+    EXPECT_NE(top->text(), "&Display") << "no menu of our own";
   }
 }
 
