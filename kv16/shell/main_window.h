@@ -129,6 +129,8 @@ class MainWindow : public QMainWindow {
   // Finds the project's SU file (asking for another when it is missing) and
   // shows the record; false when none is shown.
   bool Locate_SU_File();
+  // After a trace extraction: the extracted file becomes the record shown.
+  void show_extracted_record(const std::string& path);
   void HScroll2_Change(int value);
   void Command23_Click();  // next shot
   void Command24_Click();  // previous shot

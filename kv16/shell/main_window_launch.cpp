@@ -299,8 +299,7 @@ void MainWindow::extrax_Click() {
   const std::string output = run->output.string();
   korvane::message_box("Trace extraction OK ! New SU file has been recorded as " + qs(output),
                        Buttons::kOk, Icon::kNone);
-  project_model().SU_File_Unfiltered.clear();
-  Load_SU_File(output);
+  show_extracted_record(output);
 }
 
 void MainWindow::Resize_Click() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScrollBar>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
@@ -285,6 +286,7 @@ TEST_F(LaunchTest, ExtractTracesWritesRenumberedChannelsAndShowsThem) {
   link_tool("sushw");
   const fs::path record = sample_record();
   ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  window_->findChild<QScrollBar*>("HScroll2")->setValue(2);
   const fs::path output = record.parent_path() / "LINE 1_Xtract.su";
   {
     ScriptedDialogs dialogs;
@@ -312,6 +314,10 @@ TEST_F(LaunchTest, ExtractTracesWritesRenumberedChannelsAndShowsThem) {
   EXPECT_EQ(window_->findChild<QLabel*>("Label16")->text().toStdString(), output.string());
   EXPECT_EQ(su_context().Channels_Per_Record, 18);
   EXPECT_EQ(su_context().Trace_Count, 90);
+  // Shown as the current record, on the record the window was on.
+  EXPECT_EQ(su_context().Current_Record, 2);
+  EXPECT_EQ(su_context().First_Trace, 19);
+  EXPECT_EQ(su_context().Last_Trace, 36);
   for (const std::string& name : folder_entries(record.parent_path())) {
     EXPECT_TRUE(name.rfind("LINE 1.", 0) == 0 || name.rfind("LINE 1_Xtract.", 0) == 0) << name;
   }

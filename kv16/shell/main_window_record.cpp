@@ -320,6 +320,22 @@ bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
   return true;
 }
 
+void MainWindow::show_extracted_record(const std::string& path) {
+  // The extracted file holds the same records with fewer channels: it is
+  // shown as the current record, on the record the scroll bar was on,
+  // without the questions of a new load.
+  const int record = std::max(HScroll2_->value(), 1);
+  if (!read_record_file(path, false)) return;
+  project_model().SU_File_Unfiltered.clear();
+  {
+    const QSignalBlocker blocker(HScroll2_);
+    HScroll2_->setValue(std::min(record, std::max(su_context().Nb_Records, 1)));
+  }
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
+  Label16_->set_elided_text(qs(path));
+}
+
 bool MainWindow::Locate_SU_File() {
   ProjectModel& model = project_model();
   const bool exists = korvane::file_exists(model.SU_File);
