@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
@@ -23,14 +24,16 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 // The "Field Record" tab of SSTab1.
 constexpr int kFieldRecordTab = 2;
 
-int64_t box_trace(const QLineEdit* box) {
-  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
-}
 
 }  // namespace
 
@@ -48,7 +51,7 @@ Breakfind* MainWindow::breakfind_window() {
   if (Breakfind_ != nullptr) return Breakfind_;
   BreakfindHooks hooks;
   hooks.record_traces = [this] {
-    return RecordTraces{.first = box_trace(Text9_), .last = box_trace(Text10_)};
+    return RecordTraces{.first = box_number(Text9_), .last = box_number(Text10_)};
   };
   hooks.record_label = [this] { return Text12_->text(); };
   hooks.reference_press = [this] { return record_mouse_.Drag_X1; };

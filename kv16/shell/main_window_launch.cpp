@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/shell/delay_report.h"
@@ -28,6 +29,11 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
@@ -35,11 +41,7 @@ using korvane::Buttons;
 using korvane::ErrorCode;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-const QString kLaunchTitle = qs(kApp_Title);
 
 QStringList arguments(const std::vector<std::string>& args) {
   QStringList list;
@@ -89,7 +91,7 @@ bool may_replace(const std::filesystem::path& output) {
   std::error_code ec;
   if (!std::filesystem::exists(output, ec)) return true;
   return korvane::message_box(qs(output.string()) + " already exists. Replace it?", Buttons::kYesNo,
-                              Icon::kQuestion, kLaunchTitle) == Answer::kYes;
+                              Icon::kQuestion, app_title()) == Answer::kYes;
 }
 
 sutools::ToolScriptOptions tool_options() {
@@ -215,13 +217,13 @@ void MainWindow::Print_rec_Click() {
 
 void MainWindow::Edit_Mnu_Click() {
   korvane::message_box("Be careful, make a backup copy first...", Buttons::kOk, Icon::kExclamation,
-                       kLaunchTitle);
+                       app_title());
   Dromo_->setCursor(Qt::WaitCursor);
   // The copy the message asks for is made here, so that a slip in the editor
   // can always be undone from the ".bak" file.
   const std::string& project = project_model().Project_File;
   if (!project.empty() && !Backup_Project(project)) {
-    korvane::message_box("Editor error", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("Editor error", Buttons::kOk, Icon::kCritical, app_title());
   } else {
     launch(LaunchEntry::kEditDataFile);
   }
@@ -241,7 +243,7 @@ void MainWindow::Rev_Trace_Click() {
 
 void MainWindow::tablejoin_Click() {
   if (korvane::message_box("Use this module to group many CSV (computation result)",
-                           Buttons::kOkCancel, Icon::kNone, kLaunchTitle) != Answer::kOk) {
+                           Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
     return;
   }
   Dromo_->setCursor(Qt::CrossCursor);
@@ -261,11 +263,11 @@ void MainWindow::extrax_Click() {
   const ToolRunGuard guard;
   if (guard.busy()) return;
   const int first =
-      trace_answer(korvane::input_box("Enter the first trace to keep (0=exit)", kLaunchTitle, "1"));
+      trace_answer(korvane::input_box("Enter the first trace to keep (0=exit)", app_title(), "1"));
   if (first == 0) return;
   const SU_Context& su = su_context();
   const int last =
-      trace_answer(korvane::input_box("Enter the Last trace to keep (0=exit)", kLaunchTitle,
+      trace_answer(korvane::input_box("Enter the Last trace to keep (0=exit)", app_title(),
                                       QString::number(su.Channels_Per_Record)));
   if (last == 0) return;
   const std::filesystem::path record = project_model().SU_File;
@@ -313,7 +315,7 @@ void MainWindow::Resize_Click() {
     const korvane::Error& error = run.error();
     const QString text =
         error.code == ErrorCode::kInvalidArgument ? qs(error.detail) : "Unable to shell SURESAMP";
-    korvane::message_box(text, Buttons::kOk, Icon::kInformation, kLaunchTitle);
+    korvane::message_box(text, Buttons::kOk, Icon::kInformation, app_title());
     return;
   }
   if (!may_replace(run->output)) return;
@@ -321,11 +323,11 @@ void MainWindow::Resize_Click() {
   if (report.outcome != RunOutcome::kDone) {
     QString text = "Unable to shell SURESAMP";
     if (!report.detail.empty()) text += "\n" + qs(report.detail);
-    korvane::message_box(text, Buttons::kOk, Icon::kInformation, kLaunchTitle);
+    korvane::message_box(text, Buttons::kOk, Icon::kInformation, app_title());
     return;
   }
   korvane::message_box(qs(run->output.string()) + " has been recorded ", Buttons::kOk,
-                       Icon::kInformation, kLaunchTitle);
+                       Icon::kInformation, app_title());
 }
 
 void MainWindow::NEditABC_Click() {
@@ -333,7 +335,7 @@ void MainWindow::NEditABC_Click() {
   auto written = folder ? Write_Delay_Report(project_model(), *folder)
                         : korvane::Result<std::filesystem::path>(korvane::Failure{folder.error()});
   if (!written) {
-    korvane::message_box("ABC Display Error ", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("ABC Display Error ", Buttons::kOk, Icon::kCritical, app_title());
   } else if (!korvane::open_document(qs(written->string()))) {
     korvane::message_box("Unable to launch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
@@ -349,13 +351,13 @@ void open_info_document(const std::filesystem::path& document) {
   const std::string viewer = korvane::GetAssociatedExecutable("PDF");
   if (viewer.empty()) {
     korvane::message_box("You must intstall ACROBAT READER from the CD-ROM", Buttons::kOk,
-                         Icon::kCritical, kLaunchTitle);
+                         Icon::kCritical, app_title());
     return;
   }
   std::error_code ec;
   if (!std::filesystem::exists(document, ec)) {
     korvane::message_box(qs(install_message(document)), Buttons::kOk, Icon::kCritical,
-                         kLaunchTitle);
+                         app_title());
     return;
   }
   if (!korvane::start_program(qs(viewer), QStringList{qs(document.string())},
@@ -410,7 +412,7 @@ void MainWindow::pps_Click() {
   const std::string viewer = korvane::GetAssociatedExecutable("PPSX");
   if (viewer.empty()) {
     korvane::message_box("You must install a POWER POINT viewer", Buttons::kOk, Icon::kCritical,
-                         kLaunchTitle);
+                         app_title());
   }
   if (!korvane::open_document(show)) {
     korvane::message_box("Unable to launch " + qs(viewer), Buttons::kOk, Icon::kNone);
@@ -419,7 +421,7 @@ void MainWindow::pps_Click() {
 
 void MainWindow::web_Click() {
   if (!korvane::open_url(QUrl(kMakerWebAddress))) {
-    korvane::message_box("Unable to launch Explorer", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("Unable to launch Explorer", Buttons::kOk, Icon::kCritical, app_title());
   }
 }
 

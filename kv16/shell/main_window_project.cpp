@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/grm_file.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
@@ -29,6 +30,11 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
@@ -36,10 +42,6 @@ using korvane::Buttons;
 using korvane::ErrorCode;
 using korvane::Icon;
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-const QString kAppTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
 
 const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
 
@@ -63,7 +65,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (separator != ".") {
     if (korvane::message_box(QString::fromUtf8(kDecimalSeparatorOffer.data(),
                                                static_cast<int>(kDecimalSeparatorOffer.size())),
-                             Buttons::kOkCancel, Icon::kNone, kAppTitle) == Answer::kOk) {
+                             Buttons::kOkCancel, Icon::kNone, app_title()) == Answer::kOk) {
       // The suite's own process reads and writes numbers with "."; the
       // desktop's setting is not the program's to change.
       QLocale::setDefault(QLocale::c());
@@ -87,7 +89,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (auto read = Read_Settings(); !read) {
     korvane::message_box(QString::fromUtf8(kSettingsErrorMessage.data(),
                                            static_cast<int>(kSettingsErrorMessage.size())),
-                         Buttons::kOk, Icon::kCritical, kAppTitle);
+                         Buttons::kOk, Icon::kCritical, app_title());
   }
   Settings& values = settings();
   if (values.Line_Width == 0) values.Line_Width = 1;
@@ -122,7 +124,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
 }
 
 void MainWindow::show_splash() {
-  SplashWindow splash(q(project_model().Project_File), this);
+  SplashWindow splash(qs(project_model().Project_File), this);
   splash.exec();
   DisplayState& display = display_state();
   switch (splash.choice()) {
@@ -183,8 +185,8 @@ void MainWindow::Mnu_Info_Click() {
 bool MainWindow::may_discard_changes() {
   const ProjectModel& model = project_model();
   if (!session_.modified(model)) return true;
-  const Answer answer = korvane::message_box("Save the changes of " + q(model.Project_File) + " ?",
-                                             Buttons::kYesNoCancel, Icon::kQuestion, kAppTitle);
+  const Answer answer = korvane::message_box("Save the changes of " + qs(model.Project_File) + " ?",
+                                             Buttons::kYesNoCancel, Icon::kQuestion, app_title());
   if (answer == Answer::kCancel) return false;
   if (answer == Answer::kYes) return write_project(model.Project_File);
   return true;
@@ -193,7 +195,7 @@ bool MainWindow::may_discard_changes() {
 bool MainWindow::Open_Project(const std::string& path) {
   Dromo_->setToolTip({});
   if (path.empty()) return false;
-  const QString shown = q(path);
+  const QString shown = qs(path);
   if (auto checked = check_project_path(path); !checked) {
     switch (checked.error().code) {
       case ErrorCode::kOutOfRange:
@@ -215,34 +217,34 @@ bool MainWindow::Open_Project(const std::string& path) {
     korvane::message_box(shown + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
   }
-  setWindowTitle(q(project_caption(model.Project_File)));
+  setWindowTitle(qs(project_caption(model.Project_File)));
   after_project_opened();
   if (opened->grm_error) {
     const std::string grm = GRM_File_Name(model.Project_File).string();
-    korvane::message_box(q(grm) + " is not a GRM file of this project (" +
-                             q(opened->grm_error->detail) + "): its GRM results are not loaded",
-                         Buttons::kOk, Icon::kExclamation, kAppTitle);
+    korvane::message_box(qs(grm) + " is not a GRM file of this project (" +
+                             qs(opened->grm_error->detail) + "): its GRM results are not loaded",
+                         Buttons::kOk, Icon::kExclamation, app_title());
   }
   return true;
 }
 
 void MainWindow::show_project_values() {
   const ProjectModel& model = project_model();
-  Text25_->setText(q(korvane::number_text(value_of(model.Total_Time))));
-  Text16_->setText(model.End_Shot_1 ? q(korvane::number_text(*model.End_Shot_1)) : QString());
-  Text6_->setText(model.Line_Length ? q(korvane::number_text(*model.Line_Length)) : QString());
+  Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
+  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString());
+  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
 }
 
 std::string MainWindow::Check_File_Name(const std::string& path) {
   std::string checked = path;
   if (path.find(' ') != std::string::npos &&
-      korvane::message_box(q(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
+      korvane::message_box(qs(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
                                      "NOT CORRECT HERE ! ) ",
                            Buttons::kYesNo, Icon::kQuestion) == Answer::kYes) {
     if (auto renamed = remove_first_blank(path)) checked = *renamed;
   }
   if (is_read_only(checked)) {
-    korvane::message_box(q(checked) + "has READ ONLY attribut," + kAppTitle + " will modify it",
+    korvane::message_box(qs(checked) + "has READ ONLY attribut," + app_title() + " will modify it",
                          Buttons::kOk, Icon::kInformation);
     (void)make_writable(checked);
   }
@@ -252,7 +254,7 @@ std::string MainWindow::Check_File_Name(const std::string& path) {
 void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Text14_->setText(q(model.Project_File));
+  Text14_->setText(qs(model.Project_File));
   show_project_values();
   affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
@@ -273,12 +275,12 @@ bool MainWindow::Choose_Project_File() {
   Dromo_->setCursor(Qt::WaitCursor);
   display.Mouse_Down_X = 0;
   display.Mouse_Down_Y = 0;
-  Text14_->setText(q(std::filesystem::path(model.Project_File).filename().string()));
+  Text14_->setText(qs(std::filesystem::path(model.Project_File).filename().string()));
   korvane::FileDialogOptions dialog;
   dialog.title = "Korvane File selection";
   dialog.filter = kProjectFilter;
   dialog.file_name = "*.KV5";
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   bool opened = false;
   if (chosen && may_discard_changes()) {
@@ -309,7 +311,7 @@ void MainWindow::NewDromoName_Click() {
   ProjectModel& model = project_model();
   if (!korvane::file_exists(model.SU_File)) {
     if (korvane::message_box("Do you want to locate the SU File", Buttons::kYesNo, Icon::kNone,
-                             kAppTitle) == Answer::kYes) {
+                             app_title()) == Answer::kYes) {
       Locate_SU_File();
     }
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
@@ -343,20 +345,20 @@ void MainWindow::NBak_Click() {
   dialog.title = "Korvane BAK KV5 selection";
   dialog.filter = "File Korvane KV5 |*.BAK|";
   dialog.file_name = "*.BAK";
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   if (!chosen || model.Project_File.empty()) return;
   const std::string project = model.Project_File;
-  const QString kept = q(replaced_copy_name(project).string());
-  if (korvane::message_box("Replace " + q(project) + " with " + *chosen + " ?" + "\r\n" +
+  const QString kept = qs(replaced_copy_name(project).string());
+  if (korvane::message_box("Replace " + qs(project) + " with " + *chosen + " ?" + "\r\n" +
                                "The replaced file is kept as " + kept,
-                           Buttons::kYesNo, Icon::kQuestion, kAppTitle) != Answer::kYes) {
+                           Buttons::kYesNo, Icon::kQuestion, app_title()) != Answer::kYes) {
     return;
   }
   display.Mode_Affichage.clear();
   auto restored = restore_backup(project, chosen->toStdString());
   if (!restored) {
-    korvane::message_box(q(restored.error().detail) + " :File Error...", Buttons::kOk,
+    korvane::message_box(qs(restored.error().detail) + " :File Error...", Buttons::kOk,
                          Icon::kExclamation);
     display.Mode_Affichage = "DROMO";
     return;
@@ -375,13 +377,13 @@ bool MainWindow::write_project(const std::string& path) {
   ProjectModel& model = project_model();
   if (!session_.may_write(model) || path.empty()) return false;
   if (auto written = Write_Project_File(model, path); !written) {
-    korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+    korvane::message_box(qs(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
   }
   const ProjectSavedNotice notice = after_project_saved(path, display_state());
-  setWindowTitle(q(notice.caption));
+  setWindowTitle(qs(notice.caption));
   if (notice.message)
-    korvane::message_box(q(*notice.message), Buttons::kOk, Icon::kInformation, kAppTitle);
+    korvane::message_box(qs(*notice.message), Buttons::kOk, Icon::kInformation, app_title());
   session_.mark_saved(model);
   return true;
 }
@@ -407,24 +409,24 @@ bool MainWindow::Save_Project_As() {
   korvane::FileDialogOptions dialog;
   dialog.title = "Select a Korvane File ";
   dialog.filter = "Fichier Korvane *.KV5";
-  dialog.file_name = q(model.Project_File);
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.file_name = qs(model.Project_File);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::save_file_dialog(dialog);
   if (!chosen || chosen->isEmpty()) return false;
   const std::string path = save_as_path(chosen->toStdString());
   if (auto written = Write_Project_File(model, path); written) {
     model.Project_File = path;
     const ProjectSavedNotice notice = after_project_saved(path, display_state());
-    setWindowTitle(q(notice.caption));
+    setWindowTitle(qs(notice.caption));
     if (notice.message)
-      korvane::message_box(q(*notice.message), Buttons::kOk, Icon::kInformation, kAppTitle);
+      korvane::message_box(qs(*notice.message), Buttons::kOk, Icon::kInformation, app_title());
     session_.mark_saved(model);
     return true;
   }
-  korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+  korvane::message_box(qs(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
   auto emergency = emergency_save(model, korvane::work_folder());
   if (emergency) {
-    korvane::message_box("The travel time has been saved as " + q(emergency->string()),
+    korvane::message_box("The travel time has been saved as " + qs(emergency->string()),
                          Buttons::kOk, Icon::kCritical);
   }
   return false;
@@ -433,7 +435,7 @@ bool MainWindow::Save_Project_As() {
 void MainWindow::backup_Click() {
   QAction* entry = action("backup");
   if (korvane::message_box("Would you make a backup copy of your KV5 files ?", Buttons::kYesNo,
-                           Icon::kNone, kAppTitle) == Answer::kYes) {
+                           Icon::kNone, app_title()) == Answer::kYes) {
     entry->setText("Backup copy enable");
     settings().Backup_On = true;
   } else {
@@ -534,7 +536,7 @@ void MainWindow::SEG22SU_Click() {
 
 void MainWindow::Fin_Mnu_Click() {
   if (korvane::message_box("This will end your Korvane session", Buttons::kYesNo, Icon::kNone,
-                           kAppTitle) != Answer::kYes) {
+                           app_title()) != Answer::kYes) {
     return;
   }
   (void)Write_Settings();
@@ -550,14 +552,14 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   ProjectModel& model = project_model();
   const ShutdownQuestions questions = shutdown_questions(session_, model);
-  const QString project = q(model.Project_File);
+  const QString project = qs(model.Project_File);
   if (questions.ask_record && korvane::message_box("Record " + project, Buttons::kYesNo,
-                                                   Icon::kNone, kAppTitle) == Answer::kYes) {
+                                                   Icon::kNone, app_title()) == Answer::kYes) {
     write_project(model.Project_File);
   }
   if (questions.ask_backup &&
       korvane::message_box("Record a Back Up file of " + project, Buttons::kYesNo, Icon::kNone,
-                           kAppTitle) == Answer::kYes) {
+                           app_title()) == Answer::kYes) {
     (void)Backup_Project(model.Project_File);
   }
   (void)Write_Settings();

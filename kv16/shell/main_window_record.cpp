@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_draw.h"
 #include "kv16/record/record_geometry.h"
@@ -40,27 +41,22 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-const QString kRecordTitle = qs(kApp_Title);
 
 // The longest SU path the project file and the settings keep: the same as
 // for project paths.
 constexpr std::size_t kMaxRecordPathLength = kMaxProjectPathLength;
 
-int box_number(const QLineEdit* box) {
-  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
-}
-double box_value(const QLineEdit* box) {
-  return korvane::leading_number(box->text().toStdString());
-}
 QString whole_text(int64_t value) {
   return QString::number(value);
 }
@@ -232,7 +228,7 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
   korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
   if (!geometry) {
     korvane::message_box(qs(geometry_error_text(path, geometry.error())), Buttons::kOk,
-                         Icon::kCritical, kRecordTitle);
+                         Icon::kCritical, app_title());
     return false;
   }
   model.SU_File = path;
@@ -243,22 +239,22 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
   context.Trace_Count = geometry->trace_count;
   if (geometry->partial_trace_bytes != 0) {
     korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk,
-                         Icon::kExclamation, kRecordTitle);
+                         Icon::kExclamation, app_title());
   }
   if (number_when_needed) {
     if (recording_time_exceeds_half_second(geometry->ns, geometry->dt_us) &&
         korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone,
-                             kRecordTitle) == Answer::kYes) {
+                             app_title()) == Answer::kYes) {
       return false;
     }
     if (!is_numbered(*geometry)) {
-      const auto records = korvane::input_box(qs(kRecordCountQuestion), kRecordTitle, "5");
+      const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
       const int record_count =
           records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
       if (record_count <= 0) return false;
       const int proposed = proposed_channels(geometry->trace_count, record_count);
       const auto channels =
-          korvane::input_box(qs(kChannelCountQuestion), kRecordTitle, whole_text(proposed));
+          korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
       const int channel_count =
           channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0)
                    : 0;
@@ -270,7 +266,7 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
       if (numbered) numbered = recount_channels(*file, *geometry);
       if (!numbered) {
         korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
-                             Icon::kCritical, kRecordTitle);
+                             Icon::kCritical, app_title());
         return false;
       }
     }
@@ -343,7 +339,7 @@ bool MainWindow::Locate_SU_File() {
   ecran_->setCursor(Qt::ArrowCursor);
   if (model.SU_File.empty() || !exists) {
     if (korvane::message_box(qs(kDisplayRecordQuestion), Buttons::kYesNo, Icon::kNone,
-                             kRecordTitle) != Answer::kYes) {
+                             app_title()) != Answer::kYes) {
       return false;
     }
     korvane::FileDialogOptions dialog;
@@ -355,7 +351,7 @@ bool MainWindow::Locate_SU_File() {
     if (!answer || answer->isEmpty()) return false;
     if (static_cast<std::size_t>(answer->toStdString().size()) > kMaxRecordPathLength) {
       korvane::message_box(*answer + " path is too long", Buttons::kOk, Icon::kCritical,
-                           kRecordTitle);
+                           app_title());
       return false;
     }
     if (!read_record_file(answer->toStdString(), false)) return false;
@@ -363,7 +359,7 @@ bool MainWindow::Locate_SU_File() {
   } else {
     if (model.SU_File.size() > kMaxRecordPathLength) {
       korvane::message_box(qs(model.SU_File) + " path is too long", Buttons::kOk, Icon::kCritical,
-                           kRecordTitle);
+                           app_title());
       return false;
     }
     if (!read_record_file(model.SU_File, false)) return false;
@@ -398,12 +394,12 @@ void MainWindow::Display_Field_Record() {
   if (multi_spread) {
     // The stations typed here are kept in the boxes (and reach the file when
     // the user leaves a box), not replaced by the words of the file.
-    if (auto shot = korvane::input_box("Enter shot station: ", kRecordTitle,
+    if (auto shot = korvane::input_box("Enter shot station: ", app_title(),
                                        whole_text(context.Current_Record))) {
       Text13_->setText(*shot);
       Text13_edited_ = true;
     }
-    if (auto geophone = korvane::input_box("Enter 1st geophone number: ", kRecordTitle, "1")) {
+    if (auto geophone = korvane::input_box("Enter 1st geophone number: ", app_title(), "1")) {
       Text18_->setText(*geophone);
       Text18_edited_ = true;
     }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/kv4_file.h"
 #include "kv16/project/pick_scaling.h"
 #include "kv16/project/program_state.h"
@@ -26,17 +27,18 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-const QString kToolbarTitle = qs(kApp_Title);
 
 // Toolbar buttons whose actions are built here (the others are enabled by
 // build_toolbar or wait for their windows).
@@ -138,8 +140,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     const int tab = SSTab1_->currentIndex();
     if (tab == 0 || tab == 2) Show_Ruler();
   } else if (key == "stop") {
-    korvane::message_box("This will end your " + kToolbarTitle + " session", Buttons::kOk,
-                         Icon::kNone, kToolbarTitle);
+    korvane::message_box("This will end your " + app_title() + " session", Buttons::kOk,
+                         Icon::kNone, app_title());
     (void)Write_Settings();
     Unload_All_Forms();
     if (!unloaded_) close();
@@ -166,7 +168,7 @@ void MainWindow::toolbar_grm() {
   while (value_of(model.Total_Time) == 0) {
     const auto answer = korvane::input_box(
         "You must enter Total time (=Reciprocal time determined with Delay module) <0 for EXIT",
-        kToolbarTitle, "0");
+        app_title(), "0");
     model.Total_Time = total_time_answer(answer ? std::optional<std::string>(answer->toStdString())
                                                 : std::nullopt);
     if (value_of(model.Total_Time) <= 0) return;
@@ -211,7 +213,7 @@ void MainWindow::DepthName_Click() {
   Dromo_->setCursor(Qt::WaitCursor);
   if (!delay_times_present(project_model())) {
     korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
-                         Icon::kExclamation, kToolbarTitle);
+                         Icon::kExclamation, app_title());
   }
   // The ABC depth window comes with the delay-time tools.
   Dromo_->setCursor(Qt::CrossCursor);
@@ -221,7 +223,7 @@ void MainWindow::GRM_mnu_Click() {
   if (!grm_times_present(project_model())) {
     korvane::message_box(
         "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
-        Icon::kInformation, kToolbarTitle);
+        Icon::kInformation, app_title());
   }
   // The GRM window comes with the delay-time tools.
 }
@@ -262,18 +264,18 @@ void MainWindow::KV57_Click() {
   const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
   if (!converted) {
     korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
-                         kToolbarTitle);
+                         app_title());
     return;
   }
   korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,
-                       kToolbarTitle);
+                       app_title());
 }
 
 void MainWindow::shiftFBP_Click() {
   const auto first = korvane::input_box(
       "Type 1 to scale all FBP time of a travel time, 2 to add/substract a value to all FBP, 0= "
       "Exit",
-      kToolbarTitle, "0");
+      app_title(), "0");
   if (!first) return;
   const auto how = pick_scaling_choice(first->toStdString());
   if (!how) return;
@@ -288,7 +290,7 @@ void MainWindow::shiftFBP_Click() {
   if (!chosen) return;
   const auto read = Read_Project_File(model, chosen->toStdString());
   if (!read) {
-    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, kToolbarTitle);
+    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, app_title());
     return;
   }
   session_.mark_saved(model);
@@ -296,7 +298,7 @@ void MainWindow::shiftFBP_Click() {
       *how == PickScaling::kScale
           ? " Enter the factor to apply to all FBP"
           : " Enter the time (ms) to add or substract (negative value) to all FBP";
-  const auto second = korvane::input_box(prompt, kToolbarTitle, "0");
+  const auto second = korvane::input_box(prompt, app_title(), "0");
   const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
   if (!value) {
     Draw_Travel_Times();
