@@ -251,7 +251,7 @@ void BM_Redraw(benchmark::State& state) {
   }
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    window.Draw_Travel_Times();
+    window.redraw_travel_time_views();
     QApplication::processEvents();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

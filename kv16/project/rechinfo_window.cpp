@@ -190,9 +190,7 @@ void RechinfoWindow::Form_Load() {
 }
 
 void RechinfoWindow::Affichage() {
-  const QString app_title =
-      QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
-  setWindowTitle(app_title + " " + su_file_);
+  setWindowTitle(kv16::app_title() + " " + su_file_);
 
   const korvane::Result<SuLineHeaders> read = read_su_line_headers(su_file_.toStdString());
   if (read) {

@@ -184,7 +184,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 void MainWindow::set_picture_redraws() {
   const auto chart = [this] {
     if (layout_redraw_for_mode(display_state().Mode_Affichage) == LayoutRedraw::kTravelTimes) {
-      Draw_Travel_Times();
+      redraw_travel_time_views();
     }
   };
   for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
@@ -520,7 +520,7 @@ void MainWindow::Form_Resize() {
   Dessine_profile();
   switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
     case LayoutRedraw::kTravelTimes:
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
     case LayoutRedraw::kNothing:

@@ -86,11 +86,16 @@ class MainWindow : public QMainWindow {
 
  public slots:
   void Form_Resize();
-  // Opens the project at `path`; false when it was refused (the project, its
-  // paths and the recent list are then as they were).
-  bool Open_Project(const std::string& path);
+  // The core's Open_Project with the window's part: the checks' messages,
+  // the blank and read-only checks, the caption, the boxes and labels of the
+  // project, its record shown and the GRM warning. False when it was refused
+  // (the project, its paths and the recent list are then as they were).
+  bool open_and_display_project(const std::string& path);
   bool Choose_Project_File();
-  void Draw_Travel_Times();
+  // The core's Draw_Travel_Times on the chart, its scale strips and the pick
+  // grid, which it then widens to show its columns; reopens the project first
+  // when a loaded project has no shots.
+  void redraw_travel_time_views();
   void Clear_All_Plots();
   void Back_To_Dromo();
   void Dessine_profile();

@@ -60,7 +60,7 @@ Breakfind* MainWindow::breakfind_window() {
       const QSignalBlocker quiet(Buildgrid_);
       Fill_Buildgrid(*Buildgrid_, project_model());
     }
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     Display_Field_Record();
   };
   hooks.save_project = [this] {

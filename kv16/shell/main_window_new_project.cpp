@@ -78,7 +78,7 @@ void MainWindow::New_Project_From_SU() {
     const QSignalBlocker quiet(Buildgrid_);
     Fill_Buildgrid(*Buildgrid_, previous_model);
   }
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
     Text9_->setText(qs(korvane::plain_text(previous_record.First_Trace)));
     Text10_->setText(qs(korvane::plain_text(previous_record.Last_Trace)));
@@ -212,7 +212,7 @@ bool MainWindow::build_project_from_su() {
   Display_Field_Record();
 
   Save_Project_As();
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Dromo_->setCursor(Qt::CrossCursor);
 
   long picks_sum = 0;

@@ -275,7 +275,7 @@ TEST_F(NewProjectTest, AnOpenModifiedProjectIsAskedAboutAndKeptWhenTheWizardStop
   fs::create_directories(dir);
   fs::copy_file(kSampleDir / "LINE1.KV5", dir / "LINE1.KV5");
   fs::copy_file(kSampleDir / "LINE1.su", dir / "LINE1.su");
-  ASSERT_TRUE(window_.Open_Project((dir / "LINE1.KV5").string()));
+  ASSERT_TRUE(window_.open_and_display_project((dir / "LINE1.KV5").string()));
   project_model().Picks(2, 3) += 1.5f;
   const ProjectModel modified = project_model();
   const std::string file_before = read_file(dir / "LINE1.KV5");

@@ -113,10 +113,10 @@ void MainWindow::Form_Load(const StartOptions& options) {
     return;
   }
   Clear_All_Plots();
-  const bool opened = Open_Project(*project);
+  const bool opened = open_and_display_project(*project);
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   if (opened) {
     model.SU_File = command_line_record_file(model);
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
@@ -137,7 +137,7 @@ void MainWindow::show_splash() {
       display.Mode_Affichage.clear();
       SSTab1_->setCurrentIndex(0);
       Choose_Project_File();
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       display.Mouse_Down_X = 0;
       display.Mode_Affichage = "DROMO";
       break;
@@ -152,10 +152,10 @@ void MainWindow::show_splash() {
       const std::string last = action("F1_F")->text().toStdString();
       if (!may_discard_changes()) break;
       Clear_All_Plots();
-      const bool opened = Open_Project(last);
+      const bool opened = open_and_display_project(last);
       display.Mouse_Down_X = 0;
       display.Mode_Affichage = "DROMO";
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       if (opened) {
         korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
                              Buttons::kOkCancel, Icon::kNone);
@@ -192,7 +192,7 @@ bool MainWindow::may_discard_changes() {
   return true;
 }
 
-bool MainWindow::Open_Project(const std::string& path) {
+bool MainWindow::open_and_display_project(const std::string& path) {
   Dromo_->setToolTip({});
   if (path.empty()) return false;
   const QString shown = qs(path);
@@ -285,7 +285,7 @@ bool MainWindow::Choose_Project_File() {
   bool opened = false;
   if (chosen && may_discard_changes()) {
     const std::string path = chosen->toStdString();
-    opened = Open_Project(path);
+    opened = open_and_display_project(path);
     if (opened) {
       push_recent_file(settings().Recent_Files, project_model().Project_File);
       std::array<std::string, 6> captions = settings().Recent_Files;
@@ -304,7 +304,7 @@ void MainWindow::NewDromoName_Click() {
   Clear_All_Plots();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Dessine_profile();
   // A cancelled choice leaves the open project as it was: nothing to ask.
   if (!opened) return;
@@ -327,7 +327,7 @@ void MainWindow::Recent_Click(int entry) {
   QAction* item = action(("F" + std::to_string(entry) + "_F").c_str());
   if (item == nullptr || !may_discard_changes()) return;
   Clear_All_Plots();
-  const bool opened = Open_Project(item->text().toStdString());
+  const bool opened = open_and_display_project(item->text().toStdString());
   if (opened && entry == 2) {
     korvane::message_box(" You must (re) compute thicknesses to load data in memory",
                          Buttons::kOk, Icon::kInformation);
@@ -335,7 +335,7 @@ void MainWindow::Recent_Click(int entry) {
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
 }
 
 void MainWindow::NBak_Click() {
@@ -364,10 +364,10 @@ void MainWindow::NBak_Click() {
     return;
   }
   Clear_All_Plots();
-  Open_Project(project);
+  open_and_display_project(project);
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
 }
 
 // ---------------------------------------------------------------------------
@@ -447,9 +447,9 @@ void MainWindow::backup_Click() {
 // ---------------------------------------------------------------------------
 // Drawing.
 
-void MainWindow::Draw_Travel_Times() {
+void MainWindow::redraw_travel_time_views() {
   ProjectModel& model = project_model();
-  if (model.Nb_Shots == 0 && session_.loaded) Open_Project(model.Project_File);
+  if (model.Nb_Shots == 0 && session_.loaded) open_and_display_project(model.Project_File);
   Text1_->clear();
   Dromo_->setCursor(Qt::WaitCursor);
   TravelTimeViews views;
@@ -500,7 +500,7 @@ void MainWindow::Back_To_Dromo() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);

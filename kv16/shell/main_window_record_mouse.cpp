@@ -185,7 +185,7 @@ void MainWindow::store_hand_pick(int64_t trace, double time_ms) {
   }
   record_mouse_.repick_trace = trace;
   record_mouse_.repick_fbp = written->fbp;
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Display_Field_Record();
   ecran_->setCursor(Qt::CrossCursor);
 }
@@ -206,7 +206,7 @@ void MainWindow::kill_trace(int64_t trace) {
   }
   record_mouse_.repick_trace = 0;
   Display_Field_Record();
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   ecran_->setCursor(Qt::CrossCursor);
 }
 
@@ -457,7 +457,7 @@ void MainWindow::Shift_Traces() {
     return;
   }
   if (!model.Project_File.empty()) write_project(model.Project_File);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Display_Field_Record();
 }
 

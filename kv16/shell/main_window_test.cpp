@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, ProfileLabelsShowOnOpenAndTheirEditsAreSaved) {
 
   // Another project's labels replace them on the next open.
   const fs::path other = copy_sample(folder.path() / "other");
-  ASSERT_TRUE(window.Open_Project(other.string()));
+  ASSERT_TRUE(window.open_and_display_project(other.string()));
   EXPECT_EQ(cell(2, 3), "");
 }
 
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, ABlankInTheProjectPathIsRemovedOnlyWhenTheUserAgrees) {
                                " file name contains a space, correct it ? (FOR DIRECTORY DO NOT "
                                "CORRECT HERE ! ) ",
                            row.answer);
-    EXPECT_TRUE(window.Open_Project((dir / row.file).string()));
+    EXPECT_TRUE(window.open_and_display_project((dir / row.file).string()));
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(project_model().Project_File, (dir / row.opened).string());
     EXPECT_TRUE(fs::exists(dir / row.opened));

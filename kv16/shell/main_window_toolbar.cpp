@@ -104,7 +104,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     display.Mode_Affichage.clear();
     Choose_Project_File();
     SSTab1_->setCurrentIndex(0);
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     display.Mouse_Down_X = 0;
     display.Mode_Affichage = "DROMO";
   } else if (key == "kv4") {
@@ -129,7 +129,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     display.Zoom_Time = 1;
     display.Zoom_Distance = 1;
     HScroll1_->setEnabled(false);
-    Draw_Travel_Times();
+    redraw_travel_time_views();
   } else if (key == "frequency") {
     start_reverse();
   } else if (key == "herz") {
@@ -301,11 +301,11 @@ void MainWindow::shiftFBP_Click() {
   const auto second = korvane::input_box(prompt, app_title(), "0");
   const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
   if (!value) {
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     return;
   }
   Scale_Picks(model, *how, *value);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
                        Icon::kInformation);
 }
