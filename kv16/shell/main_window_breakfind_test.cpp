@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -360,7 +361,10 @@ TEST_F(BreakfindWindowTest, InfoTellsThatThePicksReachTheProjectOnSave) {
   EXPECT_FALSE(text.contains("saved in SU trace header and KV5 file"));
 }
 
+// KORVANE_SCREENSHOTS=<folder> keeps the pictures for a person to look at.
 TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
+  const char* shots = std::getenv("KORVANE_SCREENSHOTS");
+  if (shots == nullptr) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   pick_record_one();
   Breakfind* breakfind = window_.breakfind_window();
   const QPixmap main_picture = window_.grab();
@@ -372,11 +376,11 @@ TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
     painter.drawPixmap(0, 0, main_picture);
     painter.drawPixmap(main_picture.width() - tool_picture.width() - 10, 40, tool_picture);
   }
-  const fs::path out = fs::temp_directory_path() / "korvane_breakfind_window.png";
+  const fs::path out = fs::path(shots) / "breakfind_window.png";
   EXPECT_TRUE(picture.save(QString::fromStdString(out.string())));
   // The travel-time tab with the button that opens the window.
   find<QTabWidget>("SSTab1")->setCurrentIndex(0);
-  const fs::path tab = fs::temp_directory_path() / "korvane_breakfind_button.png";
+  const fs::path tab = fs::path(shots) / "breakfind_button.png";
   EXPECT_TRUE(window_.grab().save(QString::fromStdString(tab.string())));
 }
 

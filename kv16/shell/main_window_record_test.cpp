@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
@@ -124,10 +125,12 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"50ms", "100ms", "150ms", "200ms", "250ms"}));
 
-  // A screenshot of the tab for a person to look at.
-  window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
-  window_->Display_Field_Record();
-  window_->grab().save(QString::fromStdString((fs::temp_directory_path() / "kv16_field_record.png").string()));
+  // KORVANE_SCREENSHOTS=<folder> keeps a picture of the tab for a person.
+  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+    window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    window_->Display_Field_Record();
+    window_->grab().save(QString(shots) + "/field_record.png");
+  }
 }
 
 TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
