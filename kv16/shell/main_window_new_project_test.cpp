@@ -268,6 +268,24 @@ TEST_F(NewProjectTest, NoToTheFirstQuestionStartsFieldconv) {
   EXPECT_FALSE(fs::exists(programs.path() / "conversion.started"));
 }
 
+TEST_F(NewProjectTest, SegTwoToSuEntryWritesTheSettingsThenStartsFieldconv) {
+  TempFolder programs{"seg2-programs"};
+  EnvGuard env;
+  env.set("KORVANE_BIN_DIR", programs.path().c_str());
+  const fs::path fake = programs.path() / "fieldconv";
+  write_file(fake, "#!/bin/sh\n: > \"$0.started\"\n");
+  fs::permissions(fake, fs::perms::owner_all);
+  fs::remove(korvane::settings_file(kSettingsFileName));
+  QAction* entry = window_.findChild<QAction*>("SEG22SU");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "SEG2 to SU conversion");
+  entry->trigger();
+  EXPECT_TRUE(fs::exists(korvane::settings_file(kSettingsFileName))) << "settings written first";
+  const fs::path started = programs.path() / "fieldconv.started";
+  for (int k = 0; k < 250 && !fs::exists(started); ++k) QTest::qWait(20);
+  EXPECT_TRUE(fs::exists(started));
+}
+
 // An open project with unsaved changes is asked about first; a wizard that
 // stops, at the question or later, leaves the open project as it was.
 TEST_F(NewProjectTest, AnOpenModifiedProjectIsAskedAboutAndKeptWhenTheWizardStops) {
