@@ -266,7 +266,7 @@ void MainWindow::build_tabs() {
   label25->setGeometry(20, 80, 120, 22);
   Text25_ = new QLineEdit(pages[3]);
   Text25_->setObjectName("Text25");
-  Text25_->setGeometry(150, 80, 100, 22);
+  Text25_->setGeometry(150, 80, 120, 22);
   // The end shot and the line length are shown as the project holds them.
   auto* label16 = new QLabel("End shot 1", pages[3]);
   label16->setGeometry(280, 50, 90, 22);
