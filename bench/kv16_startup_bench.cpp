@@ -1,7 +1,7 @@
 // kv16's start-up on the largest project, 72 shots by 96 receivers: the main
 // window made and started with the project on its command line (`kv16
-// LINE72.KV5`: no splash), until the travel-time chart is drawn and the
-// window has painted; then one redraw of the chart (Draw_Travel_Times: the
+// LINE72.KV5`: no splash), until the travel-time chart and the first record
+// are drawn and the window has painted; then one redraw of the chart (Draw_Travel_Times: the
 // scales, the 72 curves and the pick grid refilled). Both next to one plain
 // read of the project file's bytes and to Read_Project_File (the read and
 // the parse, which the start-up includes).
@@ -34,6 +34,10 @@
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "shared/fbp.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+#include "shared/su_stream.h"
 
 namespace {
 
@@ -112,6 +116,41 @@ kv16::ProjectModel largest_line() {
   }
   m.SU_File = (g_folder / "LINE72.su").string();
   return m;
+}
+
+// The line's record beside the project, as a project on disk has it: one
+// record of kReceivers traces a shot, 500 samples of 250 us, the picks in
+// the fbp words. Without it the start-up would ask where the record is.
+bool write_line_record(const kv16::ProjectModel& m) {
+  constexpr int kNs = 500;
+  auto file = korvane::create_file(m.SU_File);
+  if (!file) return false;
+  korvane::SuStreamWriter writer(file->fd());
+  std::vector<float> samples(kNs);
+  int64_t k = 0;
+  for (int i = 1; i <= kShots; ++i) {
+    for (int j = 1; j <= kReceivers; ++j) {
+      ++k;
+      korvane::TraceHeader header;
+      const double pick = m.Picks(i, j);
+      const std::pair<int, double> words[] = {
+          {korvane::kWordTracl, static_cast<double>(k)}, {korvane::kWordFldr, i},
+          {korvane::kWordTracf, j},                      {korvane::kWordEp, i},
+          {korvane::kWordTrid, 1},                       {korvane::kWordNs, kNs},
+          {korvane::kWordDt, 250},
+          {korvane::kWordFbp, korvane::fbp_from_ms(pick).value_or(0)}};
+      for (const auto& [word, value] : words) {
+        if (!header.set(word, value)) return false;
+      }
+      const int onset = static_cast<int>(pick / 0.25);
+      for (int s = 0; s < kNs; ++s) {
+        samples[static_cast<size_t>(s)] =
+            s < onset ? 0.0f : static_cast<float>(std::sin(0.3 * (s - onset)));
+      }
+      if (!writer.write(header, samples)) return false;
+    }
+  }
+  return writer.flush().has_value() && file->close().has_value();
 }
 
 void reset_program_state() {
@@ -216,7 +255,7 @@ void BM_Redraw(benchmark::State& state) {
   }
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    window.Draw_Travel_Times();
+    window.redraw_travel_time_views();
     QApplication::processEvents();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -258,8 +297,9 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     korvane::DialogHandler* previous = korvane::set_dialog_handler(&g_dialogs);
-    if (!kv16::Write_Project_File(largest_line(), g_project)) {
-      std::fputs("kv16_startup_bench: cannot write the project file\n", stderr);
+    const kv16::ProjectModel line = largest_line();
+    if (!kv16::Write_Project_File(line, g_project) || !write_line_record(line)) {
+      std::fputs("kv16_startup_bench: cannot write the project file or its record\n", stderr);
       rc = 1;
     } else {
       benchmark::RegisterBenchmark("plain_read", BM_PlainRead)

@@ -30,6 +30,21 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
     canvas_.device_resized();
   }
   emit resized();
+  if (!redraw_) return;
+  if (isVisible()) {
+    stale_ = false;
+    redraw_();
+  } else {
+    stale_ = true;
+  }
+}
+
+void CanvasWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_ && redraw_) {
+    stale_ = false;
+    redraw_();
+  }
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

@@ -6,11 +6,17 @@
 //
 // On resize the picture keeps its drawing at the top left and fills new area
 // with the back colour; a user scale keeps its rectangle, so the next drawing
-// stretches to the new size (programs redraw on resized()).
+// stretches to the new size. A picture given a redraw (set_redraw) draws
+// itself again from its program's model after every resize: at once when it
+// is on screen, else when it is next shown (a picture on a hidden tab page
+// gets its new size only then), so what is drawn always matches the mapping
+// of the mouse.
 
 #include <QImage>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 #include "platform/canvas.h"
 #include "platform/canvas_target.h"
@@ -31,6 +37,10 @@ class CanvasWidget : public QWidget {
 
   QSize sizeHint() const override { return initial_size_; }
 
+  // What draws the picture again from the program's model; empty: nothing
+  // (the picture keeps its drawing at the top left).
+  void set_redraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+
  signals:
   // Positions are user units of the canvas's current scale.
   void mouse_pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
@@ -47,6 +57,7 @@ class CanvasWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +66,9 @@ class CanvasWidget : public QWidget {
 
  private:
   QSize initial_size_;
+  std::function<void()> redraw_;
+  // Resized while off screen: redraw when shown.
+  bool stale_ = false;
   ImageTarget target_;
   Canvas canvas_;
 };

@@ -113,7 +113,11 @@ TEST(SampleLine, HeadersDescribeTheSurvey) {
     EXPECT_EQ(t.header.trid(), 1);
     EXPECT_EQ(t.header.ns(), 1000);
     EXPECT_EQ(t.header.dt(), 250);
-    EXPECT_EQ(t.header.fbp(), 0);
+    const double offset = geometry.geophones[static_cast<size_t>(geophone - 1)] -
+                          geometry.shots[static_cast<size_t>(shot - 1)];
+    EXPECT_NEAR(t.header.fbp() / 10.0, samples::first_arrival_ms(samples::two_layer_model(), offset),
+                0.05)
+        << "the line comes picked";
     EXPECT_EQ(t.header.get("selev").value(), 100);
     EXPECT_EQ(t.header.get("gelev").value(), 100);
     EXPECT_EQ(t.header.get("scalco").value(), -10);

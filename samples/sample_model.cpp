@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "shared/fbp.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
 #include "shared/su_stream.h"
@@ -185,6 +186,9 @@ Status write_line(const std::filesystem::path& path, const LayeredModel& model,
             {korvane::kWordGx, 10.0 * gx},
             {korvane::kWordNs, static_cast<double>(geometry.ns)},
             {korvane::kWordDt, static_cast<double>(geometry.dt_us)},
+            // The line comes picked, as the sample project's picks are.
+            {korvane::kWordFbp,
+             static_cast<double>(korvane::fbp_from_ms(first_arrival_ms(model, gx - sx)).value_or(0))},
         };
         for (const auto& w : words) {
           if (Status ok = header.set(w.word, w.value); !ok) return ok;

@@ -83,7 +83,8 @@ std::vector<float> synthetic_trace(const LayeredModel& model, double offset,
 // geophone within a shot (trace k = (shot - 1) x geophones + geophone), with
 // tracl = k, fldr = ep = shot number, tracf = geophone number, trid = 1, ns,
 // dt, selev and gelev (scalel 1), sx and gx in decimetres (scalco -10, since
-// the geophones stand on half metres); fbp is 0 (no pick). The file is
+// the geophones stand on half metres); fbp holds the first arrival of the
+// model in tenths of a ms, as a picked line carries it. The file is
 // written beside its final name and renamed over it, so an older file is
 // never left half written.
 korvane::Status write_line(const std::filesystem::path& path, const LayeredModel& model,

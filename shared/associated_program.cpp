@@ -283,8 +283,19 @@ std::string GetAssociatedExecutable(std::string_view ext) {
   std::optional<std::string> type = mime_type_from_data_folders(ext);
   if (!type) type = mime_type_from_probe(ext);
   if (!type) return {};
+  return associated_executable_for_type(*type);
+}
+
+std::string text_editor_program() {
+  return associated_executable_for_type("text/plain");
+}
+
+std::string associated_executable_for_type(const std::string& type) {
+  const bool plain_type = !type.empty() && type.find_first_of(" \t\n\r;") == std::string::npos &&
+                          type.find('/') != std::string::npos;
+  if (!plain_type) return {};
   // Some desktops answer with a list of ids; the first is the default.
-  std::string id = first_answer_line({"xdg-mime", "query", "default", *type});
+  std::string id = first_answer_line({"xdg-mime", "query", "default", type});
   id.erase(std::min(id.find(';'), id.size()));
   std::optional<fs::path> desktop_file = find_desktop_file(id);
   if (!desktop_file) return {};

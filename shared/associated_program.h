@@ -24,6 +24,16 @@ namespace korvane {
 // are removed before it returns.
 std::string GetAssociatedExecutable(std::string_view ext);
 
+// Full path of the desktop's default program for the MIME type `type`
+// ("text/plain"); "" as for GetAssociatedExecutable, and for a type that is
+// not a plain "major/minor" word.
+std::string associated_executable_for_type(const std::string& type);
+
+// The desktop's text editor: the program associated with text/plain. The
+// suite's own file types have programs of the suite associated with them, so
+// a text file of the suite is edited through this, not its own association.
+std::string text_editor_program();
+
 // Folders of the shared MIME and application data, most important first:
 // $XDG_DATA_HOME (default ~/.local/share), then each of $XDG_DATA_DIRS
 // (default /usr/local/share:/usr/share).

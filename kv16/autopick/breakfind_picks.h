@@ -16,6 +16,12 @@ namespace kv16 {
 // its cell as it was, and cells outside Picks are skipped.
 void picks_from_fbp_words(ProjectModel& model, std::span<const int16_t> words);
 
+// The same for the traces first_trace .. first_trace + words.size() - 1 only
+// (words[0] is trace first_trace): the picks of every other trace stay as
+// they are, whatever their fbp words hold.
+void picks_from_fbp_words(ProjectModel& model, int64_t first_trace,
+                          std::span<const int16_t> words);
+
 // The trace (file numbering) that a run over first..last from `reference`
 // processes last, as the window's "Processed trace" shows it: the backward
 // pass ends on the first trace, so that is the last one unless the reference

@@ -1,3 +1,4 @@
+#include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -24,31 +26,27 @@
 #include "platform/window_helpers.h"
 #include "shared/filter_key.h"
 #include "shared/numbers.h"
+#include "shared/su_file.h"
 
 namespace kv16 {
+
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
 
 namespace {
 
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-const QString kTitle = qs(kApp_Title);
 
 // The window's height, twips.
 constexpr int kWindowHeightTwips = 5385;
 // The scroll bar's scale: the trace's largest sample is 1000.
 constexpr int kAmplitudeScale = 1000;
 
-double box_value(const QLineEdit* box) {
-  return korvane::leading_number(box->text().toStdString());
-}
 
-QString file_error_text(const std::string& path, const korvane::Error& error) {
-  return qs(path) + " : " + qs(korvane::error_code_name(error.code)) + " " + qs(error.detail);
-}
 
 }  // namespace
 
@@ -231,36 +229,43 @@ void Breakfind::Pick_auto() {
       korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
   if (!file) {
     korvane::message_box(file_error_text(path, file.error()), Buttons::kOk, Icon::kExclamation,
-                         kTitle);
+                         app_title());
     return;
   }
   const korvane::Result<std::vector<int16_t>> picked = pick_record_in_file(
       *file, traces.first, traces.last, press, params_from_boxes(), buffer_);
   if (!picked) {
     korvane::message_box(file_error_text(path, picked.error()), Buttons::kOk, Icon::kExclamation,
-                         kTitle);
+                         app_title());
     return;
   }
-  refresh_picks(*file);
+  refresh_picks(*file, traces);
 }
 
-void Breakfind::refresh_picks(const korvane::SuFile& file) {
+void Breakfind::refresh_picks(const korvane::SuFile& file, const RecordTraces& traces) {
   ProjectModel& model = project_model();
-  const int64_t count = static_cast<int64_t>(model.Nb_Shots) * model.Nb_Geophones;
-  if (const korvane::Result<std::vector<int16_t>> words = read_fbp_words(file, count); words) {
-    picks_from_fbp_words(model, *words);
+  const int64_t first = std::max<int64_t>(traces.first, 1);
+  const int64_t last = std::min<int64_t>(traces.last, file.trace_count());
+  if (first <= last) {
+    std::vector<int16_t> words;
+    words.reserve(static_cast<std::size_t>(last - first + 1));
+    const korvane::Status read = file.read_traces(first, last, [&](const korvane::TraceView& t) {
+      words.push_back(t.header.fbp());
+      return korvane::Visit::kContinue;
+    });
+    if (read) picks_from_fbp_words(model, first, words);
   }
   if (hooks_.picks_changed) hooks_.picks_changed();
 }
 
 void Breakfind::Command1_Click() {
-  korvane::message_box(breakfind_info_text(), Buttons::kOk, Icon::kInformation, kTitle);
+  korvane::message_box(breakfind_info_text(), Buttons::kOk, Icon::kInformation, app_title());
 }
 
 void Breakfind::Command2_Click() {
   const QString label = hooks_.record_label ? hooks_.record_label() : QString();
   if (korvane::message_box(" Erase FBP values of  " + label, Buttons::kYesNo, Icon::kCritical,
-                           kTitle) != korvane::Answer::kYes) {
+                           app_title()) != korvane::Answer::kYes) {
     return;
   }
   const std::string path = project_model().SU_File;
@@ -269,12 +274,12 @@ void Breakfind::Command2_Click() {
       korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
   if (!file) {
     korvane::message_box(file_error_text(path, file.error()), Buttons::kOk, Icon::kExclamation,
-                         kTitle);
+                         app_title());
     return;
   }
   if (korvane::Status reset = reset_record_picks(*file, traces.first, traces.last); !reset) {
     korvane::message_box(file_error_text(path, reset.error()), Buttons::kOk, Icon::kExclamation,
-                         kTitle);
+                         app_title());
     return;
   }
   // The reset must leave the record without picks: moving the scroll bar
@@ -285,9 +290,9 @@ void Breakfind::Command2_Click() {
   }
   Text57_->setText("0");
   Text55_->setText("0");
-  // The grid and Picks follow the file, so that a Save does not bring the
-  // erased picks back.
-  refresh_picks(*file);
+  // The grid and Picks of this record follow the file, so that a Save does
+  // not bring the erased picks back; other shots keep theirs.
+  refresh_picks(*file, traces);
 }
 
 void Breakfind::Command3_Click() {

@@ -83,7 +83,8 @@ class Breakfind : public QWidget {
   void build_controls();
   // Writes the new picks into Picks from every fbp word of the file and lets
   // the main window redraw.
-  void refresh_picks(const korvane::SuFile& file);
+  // Picks of the record's traces only, from their fbp words, then the redraws.
+  void refresh_picks(const korvane::SuFile& file, const RecordTraces& traces);
 
   BreakfindHooks hooks_;
   RecordBuffer buffer_;

@@ -1,3 +1,4 @@
+#include "kv16/project/window_title.h"
 #include "kv16/autopick/erase_tt_window.h"
 
 #include <QCheckBox>
@@ -26,28 +27,26 @@
 #include "shared/su_file.h"
 
 namespace kv16 {
+
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-const QString kTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
 // Colour of the moved curve (yellow, 0x00BBGGRR), drawn exclusive-or.
 constexpr uint32_t kMovedCurveColour = 65535;
 constexpr const char* kShiftKeys = "-.0123456789";
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 double value_of(const QString& text) {
   return korvane::leading_number(text.toStdString());
 }
 
-QString file_error_text(const std::string& path, const korvane::Error& error) {
-  return q(path) + " : " + q(korvane::error_code_name(error.code)) + " " + q(error.detail);
-}
 
 QString cell_text(const QTableWidget* grid, int row, int column) {
   if (grid == nullptr) return {};
@@ -151,7 +150,7 @@ void EraseTTWindow::Form_Load() {
   const QString shown = Combo1_->currentText();
   Combo1_->clear();
   for (int shot = 1; shot <= project_model().Nb_Shots; ++shot)
-    Combo1_->addItem(q(korvane::number_text(shot)));
+    Combo1_->addItem(qs(korvane::number_text(shot)));
   Combo1_->setEditText(shown.isEmpty() ? QString("1") : shown);
 }
 
@@ -166,7 +165,7 @@ bool EraseTTWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EraseTTWindow::step(double ms) {
-  Text1_->setText(q(korvane::number_text(value_of(Text1_->text()) + ms)));
+  Text1_->setText(qs(korvane::number_text(value_of(Text1_->text()) + ms)));
   Move_TT();
   Command3_->setEnabled(true);
 }
@@ -179,7 +178,7 @@ void EraseTTWindow::Command3_Click() { Save_TT_Translation(); }
 void EraseTTWindow::Text1_DblClick() { Move_TT(); }
 
 void EraseTTWindow::Command4_Click() {
-  korvane::message_box(erase_tt_help_text(), Buttons::kOk, Icon::kInformation, kTitle);
+  korvane::message_box(erase_tt_help_text(), Buttons::kOk, Icon::kInformation, app_title());
 }
 
 void EraseTTWindow::Move_TT() {
@@ -227,8 +226,8 @@ void EraseTTWindow::Save_TT_Translation() {
   // Nothing is shifted, and nothing saved, without the SU file: the picks
   // and the samples must move together.
   if (model.SU_File.empty() || !korvane::FileExists(model.SU_File)) {
-    korvane::message_box(q(model.SU_File) + " is missing, no correction possible on SU file",
-                         Buttons::kOk, Icon::kCritical, kTitle);
+    korvane::message_box(qs(model.SU_File) + " is missing, no correction possible on SU file",
+                         Buttons::kOk, Icon::kCritical, app_title());
     return;
   }
   const int nb_geophones = model.Nb_Geophones;
@@ -238,30 +237,30 @@ void EraseTTWindow::Save_TT_Translation() {
     auto file = korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadOnly);
     if (!file) {
       korvane::message_box(file_error_text(model.SU_File, file.error()), Buttons::kOk,
-                           Icon::kExclamation, kTitle);
+                           Icon::kExclamation, app_title());
       return;
     }
     if (shot < 1 || shot > model.Nb_Shots || nb_geophones < 1 ||
         traces.last > file->trace_count()) {
-      korvane::message_box(q(model.SU_File) + " holds no traces for shot " +
-                               q(korvane::number_text(shot)),
-                           Buttons::kOk, Icon::kExclamation, kTitle);
+      korvane::message_box(qs(model.SU_File) + " holds no traces for shot " +
+                               qs(korvane::number_text(shot)),
+                           Buttons::kOk, Icon::kExclamation, app_title());
       return;
     }
     shift = time_break_shift(requested, file->dt());
   }
   if (!shift) {
     korvane::message_box(file_error_text(model.SU_File, shift.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
   // The shift in whole samples is the one applied: shown before the
   // question, so that the user confirms what picks and samples will move by
   // (a shift below half a sample moves nothing).
-  Text1_->setText(q(korvane::number_text(shift->ms)));
+  Text1_->setText(qs(korvane::number_text(shift->ms)));
   if (shift->samples == 0) return;
   if (korvane::message_box("Record the new First Break Time ?", Buttons::kYesNo, Icon::kNone,
-                           kTitle) != Answer::kYes)
+                           app_title()) != Answer::kYes)
     return;
 
   ShotPicks before;
@@ -283,12 +282,12 @@ void EraseTTWindow::Save_TT_Translation() {
     }
   };
   std::vector<QString> moved_cells;
-  for (double pick : moved) moved_cells.push_back(q(korvane::number_text(pick)));
+  for (double pick : moved) moved_cells.push_back(qs(korvane::number_text(pick)));
 
   // The first rewrite of the file in this run keeps a copy of it as it was.
   if (auto backup = sample_backups().ensure(model.SU_File); !backup) {
     korvane::message_box(file_error_text(model.SU_File, backup.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
 
@@ -305,14 +304,14 @@ void EraseTTWindow::Save_TT_Translation() {
   auto file = korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadWrite);
   if (!file) {
     korvane::message_box(file_error_text(model.SU_File, file.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
   korvane::Status written = write_shot_fbp(*file, traces.first, moved);
   if (written) written = shift_trace_samples(*file, traces.first, traces.last, shift->samples);
   if (!written) {
     korvane::message_box(file_error_text(model.SU_File, written.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
   SU_Context& context = su_context();
@@ -324,7 +323,7 @@ void EraseTTWindow::Save_TT_Translation() {
 
 void EraseTTWindow::closeEvent(QCloseEvent* event) {
   if (Command3_->isEnabled() &&
-      korvane::message_box(" Save trace translation ?", Buttons::kYesNo, Icon::kNone, kTitle) ==
+      korvane::message_box(" Save trace translation ?", Buttons::kYesNo, Icon::kNone, app_title()) ==
           Answer::kYes)
     Save_TT_Translation();
   display_state().Mode_Affichage.clear();

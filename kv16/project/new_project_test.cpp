@@ -100,6 +100,7 @@ TEST(NewProjectTest, ProjectIsBuiltFromTheGeometryAndTheStoredPicks) {
   korvane::Result<korvane::SuFile> file =
       korvane::SuFile::open(copy, korvane::FileAccess::kReadWrite);
   ASSERT_TRUE(file.has_value());
+  ASSERT_TRUE(file->write_word(1, korvane::kWordFbp, 0).has_value());  // no pick
   ASSERT_TRUE(file->write_word(26, korvane::kWordFbp, 123).has_value());  // shot 2, geophone 2
   ASSERT_TRUE(file->write_word(120, korvane::kWordFbp, 905).has_value());
 

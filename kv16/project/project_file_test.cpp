@@ -396,9 +396,14 @@ TEST_F(ProjectFileTest, LargestProjectRoundTripsExactly) {
   EXPECT_NEAR(value_of(read_once.Total_Time), value_of(original.Total_Time), 1e-12);
 }
 
-TEST(ProjectFileText, SavingTwiceWritesTheSameBytes) {
+// Saved, reopened and saved again, a project gives the same bytes: nothing
+// drifts from one save to the next (the total time's +1 / -1 included).
+TEST(ProjectFileText, SavingAReopenedProjectWritesTheSameBytes) {
   const ProjectModel model = random_model(7);
-  EXPECT_EQ(project_file_text(model), project_file_text(model));
+  const std::string first = project_file_text(model);
+  ProjectModel reopened;
+  ASSERT_TRUE(read_project_text(first, reopened).has_value());
+  EXPECT_EQ(project_file_text(reopened), first);
 }
 
 TEST(ProjectFileText, TextsWithCommasAndQuotesReadBackWhole) {

@@ -17,7 +17,6 @@
 // tests and the other programs build their own.
 
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -81,18 +80,21 @@ inline constexpr int kLastSaved = 9;
 
 // A two-dimensional array indexed (i, j) with 0 <= i <= upper1() and
 // 0 <= j <= upper2(). A default-constructed (released) array has no elements
-// and both upper bounds -1. Indexing outside the bounds is a programming
-// error (checked by assert); use contains() where an index comes from data.
+// and both upper bounds -1. An index outside the bounds never reaches the
+// elements, in any build: it reads a value-initialised value (0, or no value)
+// and what is written through it is dropped, as the suite's statements that
+// fail are skipped. Use contains() where an index comes from data.
 template <typename T>
 class Array2D {
  public:
   Array2D() = default;
   // Every element value-initialised: 0, or no value for optional numbers.
-  Array2D(int upper1, int upper2)
-      : upper1_(upper1),
-        upper2_(upper2),
-        values_(static_cast<std::size_t>(upper1 + 1) * static_cast<std::size_t>(upper2 + 1)) {
-    assert(upper1 >= 0 && upper2 >= 0);
+  // Negative bounds give an empty array.
+  Array2D(int upper1, int upper2) {
+    if (upper1 < 0 || upper2 < 0) return;
+    upper1_ = upper1;
+    upper2_ = upper2;
+    values_.resize(static_cast<std::size_t>(upper1 + 1) * static_cast<std::size_t>(upper2 + 1));
   }
 
   int upper1() const { return upper1_; }
@@ -101,15 +103,23 @@ class Array2D {
   bool contains(int i, int j) const { return i >= 0 && i <= upper1_ && j >= 0 && j <= upper2_; }
 
   T& operator()(int i, int j) {
-    assert(contains(i, j));
+    if (!contains(i, j)) {
+      outside_ = T{};
+      return outside_;
+    }
     return values_[index(i, j)];
   }
   const T& operator()(int i, int j) const {
-    assert(contains(i, j));
+    if (!contains(i, j)) {
+      outside_ = T{};
+      return outside_;
+    }
     return values_[index(i, j)];
   }
 
-  bool operator==(const Array2D&) const = default;
+  bool operator==(const Array2D& other) const {
+    return upper1_ == other.upper1_ && upper2_ == other.upper2_ && values_ == other.values_;
+  }
 
  private:
   std::size_t index(int i, int j) const {
@@ -120,6 +130,8 @@ class Array2D {
   int upper1_ = -1;
   int upper2_ = -1;
   std::vector<T> values_;
+  // The element an index outside the bounds reaches; reset on every such use.
+  mutable T outside_{};
 };
 
 // One profile label of the main window's grid `remark_grid` (grid rows 2 to 9

@@ -45,6 +45,37 @@ TEST(SizeProjectArrays, GivesEveryArrayItsBoundsAndEmptiesIt) {
   EXPECT_EQ(model.Remarks[0].cells[3], "label");
 }
 
+TEST(Array2D, AnIndexOutsideTheBoundsNeitherWritesNorReadsTheElements) {
+  Array2D<float> picks(2, 3);
+  picks(1, 1) = 7;
+  struct Row {
+    const char* name;
+    int i, j;
+  };
+  const Row rows[] = {
+      {.name = "row past the end", .i = 3, .j = 0},
+      {.name = "column past the end", .i = 0, .j = 4},
+      {.name = "negative row", .i = -1, .j = 2},
+      {.name = "negative column", .i = 2, .j = -1},
+      {.name = "one past the last element", .i = 2, .j = 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    picks(row.i, row.j) = 99;
+    EXPECT_EQ(picks(row.i, row.j), 0) << "what is written outside is dropped";
+  }
+  const Array2D<float> expected = [] {
+    Array2D<float> a(2, 3);
+    a(1, 1) = 7;
+    return a;
+  }();
+  EXPECT_EQ(picks, expected) << "no element inside changed";
+  Array2D<float> released;
+  released(0, 0) = 5;
+  EXPECT_EQ(released(0, 0), 0);
+  EXPECT_TRUE(Array2D<int16_t>(-1, 4).empty());
+}
+
 TEST(ReleaseProjectArrays, EmptiesAllButTheGrmTable) {
   ProjectModel model;
   model.Nb_Shots = 2;

@@ -1,3 +1,4 @@
+#include "kv16/project/window_title.h"
 #include "kv16/project/rechinfo_window.h"
 
 #include <QCheckBox>
@@ -24,6 +25,11 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Buttons;
@@ -41,9 +47,6 @@ constexpr int kWideThresholdTwips = 6000;
 // Width of the main window when the window has no parent to measure.
 constexpr int kMainWidthFallbackPixels = 1100;
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 double value_of_text(const QString& text) {
   return korvane::leading_number(text.toStdString());
@@ -187,9 +190,7 @@ void RechinfoWindow::Form_Load() {
 }
 
 void RechinfoWindow::Affichage() {
-  const QString app_title =
-      QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
-  setWindowTitle(app_title + " " + su_file_);
+  setWindowTitle(kv16::app_title() + " " + su_file_);
 
   const korvane::Result<SuLineHeaders> read = read_su_line_headers(su_file_.toStdString());
   if (read) {
@@ -208,12 +209,12 @@ void RechinfoWindow::Affichage() {
                         .previous_spacing = last_shot_spacing_});
   if (g.shot_spacing) last_shot_spacing_ = *g.shot_spacing;
 
-  Text1_->setText(q(korvane::number_text(g.geophone_spacing)));
-  Text2_->setText(q(korvane::number_text(g.first_geophone)));
-  if (!stations) Text3_->setText(q(korvane::number_text(g.nb_geophones)));
-  Text4_->setText(q(korvane::number_text(g.nb_shots)));
-  Text5_->setText(q(korvane::number_text(g.shot_depth)));
-  Text6_->setText(q(korvane::number_text(g.line_length)));
+  Text1_->setText(qs(korvane::number_text(g.geophone_spacing)));
+  Text2_->setText(qs(korvane::number_text(g.first_geophone)));
+  if (!stations) Text3_->setText(qs(korvane::number_text(g.nb_geophones)));
+  Text4_->setText(qs(korvane::number_text(g.nb_shots)));
+  Text5_->setText(qs(korvane::number_text(g.shot_depth)));
+  Text6_->setText(qs(korvane::number_text(g.line_length)));
   Check1_->setChecked(shot_geometry_valid_);
 
   write_table(g.shots, true);
@@ -234,9 +235,9 @@ void RechinfoWindow::write_table(const std::vector<ShotTableRow>& rows, bool res
   // Rows beyond the table are not written (grid_set_text skips them).
   for (size_t i = 0; i < rows.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    korvane::grid_set_text(*DataGrid_, r, 0, q(rows[i].label));
-    korvane::grid_set_text(*DataGrid_, r, 1, q(rows[i].position));
-    korvane::grid_set_text(*DataGrid_, r, 2, q(rows[i].elevation));
+    korvane::grid_set_text(*DataGrid_, r, 0, qs(rows[i].label));
+    korvane::grid_set_text(*DataGrid_, r, 1, qs(rows[i].position));
+    korvane::grid_set_text(*DataGrid_, r, 2, qs(rows[i].elevation));
   }
 }
 
@@ -269,7 +270,7 @@ void RechinfoWindow::Check2_Click() {
 
 void RechinfoWindow::Command1_Click() {
   if (const korvane::Status checked = check_geometry_answer(answer()); !checked) {
-    korvane::message_box(q(checked.error().detail), Buttons::kOk, Icon::kCritical);
+    korvane::message_box(qs(checked.error().detail), Buttons::kOk, Icon::kCritical);
     outcome_ = RechinfoOutcome::kTooManyShots;
     QDialog::done(QDialog::Rejected);
     return;
@@ -317,8 +318,8 @@ void RechinfoWindow::done(int result) {
 
 void RechinfoWindow::Text1_Change() {
   const double spacing = value_of_text(Text1_->text());
-  Text6_->setText(q(korvane::number_text(spacing * value_of_text(Text3_->text()))));
-  Text2_->setText(q(korvane::number_text(spacing / 2)));
+  Text6_->setText(qs(korvane::number_text(spacing * value_of_text(Text3_->text()))));
+  Text2_->setText(qs(korvane::number_text(spacing / 2)));
 }
 
 void RechinfoWindow::Text3_Change() {
@@ -327,11 +328,11 @@ void RechinfoWindow::Text3_Change() {
       !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
     return;
   Text6_->setText(
-      q(korvane::number_text(korvane::leading_number(text) * value_of_text(Text1_->text()))));
+      qs(korvane::number_text(korvane::leading_number(text) * value_of_text(Text1_->text()))));
 }
 
 void RechinfoWindow::Profile2_MouseMove(double x) {
-  Profile2_->setToolTip("Distance:" + q(korvane::number_text(korvane::whole_part(x))));
+  Profile2_->setToolTip("Distance:" + qs(korvane::number_text(korvane::whole_part(x))));
 }
 
 void RechinfoWindow::resizeEvent(QResizeEvent* event) {

@@ -160,13 +160,6 @@ constexpr std::array<std::string_view, 6> kVelocityLimitDefaults = {"",     "500
                                                                     "2000", "3000", "4000"};
 constexpr std::array<std::string_view, 7> kClassColourDefaults = {
     "", "&H00FF0000&", "&H00FFC0C0&", "&H000080FF&", "&H00FF00FF&", "&H000000FF&", "&H00000040&"};
-constexpr std::array<std::string_view, 6> kRecentFileDefaults = {
-    "",
-    "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5",
-    "C:\\KORVANE\\DATA\\DEMO4\\5010.KV5",
-    "C:\\KORVANE\\DATA\\THEORIC\\THEORIC2.KV5",
-    "C:\\KORVANE\\DATA\\2SPREAD\\PB5.KV5",
-    ""};
 
 void read_classes(KeyReader& reader, VelocityClasses& classes) {
   for (int k = 1; k <= 5; ++k) {
@@ -199,11 +192,19 @@ class KeyWriter {
 
 }  // namespace
 
+std::string sample_working_copy() {
+  return (korvane::work_folder() / "line1" / "LINE1.KV5").string();
+}
+
+std::string sample_working_folder() {
+  return (korvane::work_folder() / "line1" / "").string();
+}
+
 Status read_settings(const Profile& profile, Settings& settings) {
   KeyReader reader(profile);
   SettingsProjectKeys& project = settings.project;
-  project.Project_File = reader.path("DROMO", "File", "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
-  project.Project_Dir = reader.path("korvane", "Repertoire", "C:\\Korvane\\");
+  project.Project_File = reader.path("DROMO", "File", sample_working_copy());
+  project.Project_Dir = reader.path("korvane", "Repertoire", sample_working_folder());
   settings.Color_Scale_File = reader.path("korvane", "ColorScale", "C:\\Korvane\\default.lvl");
   set_language(reader.text("korvane", "Langue", "E", kSettingsValueBuffer), settings.language);
   reader.flag_into("korvane", "Backup", "True", settings.Backup_On);
@@ -213,16 +214,20 @@ Status read_settings(const Profile& profile, Settings& settings) {
   reader.number_into("korvane", "GeoSpace", "5", settings.Geophone_Spacing);
   // korvane/FBP is read by the suite but its value is not kept.
   reader.count_into("Array", "Receiver", "24", INT16_MAX, project.Nb_Geophones);
-  // More shots than a project may hold would size arrays no project fills.
-  reader.count_into("Array", "Shot", "5", kMaxShots, project.Nb_Shots);
+  // kv16 writes the open project's count here, whatever it is; the arrays
+  // are sized from the project when one is opened, not from this key.
+  reader.count_into("Array", "Shot", "5", INT16_MAX, project.Nb_Shots);
   if (std::optional<double> space = reader.number("Array", "Space", "10")) {
     settings.Array_Spacing = *space;
   }
   if (std::optional<double> screen = reader.number("Display", "Screen", "1")) {
     settings.MultiScreen = *screen != 0;
   }
+  // The Windows demonstration projects are not on this platform: the first
+  // entry defaults to the sample line's working copy, the others to none.
   for (int k = 1; k <= 5; ++k) {
-    settings.Recent_Files[k] = reader.path("File", indexed_key("File", k), kRecentFileDefaults[k]);
+    settings.Recent_Files[k] =
+        reader.path("File", indexed_key("File", k), k == 1 ? sample_working_copy() : "");
   }
   reader.flag_into("Color", "Choix", "0", settings.Color_By_Velocity);
   read_classes(reader, settings.velocity_classes);

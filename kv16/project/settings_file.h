@@ -78,14 +78,21 @@ struct VelocityClasses {
   bool operator==(const VelocityClasses&) const = default;
 };
 
+// The sample line's working copy, the default last project and first recent
+// file on this platform: work_folder()/line1/LINE1.KV5. `make run` makes it
+// from the build's pristine sample when it is missing.
+std::string sample_working_copy();
+// Its folder, with the trailing separator: the default project folder.
+std::string sample_working_folder();
+
 // Values of the settings file that belong to the project model. kv16 copies
 // them into its project model after reading and back before writing; the
 // model owns them while the program runs.
 struct SettingsProjectKeys {
-  std::string Project_File = "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5";  // DROMO/File
+  std::string Project_File = sample_working_copy();  // DROMO/File
   std::string SU_File;                        // DROMO/SU: written, never read back
-  std::string Project_Dir = "C:\\Korvane\\";  // korvane/Repertoire, with its trailing separator
-  int16_t Nb_Shots = 5;                       // Array/Shot, start-up count; 0 to kMaxShots
+  std::string Project_Dir = sample_working_folder();  // korvane/Repertoire, trailing separator
+  int16_t Nb_Shots = 5;                       // Array/Shot, start-up count; never negative
   int16_t Nb_Geophones = 24;                  // Array/Receiver, start-up count; never negative
 
   bool operator==(const SettingsProjectKeys&) const = default;
@@ -105,12 +112,7 @@ struct Settings {
   std::optional<double> Array_Spacing = 10.0;  // Array/Space, kept for the file only; none: ""
   bool MultiScreen = true;  // Display/Screen: check mark of the "Multi screen" menu entry
   // File/File 1 .. File 5: recent projects, newest first; index 0 unused, empty = no entry.
-  std::array<std::string, 6> Recent_Files = {"",
-                                             "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5",
-                                             "C:\\KORVANE\\DATA\\DEMO4\\5010.KV5",
-                                             "C:\\KORVANE\\DATA\\THEORIC\\THEORIC2.KV5",
-                                             "C:\\KORVANE\\DATA\\2SPREAD\\PB5.KV5",
-                                             ""};
+  std::array<std::string, 6> Recent_Files = {"", sample_working_copy(), "", "", "", ""};
   bool Color_By_Velocity = false;  // Color/Choix: segments coloured by velocity class (-1 in file)
   VelocityClasses velocity_classes;               // Color/Velocity 1..5, Color 1..6
   SettingsColour Velocity_Line_Color = 0xFF0000;  // Color/Color Line

@@ -39,8 +39,10 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) {
   Settings settings;
   ASSERT_TRUE(load_settings_file(ini(), settings).has_value());
 
-  EXPECT_EQ(settings.project.Project_File, "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
-  EXPECT_EQ(settings.project.Project_Dir, "C:\\Korvane\\");
+  // The Windows demonstration paths become the sample line's working copy.
+  const std::string working_copy = (korvane::work_folder() / "line1" / "LINE1.KV5").string();
+  EXPECT_EQ(settings.project.Project_File, working_copy);
+  EXPECT_EQ(settings.project.Project_Dir, (korvane::work_folder() / "line1" / "").string());
   EXPECT_EQ(settings.project.Nb_Shots, 5);
   EXPECT_EQ(settings.project.Nb_Geophones, 24);
   EXPECT_EQ(settings.Color_Scale_File, "C:\\Korvane\\default.lvl");
@@ -52,10 +54,10 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) {
   EXPECT_EQ(settings.Geophone_Spacing, 5);
   EXPECT_EQ(settings.Array_Spacing, 10.0);
   EXPECT_TRUE(settings.MultiScreen);
-  EXPECT_EQ(settings.Recent_Files[1], "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
-  EXPECT_EQ(settings.Recent_Files[2], "C:\\KORVANE\\DATA\\DEMO4\\5010.KV5");
-  EXPECT_EQ(settings.Recent_Files[3], "C:\\KORVANE\\DATA\\THEORIC\\THEORIC2.KV5");
-  EXPECT_EQ(settings.Recent_Files[4], "C:\\KORVANE\\DATA\\2SPREAD\\PB5.KV5");
+  EXPECT_EQ(settings.Recent_Files[1], working_copy);
+  EXPECT_EQ(settings.Recent_Files[2], "");
+  EXPECT_EQ(settings.Recent_Files[3], "");
+  EXPECT_EQ(settings.Recent_Files[4], "");
   EXPECT_EQ(settings.Recent_Files[5], "");
   EXPECT_FALSE(settings.Color_By_Velocity);
   EXPECT_EQ(settings.velocity_classes.Velocity_Limits,
@@ -74,6 +76,18 @@ TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) {
   EXPECT_EQ(settings, expected);
 }
 
+// kv16 writes the open project's shot count, which may pass 72: it reads
+// back without an error.
+TEST_F(SettingsFileTest, AShotCountAbove72ReadsBackWithoutAnError) {
+  Settings written;
+  written.project.Nb_Shots = 80;
+  ASSERT_TRUE(save_settings_file(written, "/opt/korvane/bin", ini()).has_value());
+  Settings read;
+  const korvane::Status status = load_settings_file(ini(), read);
+  EXPECT_TRUE(status.has_value()) << status.error().detail;
+  EXPECT_EQ(read.project.Nb_Shots, 80);
+}
+
 TEST_F(SettingsFileTest, ValueThatDoesNotConvertIsReportedAndTheRestIsRead) {
   struct Row {
     const char* name;
@@ -89,10 +103,6 @@ TEST_F(SettingsFileTest, ValueThatDoesNotConvertIsReportedAndTheRestIsRead) {
       {.name = "negative shot count",
        .section = "Array",
        .line = "Shot=-3",
-       .reported = "Array/Shot"},
-      {.name = "more shots than a project holds",
-       .section = "Array",
-       .line = "Shot=73",
        .reported = "Array/Shot"},
       {.name = "line width beyond 16 bits",
        .section = "Color",
@@ -313,7 +323,7 @@ TEST_F(SettingsFileTest, NewFileHoldsTheKeysInWritingOrder) {
   ASSERT_TRUE(save_settings_file(settings, "/opt/korvane/bin", ini()).has_value());
   EXPECT_EQ(read_file(ini()),
             "[DROMO]\r\n"
-            "File=C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5\r\n"
+            "File=" + sample_working_copy() + "\r\n"
             "SU=\r\n"
             "\r\n"
             "[korvane]\r\n"
@@ -336,10 +346,10 @@ TEST_F(SettingsFileTest, NewFileHoldsTheKeysInWritingOrder) {
             "Space= 10\r\n"
             "\r\n"
             "[File]\r\n"
-            "File 1=C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5\r\n"
-            "File 2=C:\\KORVANE\\DATA\\DEMO4\\5010.KV5\r\n"
-            "File 3=C:\\KORVANE\\DATA\\THEORIC\\THEORIC2.KV5\r\n"
-            "File 4=C:\\KORVANE\\DATA\\2SPREAD\\PB5.KV5\r\n"
+            "File 1=" + sample_working_copy() + "\r\n"
+            "File 2=\r\n"
+            "File 3=\r\n"
+            "File 4=\r\n"
             "File 5=\r\n"
             "\r\n"
             "[Display]\r\n"

@@ -1,3 +1,4 @@
+#include "kv16/project/window_title.h"
 #include "kv16/project/splash_window.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@
 
 #include "kv16/project/program_state.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/process.h"
 #include "platform/window_helpers.h"
 #include "shared/associated_program.h"
@@ -24,12 +26,16 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Buttons;
 using korvane::Icon;
 
-const QString kAppTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
 // The maker's page for contact and upgrades.
 const char* const kMakerPage = "https://ostrane.example.org/korvane";
 
@@ -104,7 +110,9 @@ SplashWindow::SplashWindow(const QString& project_file, QWidget* parent)
   Frame1_->setGeometry(10, 170, 600, 180);
   Frame1_->installEventFilter(this);
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    auto* button = new QPushButton(kButtons[i].design_caption, Frame1_);
+    // The "Display" button names a path, which may not fit it.
+    auto* button = i == 4 ? new korvane::ElidedButton(kButtons[i].design_caption, Frame1_)
+                          : new QPushButton(kButtons[i].design_caption, Frame1_);
     button->setObjectName(kButtons[i].name);
     button->setToolTip(kButtons[i].tool_tip);
     const int column = static_cast<int>(i % 2);
@@ -125,11 +133,12 @@ SplashWindow::SplashWindow(const QString& project_file, QWidget* parent)
 void SplashWindow::Form_Load() {
   korvane::Set_Topmost(this);
   lblVersion_->setText(QString("Version ") + KV16_VERSION_TEXT);
-  lblProductName_->setText(kAppTitle);
-  lblProductName2_->setText(kAppTitle);
+  lblProductName_->setText(app_title());
+  lblProductName2_->setText(app_title());
   lblProductName2_->move(lblProductName_->x() - 2, lblProductName_->y() + 1);
   buttons_[4]->setText("Display " + project_file_);
-  buttons_[5]->setText("END " + kAppTitle);
+  buttons_[4]->setToolTip(project_file_);
+  buttons_[5]->setText("END " + app_title());
 }
 
 void SplashWindow::choose(SplashChoice choice) {
@@ -154,8 +163,8 @@ void SplashWindow::Command5_Click() {
 }
 
 void SplashWindow::Command6_Click() {
-  if (korvane::message_box("Do you stop " + kAppTitle + "?", Buttons::kYesNo, Icon::kNone,
-                           kAppTitle) == korvane::Answer::kYes) {
+  if (korvane::message_box("Do you stop " + app_title() + "?", Buttons::kYesNo, Icon::kNone,
+                           app_title()) == korvane::Answer::kYes) {
     choose(SplashChoice::kEnd);
   }
 }
@@ -185,7 +194,7 @@ void SplashWindow::set_emphasis(QPushButton* button, bool bold) {
   if (index == 4) {
     button->setText("Display " + project_file_);
   } else if (index == 5) {
-    button->setText("END " + kAppTitle);
+    button->setText("END " + app_title());
   } else {
     button->setText(kButtons[index].hover_caption);
   }

@@ -28,7 +28,8 @@ LaunchPlan launch_plan(LaunchEntry entry, const std::string& project_file) {
     case LaunchEntry::kTraceout:
       return program("traceout", {}, kShellApplication);
     case LaunchEntry::kEditDataFile:
-      return LaunchPlan{.kind = LaunchKind::kDocument,
+      // Not the .KV5 association: the suite gives that type to kv16 itself.
+      return LaunchPlan{.kind = LaunchKind::kTextEditor,
                         .program = {},
                         .args = {},
                         .document = project_file,

@@ -27,6 +27,7 @@ enum class LaunchEntry {
 enum class LaunchKind {
   kProgram,   // a program of the program folder, started with `args`
   kDocument,  // `document` opened with the desktop's program for it
+  kTextEditor,  // `document` opened in the desktop's text editor (text/plain)
 };
 
 struct LaunchPlan {

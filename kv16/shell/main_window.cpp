@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -60,32 +61,46 @@ struct MenuEntry {
 };
 
 // Entries whose windows come with later work: present and disabled.
-constexpr MenuEntry kProcessingEntries[] = {
-    {"VelCalcul", "&Velocity with linear regression"},
-    {"VelCalName", "Velocity from point to point"},
-    {"Vel2name", "True Velocity"},
-    {"v_r", "Velocity ruler"},
-    {"dipc", "Dip computation"},
-    {"IT_Compute", "Intercept time depth computation"},
-    {"PhantomName", "Phantom Trace"},
-    {"QuickInterpretation", "Quick Interpretation"},
-    {"DTDetName", "De&lay Times det."},
-    {"DepthName", "Depth Calculation"},
-    {"NEditABC", "Edit Delay times"},
-    {"GRM_mnu", "Generalized Reciprocal Method"},
+struct ShortcutEntry {
+  const char* name;
+  const char* caption;
+  const char* shortcut;  // "" for none
 };
-constexpr MenuEntry kUtilityEntries[] = {
-    {"headerx", "Seismic Unix Header editing"},
-    {"Fldrec", "Update trace number / record number"},
-    {"shiftFBP", "Time pick scale or shift"},
+
+// Processing > "Velocity determination".
+constexpr ShortcutEntry kVelocityEntries[] = {
+    {"VelCalcul", "&Velocity with linear regression", "Ctrl+V"},
+    {"VelCalName", "Velocity from point to point", ""},
+    {"Vel2name", "True Velocity", "Ctrl+S"},
+    {"v_r", "Velocity ruler", ""},
+};
+// Processing, between the two submenus.
+constexpr ShortcutEntry kProcessingEntries[] = {
+    {"dipc", "Dip computation", ""},
+    {"IT_Compute", "Intercept time depth computation", "Ctrl+K"},
+    {"PhantomName", "Phantom Trace", "Ctrl+Z"},
+    {"QuickInterpretation", "Quick Interpretation", "Ctrl+E"},
+};
+// Processing > "Delay Times (ABC)".
+constexpr ShortcutEntry kDelayEntries[] = {
+    {"DTDetName", "De&lay Times det.", "Ctrl+L"},
+    {"DepthName", "Depth Calculation", "Ctrl+I"},
+    {"NEditABC", "Edit Delay times", ""},
+    {"MnuDisplayelay", "Display Delay", ""},
 };
 constexpr MenuEntry kPrinterEntries[] = {
     {"Print_Comput", "Print computation"},
 };
-constexpr MenuEntry kDisplayEntries[] = {
-    {"English_M", "English"},        {"French_M", "French"},   {"German_M", "German"},
-    {"Italian_M", "Italian"},        {"Spanish_M", "Spanish"}, {"color_1", "one color/ trace"},
-    {"color_2", "color / velocity"}, {"Large_Mnu", "Large"},   {"Thin_Mnu", "Thin"},
+// Utility > "Language (Printed texts)".
+constexpr MenuEntry kLanguageEntries[] = {
+    {"English_M", "English"}, {"French_M", "Fran\u00e7ais"}, {"Spanish_M", "Spanish"},
+    {"German_M", "German"},   {"Italian_M", "Italian"},
+};
+// Utility > "Display options": the curve colouring and the window placing,
+// beside the velocity line's submenu.
+constexpr MenuEntry kDisplayOptionEntries[] = {
+    {"color_1", "one color/ trace"},
+    {"color_2", "color / velocity"},
     {"MultiScreen", "Multi screen"},
 };
 
@@ -162,7 +177,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_launch_menus();
   build_toolbar_menus();
   build_tabs();
+  set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
+}
+
+void MainWindow::set_picture_redraws() {
+  const auto chart = [this] {
+    if (layout_redraw_for_mode(display_state().Mode_Affichage) == LayoutRedraw::kTravelTimes) {
+      redraw_travel_time_views();
+    }
+  };
+  for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
+  for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
+    picture->set_redraw([this] { ecran_Resize(); });
+  }
+  Profile_->set_redraw([this] { Dessine_profile(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -237,7 +266,21 @@ void MainWindow::build_tabs() {
   label25->setGeometry(20, 80, 120, 22);
   Text25_ = new QLineEdit(pages[3]);
   Text25_->setObjectName("Text25");
-  Text25_->setGeometry(150, 80, 100, 22);
+  Text25_->setGeometry(150, 80, 120, 22);
+  // The end shot and the line length are shown as the project holds them.
+  auto* label16 = new QLabel("End shot 1", pages[3]);
+  label16->setGeometry(280, 50, 90, 22);
+  Text16_ = new QLineEdit(pages[3]);
+  Text16_->setObjectName("Text16");
+  Text16_->setReadOnly(true);
+  Text16_->setGeometry(380, 50, 100, 22);
+  auto* label8 = new QLabel("Line length (From end shot 1 to last end shot)", pages[3]);
+  label8->setGeometry(280, 80, 330, 22);
+  Text6_ = new QLineEdit(pages[3]);
+  Text6_->setObjectName("Text6");
+  Text6_->setReadOnly(true);
+  Text6_->setToolTip("Spread length (between end shots, not offsets)");
+  Text6_->setGeometry(620, 80, 100, 22);
   Combo4_ = new QComboBox(pages[3]);
   Combo4_->setObjectName("Combo4");
   Combo4_->setGeometry(20, 120, 230, 24);
@@ -262,6 +305,7 @@ void MainWindow::build_tabs() {
   remark_grid_ = new QTableWidget(pages[3]);
   remark_grid_->setObjectName("remark_grid");
   remark_grid_->setGeometry(20, 260, 520, 240);
+  connect(remark_grid_, &QTableWidget::cellChanged, this, &MainWindow::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo5_Click);
@@ -305,6 +349,8 @@ void MainWindow::build_menus() {
   connect(add(file, "NBak", "*.BAK to *.KV5"), &QAction::triggered, this, &MainWindow::NBak_Click);
   add_disabled(file, {"KV57", "Old KV4 to KV5"});
   add_disabled(file, {"conver", "Other Seismograph file conversion"});
+  connect(add(file, "SEG22SU", "SEG2 to SU conversion"), &QAction::triggered, this,
+          &MainWindow::SEG22SU_Click);
   file->addSeparator();
   for (int k = 1; k <= 5; ++k) {
     const std::string name = "F" + std::to_string(k) + "_F";
@@ -314,16 +360,56 @@ void MainWindow::build_menus() {
   file->addSeparator();
   connect(add(file, "Fin_Mnu", "End"), &QAction::triggered, this, &MainWindow::Fin_Mnu_Click);
 
+  auto add_with_shortcut = [&](QMenu* menu, const ShortcutEntry& entry) {
+    QAction* item = add(menu, entry.name, QString::fromUtf8(entry.caption));
+    item->setEnabled(false);
+    if (*entry.shortcut != '\0') item->setShortcut(QKeySequence(entry.shortcut));
+    return item;
+  };
+  auto submenu = [](QMenu* menu, const char* name, const char* caption) {
+    QMenu* child = menu->addMenu(caption);
+    child->setObjectName(name);
+    return child;
+  };
+
   QMenu* processing = menuBar()->addMenu("&Processing");
-  for (const MenuEntry& entry : kProcessingEntries) add_disabled(processing, entry);
-  QMenu* display = menuBar()->addMenu("&Display");
-  for (const MenuEntry& entry : kDisplayEntries) {
-    QAction* item = add(display, entry.name, entry.caption);
+  processing->setObjectName("Processing_Menu");
+  QMenu* velocity = submenu(processing, "Velocity_Menu", "Velocity determination");
+  for (const ShortcutEntry& entry : kVelocityEntries) add_with_shortcut(velocity, entry);
+  for (const ShortcutEntry& entry : kProcessingEntries) add_with_shortcut(processing, entry);
+  QMenu* delay = submenu(processing, "Delay_Menu", "Delay Times (ABC)");
+  for (const ShortcutEntry& entry : kDelayEntries) add_with_shortcut(delay, entry);
+  add_with_shortcut(processing, {"GRM_mnu", "Generalized Reciprocal Method", "Ctrl+G"});
+
+  QMenu* utility = menuBar()->addMenu("&Utility");
+  utility->setObjectName("Utility_Menu");
+  add_disabled(utility, {"headerx", "Seismic Unix Header editing"});
+  QMenu* traces = submenu(utility, "tm", "Trace management");
+  add_disabled(traces, {"Fldrec", "Update trace number / record number"});
+  add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
+  QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
+  for (const MenuEntry& entry : kLanguageEntries) {
+    QAction* item = add(language, entry.name, QString::fromUtf8(entry.caption));
     item->setCheckable(true);
     item->setEnabled(false);
   }
-  QMenu* utility = menuBar()->addMenu("&Utility");
-  for (const MenuEntry& entry : kUtilityEntries) add_disabled(utility, entry);
+  QMenu* options = submenu(utility, "do", "Display options");
+  QMenu* line = submenu(options, "Vel_Line_Mnu", "Velocity line");
+  add_disabled(line, {"Vel_line_Col_Mnu", "Line Color"});
+  QMenu* width = submenu(line, "Large_Line", "Draw width");
+  for (const MenuEntry& entry : {MenuEntry{"Large_Mnu", "Large"}, MenuEntry{"Thin_Mnu", "Thin"}}) {
+    QAction* item = add(width, entry.name, entry.caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+  }
+  for (const MenuEntry& entry : kDisplayOptionEntries) {
+    QAction* item = add(options, entry.name, entry.caption);
+    item->setCheckable(true);
+    item->setEnabled(false);
+  }
+  // Created greyed; no code enables it.
+  add_disabled(utility, {"Font_Mnu", "Font selection"});
+
   QMenu* printer = menuBar()->addMenu("P&rinter");
   for (const MenuEntry& entry : kPrinterEntries) add_disabled(printer, entry);
   QMenu* info = menuBar()->addMenu("&Info");
@@ -349,6 +435,12 @@ void MainWindow::build_toolbar() {
     connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
   }
   Toolbar1_->addSeparator();
+  // "combo1": free room of 1500 twips at the right end; nothing is put on it.
+  auto* placeholder = new QWidget(Toolbar1_);
+  placeholder->setObjectName("combo1");
+  placeholder->setFixedWidth(
+      static_cast<int>(std::lround(1500 / std::max(1.0, korvane::twips_per_pixel_x(*this)))));
+  Toolbar1_->addWidget(placeholder);
 }
 
 MainLayout MainWindow::current_layout() const {
@@ -428,7 +520,7 @@ void MainWindow::Form_Resize() {
   Dessine_profile();
   switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
     case LayoutRedraw::kTravelTimes:
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
     case LayoutRedraw::kNothing:
@@ -491,6 +583,7 @@ void MainWindow::SSTab1_Click(int tab) {
 }
 
 void MainWindow::affiche_remark_grid() {
+  const QSignalBlocker quiet(remark_grid_);
   korvane::grid_set_size(*remark_grid_, 10, 4);
   korvane::grid_set_fixed(*remark_grid_, 1, 0);
   const int widths[] = {1300, 1300, 1300, 3400};
@@ -508,6 +601,15 @@ void MainWindow::affiche_remark_grid() {
               model.Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
     }
   }
+}
+
+void MainWindow::remark_grid_Change(int row, int column) {
+  // What the user types is part of the project from then on: a save writes
+  // it, and leaving the project asks about it.
+  const int r = row - kRemarkFirstGridRow;
+  if (r < 0 || r >= kRemarkRows || column < 0 || column > 3) return;
+  project_model().Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(column)] =
+      korvane::grid_text(*remark_grid_, row, column).toStdString();
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

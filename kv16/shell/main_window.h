@@ -38,6 +38,7 @@ class QToolBar;
 
 namespace korvane {
 class CanvasWidget;
+class ElidedLabel;
 }
 
 namespace kv16 {
@@ -85,11 +86,16 @@ class MainWindow : public QMainWindow {
 
  public slots:
   void Form_Resize();
-  // Opens the project at `path`; false when it was refused (the project, its
-  // paths and the recent list are then as they were).
-  bool Open_Project(const std::string& path);
+  // The core's Open_Project with the window's part: the checks' messages,
+  // the blank and read-only checks, the caption, the boxes and labels of the
+  // project, its record shown and the GRM warning. False when it was refused
+  // (the project, its paths and the recent list are then as they were).
+  bool open_and_display_project(const std::string& path);
   bool Choose_Project_File();
-  void Draw_Travel_Times();
+  // The core's Draw_Travel_Times on the chart, its scale strips and the pick
+  // grid, which it then widens to show its columns; reopens the project first
+  // when a loaded project has no shots.
+  void redraw_travel_time_views();
   void Clear_All_Plots();
   void Back_To_Dromo();
   void Dessine_profile();
@@ -105,6 +111,10 @@ class MainWindow : public QMainWindow {
   void Mnu_Info_Click();
   void Toolbar1_ButtonClick(const QString& key);
   void Start_Conversion_Program();
+  // Starts the SEG-2 converter fieldconv, without waiting for it.
+  void Start_Fieldconv();
+  // "SEG2 to SU conversion": writes the settings, then starts fieldconv.
+  void SEG22SU_Click();
   void Buildgrid_Change(int row, int column);
   void Combo3_Click();
   void Combo4_Click();
@@ -124,6 +134,8 @@ class MainWindow : public QMainWindow {
   // Finds the project's SU file (asking for another when it is missing) and
   // shows the record; false when none is shown.
   bool Locate_SU_File();
+  // After a trace extraction: the extracted file becomes the record shown.
+  void show_extracted_record(const std::string& path);
   void HScroll2_Change(int value);
   void Command23_Click();  // next shot
   void Command24_Click();  // previous shot
@@ -145,6 +157,9 @@ class MainWindow : public QMainWindow {
   void Text18_Validate();
   // A press on the size grid at x pixels from its left edge.
   void size_grid_MouseDown(Qt::MouseButton button, int x);
+  // The pointer over the size grid at x pixels: its tool tip names the
+  // column (Size_Grid_Column, 1 for the first trace), which becomes current.
+  void size_grid_MouseMove(int x);
   void Picture5_Click();
 
   // --- Mouse and keys on the record, trace time shift, time ruler
@@ -239,6 +254,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void build_tabs();
+  // Gives every picture its redraw from the model, run after a resize (at
+  // once on screen, else when the picture is next shown).
+  void set_picture_redraws();
   void build_menus();
   void build_toolbar();
   // The entries of main_window_launch.cpp, added to the menus built before.
@@ -250,15 +268,34 @@ class MainWindow : public QMainWindow {
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
   void apply_layout(const MainLayout& layout);
+  // Widens the pick grid, within its tab page, to show its columns up to
+  // the elevation column whole.
+  void fit_buildgrid_width();
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
+  // Fills remark_grid from the project's labels (section 8 of its file).
   void affiche_remark_grid();
+  // A cell of remark_grid edited: its text goes into the project's labels.
+  void remark_grid_Change(int row, int column);
   void show_splash();
   // Asks before unsaved changes are dropped; false when the user cancels.
   bool may_discard_changes();
+  // The one path by which the window writes the project file: only a
+  // project opened or created in this run is written (ProjectSession::
+  // may_write); false, with its message shown, when the write failed.
   bool write_project(const std::string& path);
+  // The wizard's work once the open project may be replaced; false when it
+  // stopped, the caller then puts the previous project back.
+  bool build_project_from_su();
   void after_project_opened();
+  // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
+  // the project.
+  void show_project_values();
+  // Check_File_Name: offers to remove the first blank of the path (the file
+  // is renamed only on Yes) and makes a read-only file writable; gives the
+  // path to read.
+  std::string Check_File_Name(const std::string& path);
   // The closing sequence: the two questions, the settings, every window.
   void Form_Unload();
   void Unload_All_Forms();
@@ -292,11 +329,13 @@ class MainWindow : public QMainWindow {
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);
-  // After a reference press on the record: one picking pass.
-  void breakfind_pressed();
+  // Moves the automatic-picking window beside the record.
+  void place_beside_record(QWidget& window);
 
   ProjectSession session_;
   bool end_requested_ = false;
+  // True while Form_Load runs.
+  bool starting_ = false;
   bool unloaded_ = false;
   bool filling_grid_ = false;
   std::string date_text_;
@@ -332,6 +371,8 @@ class MainWindow : public QMainWindow {
   QLineEdit* Text14_ = nullptr;
   QLineEdit* Text23_ = nullptr;
   QLineEdit* Text25_ = nullptr;
+  QLineEdit* Text16_ = nullptr;  // End_Shot_1
+  QLineEdit* Text6_ = nullptr;   // Line_Length
   QLineEdit* Text35_ = nullptr;
   QTableWidget* remark_grid_ = nullptr;
   korvane::CanvasWidget* dromo1_ = nullptr;
@@ -342,7 +383,7 @@ class MainWindow : public QMainWindow {
   // Field Record tab controls and drawing state.
   std::unique_ptr<RecordDrawer> record_drawer_;
   QWidget* record_bar_ = nullptr;
-  QLabel* Label16_ = nullptr;
+  korvane::ElidedLabel* Label16_ = nullptr;
   QLineEdit* Text11_ = nullptr;
   QLineEdit* Text12_ = nullptr;
   QLineEdit* Text13_ = nullptr;

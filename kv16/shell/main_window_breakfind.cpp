@@ -6,27 +6,34 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "shared/numbers.h"
 
+#include <algorithm>
+
 namespace kv16 {
+
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
 
 namespace {
 
 // The "Field Record" tab of SSTab1.
 constexpr int kFieldRecordTab = 2;
 
-int64_t box_trace(const QLineEdit* box) {
-  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
-}
 
 }  // namespace
 
@@ -44,7 +51,7 @@ Breakfind* MainWindow::breakfind_window() {
   if (Breakfind_ != nullptr) return Breakfind_;
   BreakfindHooks hooks;
   hooks.record_traces = [this] {
-    return RecordTraces{.first = box_trace(Text9_), .last = box_trace(Text10_)};
+    return RecordTraces{.first = box_number(Text9_), .last = box_number(Text10_)};
   };
   hooks.record_label = [this] { return Text12_->text(); };
   hooks.reference_press = [this] { return record_mouse_.Drag_X1; };
@@ -53,10 +60,16 @@ Breakfind* MainWindow::breakfind_window() {
       const QSignalBlocker quiet(Buildgrid_);
       Fill_Buildgrid(*Buildgrid_, project_model());
     }
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     Display_Field_Record();
   };
-  hooks.save_project = [this] { return write_project(project_model().Project_File); };
+  hooks.save_project = [this] {
+    if (!session_.may_write(project_model())) {
+      korvane::message_box("No files loaded", korvane::Buttons::kOk, korvane::Icon::kCritical);
+      return false;
+    }
+    return write_project(project_model().Project_File);
+  };
   hooks.unloaded = [this] { breakfind_open_ = false; };
   hooks.surface_pressed = [this] { SSTab1_->setCurrentIndex(kFieldRecordTab); };
   Breakfind_ = new Breakfind(std::move(hooks), this);
@@ -71,12 +84,25 @@ void MainWindow::Command5_Click() {
     return;
   }
   window->Form_Load();
-  if (action("MultiScreen")->isChecked()) {
-    // Beside the main window's middle, centred on its height.
-    window->move(x() + width() / 2, (height() - window->height()) / 2);
-  }
+  if (action("MultiScreen")->isChecked()) place_beside_record(*window);
   breakfind_open_ = true;
   window->show();
+}
+
+void MainWindow::place_beside_record(QWidget& window) {
+  // Right of the main window when the screen has room there, else against
+  // the screen's right edge, over the record's last traces and time scale
+  // rather than over half of the record; centred on the record's height.
+  const QRect frame = frameGeometry();
+  const QScreen* screen = this->screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : frame;
+  const QSize size = window.frameGeometry().size();
+  int left = frame.right() + 1;
+  if (left + size.width() > room.right() + 1) left = room.right() + 1 - size.width();
+  const QPoint record_middle = ecran_->mapToGlobal(ecran_->rect().center());
+  int top = record_middle.y() - size.height() / 2;
+  top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
+  window.move(std::max(left, room.left()), top);
 }
 
 void MainWindow::breakfind_tab_changed(int tab) {
@@ -87,10 +113,6 @@ void MainWindow::breakfind_tab_changed(int tab) {
   // Hidden, not unloaded: the boxes keep their values and Breakfind_Open
   // stays as it is.
   if (Breakfind_ != nullptr) Breakfind_->hide();
-}
-
-void MainWindow::breakfind_pressed() {
-  if (breakfind_open_) breakfind_window()->Pick_auto();
 }
 
 }  // namespace kv16

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -227,6 +228,7 @@ TEST_F(BreakfindWindowTest, CloseBoxUnloadsAndAReferenceInsideRunsBothPasses) {
   // pass ends on trace 1.
   window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(12), 120);
   EXPECT_EQ(in_breakfind<QLineEdit>("Text55")->text(), " 30");
+  in_breakfind<QScrollBar>("HScroll4")->setValue(20);
   EXPECT_EQ(in_breakfind<QLineEdit>("Text1")->text(), "12");
   EXPECT_EQ(in_breakfind<QLineEdit>("Text2")->text(), "1");
 
@@ -269,6 +271,38 @@ TEST_F(BreakfindWindowTest, PressOnTraceOneThenScrollBarPicksTheAnalyticFirstBre
   }
   EXPECT_EQ(fbp_words(su_, 25, 5 * kGeophones), other_records_before)
       << "a run writes only the displayed record";
+}
+
+// The project's picks of shots 2 to 5 (their fbp words are 0 in this
+// fixture) and a hand pick on record 1 survive the press, a pass and a reset.
+TEST_F(BreakfindWindowTest, PressPassAndResetChangeOnlyTheRecordOnScreen) {
+  const ProjectModel before = project_model();
+  ASSERT_GT(before.Picks(3, 5), 0) << "the sample project holds picks of every shot";
+  find<QPushButton>("Command5")->click();
+  const std::string su_before = read_file(su_);
+  const double dt_ms = samples::sample_geometry().dt_us / 1000.0;
+  window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(1), onsets_[0] / dt_ms);
+  EXPECT_EQ(read_file(su_), su_before) << "a right press runs no pass";
+  EXPECT_EQ(project_model().Picks, before.Picks) << "a right press changes no pick";
+
+  auto other_shots_kept = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (int s = 2; s <= before.Nb_Shots; ++s) {
+      for (int g = 1; g <= kGeophones; ++g) {
+        ASSERT_FLOAT_EQ(project_model().Picks(s, g), before.Picks(s, g)) << s << "/" << g;
+      }
+    }
+  };
+  in_breakfind<QScrollBar>("HScroll4")->setValue(20);
+  EXPECT_GT(project_model().Picks(1, 1), 0);
+  other_shots_kept("after a pass");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" Erase FBP values of  ", Answer::kYes, Match::kContains);
+    in_breakfind<QPushButton>("Command2")->click();
+  }
+  EXPECT_FLOAT_EQ(project_model().Picks(1, 1), 0.0f);
+  other_shots_kept("after a reset");
 }
 
 TEST_F(BreakfindWindowTest, ResetClearsTheRecordWithoutAPickingPass) {
@@ -327,7 +361,10 @@ TEST_F(BreakfindWindowTest, InfoTellsThatThePicksReachTheProjectOnSave) {
   EXPECT_FALSE(text.contains("saved in SU trace header and KV5 file"));
 }
 
+// KORVANE_SCREENSHOTS=<folder> keeps the pictures for a person to look at.
 TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
+  const char* shots = std::getenv("KORVANE_SCREENSHOTS");
+  if (shots == nullptr) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   pick_record_one();
   Breakfind* breakfind = window_.breakfind_window();
   const QPixmap main_picture = window_.grab();
@@ -339,11 +376,11 @@ TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
     painter.drawPixmap(0, 0, main_picture);
     painter.drawPixmap(main_picture.width() - tool_picture.width() - 10, 40, tool_picture);
   }
-  const fs::path out = fs::temp_directory_path() / "korvane_breakfind_window.png";
+  const fs::path out = fs::path(shots) / "breakfind_window.png";
   EXPECT_TRUE(picture.save(QString::fromStdString(out.string())));
   // The travel-time tab with the button that opens the window.
   find<QTabWidget>("SSTab1")->setCurrentIndex(0);
-  const fs::path tab = fs::temp_directory_path() / "korvane_breakfind_button.png";
+  const fs::path tab = fs::path(shots) / "breakfind_button.png";
   EXPECT_TRUE(window_.grab().save(QString::fromStdString(tab.string())));
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/shell/delay_report.h"
@@ -18,6 +19,7 @@
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
 #include "shared/associated_program.h"
@@ -27,6 +29,11 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
@@ -34,11 +41,7 @@ using korvane::Buttons;
 using korvane::ErrorCode;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-const QString kLaunchTitle = qs(kApp_Title);
 
 QStringList arguments(const std::vector<std::string>& args) {
   QStringList list;
@@ -50,6 +53,13 @@ QStringList arguments(const std::vector<std::string>& args) {
 // when the program or document was started.
 bool launch(LaunchEntry entry) {
   const LaunchPlan plan = launch_plan(entry, project_model().Project_File);
+  if (plan.kind == LaunchKind::kTextEditor) {
+    const std::string editor = korvane::text_editor_program();
+    const bool started = !plan.document.empty() && !editor.empty() &&
+                         korvane::start_program(qs(editor), {qs(plan.document)});
+    if (!started) korvane::message_box(qs(plan.failure_text), Buttons::kOk, Icon::kNone);
+    return started;
+  }
   if (plan.kind == LaunchKind::kDocument) {
     const bool opened = !plan.document.empty() && korvane::open_document(qs(plan.document));
     if (!opened) korvane::message_box(qs(plan.failure_text), Buttons::kOk, Icon::kNone);
@@ -81,7 +91,7 @@ bool may_replace(const std::filesystem::path& output) {
   std::error_code ec;
   if (!std::filesystem::exists(output, ec)) return true;
   return korvane::message_box(qs(output.string()) + " already exists. Replace it?", Buttons::kYesNo,
-                              Icon::kQuestion, kLaunchTitle) == Answer::kYes;
+                              Icon::kQuestion, app_title()) == Answer::kYes;
 }
 
 sutools::ToolScriptOptions tool_options() {
@@ -153,8 +163,11 @@ void MainWindow::build_launch_menus() {
   if (QMenu* utility = menu_titled(menuBar(), "&Utility")) {
     connect(add(utility, "Edit_Mnu", "Edit Data File"), &QAction::triggered, this,
             &MainWindow::Edit_Mnu_Click);
-    QMenu* tm = utility->addMenu("Trace management");
-    tm->setObjectName("tm");
+    QMenu* tm = utility->findChild<QMenu*>("tm");
+    if (tm == nullptr) {
+      tm = utility->addMenu("Trace management");
+      tm->setObjectName("tm");
+    }
     connect(add(tm, "filtr", "Filtering + AGC"), &QAction::triggered, this,
             &MainWindow::filtr_Click);
     connect(add(tm, "Rev_Trace", "Reverse traces"), &QAction::triggered, this,
@@ -204,13 +217,13 @@ void MainWindow::Print_rec_Click() {
 
 void MainWindow::Edit_Mnu_Click() {
   korvane::message_box("Be careful, make a backup copy first...", Buttons::kOk, Icon::kExclamation,
-                       kLaunchTitle);
+                       app_title());
   Dromo_->setCursor(Qt::WaitCursor);
   // The copy the message asks for is made here, so that a slip in the editor
   // can always be undone from the ".bak" file.
   const std::string& project = project_model().Project_File;
   if (!project.empty() && !Backup_Project(project)) {
-    korvane::message_box("Editor error", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("Editor error", Buttons::kOk, Icon::kCritical, app_title());
   } else {
     launch(LaunchEntry::kEditDataFile);
   }
@@ -230,7 +243,7 @@ void MainWindow::Rev_Trace_Click() {
 
 void MainWindow::tablejoin_Click() {
   if (korvane::message_box("Use this module to group many CSV (computation result)",
-                           Buttons::kOkCancel, Icon::kNone, kLaunchTitle) != Answer::kOk) {
+                           Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
     return;
   }
   Dromo_->setCursor(Qt::CrossCursor);
@@ -250,11 +263,11 @@ void MainWindow::extrax_Click() {
   const ToolRunGuard guard;
   if (guard.busy()) return;
   const int first =
-      trace_answer(korvane::input_box("Enter the first trace to keep (0=exit)", kLaunchTitle, "1"));
+      trace_answer(korvane::input_box("Enter the first trace to keep (0=exit)", app_title(), "1"));
   if (first == 0) return;
   const SU_Context& su = su_context();
   const int last =
-      trace_answer(korvane::input_box("Enter the Last trace to keep (0=exit)", kLaunchTitle,
+      trace_answer(korvane::input_box("Enter the Last trace to keep (0=exit)", app_title(),
                                       QString::number(su.Channels_Per_Record)));
   if (last == 0) return;
   const std::filesystem::path record = project_model().SU_File;
@@ -288,8 +301,7 @@ void MainWindow::extrax_Click() {
   const std::string output = run->output.string();
   korvane::message_box("Trace extraction OK ! New SU file has been recorded as " + qs(output),
                        Buttons::kOk, Icon::kNone);
-  project_model().SU_File_Unfiltered.clear();
-  Load_SU_File(output);
+  show_extracted_record(output);
 }
 
 void MainWindow::Resize_Click() {
@@ -303,7 +315,7 @@ void MainWindow::Resize_Click() {
     const korvane::Error& error = run.error();
     const QString text =
         error.code == ErrorCode::kInvalidArgument ? qs(error.detail) : "Unable to shell SURESAMP";
-    korvane::message_box(text, Buttons::kOk, Icon::kInformation, kLaunchTitle);
+    korvane::message_box(text, Buttons::kOk, Icon::kInformation, app_title());
     return;
   }
   if (!may_replace(run->output)) return;
@@ -311,11 +323,11 @@ void MainWindow::Resize_Click() {
   if (report.outcome != RunOutcome::kDone) {
     QString text = "Unable to shell SURESAMP";
     if (!report.detail.empty()) text += "\n" + qs(report.detail);
-    korvane::message_box(text, Buttons::kOk, Icon::kInformation, kLaunchTitle);
+    korvane::message_box(text, Buttons::kOk, Icon::kInformation, app_title());
     return;
   }
   korvane::message_box(qs(run->output.string()) + " has been recorded ", Buttons::kOk,
-                       Icon::kInformation, kLaunchTitle);
+                       Icon::kInformation, app_title());
 }
 
 void MainWindow::NEditABC_Click() {
@@ -323,7 +335,7 @@ void MainWindow::NEditABC_Click() {
   auto written = folder ? Write_Delay_Report(project_model(), *folder)
                         : korvane::Result<std::filesystem::path>(korvane::Failure{folder.error()});
   if (!written) {
-    korvane::message_box("ABC Display Error ", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("ABC Display Error ", Buttons::kOk, Icon::kCritical, app_title());
   } else if (!korvane::open_document(qs(written->string()))) {
     korvane::message_box("Unable to launch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
@@ -339,13 +351,13 @@ void open_info_document(const std::filesystem::path& document) {
   const std::string viewer = korvane::GetAssociatedExecutable("PDF");
   if (viewer.empty()) {
     korvane::message_box("You must intstall ACROBAT READER from the CD-ROM", Buttons::kOk,
-                         Icon::kCritical, kLaunchTitle);
+                         Icon::kCritical, app_title());
     return;
   }
   std::error_code ec;
   if (!std::filesystem::exists(document, ec)) {
     korvane::message_box(qs(install_message(document)), Buttons::kOk, Icon::kCritical,
-                         kLaunchTitle);
+                         app_title());
     return;
   }
   if (!korvane::start_program(qs(viewer), QStringList{qs(document.string())},
@@ -400,7 +412,7 @@ void MainWindow::pps_Click() {
   const std::string viewer = korvane::GetAssociatedExecutable("PPSX");
   if (viewer.empty()) {
     korvane::message_box("You must install a POWER POINT viewer", Buttons::kOk, Icon::kCritical,
-                         kLaunchTitle);
+                         app_title());
   }
   if (!korvane::open_document(show)) {
     korvane::message_box("Unable to launch " + qs(viewer), Buttons::kOk, Icon::kNone);
@@ -409,7 +421,7 @@ void MainWindow::pps_Click() {
 
 void MainWindow::web_Click() {
   if (!korvane::open_url(QUrl(kMakerWebAddress))) {
-    korvane::message_box("Unable to launch Explorer", Buttons::kOk, Icon::kCritical, kLaunchTitle);
+    korvane::message_box("Unable to launch Explorer", Buttons::kOk, Icon::kCritical, app_title());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QScrollBar>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTest>
@@ -205,11 +206,35 @@ TEST_F(LaunchTest, PrinterSelectionShowsThePrinterDialogOnly) {
   EXPECT_EQ(dialogs.shown().front().kind, korvane::DialogKind::kPrinter);
 }
 
-TEST_F(LaunchTest, EditDataFileBacksUpThenOpensTheProjectFile) {
+// The .KV5 type belongs to kv16 on an installed desktop: the project file
+// goes to the text editor of text/plain, never through its own association.
+TEST_F(LaunchTest, EditDataFileBacksUpThenOpensTheProjectInTheTextEditor) {
+  if (!korvane::resolve_program("xdg-mime")) GTEST_SKIP() << "xdg-mime is not installed";
   const fs::path project = folder_ / "my line" / "LINE 1.KV5";
   fs::create_directories(project.parent_path());
   write_file(project, "project text");
   project_model().Project_File = project.string();
+  EnvGuard desktop_env;
+  const fs::path root = folder_ / "desktop";
+  korvane::test_support::use_fixture_desktop(desktop_env, root);
+  const fs::path editor = root / "editor";
+  write_file(editor,
+             "#!/bin/sh\n"
+             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.part\"\n"
+             "mv \"$0.args.part\" \"$0.args\"\n");
+  fs::permissions(editor, fs::perms::owner_all);
+  const fs::path kv16_entry = root / "kv16-fake";
+  write_file(kv16_entry, "#!/bin/sh\n: > \"$0.started\"\n");
+  fs::permissions(kv16_entry, fs::perms::owner_all);
+  write_file(root / "data/mime/globs2", "50:application/x-korvane-kv5:*.kv5\n");
+  write_file(root / "data/applications/editor.desktop",
+             "[Desktop Entry]\nType=Application\nName=Editor\nExec=" + editor.string() + " %f\n");
+  write_file(root / "data/applications/kv16.desktop",
+             "[Desktop Entry]\nType=Application\nName=kv16\nExec=" + kv16_entry.string() +
+                 " %f\n");
+  write_file(root / "config/mimeapps.list",
+             "[Default Applications]\ntext/plain=editor.desktop\n"
+             "application/x-korvane-kv5=kv16.desktop\n");
   UrlRecorder recorder;
   QDesktopServices::setUrlHandler("file", &recorder, "open");
   {
@@ -219,8 +244,24 @@ TEST_F(LaunchTest, EditDataFileBacksUpThenOpensTheProjectFile) {
   }
   QDesktopServices::unsetUrlHandler("file");
   EXPECT_EQ(read_file(project.parent_path() / "LINE 1.bak"), "project text");
-  ASSERT_EQ(recorder.opened.size(), 1);
-  EXPECT_EQ(recorder.opened[0].toLocalFile().toStdString(), project.string());
+  EXPECT_TRUE(recorder.opened.isEmpty()) << "not through the file's own association";
+  const fs::path args = root / "editor.args";
+  for (int k = 0; k < 250 && !fs::exists(args); ++k) QTest::qWait(20);
+  EXPECT_EQ(read_file(args), project.string() + "\n");
+  EXPECT_FALSE(fs::exists(root / "kv16-fake.started"));
+}
+
+TEST_F(LaunchTest, EditDataFileWithoutATextEditorSaysSo) {
+  const fs::path project = folder_ / "LINE1.KV5";
+  write_file(project, "project text");
+  project_model().Project_File = project.string();
+  EnvGuard desktop_env;
+  korvane::test_support::use_fixture_desktop(desktop_env, folder_ / "empty desktop");
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Be careful, make a backup copy first...", Answer::kOk);
+  dialogs.expect_message("Unable to lauch NOTEPAD ", Answer::kOk);
+  window_->Edit_Mnu_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
 }
 
 TEST_F(LaunchTest, DelayReportIsWrittenInTheProgramFolderAndOpened) {
@@ -245,6 +286,7 @@ TEST_F(LaunchTest, ExtractTracesWritesRenumberedChannelsAndShowsThem) {
   link_tool("sushw");
   const fs::path record = sample_record();
   ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  window_->findChild<QScrollBar*>("HScroll2")->setValue(2);
   const fs::path output = record.parent_path() / "LINE 1_Xtract.su";
   {
     ScriptedDialogs dialogs;
@@ -272,6 +314,10 @@ TEST_F(LaunchTest, ExtractTracesWritesRenumberedChannelsAndShowsThem) {
   EXPECT_EQ(window_->findChild<QLabel*>("Label16")->text().toStdString(), output.string());
   EXPECT_EQ(su_context().Channels_Per_Record, 18);
   EXPECT_EQ(su_context().Trace_Count, 90);
+  // Shown as the current record, on the record the window was on.
+  EXPECT_EQ(su_context().Current_Record, 2);
+  EXPECT_EQ(su_context().First_Trace, 19);
+  EXPECT_EQ(su_context().Last_Trace, 36);
   for (const std::string& name : folder_entries(record.parent_path())) {
     EXPECT_TRUE(name.rfind("LINE 1.", 0) == 0 || name.rfind("LINE 1_Xtract.", 0) == 0) << name;
   }

@@ -7,6 +7,7 @@
 // questions, the SU dialog or the geometry window, leaves the file byte for
 // byte as it was.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/rechinfo_window.h"
@@ -22,27 +24,26 @@
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
 
 namespace kv16 {
+
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-const QString kTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
-QString file_error_text(const std::string& path, const korvane::Error& error) {
-  return q(path) + " : " + q(korvane::error_code_name(error.code)) + " " + q(error.detail);
-}
 
 }  // namespace
 
@@ -50,34 +51,42 @@ void MainWindow::T_Assembly_Click() {
   New_Project_From_SU();
 }
 
-bool MainWindow::Save_Project_As() {
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions dialog;
-  dialog.title = "Select a Korvane File ";
-  dialog.filter = "Fichier Korvane *.KV5";
-  dialog.file_name = q(model.Project_File);
-  dialog.initial_folder = q(model.Project_Dir);
-  const auto chosen = korvane::save_file_dialog(dialog);
-  if (!chosen || chosen->isEmpty()) return false;
-  const std::string path = save_as_path(chosen->toStdString());
-  if (!write_project(path)) return false;
-  model.Project_File = path;
-  Split_Project_Path(model, path);
-  session_.mark_saved(model);
-  return true;
-}
-
 void MainWindow::New_Project_From_SU() {
   const Answer converted = korvane::message_box("Did you already convert your field data to SU format",
-                                                Buttons::kYesNoCancel, Icon::kNone, kTitle);
+                                                Buttons::kYesNoCancel, Icon::kNone, app_title());
   if (converted == Answer::kCancel) {
     unsetCursor();
     return;
   }
-  if (converted == Answer::kNo) Start_Conversion_Program();
-  if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, kTitle) != Answer::kYes)
+  if (converted == Answer::kNo) Start_Fieldconv();
+  if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, app_title()) != Answer::kYes)
     return;
+  // The wizard replaces the open project: its unsaved changes are asked
+  // about first, and a wizard that stops puts it back as it was.
+  if (!may_discard_changes()) return;
+  const ProjectModel previous_model = project_model();
+  const SU_Context previous_record = su_context();
+  const ProjectSession previous_session = session_;
+  if (build_project_from_su()) return;
+  project_model() = previous_model;
+  su_context() = previous_record;
+  session_ = previous_session;
+  Label16_->set_elided_text(qs(previous_model.SU_File));
+  affiche_remark_grid();
+  show_project_values();
+  {
+    const QSignalBlocker quiet(Buildgrid_);
+    Fill_Buildgrid(*Buildgrid_, previous_model);
+  }
+  redraw_travel_time_views();
+  if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
+    Text9_->setText(qs(korvane::plain_text(previous_record.First_Trace)));
+    Text10_->setText(qs(korvane::plain_text(previous_record.Last_Trace)));
+    Display_Field_Record();
+  }
+}
 
+bool MainWindow::build_project_from_su() {
   // The previous project leaves memory here.
   ProjectModel& model = project_model();
   Dromo_->canvas().cls();
@@ -94,19 +103,19 @@ void MainWindow::New_Project_From_SU() {
     Buildgrid_->setColumnCount(1);
   }
 
-  if (!Load_SU_File()) return;
-  const std::string su_file = model.SU_File;
+  if (!Load_SU_File()) return false;
+  std::string su_file = model.SU_File;
 
   model.Project_File = new_project_path(su_file);
   Split_Project_Path(model, model.Project_File);
   if (korvane::FileExists(model.Project_File) &&
-      korvane::message_box(q(model.Project_File) + " already exists, overwrite ?", Buttons::kYesNo,
-                           Icon::kNone, kTitle) == Answer::kNo) {
+      korvane::message_box(qs(model.Project_File) + " already exists, overwrite ?", Buttons::kYesNo,
+                           Icon::kNone, app_title()) == Answer::kNo) {
     korvane::FileDialogOptions dialog;
     dialog.title = "Select a new Korvane File Name";
     dialog.filter = "Fichier Korvane *.KV5";
-    dialog.file_name = q(model.Project_File);
-    dialog.initial_folder = q(model.Project_Dir);
+    dialog.file_name = qs(model.Project_File);
+    dialog.initial_folder = qs(model.Project_Dir);
     if (const auto chosen = korvane::save_file_dialog(dialog); chosen && !chosen->isEmpty()) {
       model.Project_File = save_as_path(chosen->toStdString());
       Split_Project_Path(model, model.Project_File);
@@ -115,23 +124,34 @@ void MainWindow::New_Project_From_SU() {
 
   Settings& options = settings();
   if (options.Geophone_Spacing == 0) options.Geophone_Spacing = 5;
-  const auto spacing = korvane::input_box("Enter geophone spacing", kTitle,
-                                          q(korvane::plain_text(options.Geophone_Spacing)));
+  const auto spacing = korvane::input_box("Enter geophone spacing", app_title(),
+                                          qs(korvane::plain_text(options.Geophone_Spacing)));
   options.Geophone_Spacing = spacing ? korvane::leading_number(spacing->toStdString()) : 0;
-  if (options.Geophone_Spacing == 0) return;
+  if (options.Geophone_Spacing == 0) return false;
 
   RechinfoInputs inputs;
-  inputs.su_file = q(su_file);
+  inputs.su_file = qs(su_file);
   inputs.geophone_spacing = options.Geophone_Spacing;
   inputs.shot_geometry_valid = model.Shot_Geometry_Valid;
   RechinfoWindow rechinfo(inputs, this);
   rechinfo.exec();
   // Cancel and the close box stop the wizard: the SU file is still untouched.
-  if (rechinfo.outcome() != RechinfoOutcome::kAccepted) return;
+  if (rechinfo.outcome() != RechinfoOutcome::kAccepted) return false;
   const GeometryAnswer geometry = rechinfo.answer();
   if (auto checked = check_geometry_answer(geometry); !checked) {
-    korvane::message_box(kTooManyShotsText, Buttons::kOk, Icon::kCritical, kTitle);
-    return;
+    korvane::message_box(kTooManyShotsText, Buttons::kOk, Icon::kCritical, app_title());
+    return false;
+  }
+  // "Another SU" in the geometry window: the line is that file, for the
+  // record, the renumbering, the picks and the project's name.
+  if (const std::string chosen = rechinfo.su_file().toStdString(); chosen != su_file) {
+    const bool derived_name = model.Project_File == new_project_path(su_file);
+    if (!Load_SU_File(chosen)) return false;
+    su_file = model.SU_File;
+    if (derived_name) {
+      model.Project_File = new_project_path(su_file);
+      Split_Project_Path(model, model.Project_File);
+    }
   }
   options.Geophone_Spacing = geometry.geophone_spacing;
 
@@ -146,38 +166,41 @@ void MainWindow::New_Project_From_SU() {
                                 : korvane::Status(korvane::Failure{file.error()});
     if (!done) {
       korvane::message_box(file_error_text(su_file, done.error()), Buttons::kOk,
-                           Icon::kExclamation, kTitle);
-      return;
+                           Icon::kExclamation, app_title());
+      return false;
     }
     const PickFillCheck check = check_pick_fill(file->trace_count(), geometry.nb_shots,
                                                 geometry.nb_geophones, channels);
     if (!check.enough_traces) {
-      korvane::message_box(q(su_file) + " lacks " + q(korvane::plain_text(
+      korvane::message_box(qs(su_file) + " lacks " + qs(korvane::plain_text(
                                                          static_cast<double>(check.missing_traces))) +
                                " traces for the shots and geophones: their picks stay empty",
-                           Buttons::kOk, Icon::kExclamation, kTitle);
+                           Buttons::kOk, Icon::kExclamation, app_title());
     }
     if (!check.geophones_match_channels) {
       korvane::message_box("The number of geophones differs from the number of channels of a record",
-                           Buttons::kOk, Icon::kExclamation, kTitle);
+                           Buttons::kOk, Icon::kExclamation, app_title());
     }
     auto words = read_fbp_words(*file, static_cast<int64_t>(geometry.nb_shots) *
                                            static_cast<int64_t>(geometry.nb_geophones));
     if (!words) {
       korvane::message_box(file_error_text(su_file, words.error()), Buttons::kOk,
-                           Icon::kExclamation, kTitle);
-      return;
+                           Icon::kExclamation, app_title());
+      return false;
     }
     fbp_words = std::move(*words);
   }
 
   if (auto built = build_new_project(model, geometry, fbp_words); !built) {
     korvane::message_box(file_error_text(su_file, built.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
-    return;
+                         Icon::kExclamation, app_title());
+    return false;
   }
+  session_.mark_created();
+  affiche_remark_grid();
+  show_project_values();
   model.SU_File = su_file;
-  Text23_->setText(q(korvane::plain_text(geometry.shot_depth)));
+  Text23_->setText(qs(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);
   {
     const QSignalBlocker quiet(Buildgrid_);
@@ -185,11 +208,11 @@ void MainWindow::New_Project_From_SU() {
   }
 
   Text9_->setText("1");
-  Text10_->setText(q(korvane::plain_text(channels)));
+  Text10_->setText(qs(korvane::plain_text(channels)));
   Display_Field_Record();
 
   Save_Project_As();
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Dromo_->setCursor(Qt::CrossCursor);
 
   long picks_sum = 0;
@@ -198,12 +221,13 @@ void MainWindow::New_Project_From_SU() {
     SSTab1_->setCurrentIndex(2);
     korvane::message_box(
         "Now you must pick FBP on screen, the Travel Time will be build automatically",
-        Buttons::kOk, Icon::kInformation, kTitle);
+        Buttons::kOk, Icon::kInformation, app_title());
   } else {
     SSTab1_->setCurrentIndex(0);
     korvane::message_box("You can correct any FBP on FIELD RECORD Pannel", Buttons::kOk,
-                         Icon::kInformation, kTitle);
+                         Icon::kInformation, app_title());
   }
+  return true;
 }
 
 }  // namespace kv16

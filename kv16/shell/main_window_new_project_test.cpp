@@ -25,6 +25,7 @@
 #include "kv16/shell/main_window.h"
 #include "platform/dialog_double.h"
 #include "shared/fbp.h"
+#include "shared/folders.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
@@ -36,7 +37,9 @@ namespace fs = std::filesystem;
 using korvane::Answer;
 using korvane::ScriptedDialogs;
 using korvane::test_support::read_file;
+using korvane::test_support::EnvGuard;
 using korvane::test_support::TempFolder;
+using korvane::test_support::write_file;
 
 const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
 
@@ -199,6 +202,130 @@ TEST_F(NewProjectTest, MoreShotsThanTheFileHoldsAreWarnedAndLeftUnpicked) {
   ASSERT_EQ(project_model().Nb_Shots, 6);
   EXPECT_EQ(project_model().Picks(6, 1), 0) << "shot 6 has no traces in the file";
   EXPECT_FLOAT_EQ(project_model().Picks(5, 24), 21.0f);
+}
+
+// "Another SU" in the geometry window: the project, the renumbering and the
+// picks come from the file chosen there; the first file is left as it was.
+TEST_F(NewProjectTest, AnotherSuInTheGeometryWindowIsTheFileOfTheProject) {
+  const fs::path other = folder_.path() / "other" / "LINE2.su";
+  fs::create_directories(other.parent_path());
+  fs::copy_file(su_, other);
+  {
+    auto file = korvane::SuFile::open(other, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    for (int s = 1; s <= 5; ++s) {
+      ASSERT_TRUE(write_shot_fbp(*file, (s - 1) * 24 + 1, std::vector<double>(24, 40.0 + s)));
+    }
+    // Headers as a field file leaves them: ep not yet the record number.
+    for (int trace = 1; trace <= 120; ++trace) {
+      ASSERT_TRUE(file->write_word(trace, korvane::kWordEp, 0).has_value());
+    }
+  }
+  const fs::path project = other.parent_path() / "line2.kv5";
+  ScriptedDialogs dialogs;
+  expect_start(dialogs);
+  dialogs.expect_open_file(QString::fromStdString(other.string()));
+  dialogs.expect_save_file(QString::fromStdString(project.string()));
+  dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk);
+  GeometrySeen seen;
+  answer_rechinfo("Command1", seen, [](QWidget* modal) {
+    QTest::mouseClick(modal->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+  });
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_TRUE(seen.found);
+
+  EXPECT_EQ(read_file(su_), before_) << "the first file is not renumbered";
+  const ProjectModel& model = project_model();
+  EXPECT_EQ(model.SU_File, other.string());
+  EXPECT_EQ(model.Project_File, project.string());
+  ASSERT_TRUE(fs::exists(project));
+  ProjectModel saved;
+  ASSERT_TRUE(Read_Project_File(saved, project).has_value());
+  EXPECT_EQ(saved.SU_File, other.string());
+  EXPECT_FLOAT_EQ(saved.Picks(3, 7), 43.0f) << "the picks are the other file's";
+  auto file = korvane::SuFile::open(other, korvane::FileAccess::kReadOnly);
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->read_word(30, korvane::kWordEp).value_or(-1), 2)
+      << "the other file is renumbered";
+}
+
+TEST_F(NewProjectTest, NoToTheFirstQuestionStartsFieldconv) {
+  TempFolder programs{"wizard-programs"};
+  EnvGuard env;
+  env.set("KORVANE_BIN_DIR", programs.path().c_str());
+  const fs::path fake = programs.path() / "fieldconv";
+  write_file(fake, "#!/bin/sh\n: > \"$0.started\"\n");
+  fs::permissions(fake, fs::perms::owner_all);
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Did you already convert your field data to SU format", Answer::kNo);
+  dialogs.expect_message("Now pick FBP ", Answer::kNo);
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  const fs::path started = programs.path() / "fieldconv.started";
+  for (int k = 0; k < 250 && !fs::exists(started); ++k) QTest::qWait(20);
+  EXPECT_TRUE(fs::exists(started));
+  EXPECT_FALSE(fs::exists(programs.path() / "conversion.started"));
+}
+
+TEST_F(NewProjectTest, SegTwoToSuEntryWritesTheSettingsThenStartsFieldconv) {
+  TempFolder programs{"seg2-programs"};
+  EnvGuard env;
+  env.set("KORVANE_BIN_DIR", programs.path().c_str());
+  const fs::path fake = programs.path() / "fieldconv";
+  write_file(fake, "#!/bin/sh\n: > \"$0.started\"\n");
+  fs::permissions(fake, fs::perms::owner_all);
+  fs::remove(korvane::settings_file(kSettingsFileName));
+  QAction* entry = window_.findChild<QAction*>("SEG22SU");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->text(), "SEG2 to SU conversion");
+  entry->trigger();
+  EXPECT_TRUE(fs::exists(korvane::settings_file(kSettingsFileName))) << "settings written first";
+  const fs::path started = programs.path() / "fieldconv.started";
+  for (int k = 0; k < 250 && !fs::exists(started); ++k) QTest::qWait(20);
+  EXPECT_TRUE(fs::exists(started));
+}
+
+// An open project with unsaved changes is asked about first; a wizard that
+// stops, at the question or later, leaves the open project as it was.
+TEST_F(NewProjectTest, AnOpenModifiedProjectIsAskedAboutAndKeptWhenTheWizardStops) {
+  const fs::path dir = folder_.path() / "open";
+  fs::create_directories(dir);
+  fs::copy_file(kSampleDir / "LINE1.KV5", dir / "LINE1.KV5");
+  fs::copy_file(kSampleDir / "LINE1.su", dir / "LINE1.su");
+  ASSERT_TRUE(window_.open_and_display_project((dir / "LINE1.KV5").string()));
+  project_model().Picks(2, 3) += 1.5f;
+  const ProjectModel modified = project_model();
+  const std::string file_before = read_file(dir / "LINE1.KV5");
+  const QString question = "Save the changes of " + QString::fromStdString((dir / "LINE1.KV5").string()) + " ?";
+  {
+    SCOPED_TRACE("cancel at the question");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+    dialogs.expect_message("Now pick FBP ", Answer::kYes);
+    dialogs.expect_message(question, Answer::kCancel);
+    window_.New_Project_From_SU();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(project_model(), modified);
+  }
+  {
+    SCOPED_TRACE("No, then the SU dialog cancelled");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+    dialogs.expect_message("Now pick FBP ", Answer::kYes);
+    dialogs.expect_message(question, Answer::kNo);
+    dialogs.expect_open_file(std::nullopt);
+    window_.New_Project_From_SU();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(project_model(), modified);
+    EXPECT_TRUE(window_.session().modified(project_model()));
+  }
+  EXPECT_EQ(read_file(dir / "LINE1.KV5"), file_before);
+  ASSERT_TRUE(Write_Settings().has_value());
+  Settings values;
+  ASSERT_TRUE(load_settings_file(korvane::settings_file(kSettingsFileName), values).has_value());
+  EXPECT_EQ(values.project.Project_File, (dir / "LINE1.KV5").string())
+      << "the last-project setting still names the open project";
 }
 
 TEST_F(NewProjectTest, CancelledSuDialogStopsTheWizard) {

@@ -9,6 +9,10 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <algorithm>
+
+#include "kv16/project/window_title.h"
+#include "kv16/project/grm_file.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/splash_window.h"
@@ -22,8 +26,14 @@
 #include "platform/process.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 
 namespace kv16 {
+
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
 
 namespace {
 
@@ -32,10 +42,6 @@ using korvane::Buttons;
 using korvane::ErrorCode;
 using korvane::Icon;
 
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-const QString kAppTitle = QString::fromUtf8(kApp_Title.data(), static_cast<int>(kApp_Title.size()));
 
 const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
 
@@ -45,6 +51,11 @@ const char* const kProjectFilter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.
 // Start-up.
 
 void MainWindow::Form_Load(const StartOptions& options) {
+  starting_ = true;
+  const struct StartingEnds {
+    bool& flag;
+    ~StartingEnds() { flag = false; }
+  } starting_ends{starting_};
   korvane::set_program_title("Korvane V.17 ");
   breakfind_open_ = false;
   su_context().Polarity_Sign = -1;
@@ -54,7 +65,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (separator != ".") {
     if (korvane::message_box(QString::fromUtf8(kDecimalSeparatorOffer.data(),
                                                static_cast<int>(kDecimalSeparatorOffer.size())),
-                             Buttons::kOkCancel, Icon::kNone, kAppTitle) == Answer::kOk) {
+                             Buttons::kOkCancel, Icon::kNone, app_title()) == Answer::kOk) {
       // The suite's own process reads and writes numbers with "."; the
       // desktop's setting is not the program's to change.
       QLocale::setDefault(QLocale::c());
@@ -78,7 +89,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (auto read = Read_Settings(); !read) {
     korvane::message_box(QString::fromUtf8(kSettingsErrorMessage.data(),
                                            static_cast<int>(kSettingsErrorMessage.size())),
-                         Buttons::kOk, Icon::kCritical, kAppTitle);
+                         Buttons::kOk, Icon::kCritical, app_title());
   }
   Settings& values = settings();
   if (values.Line_Width == 0) values.Line_Width = 1;
@@ -102,10 +113,10 @@ void MainWindow::Form_Load(const StartOptions& options) {
     return;
   }
   Clear_All_Plots();
-  const bool opened = Open_Project(*project);
+  const bool opened = open_and_display_project(*project);
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   if (opened) {
     model.SU_File = command_line_record_file(model);
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
@@ -113,7 +124,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
 }
 
 void MainWindow::show_splash() {
-  SplashWindow splash(q(project_model().Project_File), this);
+  SplashWindow splash(qs(project_model().Project_File), this);
   splash.exec();
   DisplayState& display = display_state();
   switch (splash.choice()) {
@@ -126,7 +137,7 @@ void MainWindow::show_splash() {
       display.Mode_Affichage.clear();
       SSTab1_->setCurrentIndex(0);
       Choose_Project_File();
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       display.Mouse_Down_X = 0;
       display.Mode_Affichage = "DROMO";
       break;
@@ -141,10 +152,10 @@ void MainWindow::show_splash() {
       const std::string last = action("F1_F")->text().toStdString();
       if (!may_discard_changes()) break;
       Clear_All_Plots();
-      const bool opened = Open_Project(last);
+      const bool opened = open_and_display_project(last);
       display.Mouse_Down_X = 0;
       display.Mode_Affichage = "DROMO";
-      Draw_Travel_Times();
+      redraw_travel_time_views();
       if (opened) {
         korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
                              Buttons::kOkCancel, Icon::kNone);
@@ -153,7 +164,9 @@ void MainWindow::show_splash() {
     }
     case SplashChoice::kEnd:
       end_requested_ = true;
-      QCoreApplication::exit(0);
+      // During start-up the program has no event loop yet and stops on
+      // end_requested(); from the Info menu the running loop ends.
+      if (!starting_) QCoreApplication::exit(0);
       break;
   }
 }
@@ -172,17 +185,17 @@ void MainWindow::Mnu_Info_Click() {
 bool MainWindow::may_discard_changes() {
   const ProjectModel& model = project_model();
   if (!session_.modified(model)) return true;
-  const Answer answer = korvane::message_box("Save the changes of " + q(model.Project_File) + " ?",
-                                             Buttons::kYesNoCancel, Icon::kQuestion, kAppTitle);
+  const Answer answer = korvane::message_box("Save the changes of " + qs(model.Project_File) + " ?",
+                                             Buttons::kYesNoCancel, Icon::kQuestion, app_title());
   if (answer == Answer::kCancel) return false;
   if (answer == Answer::kYes) return write_project(model.Project_File);
   return true;
 }
 
-bool MainWindow::Open_Project(const std::string& path) {
+bool MainWindow::open_and_display_project(const std::string& path) {
   Dromo_->setToolTip({});
   if (path.empty()) return false;
-  const QString shown = q(path);
+  const QString shown = qs(path);
   if (auto checked = check_project_path(path); !checked) {
     switch (checked.error().code) {
       case ErrorCode::kOutOfRange:
@@ -197,36 +210,63 @@ bool MainWindow::Open_Project(const std::string& path) {
     }
     return false;
   }
-  if (is_read_only(path)) {
-    korvane::message_box(shown + "has READ ONLY attribut," + kAppTitle + " will modify it",
-                         Buttons::kOk, Icon::kInformation);
-    (void)make_writable(path);
-  }
+  const std::string checked_path = Check_File_Name(path);
   ProjectModel& model = project_model();
-  auto opened = kv16::Open_Project(model, path);
+  auto opened = kv16::Open_Project(model, checked_path);
   if (!opened) {
     korvane::message_box(shown + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
   }
-  setWindowTitle(q(project_caption(model.Project_File)));
+  setWindowTitle(qs(project_caption(model.Project_File)));
   after_project_opened();
+  if (opened->grm_error) {
+    const std::string grm = GRM_File_Name(model.Project_File).string();
+    korvane::message_box(qs(grm) + " is not a GRM file of this project (" +
+                             qs(opened->grm_error->detail) + "): its GRM results are not loaded",
+                         Buttons::kOk, Icon::kExclamation, app_title());
+  }
   if (const auto& warning = opened->project_warning) {
     const QString what = warning->doubt == ProjectDoubt::kNotANumber
                              ? " holds an item that is not a number"
                              : " holds data after the end of the project";
     korvane::message_box(shown + ": line " + QString::number(warning->line) + what + " (\"" +
-                             q(warning->text) +
+                             qs(warning->text) +
                              "\"). The project is opened as the file could be read: check it "
                              "before saving.",
-                         Buttons::kOk, Icon::kExclamation);
+                         Buttons::kOk, Icon::kExclamation, app_title());
   }
   return true;
+}
+
+void MainWindow::show_project_values() {
+  const ProjectModel& model = project_model();
+  Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
+  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString());
+  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
+}
+
+std::string MainWindow::Check_File_Name(const std::string& path) {
+  std::string checked = path;
+  if (path.find(' ') != std::string::npos &&
+      korvane::message_box(qs(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
+                                     "NOT CORRECT HERE ! ) ",
+                           Buttons::kYesNo, Icon::kQuestion) == Answer::kYes) {
+    if (auto renamed = remove_first_blank(path)) checked = *renamed;
+  }
+  if (is_read_only(checked)) {
+    korvane::message_box(qs(checked) + "has READ ONLY attribut," + app_title() + " will modify it",
+                         Buttons::kOk, Icon::kInformation);
+    (void)make_writable(checked);
+  }
+  return checked;
 }
 
 void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Text14_->setText(q(model.Project_File));
+  Text14_->setText(qs(model.Project_File));
+  show_project_values();
+  affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;
   display.Time_Factor = scale.time_factor;
@@ -245,19 +285,19 @@ bool MainWindow::Choose_Project_File() {
   Dromo_->setCursor(Qt::WaitCursor);
   display.Mouse_Down_X = 0;
   display.Mouse_Down_Y = 0;
-  Text14_->setText(q(std::filesystem::path(model.Project_File).filename().string()));
+  Text14_->setText(qs(std::filesystem::path(model.Project_File).filename().string()));
   korvane::FileDialogOptions dialog;
   dialog.title = "Korvane File selection";
   dialog.filter = kProjectFilter;
   dialog.file_name = "*.KV5";
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   bool opened = false;
   if (chosen && may_discard_changes()) {
     const std::string path = chosen->toStdString();
-    opened = Open_Project(path);
+    opened = open_and_display_project(path);
     if (opened) {
-      push_recent_file(settings().Recent_Files, path);
+      push_recent_file(settings().Recent_Files, project_model().Project_File);
       std::array<std::string, 6> captions = settings().Recent_Files;
       set_recent_captions(captions);
     }
@@ -270,23 +310,42 @@ bool MainWindow::Choose_Project_File() {
 void MainWindow::NewDromoName_Click() {
   DisplayState& display = display_state();
   display.Mode_Affichage.clear();
-  Choose_Project_File();
+  const bool opened = Choose_Project_File();
   Clear_All_Plots();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Dessine_profile();
+  // A cancelled choice leaves the open project as it was: nothing to ask.
+  if (!opened) return;
+  ProjectModel& model = project_model();
+  if (!korvane::file_exists(model.SU_File)) {
+    if (korvane::message_box("Do you want to locate the SU File", Buttons::kYesNo, Icon::kNone,
+                             app_title()) == Answer::kYes) {
+      Locate_SU_File();
+    }
+    model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
+  }
+  if (korvane::file_exists(model.SU_File)) Display_Field_Record();
+  // The depth-computation window, which this message leads to, comes with
+  // the interpretation tools.
+  korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,
+                       Icon::kInformation);
 }
 
 void MainWindow::Recent_Click(int entry) {
   QAction* item = action(("F" + std::to_string(entry) + "_F").c_str());
   if (item == nullptr || !may_discard_changes()) return;
   Clear_All_Plots();
-  Open_Project(item->text().toStdString());
+  const bool opened = open_and_display_project(item->text().toStdString());
+  if (opened && entry == 2) {
+    korvane::message_box(" You must (re) compute thicknesses to load data in memory",
+                         Buttons::kOk, Icon::kInformation);
+  }
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
 }
 
 void MainWindow::NBak_Click() {
@@ -296,29 +355,29 @@ void MainWindow::NBak_Click() {
   dialog.title = "Korvane BAK KV5 selection";
   dialog.filter = "File Korvane KV5 |*.BAK|";
   dialog.file_name = "*.BAK";
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   if (!chosen || model.Project_File.empty()) return;
   const std::string project = model.Project_File;
-  const QString kept = q(replaced_copy_name(project).string());
-  if (korvane::message_box("Replace " + q(project) + " with " + *chosen + " ?" + "\r\n" +
+  const QString kept = qs(replaced_copy_name(project).string());
+  if (korvane::message_box("Replace " + qs(project) + " with " + *chosen + " ?" + "\r\n" +
                                "The replaced file is kept as " + kept,
-                           Buttons::kYesNo, Icon::kQuestion, kAppTitle) != Answer::kYes) {
+                           Buttons::kYesNo, Icon::kQuestion, app_title()) != Answer::kYes) {
     return;
   }
   display.Mode_Affichage.clear();
   auto restored = restore_backup(project, chosen->toStdString());
   if (!restored) {
-    korvane::message_box(q(restored.error().detail) + " :File Error...", Buttons::kOk,
+    korvane::message_box(qs(restored.error().detail) + " :File Error...", Buttons::kOk,
                          Icon::kExclamation);
     display.Mode_Affichage = "DROMO";
     return;
   }
   Clear_All_Plots();
-  Open_Project(project);
+  open_and_display_project(project);
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  Draw_Travel_Times();
+  redraw_travel_time_views();
 }
 
 // ---------------------------------------------------------------------------
@@ -326,20 +385,21 @@ void MainWindow::NBak_Click() {
 
 bool MainWindow::write_project(const std::string& path) {
   ProjectModel& model = project_model();
+  if (!session_.may_write(model) || path.empty()) return false;
   if (auto written = Write_Project_File(model, path); !written) {
-    korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+    korvane::message_box(qs(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
     return false;
   }
   const ProjectSavedNotice notice = after_project_saved(path, display_state());
-  setWindowTitle(q(notice.caption));
+  setWindowTitle(qs(notice.caption));
   if (notice.message)
-    korvane::message_box(q(*notice.message), Buttons::kOk, Icon::kInformation, kAppTitle);
+    korvane::message_box(qs(*notice.message), Buttons::kOk, Icon::kInformation, app_title());
   session_.mark_saved(model);
   return true;
 }
 
 void MainWindow::SaveName_Click() {
-  if (!session_.loaded) {
+  if (!session_.may_write(project_model())) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return;
   }
@@ -347,38 +407,45 @@ void MainWindow::SaveName_Click() {
 }
 
 void MainWindow::Save_As_Click() {
+  Save_Project_As();
+}
+
+bool MainWindow::Save_Project_As() {
   ProjectModel& model = project_model();
-  if (model.Project_File.empty() || !session_.loaded) {
+  if (!session_.may_write(model)) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
-    return;
+    return false;
   }
   korvane::FileDialogOptions dialog;
   dialog.title = "Select a Korvane File ";
   dialog.filter = "Fichier Korvane *.KV5";
-  dialog.file_name = q(model.Project_File);
-  dialog.initial_folder = q(model.Project_Dir);
+  dialog.file_name = qs(model.Project_File);
+  dialog.initial_folder = qs(model.Project_Dir);
   const auto chosen = korvane::save_file_dialog(dialog);
-  if (!chosen) return;
+  if (!chosen || chosen->isEmpty()) return false;
   const std::string path = save_as_path(chosen->toStdString());
   if (auto written = Write_Project_File(model, path); written) {
     model.Project_File = path;
     const ProjectSavedNotice notice = after_project_saved(path, display_state());
-    setWindowTitle(q(notice.caption));
+    setWindowTitle(qs(notice.caption));
+    if (notice.message)
+      korvane::message_box(qs(*notice.message), Buttons::kOk, Icon::kInformation, app_title());
     session_.mark_saved(model);
-    return;
+    return true;
   }
-  korvane::message_box(q(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
+  korvane::message_box(qs(path) + " :File Error...", Buttons::kOk, Icon::kExclamation);
   auto emergency = emergency_save(model, korvane::work_folder());
   if (emergency) {
-    korvane::message_box("The travel time has been saved as " + q(emergency->string()),
+    korvane::message_box("The travel time has been saved as " + qs(emergency->string()),
                          Buttons::kOk, Icon::kCritical);
   }
+  return false;
 }
 
 void MainWindow::backup_Click() {
   QAction* entry = action("backup");
   if (korvane::message_box("Would you make a backup copy of your KV5 files ?", Buttons::kYesNo,
-                           Icon::kNone, kAppTitle) == Answer::kYes) {
+                           Icon::kNone, app_title()) == Answer::kYes) {
     entry->setText("Backup copy enable");
     settings().Backup_On = true;
   } else {
@@ -390,9 +457,9 @@ void MainWindow::backup_Click() {
 // ---------------------------------------------------------------------------
 // Drawing.
 
-void MainWindow::Draw_Travel_Times() {
+void MainWindow::redraw_travel_time_views() {
   ProjectModel& model = project_model();
-  if (model.Nb_Shots == 0 && session_.loaded) Open_Project(model.Project_File);
+  if (model.Nb_Shots == 0 && session_.loaded) open_and_display_project(model.Project_File);
   Text1_->clear();
   Dromo_->setCursor(Qt::WaitCursor);
   TravelTimeViews views;
@@ -403,10 +470,24 @@ void MainWindow::Draw_Travel_Times() {
     QSignalBlocker quiet(Buildgrid_);
     kv16::Draw_Travel_Times(Dromo_->canvas(), views, model, display_state(), settings());
   }
+  fit_buildgrid_width();
   Dromo_->update();
   EchelleX_->update();
   EchelleY_->update();
   Dromo_->setCursor(Qt::CrossCursor);
+}
+
+void MainWindow::fit_buildgrid_width() {
+  // Column 0 is widened to its headings: the grid then widens as far as
+  // its tab page allows, so that the elevation column is not cut.
+  const int last = project_model().Nb_Shots + 2;
+  if (last >= Buildgrid_->columnCount()) return;
+  int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
+  // The tab control's width: a hidden page keeps the size it had when shown.
+  const int room = SSTab1_->width() - Buildgrid_->x() - 20;
+  const int width = std::min(needed, room);
+  if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
 }
 
 void MainWindow::Buildgrid_Change(int, int) {
@@ -429,7 +510,7 @@ void MainWindow::Back_To_Dromo() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);
@@ -451,9 +532,21 @@ void MainWindow::Start_Conversion_Program() {
   }
 }
 
+void MainWindow::Start_Fieldconv() {
+  if (!korvane::start_suite_program("fieldconv")) {
+    korvane::message_box("Unable to shell application:" + korvane::suite_program_path("fieldconv"),
+                         Buttons::kOk, Icon::kNone);
+  }
+}
+
+void MainWindow::SEG22SU_Click() {
+  (void)Write_Settings();
+  Start_Fieldconv();
+}
+
 void MainWindow::Fin_Mnu_Click() {
   if (korvane::message_box("This will end your Korvane session", Buttons::kYesNo, Icon::kNone,
-                           kAppTitle) != Answer::kYes) {
+                           app_title()) != Answer::kYes) {
     return;
   }
   (void)Write_Settings();
@@ -469,14 +562,14 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   ProjectModel& model = project_model();
   const ShutdownQuestions questions = shutdown_questions(session_, model);
-  const QString project = q(model.Project_File);
+  const QString project = qs(model.Project_File);
   if (questions.ask_record && korvane::message_box("Record " + project, Buttons::kYesNo,
-                                                   Icon::kNone, kAppTitle) == Answer::kYes) {
+                                                   Icon::kNone, app_title()) == Answer::kYes) {
     write_project(model.Project_File);
   }
   if (questions.ask_backup &&
       korvane::message_box("Record a Back Up file of " + project, Buttons::kYesNo, Icon::kNone,
-                           kAppTitle) == Answer::kYes) {
+                           app_title()) == Answer::kYes) {
     (void)Backup_Project(model.Project_File);
   }
   (void)Write_Settings();

@@ -18,9 +18,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_draw.h"
 #include "kv16/record/record_geometry.h"
@@ -29,6 +31,8 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/project_session.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
+#include "platform/key_filter.h"
 #include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -37,26 +41,22 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-const QString kRecordTitle = qs(kApp_Title);
 
-// The longest SU path the project file and the settings keep.
-constexpr std::size_t kMaxRecordPathLength = 90;
+// The longest SU path the project file and the settings keep: the same as
+// for project paths.
+constexpr std::size_t kMaxRecordPathLength = kMaxProjectPathLength;
 
-int box_number(const QLineEdit* box) {
-  return korvane::to_int32_or(korvane::leading_number(box->text().toStdString()), 0);
-}
-double box_value(const QLineEdit* box) {
-  return korvane::leading_number(box->text().toStdString());
-}
 QString whole_text(int64_t value) {
   return QString::number(value);
 }
@@ -67,25 +67,30 @@ uint64_t file_size_or_zero(const std::string& path) {
   return error ? 0 : size;
 }
 
-// Presses on the size grid go to the window's handler with their button
-// and the x position in the grid.
+// Presses and moves on the size grid go to the window's handlers with the x
+// position in the grid.
 class SizeGridPress : public QObject {
  public:
-  SizeGridPress(QObject* parent, std::function<void(Qt::MouseButton, int)> handler)
-      : QObject(parent), handler_(std::move(handler)) {}
+  SizeGridPress(QObject* parent, std::function<void(Qt::MouseButton, int)> press,
+                std::function<void(int)> move)
+      : QObject(parent), press_(std::move(press)), move_(std::move(move)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress) {
       const auto* press = static_cast<QMouseEvent*>(event);
-      handler_(press->button(), static_cast<int>(press->position().x()));
+      press_(press->button(), static_cast<int>(press->position().x()));
       return true;
+    }
+    if (event->type() == QEvent::MouseMove) {
+      move_(static_cast<int>(static_cast<QMouseEvent*>(event)->position().x()));
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  std::function<void(Qt::MouseButton, int)> handler_;
+  std::function<void(Qt::MouseButton, int)> press_;
+  std::function<void(int)> move_;
 };
 
 }  // namespace
@@ -110,6 +115,9 @@ void MainWindow::build_record_controls(QWidget* page) {
     slot = new QPushButton(caption, record_bar_);
     slot->setObjectName(name);
     slot->setToolTip(tip);
+    // As wide as the caption needs: the room left goes to the SU path.
+    slot->setMinimumWidth(0);
+    slot->setMaximumWidth(slot->fontMetrics().horizontalAdvance(caption) + 28);
     row->addWidget(slot);
     return slot;
   };
@@ -142,7 +150,7 @@ void MainWindow::build_record_controls(QWidget* page) {
   button(Command21_, "Command21", "Refresh", "Refresh display, no zoom", row1);
   button(Command18_, "Command18", "Load", "Load a new SU file", row1);
   button(Picture5_, "Picture5", "1", "Click here to set trace size=1", row1);
-  Label16_ = new QLabel(record_bar_);
+  Label16_ = new korvane::ElidedLabel(record_bar_);
   Label16_->setObjectName("Label16");
   row1->addWidget(Label16_, 1);
 
@@ -160,8 +168,14 @@ void MainWindow::build_record_controls(QWidget* page) {
   size_grid_->verticalHeader()->hide();
   size_grid_->setToolTip("Click with left mouse button to enlarge, right button to reduce trace size");
   size_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  size_grid_->viewport()->installEventFilter(new SizeGridPress(
-      size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); }));
+  size_grid_->viewport()->setMouseTracking(true);
+  size_grid_->viewport()->installEventFilter(
+      new SizeGridPress(size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
+                        [this](int x) { size_grid_MouseMove(x); }));
+  korvane::install_key_filter(Text11_, ".0123456789");
+  korvane::install_key_filter(Text21_, ".0123456789");
+  korvane::install_key_filter(Text12_, "0123456789");
+  korvane::install_key_filter(Text18_, "0123456789");
 
   connect(HScroll2_, &QScrollBar::valueChanged, this, &MainWindow::HScroll2_Change);
   connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo1_Click);
@@ -199,6 +213,10 @@ void MainWindow::set_record_window(int record) {
   const TraceWindow window = record_window(record, su_context().Channels_Per_Record);
   Text9_->setText(whole_text(window.first));
   Text10_->setText(whole_text(window.last));
+  // A new record ends a zoom on traces: the refresh and the unzoom come back
+  // to this record, not to the one the zoom was taken on.
+  su_context().Unzoom_First_Trace = static_cast<int>(window.first);
+  su_context().Unzoom_Last_Trace = static_cast<int>(window.last);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,33 +228,33 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
   korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
   if (!geometry) {
     korvane::message_box(qs(geometry_error_text(path, geometry.error())), Buttons::kOk,
-                         Icon::kCritical, kRecordTitle);
+                         Icon::kCritical, app_title());
     return false;
   }
   model.SU_File = path;
   model.SU_File_Unfiltered = unfiltered_record_for(path);
-  Label16_->setText(qs(path));
+  Label16_->set_elided_text(qs(path));
   context.Nb_Samples = geometry->ns;
   context.Sample_Interval = geometry->dt_us;
   context.Trace_Count = geometry->trace_count;
   if (geometry->partial_trace_bytes != 0) {
     korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk,
-                         Icon::kExclamation, kRecordTitle);
+                         Icon::kExclamation, app_title());
   }
   if (number_when_needed) {
     if (recording_time_exceeds_half_second(geometry->ns, geometry->dt_us) &&
         korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone,
-                             kRecordTitle) == Answer::kYes) {
+                             app_title()) == Answer::kYes) {
       return false;
     }
     if (!is_numbered(*geometry)) {
-      const auto records = korvane::input_box(qs(kRecordCountQuestion), kRecordTitle, "5");
+      const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
       const int record_count =
           records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
       if (record_count <= 0) return false;
       const int proposed = proposed_channels(geometry->trace_count, record_count);
       const auto channels =
-          korvane::input_box(qs(kChannelCountQuestion), kRecordTitle, whole_text(proposed));
+          korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
       const int channel_count =
           channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0)
                    : 0;
@@ -248,7 +266,7 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
       if (numbered) numbered = recount_channels(*file, *geometry);
       if (!numbered) {
         korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
-                             Icon::kCritical, kRecordTitle);
+                             Icon::kCritical, app_title());
         return false;
       }
     }
@@ -281,10 +299,9 @@ bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
     chosen = answer->toStdString();
   }
   if (chosen.empty()) return false;
+  // The project, when one is open, keeps its name; without one the record
+  // names none: only an opened or created project is ever written.
   if (!read_record_file(chosen, true)) return false;
-  // With a project open its file keeps its name: the next save must not go
-  // under the record's name.
-  if (model.Project_File.empty()) model.Project_File = project_file_for_record(chosen);
   {
     const QSignalBlocker blocker(HScroll2_);
     HScroll2_->setValue(1);
@@ -299,6 +316,22 @@ bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
   return true;
 }
 
+void MainWindow::show_extracted_record(const std::string& path) {
+  // The extracted file holds the same records with fewer channels: it is
+  // shown as the current record, on the record the scroll bar was on,
+  // without the questions of a new load.
+  const int record = std::max(HScroll2_->value(), 1);
+  if (!read_record_file(path, false)) return;
+  project_model().SU_File_Unfiltered.clear();
+  {
+    const QSignalBlocker blocker(HScroll2_);
+    HScroll2_->setValue(std::min(record, std::max(su_context().Nb_Records, 1)));
+  }
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
+  Label16_->set_elided_text(qs(path));
+}
+
 bool MainWindow::Locate_SU_File() {
   ProjectModel& model = project_model();
   const bool exists = korvane::file_exists(model.SU_File);
@@ -306,7 +339,7 @@ bool MainWindow::Locate_SU_File() {
   ecran_->setCursor(Qt::ArrowCursor);
   if (model.SU_File.empty() || !exists) {
     if (korvane::message_box(qs(kDisplayRecordQuestion), Buttons::kYesNo, Icon::kNone,
-                             kRecordTitle) != Answer::kYes) {
+                             app_title()) != Answer::kYes) {
       return false;
     }
     korvane::FileDialogOptions dialog;
@@ -318,7 +351,7 @@ bool MainWindow::Locate_SU_File() {
     if (!answer || answer->isEmpty()) return false;
     if (static_cast<std::size_t>(answer->toStdString().size()) > kMaxRecordPathLength) {
       korvane::message_box(*answer + " path is too long", Buttons::kOk, Icon::kCritical,
-                           kRecordTitle);
+                           app_title());
       return false;
     }
     if (!read_record_file(answer->toStdString(), false)) return false;
@@ -326,7 +359,7 @@ bool MainWindow::Locate_SU_File() {
   } else {
     if (model.SU_File.size() > kMaxRecordPathLength) {
       korvane::message_box(qs(model.SU_File) + " path is too long", Buttons::kOk, Icon::kCritical,
-                           kRecordTitle);
+                           app_title());
       return false;
     }
     if (!read_record_file(model.SU_File, false)) return false;
@@ -361,12 +394,12 @@ void MainWindow::Display_Field_Record() {
   if (multi_spread) {
     // The stations typed here are kept in the boxes (and reach the file when
     // the user leaves a box), not replaced by the words of the file.
-    if (auto shot = korvane::input_box("Enter shot station: ", kRecordTitle,
+    if (auto shot = korvane::input_box("Enter shot station: ", app_title(),
                                        whole_text(context.Current_Record))) {
       Text13_->setText(*shot);
       Text13_edited_ = true;
     }
-    if (auto geophone = korvane::input_box("Enter 1st geophone number: ", kRecordTitle, "1")) {
+    if (auto geophone = korvane::input_box("Enter 1st geophone number: ", app_title(), "1")) {
       Text18_->setText(*geophone);
       Text18_edited_ = true;
     }
@@ -397,7 +430,7 @@ void MainWindow::Display_Field_Record() {
   unsetCursor();
   ecran_->setCursor(Qt::CrossCursor);
   ecran_->update();
-  Label16_->setText(qs(path));
+  Label16_->set_elided_text(qs(path));
 }
 
 void MainWindow::Fill_Size_Grid() {
@@ -496,7 +529,7 @@ void MainWindow::Draw_Record_Time_Scale() {
 void MainWindow::HScroll2_Change(int value) {
   set_record_window(value);
   Display_Field_Record();
-  Label16_->setText(qs(project_model().SU_File));
+  Label16_->set_elided_text(qs(project_model().SU_File));
 }
 
 void MainWindow::Command23_Click() {
@@ -652,6 +685,16 @@ void MainWindow::Text18_Validate() {
   if (!file) return;
   (void)file->write_word(box_number(Text9_), korvane::kWordTracl,
                          korvane::whole_part(box_value(Text18_)));
+}
+
+void MainWindow::size_grid_MouseMove(int x) {
+  const int n = box_number(Text10_) - box_number(Text9_) + 1;
+  if (n <= 0) return;
+  const double w = korvane::nearest(static_cast<double>(size_grid_->width()) / n);
+  if (w <= 0) return;
+  const int column = static_cast<int>(korvane::nearest(std::floor(x / w) + 1));
+  size_grid_->setToolTip(QString::fromStdString(korvane::number_text(column)));
+  if (column - 1 < size_grid_->columnCount()) size_grid_->setCurrentCell(0, column - 1);
 }
 
 void MainWindow::size_grid_MouseDown(Qt::MouseButton button, int x) {

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/record/pick_write.h"
 #include "kv16/record/record_geometry.h"
@@ -31,23 +32,18 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-const QString kTitle = qs(kApp_Title);
 
-double box_value(const QLineEdit* box) {
-  return korvane::leading_number(box->text().toStdString());
-}
-int box_number(const QLineEdit* box) {
-  return korvane::to_int32_or(box_value(box), 0);
-}
 
 Button button_of(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return Button::kLeft;
@@ -74,9 +70,6 @@ QLineEdit* breakfind_time_box() {
 }
 
 // The message for a pick or shift that the SU file refused.
-QString file_error_text(const std::string& path, const korvane::Error& error) {
-  return qs(path) + " : " + qs(korvane::error_code_name(error.code)) + " " + qs(error.detail);
-}
 
 }  // namespace
 
@@ -97,7 +90,6 @@ void MainWindow::build_record_mouse(QWidget* page) {
   connect(ecran_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::ecran_MouseMove);
   connect(ecran_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::ecran_MouseUp);
   connect(ecran_, &korvane::CanvasWidget::key_pressed, this, &MainWindow::ecran_KeyDown);
-  connect(ecran_, &korvane::CanvasWidget::resized, this, &MainWindow::ecran_Resize);
   connect(echelle3_, &korvane::CanvasWidget::mouse_pressed, this, &MainWindow::echelle3_MouseDown);
   connect(echelle3_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::echelle3_MouseMove);
   connect(echelle3_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::echelle3_MouseUp);
@@ -144,7 +136,8 @@ void MainWindow::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
       if (QLineEdit* box = breakfind_time_box()) {
         box->setText(qs(breakfind_time_text(y, su_context().Sample_Interval)));
       }
-      breakfind_pressed();
+      // The press only gives the earliest break and the reference trace: the
+      // next pass (the window's scroll bar) uses them.
       return;
     case PressAction::kRectangleStart:
       ecran_->setCursor(Qt::WhatsThisCursor);
@@ -187,12 +180,12 @@ void MainWindow::store_hand_pick(int64_t trace, double time_ms) {
         written.error().code == korvane::ErrorCode::kOutOfRange && time_ms > korvane::kFbpLargestMs;
     korvane::message_box(too_late ? qs(pick_beyond_limit_text(time_ms))
                                   : file_error_text(model.SU_File, written.error()),
-                         Buttons::kOk, Icon::kExclamation, kTitle);
+                         Buttons::kOk, Icon::kExclamation, app_title());
     return;
   }
   record_mouse_.repick_trace = trace;
   record_mouse_.repick_fbp = written->fbp;
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Display_Field_Record();
   ecran_->setCursor(Qt::CrossCursor);
 }
@@ -202,7 +195,7 @@ void MainWindow::kill_trace(int64_t trace) {
   const PickFiles files{.su_file = model.SU_File, .unfiltered = model.SU_File_Unfiltered};
   if (korvane::Status killed = write_kill(files, trace); !killed) {
     korvane::message_box(file_error_text(model.SU_File, killed.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
   // The pick grid shows Picks: the killed trace's cell becomes "0.00" with
@@ -213,12 +206,12 @@ void MainWindow::kill_trace(int64_t trace) {
   }
   record_mouse_.repick_trace = 0;
   Display_Field_Record();
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   ecran_->setCursor(Qt::CrossCursor);
 }
 
 void MainWindow::reverse_at(double x) {
-  const auto answer = korvane::input_box(qs(kReverseQuestion), kTitle, "0");
+  const auto answer = korvane::input_box(qs(kReverseQuestion), app_title(), "0");
   const std::string text = answer.value_or(QString()).toStdString();
   const ProjectModel& model = project_model();
   const int64_t trace = trace_at_x(x);
@@ -228,7 +221,7 @@ void MainWindow::reverse_at(double x) {
   if (!traces) return;
   if (korvane::Status reversed = reverse_polarity(model.SU_File, *traces); !reversed) {
     korvane::message_box(file_error_text(model.SU_File, reversed.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
   }
   Display_Field_Record();
 }
@@ -311,13 +304,13 @@ void MainWindow::release_spectrum(double x, double y) {
   const QString program = korvane::suite_program_path(qs(kSpectrumProgram));
   if (!korvane::is_executable_file(program.toStdString())) {
     korvane::message_box(qs(spectrum_missing_text(program.toStdString())), Buttons::kOk,
-                         Icon::kCritical, kTitle);
+                         Icon::kCritical, app_title());
     return;
   }
   QStringList arguments;
   for (const std::string& argument : plan.arguments) arguments << qs(argument);
   if (korvane::start_suite_program(qs(kSpectrumProgram), arguments)) {
-    korvane::message_box(qs(plan.started_text), Buttons::kOk, Icon::kInformation, kTitle);
+    korvane::message_box(qs(plan.started_text), Buttons::kOk, Icon::kInformation, app_title());
   } else {
     korvane::message_box(qs(spectrum_failed_text(program.toStdString())));
   }
@@ -460,11 +453,11 @@ void MainWindow::Shift_Traces() {
   unsetCursor();
   if (!report) {
     korvane::message_box(file_error_text(model.SU_File, report.error()), Buttons::kOk,
-                         Icon::kExclamation, kTitle);
+                         Icon::kExclamation, app_title());
     return;
   }
   if (!model.Project_File.empty()) write_project(model.Project_File);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   Display_Field_Record();
 }
 

@@ -83,7 +83,12 @@ class RecordMouseTest : public testing::Test {
     options.args = {project_.string()};
     options.current_folder = "/";
     options.decimal_separator = ".";
-    window_.Form_Load(options);
+    {
+      ScriptedDialogs dialogs;
+      dialogs.expect_message(" file name contains a space, correct it ?", Answer::kNo,
+                             korvane::Match::kContains);
+      window_.Form_Load(options);
+    }
     ASSERT_TRUE(window_.Load_SU_File(su_.string()));
     ASSERT_EQ(project_model().SU_File, su_.string());
     ASSERT_EQ(su_context().Channels_Per_Record, 24);

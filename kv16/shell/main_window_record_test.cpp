@@ -8,12 +8,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
@@ -100,8 +102,8 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   EXPECT_EQ(context.Record_First_Sample, 1);
   EXPECT_EQ(context.Record_Last_Sample, 1000);
   EXPECT_EQ(project_model().SU_File, record.string());
-  EXPECT_EQ(project_model().Project_File, (record.parent_path() / "LINE1.KV5").string())
-      << "no project was open";
+  EXPECT_EQ(project_model().Project_File, "")
+      << "a record loaded without a project names no project";
   EXPECT_EQ(find<QScrollBar>("HScroll2")->maximum(), 5);
   EXPECT_EQ(text("Text12"), "1/ FLDR 1");
   EXPECT_EQ(find<QLabel>("Label16")->text().toStdString(), record.string());
@@ -123,10 +125,12 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"50ms", "100ms", "150ms", "200ms", "250ms"}));
 
-  // A screenshot of the tab for a person to look at.
-  window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
-  window_->Display_Field_Record();
-  window_->grab().save(QString::fromStdString((fs::temp_directory_path() / "kv16_field_record.png").string()));
+  // KORVANE_SCREENSHOTS=<folder> keeps a picture of the tab for a person.
+  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+    window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    window_->Display_Field_Record();
+    window_->grab().save(QString(shots) + "/field_record.png");
+  }
 }
 
 TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
@@ -134,6 +138,9 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
   {
     auto file = korvane::SuFile::open(record, korvane::FileAccess::kReadWrite);
     ASSERT_TRUE(file.has_value());
+    for (int k = 1; k <= 24; ++k) {
+      ASSERT_TRUE(file->write_word(k, korvane::kWordFbp, 0).has_value());
+    }
     for (int k = 25; k <= 48; ++k) {
       // Record 2, receiver r: (10 + r) ms, in tenths.
       ASSERT_TRUE(file->write_word(k, korvane::kWordFbp, 10.0 * (10 + (k - 24))).has_value());
@@ -155,6 +162,49 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
     EXPECT_EQ(mark.points[0], QPointF(trace_axis_x(24 + r) - 750, sample));
     EXPECT_EQ(mark.points[1], QPointF(trace_axis_x(24 + r) + 750, sample));
   }
+}
+
+TEST_F(RecordDisplayTest, RefreshAfterMovingToAnotherRecordShowsThatRecord) {
+  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);  // zoom armed on record 1
+  find<QScrollBar>("HScroll2")->setValue(2);
+  QTest::mouseClick(find<QPushButton>("Command21"), Qt::LeftButton);
+  EXPECT_EQ(text("Text9"), "25");
+  EXPECT_EQ(text("Text10"), "48");
+  EXPECT_EQ(text("Text12"), "2/ FLDR 2");
+  EXPECT_EQ(su_context().First_Trace, 25) << "the traces drawn are record 2's";
+}
+
+TEST_F(RecordDisplayTest, RecordBoxesFilterTheirKeysAndTheSizeGridNamesItsColumn) {
+  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  struct Row {
+    const char* box;
+    const char* typed;
+    const char* kept;
+  };
+  const Row rows[] = {
+      {.box = "Text11", .typed = "1-a.5", .kept = "1.5"},
+      {.box = "Text21", .typed = "x2.0", .kept = "2.0"},
+      {.box = "Text12", .typed = "3.b4", .kept = "34"},
+      {.box = "Text18", .typed = "-12.", .kept = "12"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.box);
+    auto* box = find<QLineEdit>(row.box);
+    box->show();
+    box->clear();
+    QTest::keyClicks(box, row.typed);
+    EXPECT_EQ(box->text(), row.kept);
+  }
+  find<QLineEdit>("Text11")->setText("1");
+  auto* grid = find<QTableWidget>("size_grid");
+  const int w = grid->width() / 24;
+  QTest::mouseMove(grid->viewport(), QPoint(w * 4 + w / 2, 5));
+  QMouseEvent move(QEvent::MouseMove, QPointF(w * 4 + w / 2, 5), QPointF(), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(grid->viewport(), &move);
+  EXPECT_EQ(grid->toolTip(), " 5") << "the fifth trace of the window";
+  EXPECT_EQ(grid->currentColumn(), 4);
 }
 
 TEST_F(RecordDisplayTest, ControlsStepThroughTheRecords) {

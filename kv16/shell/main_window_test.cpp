@@ -4,20 +4,27 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
+#include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/splash_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -27,7 +34,9 @@ namespace fs = std::filesystem;
 using korvane::Answer;
 using korvane::Match;
 using korvane::ScriptedDialogs;
+using korvane::test_support::folder_entries;
 using korvane::test_support::read_file;
+using korvane::test_support::write_file;
 using korvane::test_support::TempFolder;
 
 const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
@@ -47,11 +56,16 @@ class MainWindowTest : public testing::Test {
   }
   static fs::path settings_path() { return korvane::settings_file(kSettingsFileName); }
 
-  // The sample line copied into `folder` (a subfolder name may hold blanks).
+  // The sample line copied into `folder` (a subfolder name may hold blanks),
+  // its project naming the copied record: the build's sample stays pristine.
   fs::path copy_sample(const fs::path& folder) {
     fs::create_directories(folder);
     fs::copy_file(kSampleDir / "LINE1.KV5", folder / "LINE1.KV5");
     fs::copy_file(kSampleDir / "LINE1.su", folder / "LINE1.su");
+    ProjectModel model;
+    EXPECT_TRUE(Read_Project_File(model, folder / "LINE1.KV5").has_value());
+    model.SU_File = (folder / "LINE1.su").string();
+    EXPECT_TRUE(Write_Project_File(model, folder / "LINE1.KV5").has_value());
     return folder / "LINE1.KV5";
   }
 
@@ -106,13 +120,251 @@ TEST_F(MainWindowTest, StartsWithTheSplashOverFiveTabs) {
   EXPECT_EQ(tabs->tabText(0), "Travel Time");
   EXPECT_EQ(tabs->tabText(4), "Seismic Profile");
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(display_caption, "Display C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
-  EXPECT_EQ(find<QAction>(window, "F1_F")->text(), "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5");
+  // Without a settings file the last project is the sample line's working copy.
+  EXPECT_EQ(display_caption.toStdString(), "Display " + sample_working_copy());
+  EXPECT_EQ(find<QAction>(window, "F1_F")->text().toStdString(), sample_working_copy());
   EXPECT_EQ(window.windowTitle(), "Korvane 16 [Dromo File]");
   EXPECT_FALSE(window.session().loaded) << "the last project is not reopened by itself";
   EXPECT_EQ(find<QLineEdit>(window, "Text23")->text(), "");
   EXPECT_EQ(window.explosion_depth(), 0);
   EXPECT_FALSE(window.end_requested());
+}
+
+// A run that opened no project writes no project file: the settings' last
+// project, which Project_File names at start-up, keeps its bytes when a
+// record is loaded and shifted or picked automatically and saved.
+TEST_F(MainWindowTest, WithoutAnOpenedProjectNoEntryWritesAProjectFile) {
+  struct Row {
+    const char* name;
+    bool settings_file;
+    bool breakfind_save;  // else the trace time shift
+  };
+  const Row rows[] = {
+      {.name = "trace time shift", .settings_file = true, .breakfind_save = false},
+      {.name = "automatic-picking Save", .settings_file = true, .breakfind_save = true},
+      {.name = "no settings file, trace time shift", .settings_file = false, .breakfind_save = false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    su_context() = {};
+    TempFolder folder;
+    const fs::path last = copy_sample(folder.path() / "last");
+    const fs::path loaded = folder.path() / "loaded";
+    fs::create_directories(loaded);
+    fs::copy_file(kSampleDir / "LINE1.su", loaded / "REC.su");
+    if (row.settings_file) {
+      write_file(settings_path(), "[DROMO]\r\nFile=" + last.string() + "\r\n");
+    }
+    const std::string last_bytes = read_file(last);
+    {
+      MainWindow window;
+      click_on_splash("Command3");
+      window.Form_Load(with_args({}));
+      ASSERT_TRUE(window.Load_SU_File((loaded / "REC.su").string()));
+      ScriptedDialogs dialogs;
+      if (row.breakfind_save) {
+        find<QPushButton>(window, "Command5")->click();
+        dialogs.expect_message("No files loaded", Answer::kOk);
+        window.breakfind_window()->findChild<QPushButton*>("Command3")->click();
+      } else {
+        find<QComboBox>(window, "Combo6")->setEditText("+5");
+        dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ",
+                             QString("3"));
+        window.Label22_Click();
+      }
+      EXPECT_EQ(dialogs.pending(), 0u);
+      EXPECT_FALSE(window.session().loaded);
+    }
+    EXPECT_EQ(read_file(last), last_bytes);
+    for (const std::string& name : folder_entries(loaded)) {
+      EXPECT_EQ(name.find(".KV5"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".kv5"), std::string::npos) << name;
+    }
+    if (!row.settings_file) {
+      EXPECT_FALSE(fs::exists(sample_working_copy())) << "the default last project is not made";
+      EXPECT_FALSE(fs::exists(fs::current_path() / "C:\\KORVANE\\DATA\\DEMO1\\DEMO1.KV5"));
+    }
+  }
+}
+
+// The profile labels of section 8 show in remark_grid on every open, and
+// what the user types there is saved, texts with commas and quotes whole.
+TEST_F(MainWindowTest, ProfileLabelsShowOnOpenAndTheirEditsAreSaved) {
+  TempFolder folder;
+  const fs::path path = copy_sample(folder.path() / "labels");
+  ProjectModel labelled;
+  ASSERT_TRUE(Read_Project_File(labelled, path).has_value());
+  labelled.Remarks[0].cells = {"12.5", "40", "0", "Road, north side"};
+  labelled.Remarks[1].cells = {"30", "41", "1", "the \"old\" well"};
+  labelled.Remarks[2].cells = {"45", "42", "0", ""};
+  ASSERT_TRUE(Write_Project_File(labelled, path).has_value());
+  ProjectModel before;
+  ASSERT_TRUE(Read_Project_File(before, path).has_value());
+
+  MainWindow window;
+  window.Form_Load(with_args({path.string()}));
+  auto* grid = find<QTableWidget>(window, "remark_grid");
+  auto cell = [&](int row, int column) {
+    const QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text().toStdString() : std::string();
+  };
+  EXPECT_EQ(cell(2, 3), "Road, north side");
+  EXPECT_EQ(cell(3, 3), "the \"old\" well");
+  EXPECT_EQ(cell(4, 0), "45");
+  EXPECT_EQ(cell(4, 3), "");
+  EXPECT_EQ(cell(0, 3), "Text to write on the profile");
+
+  grid->item(3, 3)->setText("the \"new\" well, east");
+  {
+    ScriptedDialogs dialogs;
+    window.SaveName_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  ProjectModel after;
+  ASSERT_TRUE(Read_Project_File(after, path).has_value());
+  EXPECT_EQ(after.Remarks[1].cells[3], "the \"new\" well, east");
+  after.Remarks[1].cells[3] = before.Remarks[1].cells[3];
+  EXPECT_EQ(after, before) << "nothing else changed";
+
+  // Another project's labels replace them on the next open.
+  const fs::path other = copy_sample(folder.path() / "other");
+  ASSERT_TRUE(window.open_and_display_project(other.string()));
+  EXPECT_EQ(cell(2, 3), "");
+}
+
+// A record loaded under a long path is shown again when its project is
+// reopened: record paths have the limit of project paths.
+TEST_F(MainWindowTest, LongRecordPathsAreShownAfterReopening) {
+  for (const std::size_t length : {std::size_t{90}, std::size_t{91}, std::size_t{300}}) {
+    SCOPED_TRACE(length);
+    SetUp();
+    su_context() = {};
+    TempFolder folder;
+    const fs::path project = copy_sample(folder.path() / "p");
+    fs::path record = folder.path();
+    std::size_t left = length - record.string().size() - 1;
+    ASSERT_GT(left, 10u) << "the temporary folder's path is too long for this row";
+    while (left > 120) {
+      record /= std::string(99, 'd');
+      left -= 100;
+    }
+    fs::create_directories(record);
+    record /= std::string(left - 3, 'r') + ".su";
+    ASSERT_EQ(record.string().size(), length);
+    fs::copy_file(kSampleDir / "LINE1.su", record);
+    ProjectModel model;
+    ASSERT_TRUE(Read_Project_File(model, project).has_value());
+    model.SU_File = record.string();
+    ASSERT_TRUE(Write_Project_File(model, project).has_value());
+
+    MainWindow window;
+    window.Form_Load(with_args({project.string()}));
+    EXPECT_EQ(project_model().SU_File, record.string());
+    EXPECT_EQ(su_context().Nb_Samples, 1000) << "the record was read";
+    EXPECT_FALSE(find<korvane::CanvasWidget>(window, "ecran")->canvas().recorded().empty())
+        << "the record is drawn";
+  }
+}
+
+TEST_F(MainWindowTest, AMalformedGrmFileIsReportedAndNothingOfItLoaded) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "grm");
+  write_file(folder.path() / "grm" / "line1.grm", "12.5 not-a-number\r\n1 2 3\r\n");
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(" is not a GRM file of this project", Answer::kOk, Match::kContains);
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_TRUE(window.session().loaded);
+  const ProjectModel& model = project_model();
+  for (int r = 1; r <= 9; ++r) {
+    for (int j = 1; j <= model.Nb_Geophones; ++j) {
+      ASSERT_FALSE(model.GRM_Table(r, j).has_value()) << r << "/" << j;
+    }
+  }
+  ProjectModel from_file;
+  ASSERT_TRUE(Read_Project_File(from_file, project).has_value());
+  EXPECT_EQ(model.Total_Time, from_file.Total_Time) << "the total time stays the project's";
+}
+
+// A blank in the path: the file is renamed without it only when the user
+// agrees, and a blank in a folder's name cannot be mended here.
+TEST_F(MainWindowTest, ABlankInTheProjectPathIsRemovedOnlyWhenTheUserAgrees) {
+  struct Row {
+    const char* name;
+    const char* folder;
+    const char* file;
+    Answer answer;
+    const char* opened;  // file name opened, in `folder`
+  };
+  const Row rows[] = {
+      {.name = "Yes renames the file", .folder = "data", .file = "line 1.KV5",
+       .answer = Answer::kYes, .opened = "line1.KV5"},
+      {.name = "No keeps the name", .folder = "data", .file = "line 1.KV5",
+       .answer = Answer::kNo, .opened = "line 1.KV5"},
+      {.name = "a blank in the folder stays", .folder = "my data", .file = "LINE1.KV5",
+       .answer = Answer::kYes, .opened = "LINE1.KV5"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    TempFolder folder;
+    const fs::path dir = folder.path() / row.folder;
+    const fs::path sample = copy_sample(dir);
+    fs::rename(sample, dir / row.file);
+    MainWindow window;
+    click_on_splash("Command3");
+    window.Form_Load(with_args({}));
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString((dir / row.file).string()) +
+                               " file name contains a space, correct it ? (FOR DIRECTORY DO NOT "
+                               "CORRECT HERE ! ) ",
+                           row.answer);
+    EXPECT_TRUE(window.open_and_display_project((dir / row.file).string()));
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(project_model().Project_File, (dir / row.opened).string());
+    EXPECT_TRUE(fs::exists(dir / row.opened));
+  }
+}
+
+// Opening fills the total time, end shot and line length boxes.
+TEST_F(MainWindowTest, OpeningShowsTheTotalTimeEndShotAndLineLength) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "values");
+  ProjectModel model;
+  ASSERT_TRUE(Read_Project_File(model, project).has_value());
+  model.Total_Time = 88.5;
+  model.End_Shot_1 = 3.0;
+  ASSERT_TRUE(Write_Project_File(model, project).has_value());
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  EXPECT_EQ(find<QLineEdit>(window, "Text25")->text(), " 88.5");
+  EXPECT_EQ(find<QLineEdit>(window, "Text16")->text(), " 3");
+  EXPECT_EQ(find<QLineEdit>(window, "Text6")->text().toStdString(),
+            korvane::number_text(*model.Line_Length));
+}
+
+TEST_F(MainWindowTest, TravelTimeSelectionOffersToLocateAMissingRecord) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "norecord");
+  fs::remove(folder.path() / "norecord" / "LINE1.su");
+  MainWindow window;
+  click_on_splash("Command3");
+  window.Form_Load(with_args({}));
+  ScriptedDialogs dialogs;
+  dialogs.expect_open_file(QString::fromStdString(project.string()));
+  dialogs.expect_message("Do you want to display field record", Answer::kNo);
+  dialogs.expect_message("Do you want to locate the SU File", Answer::kNo);
+  dialogs.expect_message(" You must (re)compute all thickness to load data in memroy",
+                         Answer::kOk);
+  window.NewDromoName_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_TRUE(window.session().loaded);
+  // A cancelled choice asks nothing more.
+  dialogs.expect_open_file(std::nullopt);
+  window.NewDromoName_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
 }
 
 TEST_F(MainWindowTest, SplashEndAsksAndEndsWithoutWritingSettings) {
@@ -166,13 +418,20 @@ TEST_F(MainWindowTest, CommandLineOpensTheProject) {
     SCOPED_TRACE(row.name);
     SetUp();
     MainWindow window;
-    window.Form_Load(with_args({row.arg}, row.cwd));
+    {
+      ScriptedDialogs dialogs;
+      if (row.project.string().find(' ') != std::string::npos) {
+        dialogs.expect_message(" file name contains a space, correct it ?", Answer::kNo,
+                               Match::kContains);
+      }
+      window.Form_Load(with_args({row.arg}, row.cwd));
+    }
     const ProjectModel& model = project_model();
     EXPECT_EQ(model.Project_File, row.project.string());
     EXPECT_TRUE(window.session().loaded);
     EXPECT_EQ(window.windowTitle().toStdString(), project_caption(row.project.string()));
-    // The record the project names exists, so it wins over the ".su" beside it.
-    EXPECT_EQ(model.SU_File, (kSampleDir / "LINE1.su").string());
+    // The record the project names exists.
+    EXPECT_EQ(model.SU_File, (row.project.parent_path() / "LINE1.su").string());
     EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 
     auto* grid = find<QTableWidget>(window, "Buildgrid");
@@ -321,7 +580,12 @@ TEST_F(MainWindowTest, ShutDownAsksAndWritesTheSettings) {
   TempFolder folder;
   const fs::path project = copy_sample(folder / "LINE DATA");
   MainWindow window;
-  window.Form_Load(with_args({project.string()}));
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" file name contains a space, correct it ?", Answer::kNo,
+                           Match::kContains);
+    window.Form_Load(with_args({project.string()}));
+  }
   fs::remove(settings_path());
   find<QTableWidget>(window, "Buildgrid")->item(2, 1)->setText("33.5");
 
@@ -380,20 +644,171 @@ TEST_F(MainWindowTest, EndMenuAsksFirst) {
   EXPECT_FALSE(fs::exists(settings_path()));
 }
 
+// True when the picture shows ink near where its canvas now maps the
+// midpoint of each of its longest recorded lines: what is drawn is what the
+// mouse positions mean.
+::testing::AssertionResult lines_sit_at_their_mapping(korvane::CanvasWidget& picture) {
+  const korvane::Canvas& canvas = picture.canvas();
+  const QImage image = picture.picture();
+  if (image.size() != picture.size()) {
+    return ::testing::AssertionFailure() << "picture " << image.width() << "x" << image.height()
+                                         << " in a widget of " << picture.width() << "x"
+                                         << picture.height();
+  }
+  std::vector<const korvane::Primitive*> lines;
+  for (const korvane::Primitive& p : canvas.recorded()) {
+    if (p.kind == korvane::PrimitiveKind::kLine && p.layer == korvane::CanvasLayer::kPersistent &&
+        !p.device_points && p.colour != canvas.back_colour()) {
+      lines.push_back(&p);
+    }
+  }
+  auto device_length = [&](const korvane::Primitive* p) {
+    const QPointF a = canvas.to_device(p->points[0].x(), p->points[0].y());
+    const QPointF b = canvas.to_device(p->points[1].x(), p->points[1].y());
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+  };
+  std::sort(lines.begin(), lines.end(),
+            [&](auto* a, auto* b) { return device_length(a) > device_length(b); });
+  int checked = 0;
+  for (const korvane::Primitive* line : lines) {
+    if (checked == 5) break;
+    const QPointF a = canvas.to_device(line->points[0].x(), line->points[0].y());
+    const QPointF b = canvas.to_device(line->points[1].x(), line->points[1].y());
+    const QPoint mid = ((a + b) / 2).toPoint();
+    if (!image.rect().contains(mid)) continue;
+    ++checked;
+    bool inked = false;
+    for (int dx = -2; dx <= 2 && !inked; ++dx) {
+      for (int dy = -2; dy <= 2 && !inked; ++dy) {
+        const QPoint q = mid + QPoint(dx, dy);
+        if (!image.rect().contains(q)) continue;
+        const QColor c = image.pixelColor(q);
+        const korvane::Colour bgr = static_cast<korvane::Colour>(
+            (c.blue() << 16) | (c.green() << 8) | c.red());
+        inked = bgr != canvas.back_colour();
+      }
+    }
+    if (!inked) {
+      return ::testing::AssertionFailure()
+             << "nothing drawn at (" << mid.x() << ", " << mid.y() << "), where a line maps";
+    }
+  }
+  int texts = 0;
+  for (const korvane::Primitive& p : canvas.recorded()) {
+    if (p.kind != korvane::PrimitiveKind::kText || p.text.empty() || texts == 5) continue;
+    const QPoint corner = canvas.to_device(p.points[0].x(), p.points[0].y()).toPoint();
+    if (!image.rect().contains(corner)) continue;
+    ++texts;
+    bool inked = false;
+    for (int dx = 0; dx <= 30 && !inked; ++dx) {
+      for (int dy = 0; dy <= 14 && !inked; ++dy) {
+        const QPoint q = corner + QPoint(dx, dy);
+        if (!image.rect().contains(q)) continue;
+        const QColor c = image.pixelColor(q);
+        inked = static_cast<korvane::Colour>((c.blue() << 16) | (c.green() << 8) | c.red()) !=
+                canvas.back_colour();
+      }
+    }
+    if (!inked) {
+      return ::testing::AssertionFailure() << "the text \"" << p.text << "\" is not drawn at ("
+                                           << corner.x() << ", " << corner.y() << ")";
+    }
+  }
+  if (checked + texts == 0) {
+    return ::testing::AssertionFailure() << "nothing drawn maps inside the picture";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A picture resized while its tab is hidden draws itself again, from the
+// model, when it is shown.
+TEST_F(MainWindowTest, PicturesResizedOnAHiddenTabRedrawWhenShown) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "line");
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  auto* tabs = find<QTabWidget>(window, "SSTab1");
+  struct Row {
+    const char* picture;
+    int tab;
+  };
+  const Row rows[] = {{"Dromo", 0}, {"EchelleX", 0}, {"EchelleY", 0},
+                      {"ecran", 2}, {"echelle3", 2}};
+  const QSize sizes[] = {QSize(1024, 768), QSize(1600, 1100), QSize(1100, 800)};
+  for (const QSize& size : sizes) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(row.picture) + " at " + std::to_string(size.width()));
+      tabs->setCurrentIndex(row.tab == 0 ? 2 : 0);
+      QApplication::processEvents();
+      window.resize(size);
+      QApplication::processEvents();
+      tabs->setCurrentIndex(row.tab);
+      QApplication::processEvents();
+      auto* picture = find<korvane::CanvasWidget>(window, row.picture);
+      ASSERT_NE(picture, nullptr);
+      EXPECT_TRUE(lines_sit_at_their_mapping(*picture));
+    }
+  }
+}
+
+// At the smallest window the automatic-picking window opens beside the
+// record, over its last traces at most, not over half of it.
+TEST_F(MainWindowTest, AutomaticPickingOpensBesideTheRecord) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder.path() / "line");
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  window.resize(1024, 768);
+  find<QTabWidget>(window, "SSTab1")->setCurrentIndex(2);
+  QApplication::processEvents();
+  find<QPushButton>(window, "Command5")->click();
+  QApplication::processEvents();
+  auto* record = find<korvane::CanvasWidget>(window, "ecran");
+  const QRect on_screen(record->mapToGlobal(QPoint(0, 0)), record->size());
+  const QRect covered = on_screen.intersected(window.breakfind_window()->frameGeometry());
+  EXPECT_LT(covered.width() * 3, on_screen.width()) << "covers less than a third of the record";
+  EXPECT_GE(window.breakfind_window()->frameGeometry().center().x(), on_screen.center().x());
+  window.breakfind_window()->Form_Unload();
+}
+
 TEST_F(MainWindowTest, Screenshot) {
-  // KV16_SCREENSHOT=/tmp/kv16.png keeps a picture of the window on the sample line.
+  // KV16_SCREENSHOT=/tmp/kv16.png keeps a picture of the window on the sample
+  // line; KV16_SCREENSHOT_TAB picks the tab (0 to 4), KV16_SCREENSHOT_SIZE the
+  // window size ("1024x768"; default 1280x900), reached while another tab is
+  // shown, as a maximise from another tab does.
   const char* target = std::getenv("KV16_SCREENSHOT");
   if (target == nullptr) GTEST_SKIP() << "set KV16_SCREENSHOT to a PNG path";
   TempFolder folder;
   const fs::path project = copy_sample(folder / "line");
   MainWindow window;
   window.Form_Load(with_args({project.string()}));
-  window.resize(1280, 900);
   QApplication::processEvents();
   const int tab =
       std::getenv("KV16_SCREENSHOT_TAB") ? std::atoi(std::getenv("KV16_SCREENSHOT_TAB")) : 0;
-  find<QTabWidget>(window, "SSTab1")->setCurrentIndex(tab);
+  QSize size(1280, 900);
+  if (const char* wanted = std::getenv("KV16_SCREENSHOT_SIZE")) {
+    const QStringList parts = QString(wanted).split('x');
+    if (parts.size() == 2) size = QSize(parts[0].toInt(), parts[1].toInt());
+  }
+  auto* tabs = find<QTabWidget>(window, "SSTab1");
+  tabs->setCurrentIndex(tab == 3 ? 2 : 3);
   QApplication::processEvents();
+  window.resize(size);
+  QApplication::processEvents();
+  tabs->setCurrentIndex(tab);
+  QApplication::processEvents();
+  if (std::getenv("KV16_SCREENSHOT_BREAKFIND") != nullptr) {
+    find<QPushButton>(window, "Command5")->click();
+    QApplication::processEvents();
+    QPixmap shot = window.grab();
+    QWidget* picking = window.breakfind_window();
+    QPainter painter(&shot);
+    painter.drawPixmap(picking->geometry().topLeft() - window.geometry().topLeft(),
+                       picking->grab());
+    painter.end();
+    EXPECT_TRUE(shot.save(target));
+    return;
+  }
   EXPECT_TRUE(window.grab().save(target));
 }
 

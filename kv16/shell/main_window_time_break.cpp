@@ -13,7 +13,7 @@ EraseTTWindow* MainWindow::erase_tt_window() {
     EraseTTHooks hooks;
     hooks.dromo = &Dromo_->canvas();
     hooks.buildgrid = Buildgrid_;
-    hooks.draw_travel_times = [this] { Draw_Travel_Times(); };
+    hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
     hooks.save_project_as = [this] { return Save_Project_As(); };
     hooks.display_field_record = [this] { Display_Field_Record(); };
     hooks.chart_changed = [this] { Dromo_->update(); };

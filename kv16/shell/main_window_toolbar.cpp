@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/project/window_title.h"
 #include "kv16/project/kv4_file.h"
 #include "kv16/project/pick_scaling.h"
 #include "kv16/project/program_state.h"
@@ -26,17 +27,18 @@
 
 namespace kv16 {
 
+using korvane::box_number;
+using korvane::box_value;
+using korvane::file_error_text;
+using korvane::qs;
+
 namespace {
 
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
-const QString kToolbarTitle = qs(kApp_Title);
 
 // Toolbar buttons whose actions are built here (the others are enabled by
 // build_toolbar or wait for their windows).
@@ -69,11 +71,12 @@ void MainWindow::build_toolbar_menus() {
     const PrintLanguage language = entry.language;
     connect(item, &QAction::triggered, this, [this, language] { Language_Click(language); });
   }
-  if (QAction* french = action("French_M")) french->setText(QString::fromUtf8("Français"));
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
       {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
       {"KV57", &MainWindow::KV57_Click},           {"shiftFBP", &MainWindow::shiftFBP_Click},
       {"DepthName", &MainWindow::DepthName_Click}, {"GRM_mnu", &MainWindow::GRM_mnu_Click},
+      {"MnuDisplayelay", &MainWindow::MnuDisplayelay_Click},
+      {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {
     QAction* item = action(name);
@@ -81,25 +84,10 @@ void MainWindow::build_toolbar_menus() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
   }
-  if (QAction* depth = action("DepthName")) {
-    if (QMenu* processing = qobject_cast<QMenu*>(depth->parent())) {
-      QAction* overlay = processing->addAction("Display Delay");
-      overlay->setObjectName("MnuDisplayelay");
-      actions_[overlay->objectName()] = overlay;
-      connect(overlay, &QAction::triggered, this, &MainWindow::MnuDisplayelay_Click);
-    }
-  }
-  if (QAction* width = action("Large_Mnu")) {
-    if (QMenu* display = qobject_cast<QMenu*>(width->parent())) {
-      QAction* colour = display->addAction("Line Color");
-      colour->setObjectName("Vel_line_Col_Mnu");
-      actions_[colour->objectName()] = colour;
-      connect(colour, &QAction::triggered, this, &MainWindow::Vel_line_Col_Mnu_Click);
-      QAction* font = display->addAction("Font selection");
-      font->setObjectName("Font_Mnu");
-      font->setEnabled(false);
-      actions_[font->objectName()] = font;
-    }
+  // Their windows come with the delay-time tools: until then the entries
+  // lead nowhere and stay disabled, their checks already in place.
+  for (const char* name : {"DepthName", "GRM_mnu"}) {
+    if (QAction* item = action(name)) item->setEnabled(false);
   }
   if (Toolbar1_ != nullptr) {
     for (const char* key : kEnabledHere) {
@@ -116,7 +104,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     display.Mode_Affichage.clear();
     Choose_Project_File();
     SSTab1_->setCurrentIndex(0);
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     display.Mouse_Down_X = 0;
     display.Mode_Affichage = "DROMO";
   } else if (key == "kv4") {
@@ -141,7 +129,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     display.Zoom_Time = 1;
     display.Zoom_Distance = 1;
     HScroll1_->setEnabled(false);
-    Draw_Travel_Times();
+    redraw_travel_time_views();
   } else if (key == "frequency") {
     start_reverse();
   } else if (key == "herz") {
@@ -152,8 +140,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     const int tab = SSTab1_->currentIndex();
     if (tab == 0 || tab == 2) Show_Ruler();
   } else if (key == "stop") {
-    korvane::message_box("This will end your " + kToolbarTitle + " session", Buttons::kOk,
-                         Icon::kNone, kToolbarTitle);
+    korvane::message_box("This will end your " + app_title() + " session", Buttons::kOk,
+                         Icon::kNone, app_title());
     (void)Write_Settings();
     Unload_All_Forms();
     if (!unloaded_) close();
@@ -180,7 +168,7 @@ void MainWindow::toolbar_grm() {
   while (value_of(model.Total_Time) == 0) {
     const auto answer = korvane::input_box(
         "You must enter Total time (=Reciprocal time determined with Delay module) <0 for EXIT",
-        kToolbarTitle, "0");
+        app_title(), "0");
     model.Total_Time = total_time_answer(answer ? std::optional<std::string>(answer->toStdString())
                                                 : std::nullopt);
     if (value_of(model.Total_Time) <= 0) return;
@@ -225,7 +213,7 @@ void MainWindow::DepthName_Click() {
   Dromo_->setCursor(Qt::WaitCursor);
   if (!delay_times_present(project_model())) {
     korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
-                         Icon::kExclamation, kToolbarTitle);
+                         Icon::kExclamation, app_title());
   }
   // The ABC depth window comes with the delay-time tools.
   Dromo_->setCursor(Qt::CrossCursor);
@@ -235,7 +223,7 @@ void MainWindow::GRM_mnu_Click() {
   if (!grm_times_present(project_model())) {
     korvane::message_box(
         "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
-        Icon::kInformation, kToolbarTitle);
+        Icon::kInformation, app_title());
   }
   // The GRM window comes with the delay-time tools.
 }
@@ -276,18 +264,18 @@ void MainWindow::KV57_Click() {
   const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
   if (!converted) {
     korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
-                         kToolbarTitle);
+                         app_title());
     return;
   }
   korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,
-                       kToolbarTitle);
+                       app_title());
 }
 
 void MainWindow::shiftFBP_Click() {
   const auto first = korvane::input_box(
       "Type 1 to scale all FBP time of a travel time, 2 to add/substract a value to all FBP, 0= "
       "Exit",
-      kToolbarTitle, "0");
+      app_title(), "0");
   if (!first) return;
   const auto how = pick_scaling_choice(first->toStdString());
   if (!how) return;
@@ -302,7 +290,7 @@ void MainWindow::shiftFBP_Click() {
   if (!chosen) return;
   const auto read = Read_Project_File(model, chosen->toStdString());
   if (!read) {
-    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, kToolbarTitle);
+    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, app_title());
     return;
   }
   session_.mark_saved(model);
@@ -310,14 +298,14 @@ void MainWindow::shiftFBP_Click() {
       *how == PickScaling::kScale
           ? " Enter the factor to apply to all FBP"
           : " Enter the time (ms) to add or substract (negative value) to all FBP";
-  const auto second = korvane::input_box(prompt, kToolbarTitle, "0");
+  const auto second = korvane::input_box(prompt, app_title(), "0");
   const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
   if (!value) {
-    Draw_Travel_Times();
+    redraw_travel_time_views();
     return;
   }
   Scale_Picks(model, *how, *value);
-  Draw_Travel_Times();
+  redraw_travel_time_views();
   korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
                        Icon::kInformation);
 }

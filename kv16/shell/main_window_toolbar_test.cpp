@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDesktopServices>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -125,9 +127,12 @@ class ToolbarTest : public testing::Test {
 
 TEST_F(ToolbarTest, ButtonsInOrderWithTheirToolTips) {
   const QList<QAction*> actions = toolbar()->actions();
-  ASSERT_EQ(actions.size(), 29);  // separator, 27 buttons, separator
+  ASSERT_EQ(actions.size(), 30);  // separator, 27 buttons, separator, "combo1"
   EXPECT_TRUE(actions.front()->isSeparator());
-  EXPECT_TRUE(actions.back()->isSeparator());
+  EXPECT_TRUE(actions[28]->isSeparator());
+  QWidget* placeholder = toolbar()->widgetForAction(actions.back());
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder->objectName(), "combo1");
   for (std::size_t k = 0; k < std::size(kButtons); ++k) {
     const ButtonRow& row = kButtons[k];
     SCOPED_TRACE(row.key);
@@ -137,6 +142,51 @@ TEST_F(ToolbarTest, ButtonsInOrderWithTheirToolTips) {
     EXPECT_EQ(button->statusTip(), row.tool_tip);
     EXPECT_EQ(button->isEnabled(), row.enabled);
     EXPECT_FALSE(button->isCheckable());
+  }
+}
+
+// The menus nest as the program always had them, with their shortcuts.
+TEST_F(ToolbarTest, MenusNestWithTheirShortcuts) {
+  struct Row {
+    const char* entry;
+    std::vector<QString> path;  // menu titles from the menu bar down
+    QString shortcut;
+  };
+  const Row rows[] = {
+      {"VelCalcul", {"&Processing", "Velocity determination"}, "Ctrl+V"},
+      {"Vel2name", {"&Processing", "Velocity determination"}, "Ctrl+S"},
+      {"v_r", {"&Processing", "Velocity determination"}, ""},
+      {"IT_Compute", {"&Processing"}, "Ctrl+K"},
+      {"PhantomName", {"&Processing"}, "Ctrl+Z"},
+      {"QuickInterpretation", {"&Processing"}, "Ctrl+E"},
+      {"DTDetName", {"&Processing", "Delay Times (ABC)"}, "Ctrl+L"},
+      {"DepthName", {"&Processing", "Delay Times (ABC)"}, "Ctrl+I"},
+      {"NEditABC", {"&Processing", "Delay Times (ABC)"}, ""},
+      {"MnuDisplayelay", {"&Processing", "Delay Times (ABC)"}, ""},
+      {"GRM_mnu", {"&Processing"}, "Ctrl+G"},
+      {"French_M", {"&Utility", "Language (Printed texts)"}, ""},
+      {"Vel_line_Col_Mnu", {"&Utility", "Display options", "Velocity line"}, ""},
+      {"Large_Mnu", {"&Utility", "Display options", "Velocity line", "Draw width"}, ""},
+      {"Thin_Mnu", {"&Utility", "Display options", "Velocity line", "Draw width"}, ""},
+      {"Fldrec", {"&Utility", "Trace management"}, ""},
+      {"Font_Mnu", {"&Utility"}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entry);
+    QAction* item = entry(row.entry);
+    ASSERT_NE(item, nullptr);
+    std::vector<QString> path;
+    for (QObject* parent = item->parent(); auto* menu = qobject_cast<QMenu*>(parent);
+         parent = parent->parent()) {
+      path.insert(path.begin(), menu->title());
+    }
+    EXPECT_EQ(path, row.path);
+    EXPECT_EQ(item->shortcut().toString(), row.shortcut);
+  }
+  EXPECT_EQ(entry("French_M")->text(), QString::fromUtf8("Fran\u00e7ais"));
+  EXPECT_FALSE(entry("Font_Mnu")->isEnabled());
+  for (QAction* top : window_->menuBar()->actions()) {
+    EXPECT_NE(top->text(), "&Display") << "no menu of our own";
   }
 }
 
@@ -303,54 +353,13 @@ TEST_F(ToolbarTest, WidthEntriesAndColourDialog) {
   EXPECT_FALSE(entry("Font_Mnu")->isEnabled());
 }
 
-TEST_F(ToolbarTest, DepthCalculationNeedsDelayTimes) {
-  const QString message = " You must first determine intercept Times ";
-  struct Row {
-    const char* name;
-    int16_t receivers;
-    float delay_at_3;
-    bool message_shown;
-  };
-  const Row rows[] = {
-      {.name = "all zero", .receivers = 6, .delay_at_3 = 0, .message_shown = true},
-      {.name = "three receivers", .receivers = 3, .delay_at_3 = 5, .message_shown = true},
-      {.name = "a delay time", .receivers = 6, .delay_at_3 = 5, .message_shown = false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    small_project(row.receivers);
-    project_model().Receiver_Table(receiver_row::kDelayTime, 3) = row.delay_at_3;
-    ScriptedDialogs dialogs;
-    if (row.message_shown) dialogs.expect_message(message, Answer::kOk);
-    entry("DepthName")->trigger();
-    EXPECT_EQ(dialogs.shown().size(), row.message_shown ? 1u : 0u);
-  }
-}
-
-TEST_F(ToolbarTest, GrmEntryNeedsTotalTimeAndGrmTimes) {
-  const QString message =
-      "First, you must determine Total time (=Reciprocal time) with Delay module";
-  struct Row {
-    const char* name;
-    int16_t receivers;
-    double total_time;
-    bool message_shown;
-  };
-  const Row rows[] = {
-      {.name = "no total time", .receivers = 12, .total_time = 0, .message_shown = true},
-      {.name = "eight receivers", .receivers = 8, .total_time = 30, .message_shown = true},
-      {.name = "ready", .receivers = 12, .total_time = 30, .message_shown = false},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    small_project(row.receivers);
-    project_model().Total_Time = row.total_time;
-    for (int r = 1; r <= row.receivers; ++r) project_model().GRM_Table(grm_row::kTay, r) = 4;
-    ScriptedDialogs dialogs;
-    if (row.message_shown) dialogs.expect_message(message, Answer::kOk);
-    entry("GRM_mnu")->trigger();
-    EXPECT_EQ(dialogs.shown().size(), row.message_shown ? 1u : 0u);
-  }
+// Entries whose windows are not built yet are disabled; the delay-time
+// entries that work on the open project stay enabled.
+TEST_F(ToolbarTest, OnlyEntriesThatLeadSomewhereAreEnabled) {
+  EXPECT_FALSE(entry("DepthName")->isEnabled());
+  EXPECT_FALSE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("NEditABC")->isEnabled());
+  EXPECT_TRUE(entry("MnuDisplayelay")->isEnabled());
 }
 
 TEST_F(ToolbarTest, PickScalingScalesOrShiftsTheChosenProject) {

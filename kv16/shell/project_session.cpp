@@ -62,6 +62,18 @@ korvane::Status make_writable(const fs::path& path) {
   return {};
 }
 
+std::optional<std::string> remove_first_blank(const std::string& path) {
+  const std::size_t blank = path.find(' ');
+  if (blank == std::string::npos) return std::nullopt;
+  std::string renamed = path;
+  renamed.erase(blank, 1);
+  std::error_code ec;
+  if (fs::exists(renamed, ec) || ec) return std::nullopt;
+  fs::rename(path, renamed, ec);
+  if (ec) return std::nullopt;
+  return renamed;
+}
+
 std::string project_caption(std::string_view project_file) {
   std::size_t start = 0;
   std::size_t characters = 0;

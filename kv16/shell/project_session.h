@@ -37,6 +37,12 @@ bool is_read_only(const std::filesystem::path& path);
 // attributes"). kWriteFailed with the path when that is refused.
 korvane::Status make_writable(const std::filesystem::path& path);
 
+// Renames the file at `path` to the path with its first blank removed and
+// gives the new path; no value (nothing renamed) when the path holds no
+// blank, when a file of the new name exists already or when the rename
+// fails (a blank in a folder's name, whose folder without it is missing).
+std::optional<std::string> remove_first_blank(const std::string& path);
+
 // The main window's caption with a project open: the program title, two
 // blanks, "[", the last 35 characters of the path (a UTF-8 character is never
 // cut) and "]".
@@ -140,6 +146,17 @@ struct ProjectSession {
   void mark_saved(const ProjectModel& model) {
     saved = model;
     loaded = true;
+  }
+  // After the new-project wizard built a project that no file holds yet.
+  void mark_created() {
+    saved = {};
+    loaded = true;
+  }
+  // Whether the project file may be written: only a project opened or
+  // created in this run. The Project_File of a fresh start names the
+  // settings' last project, which the model does not hold.
+  bool may_write(const ProjectModel& model) const {
+    return loaded && !model.Project_File.empty();
   }
   // True when a project is loaded and the model differs from its file.
   bool modified(const ProjectModel& model) const { return loaded && !(model == saved); }

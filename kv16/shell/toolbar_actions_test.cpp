@@ -79,6 +79,56 @@ TEST(ToolbarActionsTest, DelayOverlayMarks) {
   EXPECT_TRUE(delay_overlay(model, 2, 4).empty());
 }
 
+ProjectModel small_project(int16_t receivers) {
+  ProjectModel model;
+  model.Nb_Shots = 2;
+  model.Nb_Geophones = receivers;
+  model.Line_Length = 100;
+  Size_Project_Arrays(model);
+  return model;
+}
+
+TEST(ToolbarActionsTest, DelayTimesAreThoseOfTheReceiverTable) {
+  struct Row {
+    const char* name;
+    int16_t receivers;
+    float delay_at_3;
+    bool present;
+  };
+  const Row rows[] = {
+      {.name = "all zero", .receivers = 6, .delay_at_3 = 0, .present = false},
+      {.name = "three receivers", .receivers = 3, .delay_at_3 = 5, .present = false},
+      {.name = "a delay time", .receivers = 6, .delay_at_3 = 5, .present = true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProjectModel model = small_project(row.receivers);
+    model.Receiver_Table(receiver_row::kDelayTime, 3) = row.delay_at_3;
+    EXPECT_EQ(delay_times_present(model), row.present);
+  }
+}
+
+TEST(ToolbarActionsTest, GrmTimesNeedTheTotalTimeAndTheOffsetShotTimes) {
+  struct Row {
+    const char* name;
+    int16_t receivers;
+    double total_time;
+    bool present;
+  };
+  const Row rows[] = {
+      {.name = "no total time", .receivers = 12, .total_time = 0, .present = false},
+      {.name = "eight receivers", .receivers = 8, .total_time = 30, .present = false},
+      {.name = "ready", .receivers = 12, .total_time = 30, .present = true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProjectModel model = small_project(row.receivers);
+    model.Total_Time = row.total_time;
+    for (int r = 1; r <= row.receivers; ++r) model.GRM_Table(grm_row::kTay, r) = 4;
+    EXPECT_EQ(grm_times_present(model), row.present);
+  }
+}
+
 TEST(ToolbarActionsTest, NotesFileAndChecks) {
   EXPECT_EQ(notes_file_name("/d/Line 1/demo.KV5"), fs::path("/d/Line 1/demo.rtf"));
   EXPECT_EQ(notes_file_name("/d/site.kv5/Line"), fs::path("/d/site.kv5/Line.rtf"));

@@ -181,7 +181,7 @@ TEST(LaunchTable, ProgramsArgumentsAndFailureTexts) {
   // Without a project the programs get no empty argument.
   EXPECT_TRUE(launch_plan(LaunchEntry::kSuperprint, "").args.empty());
   const LaunchPlan editor = launch_plan(LaunchEntry::kEditDataFile, project);
-  EXPECT_EQ(editor.kind, LaunchKind::kDocument);
+  EXPECT_EQ(editor.kind, LaunchKind::kTextEditor);
   EXPECT_EQ(editor.document, project);
   EXPECT_EQ(launch_failure_message(editor, ""), "Unable to lauch NOTEPAD ");
 }

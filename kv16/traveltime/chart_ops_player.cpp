@@ -1,5 +1,6 @@
 #include "kv16/traveltime/chart_ops_player.h"
 
+#include <map>
 #include <type_traits>
 
 #include "kv16/traveltime/curve_colours.h"
@@ -21,14 +22,20 @@ static_assert(kCurveMagenta == korvane::rgb(255, 0, 255));
 static_assert(kCurveBrown == korvane::rgb(128, 64, 0));
 
 void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
+  // Labels of one row (one y) never overlap: a label that would start
+  // before the end of the previous one of its row, plus half a blank, is
+  // left out. Widths are those of the canvas's font at its present size.
+  std::map<double, double> row_ends;
   for (const ChartOp& op : ops) {
     const std::optional<korvane::Colour> colour = op.colour;  // same values, see above
     switch (op.kind) {
       case ChartOpKind::kScale:
         canvas.scale_corners(op.x1, op.y1, op.x2, op.y2);
+        row_ends.clear();
         break;
       case ChartOpKind::kClear:
         canvas.cls();
+        row_ends.clear();
         break;
       case ChartOpKind::kFontSize:
         canvas.set_font_size(op.size);
@@ -54,10 +61,16 @@ void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
       case ChartOpKind::kCircle:
         canvas.circle(op.x1, op.y1, op.size, {.colour = colour});
         break;
-      case ChartOpKind::kText:
+      case ChartOpKind::kText: {
+        const double width = canvas.text_width(op.text);
+        const double gap = canvas.text_width(" ") / 2;
+        const auto previous = row_ends.find(op.y1);
+        if (previous != row_ends.end() && width > 0 && op.x1 < previous->second + gap) break;
         canvas.set_current(op.x1, op.y1);
         canvas.print(op.text);
+        row_ends[op.y1] = op.x1 + width;
         break;
+      }
     }
   }
 }

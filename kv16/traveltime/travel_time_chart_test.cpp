@@ -104,6 +104,39 @@ TEST(DrawTravelTimes, PutsTheSampleLinesPicksAtTheirChartPositions) {
   EXPECT_TRUE(picture.has_colour_near(0, 50, korvane::kBlack, 1)) << "frame outline";
 }
 
+// The strip under the chart at the width of a 1024-pixel window: no two
+// labels of a row overlap ("m= 2.5" and "7.5" once ran together).
+TEST(DrawTravelTimes, ReceiverLabelsNeverOverlapOnANarrowStrip) {
+  const ProjectModel model = sample_line();
+  DisplayState display;
+  const Settings settings;
+  ChartPicture chart;
+  korvane::ImageTarget strip_target(QSize(860, 50));
+  korvane::Canvas strip(strip_target);
+  TravelTimeViews views;
+  views.echelle_x = &strip;
+  Draw_Travel_Times(chart.canvas(), views, model, display, settings);
+  std::vector<const korvane::Primitive*> texts;
+  for (const korvane::Primitive& p : strip.recorded()) {
+    if (p.kind == korvane::PrimitiveKind::kText) texts.push_back(&p);
+  }
+  ASSERT_FALSE(texts.empty());
+  bool distance_start = false;
+  for (std::size_t a = 0; a < texts.size(); ++a) {
+    if (texts[a]->text.rfind("m=", 0) == 0) distance_start = true;
+    for (std::size_t b = a + 1; b < texts.size(); ++b) {
+      if (texts[a]->points[0].y() != texts[b]->points[0].y()) continue;
+      const double a_left = texts[a]->points[0].x();
+      const double b_left = texts[b]->points[0].x();
+      const double a_right = a_left + strip.text_width(texts[a]->text);
+      const double b_right = b_left + strip.text_width(texts[b]->text);
+      EXPECT_TRUE(a_right <= b_left || b_right <= a_left)
+          << "\"" << texts[a]->text << "\" overlaps \"" << texts[b]->text << "\"";
+    }
+  }
+  EXPECT_TRUE(distance_start) << "the first distance label stays";
+}
+
 TEST(DrawTravelTimes, LabelsEveryShotOfTheSampleLineOnce) {
   const ProjectModel model = sample_line();
   ASSERT_EQ(model.Nb_Shots, 5);

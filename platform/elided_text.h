@@ -1,0 +1,41 @@
+#pragma once
+// Texts that may not fit their control, a path most often: the control keeps
+// the whole text (text() gives it back unchanged) and shows it elided in the
+// middle when it is too wide, with the whole text in its tool tip, so that
+// both ends of a path stay in sight.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+class QFontMetrics;
+
+namespace korvane {
+
+// `text` as it fits `width` pixels in `metrics`: unchanged when it fits, else
+// cut in the middle with an ellipsis.
+QString elide_middle(const QString& text, const QFontMetrics& metrics, int width);
+
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The text, also its tool tip.
+  void set_elided_text(const QString& text);
+  // Any width will do: the text is elided to what the layout gives.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class ElidedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  void set_elided_text(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace korvane
