@@ -28,6 +28,7 @@
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "sheetout/labels.h"
+#include "sheetout/plot_drawers.h"
 #include "sheetout/project_reading.h"
 #include "sheetout/settings.h"
 
@@ -86,7 +87,7 @@ QLabel* label(const char* text) {
 }  // namespace
 
 ParametersWindow::ParametersWindow(SheetoutState& state, QWidget* parent)
-    : QWidget(parent), state_(state) {
+    : QWidget(parent), state_(state), drawers_(standard_plot_drawers()) {
   setObjectName("Parameters");
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName("SSTab1");
@@ -101,6 +102,7 @@ ParametersWindow::ParametersWindow(SheetoutState& state, QWidget* parent)
   build_setup_tab(*setup_page);
   preview_page->installEventFilter(this);
   connect_fields();
+  connect_setup();
 
   const double tx = korvane::twips_per_pixel_x(*this);
   const double ty = korvane::twips_per_pixel_y(*this);
@@ -166,9 +168,6 @@ void ParametersWindow::build_print_preview_tab(QWidget& page) {
   Command24->setObjectName("Command24");
   Command24->setIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
   Command24->setToolTip("Click here to launch the selected graphical program");
-  // The picture, clipboard, drawing-program, grid and colour buttons work
-  // once their handlers are wired; until then they are disabled.
-  for (QPushButton* later : {Command21, Record_WMF, Command24}) later->setEnabled(false);
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(Record_WMF);
   pictures->addWidget(Command24);
@@ -271,9 +270,9 @@ void ParametersWindow::build_parameters_tab(QWidget& page) {
   auto* f2 = new QVBoxLayout(Frame2);
   Option2 = new QRadioButton("Print distances");
   Option2->setObjectName("Option2");
-  Option2->setChecked(true);
   Option1 = new QRadioButton("Print receiver number");
   Option1->setObjectName("Option1");
+  Option1->setChecked(true);
   f2->addWidget(Option2);
   f2->addWidget(Option1);
   Text10 = field("Text10", "1.00");
@@ -356,7 +355,7 @@ void ParametersWindow::build_setup_tab(QWidget& page) {
     f6->addWidget(box, 1 + k / 4, k % 4);
   }
   f6->addWidget(Command31, 5, 0, 1, 4);
-  for (QPushButton* later : {Command1, Command31, Command2}) later->setEnabled(false);
+  Command2->setEnabled(false);  // until a project is read
   right->addWidget(Frame6);
   right->addStretch(1);
   layout->addLayout(right, 2);
@@ -457,6 +456,7 @@ void ParametersWindow::show_project_fields(const ProjectFields& fields) {
   Text3->setText(qs(fields.Text3));
   if (fields.Text10) Text10->setText(qs(*fields.Text10));
   show_results_grid();
+  Command2->setEnabled(true);
 }
 
 void ParametersWindow::show_results_grid() {
@@ -509,17 +509,6 @@ void ParametersWindow::show_notice(const Notice& notice) {
 
 NoticeFn ParametersWindow::notifier() {
   return [this](const Notice& notice) { show_notice(notice); };
-}
-
-void ParametersWindow::show_colour_boxes() {
-  for (std::size_t k = 0; k < colour_boxes_.size(); ++k) {
-    const std::uint32_t bgr = state_.TT_Color[k + 1];
-    const QColor colour(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                        static_cast<int>((bgr >> 16) & 0xFF));
-    const QColor ink = colour.lightness() < 128 ? Qt::white : Qt::black;
-    colour_boxes_[k]->setStyleSheet(
-        QString("background-color: %1; color: %2;").arg(colour.name(), ink.name()));
-  }
 }
 
 // --- Window events ------------------------------------------------------------
@@ -579,6 +568,9 @@ bool ParametersWindow::eventFilter(QObject* watched, QEvent* event) {
     Text1_DblClick();
   } else if (watched == Text11 && event->type() == QEvent::KeyPress) {
     Text11_KeyPress();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    for (std::size_t k = 0; k < colour_boxes_.size(); ++k)
+      if (watched == colour_boxes_[k]) colour_box_Click(static_cast<int>(k) + 1);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -86,6 +86,15 @@ class ParametersWindow : public QWidget {
   void Text14_Change();
   void Text17_Change();
 
+  // Colour box Text30 + k, k = 1 to 16.
+  void colour_box_Click(int k);
+  void Command1_Click();
+  void Command31_Click();
+  void Command2_Click();
+  void Command21_Click();
+  void Record_WMF_Click();
+  void Command24_Click();
+
   void vp_Error(int code);
   void vp_Idle();
 
@@ -99,6 +108,11 @@ class ParametersWindow : public QWidget {
   void build_parameters_tab(QWidget& page);
   void build_setup_tab(QWidget& page);
   void connect_fields();
+  void connect_setup();
+  // Ecriture_INI with the preview's margins; a failure is shown.
+  void write_settings();
+  // The line end points that bound the page picture: the plot frame.
+  void crop_to_plot_frame();
   QLineEdit* field(const char* name, const QString& text = {});
 
   // Choix_Projet: the file dialog, its checks and the reading.

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -512,6 +518,161 @@ TEST_F(ParametersWindowTest, ClosingWritesTheSettings) {
   const std::string written = ts::read_file(folder_ / "KV5PRINT2.ini");
   EXPECT_NE(written.find("angle=35"), std::string::npos) << written;
   EXPECT_NE(written.find("Folder=" + folder_.path().string() + "/"), std::string::npos);
+}
+
+TEST_F(ParametersWindowTest, ColourBoxes) {
+  start({});
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_colour(std::nullopt, "QUO_Util Color selection");
+    window_->colour_box_Click(5);
+    EXPECT_EQ(dialogs.shown()[0].initial_colour, kDefaultTravelTimeColours[4]);
+  }
+  EXPECT_EQ(state_.TT_Color[5], kDefaultTravelTimeColours[4]);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "KV5PRINT2.ini"));  // nothing written
+
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_colour(65280u, "QUO_Util Color selection");
+    QTest::mouseClick(&text("Text42"), Qt::LeftButton);
+  }
+  EXPECT_EQ(state_.TT_Color[12], 65280u);
+  EXPECT_NE(ts::read_file(folder_ / "KV5PRINT2.ini").find("Color12= 65280"), std::string::npos);
+  window_.reset();
+  SheetoutState restarted;
+  ParametersWindow again(restarted);
+  again.Form_Load({});
+  EXPECT_EQ(restarted.TT_Color[12], 65280u);
+  EXPECT_NE(again.findChild<QLineEdit*>("Text42")->styleSheet().indexOf("#00ff00"), -1);
+}
+
+TEST_F(ParametersWindowTest, LoadAndSaveTheColourSets) {
+  ts::write_file(folder_ / "KV5PRINT2.ini", "[TravelTime]\r\nColor3=&H00123456&\r\n");
+  start({});
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" Yours Color have been lsaved !", Answer::kOk);
+    window_->Command1_Click();
+  }
+  const std::string saved = ts::read_file(folder_ / "KV5PRINT2.ini");
+  EXPECT_NE(saved.find("Color3= 1193046"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Color1= 69782"), std::string::npos) << saved;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Default color set has been loaded and saved !", Answer::kOk);
+    window_->Command31_Click();
+  }
+  window_.reset();
+  SheetoutState restarted;
+  ParametersWindow again(restarted);
+  again.Form_Load({});
+  const std::array<std::uint32_t, 16> loaded = {
+      255, 16711680, 32768,    8388608, 255,      12583104, 65280,    16711680,
+      255, 32768,    16711680, 255,     12583104, 65280,    16711680, 255};
+  for (std::size_t k = 0; k < 16; ++k) EXPECT_EQ(restarted.TT_Color[k + 1], loaded[k]) << k + 1;
+}
+
+TEST_F(ParametersWindowTest, SaveGrid) {
+  start({});
+  EXPECT_FALSE(find<QPushButton>("Command2").isEnabled());
+  window_.reset();
+  start({project_});
+  EXPECT_TRUE(find<QPushButton>("Command2").isEnabled());
+  const std::string csv = (folder_ / "LINE1.csv").string();
+  korvane::grid_set_text(find<QTableWidget>("grid"), 1, 4, "450");
+  for (int i = 0; i < 2; ++i) {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString(csv + " saved"), Answer::kOk);
+    window_->Command2_Click();
+  }
+  const std::string written = ts::read_file(csv);
+  EXPECT_NE(written.find("1,0,0,100,450,2.5"), std::string::npos) << written;
+  EXPECT_TRUE(written.starts_with("St,X,Y,Z,V1"));
+
+  // A write that fails (a full disk): the error names the file, the old CSV stays.
+  korvane::grid_set_text(find<QTableWidget>("grid"), 1, 4, "999");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString(csv + " cannot be saved"), Answer::kOk,
+                           korvane::Match::kContains);
+    ts::FileSizeLimit full(16);
+    window_->Command2_Click();
+  }
+  EXPECT_EQ(ts::read_file(csv), written);
+}
+
+TEST_F(ParametersWindowTest, PagePictures) {
+  start({project_});
+  tabs().setCurrentIndex(1);
+  tabs().setCurrentIndex(0);
+  ASSERT_EQ(window_->preview().page_count(), 1);
+  QGuiApplication::clipboard()->clear();
+  window_->Command21_Click();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(data->hasFormat("image/svg+xml"));
+  QSvgRenderer svg(data->data("image/svg+xml"));
+  // One unit a twip: the plot frame, W x H twips.
+  EXPECT_NEAR(svg.viewBoxF().width(), state_.Plot_Width_Twips, 1);
+  EXPECT_NEAR(svg.viewBoxF().height(), state_.Plot_Height_Twips, 1);
+
+  // The travel-time page proposes LINE1.svg; "No" keeps the old file and the clipboard.
+  const std::string picture = (folder_ / "LINE1.svg").string();
+  ts::write_file(picture, "old");
+  QGuiApplication::clipboard()->setText("kept");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", QString::fromStdString(picture));
+    dialogs.expect_message(QString::fromStdString(picture + " alreday exists, replace this file ?"),
+                           Answer::kNo);
+    window_->Record_WMF_Click();
+    EXPECT_EQ(dialogs.shown()[0].default_text, QString::fromStdString(picture));
+    EXPECT_EQ(dialogs.shown()[0].title, "WMF file option");
+  }
+  EXPECT_EQ(ts::read_file(picture), "old");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", QString::fromStdString(picture));
+    dialogs.expect_message(QString::fromStdString(picture + " alreday exists, replace this file ?"),
+                           Answer::kYes);
+    dialogs.expect_message(QString::fromStdString(picture + " "), Answer::kOk,
+                           korvane::Match::kContains);
+    window_->Record_WMF_Click();
+    EXPECT_TRUE(dialogs.shown().back().text.endsWith(" Kb has been recorded"));
+  }
+  EXPECT_TRUE(ts::read_file(picture).starts_with("<?xml"));
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+
+  // A cancelled or empty name writes nothing.
+  for (std::optional<QString> answer : {std::optional<QString>(), std::optional<QString>("")}) {
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", answer);
+    window_->Record_WMF_Click();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  }
+
+  // A depth-section page proposes LINE1z.svg.
+  find<QComboBox>("combo1").setCurrentIndex(4);
+  tabs().setCurrentIndex(1);
+  tabs().setCurrentIndex(0);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", std::nullopt);
+    window_->Record_WMF_Click();
+    EXPECT_EQ(dialogs.shown()[0].default_text,
+              QString::fromStdString((folder_ / "LINE1z.svg").string()));
+  }
+}
+
+TEST_F(ParametersWindowTest, TheDrawingProgramIsAskedForOnce) {
+  start({});
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("You must locate your program", Answer::kOk);
+  dialogs.expect_open_file(std::nullopt, "Graphical tool selection");
+  window_->Command24_Click();
+  EXPECT_EQ(state_.Drawing_Program, " ");
 }
 
 }  // namespace
