@@ -65,6 +65,7 @@ struct LayoutOutput {
   std::optional<std::string> Text9;   // "45" when the upper margin was raised
   std::optional<std::string> Text10;  // a new Y factor the plot asks for
   std::optional<std::string> Text15;  // the receivers the project has, when more were asked
+  std::optional<std::string> Text19;  // the X/Y ratio the depth section computed
 };
 
 // A plot drawer: draws the plot of `plot_type` on the open document. The

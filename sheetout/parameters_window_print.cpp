@@ -131,6 +131,7 @@ void ParametersWindow::display_preview() {
   if (output.Text9) Text9->setText(QString::fromStdString(*output.Text9));
   if (output.Text10) Text10->setText(QString::fromStdString(*output.Text10));
   if (output.Text15) Text15->setText(QString::fromStdString(*output.Text15));
+  if (output.Text19) Text19->setText(QString::fromStdString(*output.Text19));
   if (output.laid_out) {
     vp_->refresh();
     SSTab1->setCurrentIndex(0);

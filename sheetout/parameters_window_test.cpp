@@ -655,6 +655,7 @@ TEST_F(ParametersWindowTest, PagePictures) {
 
   // A depth-section page proposes LINE1z.svg.
   find<QComboBox>("combo1").setCurrentIndex(4);
+  text("Text7").setText("110");  // the top of the section, above the ground at 100
   tabs().setCurrentIndex(1);
   tabs().setCurrentIndex(0);
   {

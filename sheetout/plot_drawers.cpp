@@ -1,5 +1,6 @@
 #include "sheetout/plot_drawers.h"
 
+#include "sheetout/depth_section.h"
 #include "sheetout/traveltime_plot.h"
 
 namespace sheetout {
@@ -11,6 +12,7 @@ PlotDrawers standard_plot_drawers() {
     CurveColours colours = read_curve_colours();
     Print_Dromo(state, page, type, input, output, notify, colours);
   };
+  drawers.Print_Profile = &Print_Profile;
   return drawers;
 }
 
