@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plain_copy.h"
 #include "recordtools/fieldconv/conversion.h"
 #include "recordtools/seg2/seg2_test_files.h"
 #include "shared/su_file.h"
@@ -64,27 +65,10 @@ void BM_CopySameBytes(benchmark::State& state) {
   const auto output = g_folder / "copy.bin";
   std::vector<uint8_t> buffer(korvane::kBlockBytes);
   for (auto _ : state) {
-    auto out = korvane::create_file(output);
-    if (!out) {
-      state.SkipWithError("cannot create the copy");
+    if (!bench::plain_copy(g_inputs, output, buffer)) {
+      state.SkipWithError("copy failed");
       return;
     }
-    for (const auto& input : g_inputs) {
-      auto in = korvane::open_existing_file(input, korvane::FileAccess::kReadOnly);
-      if (!in) {
-        state.SkipWithError("cannot open an input");
-        return;
-      }
-      for (;;) {
-        auto n = korvane::read_some(in->fd(), buffer);
-        if (!n || *n == 0) break;
-        if (!korvane::write_all(out->fd(), std::span(buffer.data(), *n))) {
-          state.SkipWithError("write failed");
-          return;
-        }
-      }
-    }
-    if (!korvane::sync_file(out->fd())) state.SkipWithError("sync failed");
   }
   state.SetBytesProcessed(state.iterations() * g_input_bytes);
 }

@@ -16,8 +16,13 @@
 // (1380 records). Each run also reports the peak resident memory of the
 // child (ru_maxrss), which must not grow with the file.
 //
-// After the benchmarks, a summary gives each tool's MB/s as a share of the
-// plain read of the same file.
+// The IBM float conversions of segyread and segywrite are also timed alone,
+// in samples per second, on a block of one trace of the file (4000 samples,
+// big-endian as in a standard SEG-Y file).
+//
+// After the benchmarks, a summary gives each tool's MB/s, from the median
+// time of its runs, as a share of the median plain read of the same file in
+// the same run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -42,6 +47,7 @@
 
 #include "shared/su_file.h"
 #include "shared/su_stream.h"
+#include "sutools/segy_format.h"
 
 extern char** environ;
 
@@ -228,8 +234,16 @@ const std::vector<Case>& cases() {
 }
 
 struct Summary {
-  double best_seconds = 0;
+  std::vector<double> seconds;  // of every run
   long peak_rss_kib = 0;
+
+  double median() const {
+    if (seconds.empty()) return 0;
+    std::vector<double> sorted = seconds;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
 };
 std::map<std::pair<int, std::string>, Summary> g_summary;  // (records, case)
 
@@ -247,8 +261,7 @@ void BM_Tool(benchmark::State& state, size_t which, int records) {
       return;
     }
     state.SetIterationTime(run.seconds);
-    if (summary.best_seconds == 0 || run.seconds < summary.best_seconds)
-      summary.best_seconds = run.seconds;
+    summary.seconds.push_back(run.seconds);
   }
   if (summary.peak_rss_kib == 0) summary.peak_rss_kib = peak_rss_kib(argv, file.path);
   state.SetBytesProcessed(state.iterations() * file.bytes);
@@ -265,20 +278,73 @@ int read_stdin() {
   }
 }
 
+// The IBM conversions alone: one trace of samples, big-endian, converted over
+// and over in place of segyread's and segywrite's.
+std::vector<float> bench_samples() {
+  std::vector<float> samples(kNs);
+  for (int i = 0; i < kNs; ++i) {
+    samples[static_cast<size_t>(i)] = static_cast<float>((i * 7) % 97) - 48.5f;
+  }
+  return samples;
+}
+
+double g_ibm_to_float_rate = 0;  // samples per second
+double g_float_to_ibm_rate = 0;
+
+void BM_IbmToFloat(benchmark::State& state) {
+  const std::vector<float> samples = bench_samples();
+  std::vector<uint8_t> ibm(4 * samples.size());
+  (void)sutools::floats_to_ibm(samples, sutools::ByteOrder::kBigEndian, ibm);
+  std::vector<float> out(samples.size());
+  for (auto _ : state) {
+    sutools::ibm_to_floats(ibm, sutools::ByteOrder::kBigEndian, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(samples.size()));
+}
+
+void BM_FloatToIbm(benchmark::State& state) {
+  const std::vector<float> samples = bench_samples();
+  std::vector<uint8_t> ibm(4 * samples.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sutools::floats_to_ibm(samples, sutools::ByteOrder::kBigEndian, ibm));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(samples.size()));
+}
+
+// Collects the conversion rates for the summary.
+class RateReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const auto items = run.counters.find("items_per_second");
+      if (items == run.counters.end()) continue;
+      if (run.run_name.function_name == "ibm_to_float") g_ibm_to_float_rate = items->second;
+      if (run.run_name.function_name == "float_to_ibm") g_float_to_ibm_rate = items->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
 void print_summary() {
   std::printf("\n%-8s %-14s %10s %12s %14s\n", "file", "run", "MB/s", "% of read", "peak RSS MiB");
   for (const auto& [records, file] : g_files) {
     const Summary& plain = g_summary[{records, "plain_read"}];
     for (const Case& c : cases()) {
       const Summary& s = g_summary[{records, c.name}];
-      if (s.best_seconds == 0 || plain.best_seconds == 0) continue;
-      const double mbps = static_cast<double>(file.bytes) / 1e6 / s.best_seconds;
+      if (s.median() == 0 || plain.median() == 0) continue;
+      const double mbps = static_cast<double>(file.bytes) / 1e6 / s.median();
       std::printf("%-8s %-14s %10.0f %11.0f%% %14.1f\n",
                   records == kSmallRecords ? "56 MB" : "1 GB", c.name, mbps,
-                  100.0 * plain.best_seconds / s.best_seconds,
+                  100.0 * plain.median() / s.median(),
                   static_cast<double>(s.peak_rss_kib) / 1024.0);
     }
   }
+  std::printf("\nIBM to IEEE (segyread) %8.0f Msamples/s\n", g_ibm_to_float_rate / 1e6);
+  std::printf("IEEE to IBM (segywrite) %7.0f Msamples/s\n", g_float_to_ibm_rate / 1e6);
 }
 
 }  // namespace
@@ -320,6 +386,9 @@ int main(int argc, char** argv) {
       rc = 1;
       break;
     }
+    // The inputs reach the disk before any timing: segywrite's own sync
+    // would otherwise wait for their write-back too.
+    ::sync();
     g_files[records] = TestFile{path, static_cast<int64_t>(fs::file_size(path))};
     for (size_t which = 0; which < cases().size(); ++which) {
       const std::string name =
@@ -331,8 +400,11 @@ int main(int argc, char** argv) {
     }
   }
   if (rc == 0) {
+    benchmark::RegisterBenchmark("ibm_to_float", BM_IbmToFloat)->Repetitions(5);
+    benchmark::RegisterBenchmark("float_to_ibm", BM_FloatToIbm)->Repetitions(5);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RateReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     print_summary();
   }

@@ -1,5 +1,6 @@
 #include "platform/window_helpers.h"
 
+#include <QApplication>
 #include <QRect>
 #include <QWidget>
 
@@ -30,6 +31,14 @@ void Set_Topmost(QWidget* widget) {
 
 void Clear_Topmost(QWidget* widget) {
   set_stays_on_top(widget, false);
+}
+
+WaitCursor::WaitCursor() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace korvane

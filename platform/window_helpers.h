@@ -1,6 +1,6 @@
 #pragma once
-// Window z-order: tool windows that stay above every other window while they
-// are open.
+// Window helpers: the z-order of tool windows that stay above every other
+// window while they are open, and the hourglass of a window at work.
 
 class QWidget;
 
@@ -14,5 +14,20 @@ void Set_Topmost(QWidget* widget);
 // Makes the window of `widget` an ordinary window again, with the same place,
 // size and visibility. A null widget is ignored.
 void Clear_Topmost(QWidget* widget);
+
+}  // namespace korvane
+
+namespace korvane {
+
+// The hourglass over every window of the program for the life of the object,
+// the arrow again when it goes (also on an early return). Nested waits keep
+// the hourglass until the outermost one ends.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRect>
 #include <QWidget>
@@ -52,6 +53,19 @@ TEST(Topmost, ActsOnTheWindowOfAChildAndIgnoresNull) {
   EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   Set_Topmost(nullptr);
   Clear_Topmost(nullptr);
+}
+
+TEST(WaitCursor, NestedWaitsKeepTheHourglassUntilTheOutermostEnds) {
+  ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+  {
+    const WaitCursor outer;
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    { const WaitCursor inner; }
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
+#include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/process_capture.h"
+#include "shared/su_file.h"
 #include "shared/text_util.h"
 
 namespace korvane {
@@ -33,12 +34,12 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
+// A desktop list or entry; a folder, a device or an unreadable file of that
+// name counts as none.
 std::optional<std::string> read_small_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  auto bytes = read_whole_file(path);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 bool is_plain_extension(std::string_view ext) {
@@ -150,7 +151,7 @@ std::optional<std::string> mime_type_from_probe(std::string_view ext) {
   const fs::path folder = folder_name;
   const fs::path probe = folder / ("probe." + std::string(ext));
   std::string type;
-  if (std::ofstream(probe, std::ios::binary)) {
+  if (create_file(probe).has_value()) {
     type = first_answer_line({"xdg-mime", "query", "filetype", probe.string()});
   }
   fs::remove(probe, ec);

@@ -71,6 +71,29 @@ TEST_F(AssociatedProgramTest, DefaultProgramOfTheDesktopFound) {
   EXPECT_EQ(GetAssociatedExecutable("other"), "");
 }
 
+// A folder where a list or an entry should be is no list: the next one
+// serves, and nothing is thrown out of the lookup.
+TEST_F(AssociatedProgramTest, FoldersStandingForItsFilesAreSkipped) {
+  EnvGuard env;
+  use_fixture_desktop(env);
+  fs::create_directories(root_ / "data/mime/globs2");
+  put(root_ / "data/applications/korvtest.desktop",
+      "[Desktop Entry]\nType=Application\nName=Test\nExec=sh %f\n");
+  put(root_ / "config/mimeapps.list",
+      "[Default Applications]\napplication/x-korvane-test=korvtest.desktop\n"
+      "application/x-korvane-dir=dir.desktop\n");
+  put(root_ / "data/mime/globs",
+      "application/x-korvane-test:*.kvtest\napplication/x-korvane-dir:*.kvdir\n");
+  fs::create_directories(root_ / "data/applications/dir.desktop");
+  std::string found;
+  EXPECT_NO_THROW(found = GetAssociatedExecutable("kvtest"));
+  if (have_xdg_mime()) {
+    EXPECT_EQ(found, resolve_program("sh")->string());
+  }
+  EXPECT_NO_THROW(found = GetAssociatedExecutable("kvdir"));
+  EXPECT_EQ(found, "");
+}
+
 TEST_F(AssociatedProgramTest, TypeWithoutDefaultOrWithBrokenEntryGivesEmpty) {
   if (!have_xdg_mime()) GTEST_SKIP() << "xdg-mime is not installed";
   EnvGuard env;

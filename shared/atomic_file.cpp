@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "shared/su_file.h"
 
@@ -51,26 +52,9 @@ Result<FileHandle> create_temporary(const fs::path& target, fs::perms create_mod
   return fail(ErrorCode::kOpenFailed, "no free temporary name");
 }
 
-// Writes, flushes and closes the temporary file and renames it over `target`.
-Status finish_temporary(FileHandle& file, const fs::path& temp, const fs::path& target,
-                        std::string_view bytes, std::optional<fs::perms> perms) {
-  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (Status written = write_all(file.fd(), data); !written) return written;
-  if (perms && ::fchmod(file.fd(), static_cast<mode_t>(*perms & fs::perms::mask)) != 0) {
-    return fail(ErrorCode::kWriteFailed, std::string("chmod: ") + std::strerror(errno));
-  }
-  if (Status synced = sync_file(file.fd()); !synced) return synced;
-  if (Status closed = file.close(); !closed) return closed;
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    return fail(ErrorCode::kWriteFailed, std::string("rename: ") + std::strerror(errno));
-  }
-  return {};
-}
-
 }  // namespace
 
-Status write_file_atomically(const fs::path& path, std::string_view bytes,
-                             const AtomicWriteOptions& options) {
+Result<OutputFile> OutputFile::create(const fs::path& path, const AtomicWriteOptions& options) {
   if (path.empty() || !path.has_filename() || path.native().find('\0') != std::string::npos) {
     return fail(ErrorCode::kInvalidArgument, path.string());
   }
@@ -89,15 +73,76 @@ Status write_file_atomically(const fs::path& path, std::string_view bytes,
     const fs::file_status old_status = fs::status(target, ec);
     if (!ec && fs::is_regular_file(old_status)) perms = old_status.permissions();
   }
-
   fs::path temp;
   Result<FileHandle> file = create_temporary(target, options.create_mode, temp);
   if (!file) return fail(ErrorCode::kOpenFailed, reason_text(path, file.error().detail));
-  if (Status done = finish_temporary(*file, temp, target, bytes, perms); !done) {
-    ::unlink(temp.c_str());
-    return fail(ErrorCode::kWriteFailed, reason_text(path, done.error().detail));
+  return OutputFile(std::move(*file), std::move(target), std::move(temp), perms);
+}
+
+OutputFile::OutputFile(FileHandle file, fs::path target, fs::path temporary,
+                       std::optional<fs::perms> perms)
+    : file_(std::move(file)),
+      target_(std::move(target)),
+      temporary_(std::move(temporary)),
+      perms_(perms) {}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : file_(std::move(other.file_)),
+      target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      perms_(other.perms_),
+      done_(std::exchange(other.done_, true)) {}
+
+OutputFile::~OutputFile() {
+  if (done_) return;
+  file_ = FileHandle();
+  ::unlink(temporary_.c_str());
+}
+
+Failure OutputFile::with_output(const Error& error) const {
+  return fail(error.code, reason_text(target_, error.detail));
+}
+
+Status OutputFile::write(std::span<const uint8_t> bytes) {
+  if (done_) return fail(ErrorCode::kInvalidArgument, reason_text(target_, "already saved"));
+  if (Status written = write_all(file_.fd(), bytes); !written) {
+    return fail(ErrorCode::kWriteFailed, reason_text(target_, written.error().detail));
   }
   return {};
+}
+
+Status OutputFile::write_at(uint64_t offset, std::span<const uint8_t> bytes) {
+  if (done_) return fail(ErrorCode::kInvalidArgument, reason_text(target_, "already saved"));
+  if (Status written = pwrite_all(file_.fd(), bytes, offset); !written) {
+    return fail(ErrorCode::kWriteFailed, reason_text(target_, written.error().detail));
+  }
+  return {};
+}
+
+Status OutputFile::commit() {
+  if (done_) return fail(ErrorCode::kInvalidArgument, reason_text(target_, "already saved"));
+  auto failed = [&](const std::string& reason) {
+    return fail(ErrorCode::kWriteFailed, reason_text(target_, reason));
+  };
+  if (perms_ && ::fchmod(file_.fd(), static_cast<mode_t>(*perms_ & fs::perms::mask)) != 0) {
+    return failed(std::string("chmod: ") + std::strerror(errno));
+  }
+  if (Status synced = sync_file(file_.fd()); !synced) return failed(synced.error().detail);
+  if (Status closed = file_.close(); !closed) return failed(closed.error().detail);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    return failed(std::string("rename: ") + std::strerror(errno));
+  }
+  done_ = true;
+  return {};
+}
+
+Status write_file_atomically(const fs::path& path, std::string_view bytes,
+                             const AtomicWriteOptions& options) {
+  Result<OutputFile> file = OutputFile::create(path, options);
+  if (!file) return Failure{file.error()};
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (Status written = file->write(data); !written) return written;
+  return file->commit();
 }
 
 }  // namespace korvane

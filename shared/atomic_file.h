@@ -1,17 +1,23 @@
 #pragma once
-// Saving a whole file so that a failure never loses the old one.
+// Saving a file so that a failure never loses the old one.
 //
 // The bytes go to a temporary file in the folder of the file they replace
 // (".<name>.tmp<pid>-<n>", hidden, the same file system, so the rename is
 // atomic), are flushed to the disk, and the temporary file is renamed over the
 // old one. A reader sees the old file or the new one, never half of one; on
 // any failure the old file is left as it was and the temporary file removed.
+//
+// write_file_atomically saves bytes held in memory; OutputFile is the same
+// save for a file written piece by piece (trace by trace, at positions).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "shared/result.h"
+#include "shared/su_file.h"
 
 namespace korvane {
 
@@ -45,5 +51,54 @@ struct AtomicWriteOptions {
 //    permissions or renaming fails (a full disk, a folder standing at `path`).
 Status write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                              const AtomicWriteOptions& options = {});
+
+// A file being written that takes the place of `path` only when commit()
+// succeeds. Until then every byte goes to the temporary file; the object going
+// away without a commit (an error, a cancel) removes the temporary file and
+// leaves `path` as it was. Writes may be sequential (write, or fd() handed to
+// a stream writer) or at byte positions (write_at); a position past the end
+// leaves a hole of zero bytes. Errors name `path` ("path: reason").
+class OutputFile {
+ public:
+  // Makes the temporary file; the errors of write_file_atomically for a bad
+  // path (kInvalidArgument) or a temporary file that cannot be made
+  // (kOpenFailed), with nothing changed.
+  static Result<OutputFile> create(const std::filesystem::path& path,
+                                   const AtomicWriteOptions& options = {});
+
+  OutputFile(OutputFile&& other) noexcept;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  OutputFile& operator=(OutputFile&&) = delete;
+  ~OutputFile();
+
+  // The open temporary file; -1 after commit().
+  int fd() const { return file_.fd(); }
+  // The file this one replaces.
+  const std::filesystem::path& path() const { return target_; }
+
+  // kWriteFailed (a full disk) or kInvalidArgument after commit().
+  Status write(std::span<const uint8_t> bytes);
+  Status write_at(uint64_t offset, std::span<const uint8_t> bytes);
+
+  // Flushes the data to the disk, closes the file and renames it over
+  // `path`. kWriteFailed when one of them fails: `path` is then untouched and
+  // the temporary file goes with the object. Once only.
+  Status commit();
+
+  // `error` with the output path in front of its detail, for errors of code
+  // that wrote through fd().
+  Failure with_output(const Error& error) const;
+
+ private:
+  OutputFile(FileHandle file, std::filesystem::path target, std::filesystem::path temporary,
+             std::optional<std::filesystem::perms> perms);
+
+  FileHandle file_;
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::optional<std::filesystem::perms> perms_;  // set at commit
+  bool done_ = false;                            // committed, or moved from
+};
 
 }  // namespace korvane

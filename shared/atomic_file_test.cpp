@@ -159,5 +159,61 @@ TEST_F(AtomicFileTest, ADiskThatFillsUpKeepsTheOldFile) {
   EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.KV5"});
 }
 
+std::span<const uint8_t> bytes_of(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+TEST_F(AtomicFileTest, AStreamedFileReplacesTheOldOneOnlyOnCommit) {
+  const fs::path path = folder_ / "LINE1.SU";
+  write_file(path, "old contents");
+  {
+    Result<OutputFile> file = OutputFile::create(path);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->write(bytes_of("abcd")));
+    ASSERT_TRUE(file->write_at(8, bytes_of("ij")));  // past the end: a hole of zeros
+    ASSERT_TRUE(file->write_at(1, bytes_of("BC")));  // back inside, as a trace header rewrite
+    ASSERT_TRUE(file->write(bytes_of("e")));         // sequential writes go on after "abcd"
+    EXPECT_EQ(read_file(path), "old contents") << "replaced before the commit";
+    ASSERT_TRUE(file->commit());
+    EXPECT_FALSE(file->write(bytes_of("x")));
+    EXPECT_FALSE(file->commit());
+  }
+  EXPECT_EQ(read_file(path), std::string("aBCde\0\0\0ij", 10));
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.SU"});
+}
+
+TEST_F(AtomicFileTest, AStreamedFileWithoutCommitLeavesNothing) {
+  const fs::path kept = folder_ / "kept.su";
+  write_file(kept, "old");
+  const fs::path fresh = folder_ / "fresh.su";
+  {
+    Result<OutputFile> a = OutputFile::create(kept);
+    Result<OutputFile> b = OutputFile::create(fresh);
+    ASSERT_TRUE(a && b);
+    ASSERT_TRUE(a->write(bytes_of("new")));
+    OutputFile moved = std::move(*b);  // the moved-from object removes nothing twice
+    ASSERT_TRUE(moved.write(bytes_of("new")));
+  }
+  EXPECT_EQ(read_file(kept), "old");
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"kept.su"});
+}
+
+TEST_F(AtomicFileTest, AStreamedFileOnAFullDiskKeepsTheOldFile) {
+  const fs::path path = folder_ / "LINE1.SU";
+  write_file(path, "old contents");
+  Status status;
+  {
+    Result<OutputFile> file = OutputFile::create(path);
+    ASSERT_TRUE(file);
+    const test_support::FileSizeLimit full_disk(16);
+    status = file->write_at(10, bytes_of(std::string(64, 'x')));
+  }
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().code, ErrorCode::kWriteFailed);
+  EXPECT_NE(status.error().detail.find(path.string()), std::string::npos);
+  EXPECT_EQ(read_file(path), "old contents");
+  EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.SU"});
+}
+
 }  // namespace
 }  // namespace korvane

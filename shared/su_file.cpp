@@ -149,6 +149,17 @@ Status sync_file(int fd) {
   return {};
 }
 
+void start_writeback(int fd, uint64_t offset, uint64_t length) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  (void)::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(length),
+                          SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd;
+  (void)offset;
+  (void)length;
+#endif
+}
+
 void raise_pipe_capacity(int fd) {
 #ifdef F_SETPIPE_SZ
   struct stat info {};

@@ -80,6 +80,10 @@ Status pread_all(int fd, std::span<uint8_t> buffer, uint64_t offset);
 Status pwrite_all(int fd, std::span<const uint8_t> bytes, uint64_t offset);
 // Flushes the file's data to the disk (before a rename over an older file).
 Status sync_file(int fd);
+// Asks the system to start writing these bytes of the file to the disk now,
+// without waiting, so that a later sync_file() has less left to do; best
+// effort (does nothing where the system has no such call).
+void start_writeback(int fd, uint64_t offset, uint64_t length);
 // When `fd` is a pipe, asks for a capacity of kBlockBytes; does nothing
 // otherwise, and ignores a refusal (the pipe keeps working, only slower).
 void raise_pipe_capacity(int fd);

@@ -51,40 +51,43 @@ Result<std::optional<TraceView>> SuStreamReader::stop(Error error) {
   return Failure{std::move(error)};
 }
 
-Result<std::optional<TraceView>> SuStreamReader::next() {
+Result<size_t> SuStreamReader::check_next() {
   if (error_) return Failure{*error_};
   const int64_t number = traces_ + 1;
 
-  if (Status read = fill(kTraceHeaderBytes); !read) return stop(read.error());
+  if (Status read = fill(kTraceHeaderBytes); !read) return Failure{read.error()};
   const size_t available = end_ - begin_;
-  if (available == 0) return std::optional<TraceView>();
+  if (available == 0) return size_t{0};
   if (available < kTraceHeaderBytes) {
-    return stop(Error{ErrorCode::kTruncated, "stream ends inside the header of " +
-                                                 trace_text(number) + " (" +
-                                                 std::to_string(available) + " of 240 bytes)"});
+    return fail(ErrorCode::kTruncated, "stream ends inside the header of " + trace_text(number) +
+                                           " (" + std::to_string(available) + " of 240 bytes)");
   }
 
   const int16_t ns = load_le_i16(bytes() + begin_ + kNsOffset);
   if (ns_ == 0) {
-    if (ns < 1) {
-      return stop(
-          Error{ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns)});
-    }
+    if (ns < 1) return fail(ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns));
     ns_ = ns;
   } else if (ns != ns_) {
-    return stop(Error{ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns) +
-                                                 ", the stream began with ns " +
-                                                 std::to_string(ns_)});
+    return fail(ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns) +
+                                           ", the stream began with ns " + std::to_string(ns_));
   }
 
   const size_t trace_size = kTraceHeaderBytes + 4 * static_cast<size_t>(ns_);
-  if (Status read = fill(trace_size); !read) return stop(read.error());
+  if (Status read = fill(trace_size); !read) return Failure{read.error()};
   if (end_ - begin_ < trace_size) {
-    return stop(Error{ErrorCode::kTruncated, "stream ends inside " + trace_text(number) + " (" +
-                                                 std::to_string(end_ - begin_) + " of " +
-                                                 std::to_string(trace_size) + " bytes)"});
+    return fail(ErrorCode::kTruncated, "stream ends inside " + trace_text(number) + " (" +
+                                           std::to_string(end_ - begin_) + " of " +
+                                           std::to_string(trace_size) + " bytes)");
   }
+  return trace_size;
+}
 
+Result<std::optional<TraceView>> SuStreamReader::next() {
+  Result<size_t> checked = check_next();
+  if (!checked) return stop(checked.error());
+  const size_t trace_size = *checked;
+  if (trace_size == 0) return std::optional<TraceView>();
+  const int64_t number = traces_ + 1;
   header_ =
       TraceHeader(std::span<const uint8_t, kTraceHeaderBytes>(bytes() + begin_, kTraceHeaderBytes));
   std::span<float> samples(buffer_.data() + (begin_ + kTraceHeaderBytes) / sizeof(float),
@@ -94,6 +97,28 @@ Result<std::optional<TraceView>> SuStreamReader::next() {
   traces_ = number;
   return std::optional<TraceView>(
       TraceView{.number = number, .header = header_, .samples = samples});
+}
+
+Result<std::optional<TraceRun>> SuStreamReader::next_run() {
+  Result<size_t> checked = check_next();
+  if (!checked) {
+    error_ = checked.error();
+    return Failure{checked.error()};
+  }
+  const size_t trace_size = *checked;
+  if (trace_size == 0) return std::optional<TraceRun>();
+  size_t count = 1;
+  while (end_ - begin_ >= (count + 1) * trace_size &&
+         load_le_i16(bytes() + begin_ + count * trace_size + kNsOffset) == ns_) {
+    ++count;
+  }
+  TraceRun run{.first_number = traces_ + 1,
+               .count = static_cast<int64_t>(count),
+               .trace_bytes = trace_size,
+               .bytes = std::span(bytes() + begin_, count * trace_size)};
+  begin_ += count * trace_size;
+  traces_ += static_cast<int64_t>(count);
+  return std::optional<TraceRun>(run);
 }
 
 // ---------------------------------------------------------------------------
@@ -142,6 +167,28 @@ Status SuStreamWriter::write(const TraceHeader& header, std::span<const float> s
   used_ += trace_size;
   ns_ = ns;
   traces_ = number;
+  return {};
+}
+
+Status SuStreamWriter::write_run(const TraceRun& run) {
+  if (error_) return Failure{*error_};
+  if (run.count < 1) return {};
+  const int ns = load_le_i16(run.bytes.data() + kNsOffset);
+  if (ns < 1 || (ns_ != 0 && ns != ns_) ||
+      run.trace_bytes != kTraceHeaderBytes + 4 * static_cast<size_t>(ns) ||
+      run.bytes.size() != run.trace_bytes * static_cast<size_t>(run.count)) {
+    return fail(ErrorCode::kInvalidArgument,
+                trace_text(traces_ + 1) + " has ns " + std::to_string(ns) +
+                    (ns_ != 0 ? ", the stream began with ns " + std::to_string(ns_) : ""));
+  }
+  if (Status flushed = flush(); !flushed) return flushed;
+  Status written = write_all(fd_, run.bytes);
+  if (!written) {
+    error_ = written.error();
+    return written;
+  }
+  ns_ = ns;
+  traces_ += run.count;
   return {};
 }
 

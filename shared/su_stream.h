@@ -24,6 +24,16 @@
 
 namespace korvane {
 
+// Whole traces as the stream holds them, for tools that edit headers in place
+// and pass the bytes on without copying them: `count` traces of
+// 240 + 4 ns bytes each, little-endian.
+struct TraceRun {
+  int64_t first_number = 0;  // of the first trace, 1-based
+  int64_t count = 0;
+  size_t trace_bytes = 0;
+  std::span<uint8_t> bytes;
+};
+
 class SuStreamReader {
  public:
   // `block_bytes` only sets the size of the reads (tests use small ones); the
@@ -35,6 +45,11 @@ class SuStreamReader {
   // The next trace, valid until the next call; no value at the clean end of
   // the stream. After an error every later call returns that error again.
   Result<std::optional<TraceView>> next();
+  // Every whole trace the buffer holds from here (at least one, reading as
+  // next() does), checked as next() checks them; valid and writable until
+  // the next call. A trace that breaks the stream ends the run before it and
+  // is reported by the next call. No value at the clean end of the stream.
+  Result<std::optional<TraceRun>> next_run();
 
   // ns of the stream, 0 before the first trace.
   int ns() const { return ns_; }
@@ -46,6 +61,9 @@ class SuStreamReader {
   // Makes at least `wanted` bytes available from begin_, reading as needed;
   // fewer are available only at the end of the stream.
   Status fill(size_t wanted);
+  // Makes the next trace whole in the buffer from begin_ and checks it: its
+  // size in bytes, 0 at the clean end of the stream.
+  Result<size_t> check_next();
   Result<std::optional<TraceView>> stop(Error error);
 
   int fd_;
@@ -72,6 +90,9 @@ class SuStreamWriter {
   // are not header.ns() values, when ns < 1, or when ns differs from that of
   // the first trace written.
   Status write(const TraceHeader& header, std::span<const float> samples);
+  // Writes the traces of a run (of this stream's ns, as next_run() gives
+  // them) straight from its bytes, after what is buffered.
+  Status write_run(const TraceRun& run);
   // Writes every buffered byte. After a failed write every later call
   // returns that error again.
   Status flush();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +170,84 @@ TEST_F(SuStreamTest, BadStreamsStopAtTheTraceThatIsWrong) {
       EXPECT_EQ(reader.next().error().code, row.code);
     }
   }
+}
+
+// Runs hand out the stream's own bytes, whole traces only, with the checks of
+// next(): the good traces before a fault, then the fault's error.
+TEST_F(SuStreamTest, RunsGiveTheStreamBytesWithTheSameChecks) {
+  Bytes cut = stream_bytes(5, 100);
+  cut.resize(cut.size() - 7);
+  Bytes ns_change = stream_bytes(4, 100);
+  const Bytes other = trace_bytes(5, 99);
+  ns_change.insert(ns_change.end(), other.begin(), other.end());
+  struct Row {
+    const char* name;
+    Bytes bytes;
+    int64_t good_traces;
+    std::optional<ErrorCode> code;
+  };
+  const Row rows[] = {
+      {.name = "whole stream", .bytes = stream_bytes(40, 100), .good_traces = 40, .code = {}},
+      {.name = "truncated", .bytes = cut, .good_traces = 4, .code = ErrorCode::kTruncated},
+      {.name = "ns changes", .bytes = ns_change, .good_traces = 4, .code = ErrorCode::kBadFormat},
+      {.name = "empty", .bytes = {}, .good_traces = 0, .code = {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (size_t block : {kBlockBytes, size_t{3000}, size_t{17}}) {
+      SCOPED_TRACE(block);
+      SuStreamReader reader(input(row.bytes), block);
+      Bytes got;
+      int64_t next_number = 1;
+      Result<std::optional<TraceRun>> run = reader.next_run();
+      for (; run && *run; run = reader.next_run()) {
+        EXPECT_EQ((*run)->first_number, next_number);
+        EXPECT_GE((*run)->count, 1);
+        EXPECT_EQ((*run)->trace_bytes, 640u);
+        EXPECT_EQ((*run)->bytes.size(), 640u * static_cast<size_t>((*run)->count));
+        next_number += (*run)->count;
+        got.insert(got.end(), (*run)->bytes.begin(), (*run)->bytes.end());
+      }
+      EXPECT_EQ(got, Bytes(row.bytes.begin(), row.bytes.begin() + row.good_traces * 640));
+      EXPECT_EQ(reader.traces_read(), row.good_traces);
+      if (row.code) {
+        ASSERT_FALSE(run);
+        EXPECT_EQ(run.error().code, *row.code);
+        EXPECT_EQ(reader.next().error().code, *row.code) << "the error stays";
+      } else {
+        ASSERT_TRUE(run);
+      }
+    }
+  }
+}
+
+TEST_F(SuStreamTest, WriterPassesRunsOnAfterWhatIsBuffered) {
+  const Bytes bytes = stream_bytes(30, 100);
+  const auto path = dir_ / "runs.su";
+  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(out, 0);
+  fds_.push_back(out);
+  {
+    SuStreamReader reader(input(bytes), 5000);
+    SuStreamWriter writer(out);
+    // One trace through write(), buffered, then the rest as runs.
+    Result<std::optional<TraceView>> first = reader.next();
+    ASSERT_TRUE(first && *first);
+    ASSERT_TRUE(writer.write((*first)->header, (*first)->samples));
+    for (Result<std::optional<TraceRun>> run = reader.next_run(); run && *run;
+         run = reader.next_run()) {
+      ASSERT_TRUE(writer.write_run(**run));
+    }
+    ASSERT_TRUE(writer.flush());
+    EXPECT_EQ(writer.traces_written(), 30);
+
+    Bytes other = trace_bytes(31, 99);
+    const TraceRun wrong{.first_number = 31, .count = 1, .trace_bytes = other.size(), .bytes = other};
+    EXPECT_EQ(writer.write_run(wrong).error().code, ErrorCode::kInvalidArgument)
+        << "a run of another ns";
+  }
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
 TEST_F(SuStreamTest, RoundTripThroughAPipe) {

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "platform/dialogs.h"
-#include "platform/file_dates.h"
+#include "platform/file_date.h"
 #include "platform/grid.h"
 #include "platform/print_preview.h"
 #include "platform/print_preview_fields.h"
@@ -110,7 +110,7 @@ LayoutInput ParametersWindow::layout_input() const {
   input.receiver_numbers = Option1->isChecked();
   input.font_name = ListePolices->currentText().toStdString();
   input.project_date =
-      korvane::file_modified_text(QString::fromStdString(state_.project.Project_File))
+      korvane::file_short_date_time_text(QString::fromStdString(state_.project.Project_File))
           .toStdString();
   for (int row = 0; row < grid->rowCount(); ++row) {
     korvane::CsvRow cells;

@@ -12,6 +12,7 @@
 //    toward zero (1.9 -> 1, -1.9 -> -1), a float word the nearest float; a
 //    value the word cannot hold is refused, never wrapped.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,13 @@
 #include "shared/su_header_words.h"
 
 namespace sutools {
+
+// End of the header words that Seismic Unix defines and byte-swaps (words 1
+// to 79, `mark` the last): bytes 210 to 239 hold the suite's own words (the
+// velocities, thicknesses, `fbp`, stations) and pass every byte swap as they
+// stand, so a pick written by the suite or by Seismic Unix reads the same on
+// the other side.
+inline constexpr size_t kSwappedHeaderBytes = 210;
 
 // The word of that key; nullptr for a name that is no key.
 const korvane::HeaderWord* find_header_key(std::string_view name);

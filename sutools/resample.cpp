@@ -3,25 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <numeric>
 #include <string>
 
 namespace sutools {
 namespace {
-
-// Modified Bessel function of the first kind, order 0, by its power series
-// (converges quickly for the arguments of a Kaiser window, at most kKaiserBeta).
-double bessel_i0(double x) {
-  double sum = 1.0;
-  double term = 1.0;
-  const double half = x / 2.0;
-  for (int k = 1; k < 200; ++k) {
-    term *= (half / k) * (half / k);
-    sum += term;
-    if (term < 1e-16 * sum) break;
-  }
-  return sum;
-}
 
 double sinc(double x) {
   if (x == 0.0) return 1.0;
@@ -52,82 +37,72 @@ korvane::Status check_grid(const SampleGrid& grid, const char* which) {
 
 }  // namespace
 
+std::array<double, kSincTaps> sinc8_coefficients(double fraction) {
+  std::array<double, kSincTaps> c{};
+  if (fraction == 0.0 || fraction == 1.0) {
+    c[fraction == 0.0 ? 3 : 4] = 1.0;
+    return c;
+  }
+  // Minimising the squared error of the delay over |f| <= W (cycles per
+  // sample) gives the normal equations  sum_k A(j - k) c_k = b_j  with
+  // A(m) = sinc(2 W m) and b_j = sinc(2 W (fraction - (j - 3))).
+  const double two_w = kSincBand;  // 2 W, W = band x 0.5 cycles per sample
+  double a[kSincTaps][kSincTaps + 1];
+  for (int j = 0; j < kSincTaps; ++j) {
+    for (int k = 0; k < kSincTaps; ++k) a[j][k] = sinc(two_w * (j - k));
+    a[j][kSincTaps] = sinc(two_w * (fraction - (j - 3)));
+  }
+  // Gaussian elimination; the matrix is symmetric positive definite, so no
+  // pivoting is needed.
+  for (int p = 0; p < kSincTaps; ++p) {
+    for (int r = p + 1; r < kSincTaps; ++r) {
+      const double f = a[r][p] / a[p][p];
+      for (int k = p; k <= kSincTaps; ++k) a[r][k] -= f * a[p][k];
+    }
+  }
+  for (int p = kSincTaps - 1; p >= 0; --p) {
+    double v = a[p][kSincTaps];
+    for (int k = p + 1; k < kSincTaps; ++k) v -= a[p][k] * c[static_cast<size_t>(k)];
+    c[static_cast<size_t>(p)] = v / a[p][p];
+  }
+  return c;
+}
+
 korvane::Result<Resampler> Resampler::create(const SampleGrid& input, const SampleGrid& output) {
   if (korvane::Status s = check_grid(input, "input"); !s) return korvane::Failure{s.error()};
   if (korvane::Status s = check_grid(output, "output"); !s) return korvane::Failure{s.error()};
-
   Resampler r;
   r.input_ = input;
   r.output_ = output;
-  const double ratio =
-      static_cast<double>(output.interval_us) / static_cast<double>(input.interval_us);
-  r.cutoff_ = ratio > 1.0 ? kAntiAliasFraction / ratio : 1.0;
-  // Half-width of the kernel in input samples: kLobes zero crossings of the
-  // (possibly widened) sinc.
-  const double reach = kLobes / r.cutoff_;
-  r.half_ = std::max(1, static_cast<int>(std::ceil(reach)));
-  r.taps_ = 2 * r.half_;
-
-  const int64_t g = std::gcd(input.interval_us, output.interval_us);
-  const int64_t full_period = input.interval_us / g;
-  r.period_ = static_cast<int>(std::min<int64_t>(full_period, output.count));
-  r.step_ = output.interval_us / g;  // input samples between outputs j and j + full_period
-
-  r.first_tap_.resize(static_cast<size_t>(r.period_));
-  r.weights_.assign(static_cast<size_t>(r.period_) * static_cast<size_t>(r.taps_), 0.0f);
-  const double window_norm = bessel_i0(kKaiserBeta);
-  std::vector<double> row(static_cast<size_t>(r.taps_));
-  for (int p = 0; p < r.period_; ++p) {
-    // Position of output sample p in input samples: base + rem / interval.
-    const int64_t offset = output.start_us - input.start_us + p * output.interval_us;
-    const int64_t base = floor_div(offset, input.interval_us);
-    const int64_t rem = offset - base * input.interval_us;
-    const double frac = static_cast<double>(rem) / static_cast<double>(input.interval_us);
-    r.first_tap_[static_cast<size_t>(p)] = base - r.half_ + 1;
-
-    float* out_row = r.weights_.data() + static_cast<size_t>(p) * static_cast<size_t>(r.taps_);
-    if (rem == 0 && r.cutoff_ == 1.0) {
-      // On an input sample with the full band kept: the sample itself, exactly.
-      out_row[r.half_ - 1] = 1.0f;
-      continue;
-    }
-    double sum = 0.0;
-    for (int t = 0; t < r.taps_; ++t) {
-      const double tau = static_cast<double>(r.half_ - 1 - t) + frac;  // input samples
-      double w = 0.0;
-      if (std::fabs(tau) < reach) {
-        const double u = tau / reach;
-        const double window = bessel_i0(kKaiserBeta * std::sqrt(1.0 - u * u)) / window_norm;
-        w = r.cutoff_ * sinc(r.cutoff_ * tau) * window;
-      }
-      row[static_cast<size_t>(t)] = w;
-      sum += w;
-    }
-    for (int t = 0; t < r.taps_; ++t) {
-      out_row[t] = static_cast<float>(row[static_cast<size_t>(t)] / sum);
+  r.table_.resize(static_cast<size_t>(kSincSteps + 1) * kSincTaps);
+  for (int step = 0; step <= kSincSteps; ++step) {
+    const std::array<double, kSincTaps> c =
+        sinc8_coefficients(static_cast<double>(step) / kSincSteps);
+    for (int j = 0; j < kSincTaps; ++j) {
+      r.table_[static_cast<size_t>(step * kSincTaps + j)] = static_cast<float>(c[static_cast<size_t>(j)]);
     }
   }
   return r;
 }
 
-double Resampler::cutoff_hz() const {
-  return cutoff_ * 0.5 / (static_cast<double>(input_.interval_us) * 1e-6);
-}
-
 void Resampler::apply(std::span<const float> in, std::span<float> out) const {
   const int64_t n_in = static_cast<int64_t>(std::min<size_t>(in.size(), input_.count));
   const size_t n_out = std::min<size_t>(out.size(), static_cast<size_t>(output_.count));
-  const size_t taps = static_cast<size_t>(taps_);
   for (size_t j = 0; j < n_out; ++j) {
-    const size_t p = j % static_cast<size_t>(period_);
-    const int64_t q = static_cast<int64_t>(j / static_cast<size_t>(period_));
-    const int64_t first = first_tap_[p] + q * step_;
-    const float* w = weights_.data() + p * taps;
+    // Position of output sample j in input samples: base + rem / interval.
+    const int64_t offset =
+        output_.start_us - input_.start_us + static_cast<int64_t>(j) * output_.interval_us;
+    const int64_t base = floor_div(offset, input_.interval_us);
+    const int64_t rem = offset - base * input_.interval_us;
+    // The nearest tabulated step, halves up.
+    const int64_t step = (2 * rem * kSincSteps + input_.interval_us) / (2 * input_.interval_us);
+    const float* c = table_.data() + step * kSincTaps;
+    const int64_t first = base - 3;
     // Taps t in [lo, hi) fall inside the input.
-    const int64_t lo = std::clamp<int64_t>(-first, 0, static_cast<int64_t>(taps));
-    const int64_t hi = std::clamp<int64_t>(n_in - first, 0, static_cast<int64_t>(taps));
+    const int64_t lo = std::clamp<int64_t>(-first, 0, kSincTaps);
+    const int64_t hi = std::clamp<int64_t>(n_in - first, 0, kSincTaps);
     float acc = 0.0f;
-    for (int64_t t = lo; t < hi; ++t) acc += w[t] * in[static_cast<size_t>(first + t)];
+    for (int64_t t = lo; t < hi; ++t) acc += c[t] * in[static_cast<size_t>(first + t)];
     out[j] = acc;
   }
 }

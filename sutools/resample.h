@@ -1,22 +1,26 @@
 #pragma once
-// Band-limited resampling of a trace onto another time grid, for suresamp.
+// Resampling of a trace onto another time grid, for suresamp: 8-point sinc
+// interpolation, as Seismic Unix's suresamp does it.
 //
 // Conventions:
 //  - times are whole microseconds: a grid is `count` samples, the first at
 //    `start_us`, then one every `interval_us` (the SU header holds dt in
 //    microseconds and delrt in milliseconds, so every grid a tool meets is
 //    exact in microseconds and no rounding accumulates along a trace);
-//  - each output sample is a windowed-sinc interpolation of the input
-//    (Kaiser window, kLobes zero crossings of the sinc on either side);
-//  - when the output interval is longer than the input's, the same kernel is
-//    widened into a low-pass filter cut at kAntiAliasFraction of the output
-//    Nyquist frequency, so that nothing above the new Nyquist folds back;
-//    otherwise it keeps the whole input band;
-//  - the kernel is scaled to a gain of exactly 1 at zero frequency;
-//  - input samples outside the trace count as 0: output times beyond the
-//    input record are 0, and output samples within a kernel's half-width of
-//    either end of the input are tapered by that padding.
+//  - an output sample at input position i + d (i whole, 0 <= d < 1) is
+//    sum over j = 0..7 of c_j(d) x in[i - 3 + j]; the coefficients are the
+//    least-squares best approximation of a delay by d for frequencies up to
+//    kSincBand of the input Nyquist frequency (0.066 + 0.265 ln 8 = 0.617,
+//    the band of the 8-point interpolator), tabulated for d in steps of
+//    1/512 and taken at the nearest step;
+//  - there is no anti-alias filter: a longer output interval folds what lies
+//    above its Nyquist frequency back, so filter first where that matters;
+//  - an output time on an input sample is that sample exactly (d = 0);
+//  - input samples outside the trace count as 0, so only output times
+//    within 4 input samples of either end of the input see the padding, and
+//    those beyond the input record are 0.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,9 +29,9 @@
 
 namespace sutools {
 
-inline constexpr int kLobes = 10;
-inline constexpr double kKaiserBeta = 6.0;
-inline constexpr double kAntiAliasFraction = 0.8;
+inline constexpr int kSincTaps = 8;
+inline constexpr int kSincSteps = 512;  // table rows are d = 0, 1/512, ..., 1
+inline constexpr double kSincBand = 0.617;
 
 struct SampleGrid {
   int count = 0;            // samples, at least 1
@@ -37,6 +41,9 @@ struct SampleGrid {
   friend bool operator==(const SampleGrid&, const SampleGrid&) = default;
 };
 
+// The coefficients c_0 .. c_7 of a delay by `fraction` (0 to 1) input samples.
+std::array<double, kSincTaps> sinc8_coefficients(double fraction);
+
 class Resampler {
  public:
   // kInvalidArgument when a grid has no sample or an interval below 1 us.
@@ -44,9 +51,6 @@ class Resampler {
 
   const SampleGrid& input() const { return input_; }
   const SampleGrid& output() const { return output_; }
-  // Cut-off of the kernel in Hz: the input Nyquist frequency, or the
-  // anti-alias cut when the output interval is the longer.
-  double cutoff_hz() const;
 
   // `in` holds input().count samples, `out` output().count; they must not
   // overlap. Uses no memory beyond the object's tables.
@@ -57,16 +61,7 @@ class Resampler {
 
   SampleGrid input_;
   SampleGrid output_;
-  double cutoff_ = 1.0;  // kernel cut-off as a fraction of the input Nyquist frequency
-  int taps_ = 0;         // weights per output sample
-  int half_ = 0;         // taps_ / 2: input samples taken on either side
-  // Output samples j and j + period_ have the same fractional position
-  // between input samples, so they share one row of weights; the input index
-  // of their first tap differs by step_.
-  int period_ = 1;
-  int64_t step_ = 0;
-  std::vector<int64_t> first_tap_;  // period_ values: input index of tap 0 of output j < period_
-  std::vector<float> weights_;      // period_ rows of taps_ weights
+  std::vector<float> table_;  // kSincSteps + 1 rows of kSincTaps coefficients
 };
 
 }  // namespace sutools

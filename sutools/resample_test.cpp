@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -47,8 +48,8 @@ struct SineCase {
 
 // A 20 Hz sine keeps its amplitude within 1 % and its zero crossings within
 // 0.1 ms through down- and upsampling, integer and other ratios, shifted
-// starts; so does a sine at 0.6 of the input Nyquist frequency when
-// upsampled (where a linear interpolation would be off by several %).
+// starts; so does a sine at half the input Nyquist frequency when upsampled
+// (where a linear interpolation would be off by several %).
 TEST(Resampler, SineKeepsAmplitudeAndZeroCrossings) {
   const double phase = 0.3;
   const SineCase cases[] = {
@@ -70,14 +71,14 @@ TEST(Resampler, SineKeepsAmplitudeAndZeroCrossings) {
       {.name = "same interval, output between input samples",
        .in = {.count = 1000, .interval_us = 1000, .start_us = 0},
        .out = {.count = 900, .interval_us = 1000, .start_us = 500}},
-      {.name = "300 Hz up 1 ms to 0.25 ms",
+      {.name = "250 Hz up 1 ms to 0.25 ms",
        .in = {.count = 1000, .interval_us = 1000, .start_us = 0},
        .out = {.count = 4000, .interval_us = 250, .start_us = 0},
-       .hz = 300.0},
-      {.name = "300 Hz, same interval, between input samples",
+       .hz = 250.0},
+      {.name = "250 Hz, same interval, between input samples",
        .in = {.count = 1000, .interval_us = 1000, .start_us = 0},
        .out = {.count = 900, .interval_us = 1000, .start_us = 500},
-       .hz = 300.0},
+       .hz = 250.0},
   };
   for (const SineCase& row : cases) {
     SCOPED_TRACE(row.name);
@@ -118,37 +119,45 @@ TEST(Resampler, SineKeepsAmplitudeAndZeroCrossings) {
   }
 }
 
-// Frequencies above the new Nyquist frequency must not fold back into the
-// band: 700 Hz sampled at 0.25 ms would alias to 300 Hz at 1 ms.
-TEST(Resampler, DownsamplingRemovesWhatWouldAlias) {
+// No filter is hidden in the resampling: 0.25 ms to 1 ms keeps every fourth
+// sample exactly, the first ones included (no taper toward the padding), and
+// what lies above the new Nyquist frequency folds back as in any decimation.
+TEST(Resampler, DecimationKeepsSamplesExactly) {
   const SampleGrid in{.count = 4000, .interval_us = 250, .start_us = 0};
   const SampleGrid out{.count = 1000, .interval_us = 1000, .start_us = 0};
-  const std::vector<float> y = run(in, out, sine(in, 700.0, 0.1));
-  double worst = 0.0;
-  for (int j = 0; j < out.count; ++j) {
-    if (interior(in, out, j)) worst = std::max(worst, std::fabs(double{y[static_cast<size_t>(j)]}));
+  for (const double hz : {20.0, 700.0}) {
+    SCOPED_TRACE(hz);
+    const std::vector<float> x = sine(in, hz, 0.3);
+    const std::vector<float> y = run(in, out, x);
+    for (int j = 0; j < out.count; ++j) {
+      ASSERT_EQ(y[static_cast<size_t>(j)], x[static_cast<size_t>(4 * j)]) << "sample " << j;
+    }
   }
-  EXPECT_LT(worst, 0.01);
-
-  // Well inside the new band, 200 Hz passes.
-  const std::vector<float> z = run(in, out, sine(in, 200.0, 0.1));
-  double err = 0.0;
-  for (int j = 0; j < out.count; ++j) {
-    if (!interior(in, out, j)) continue;
-    const double want = std::sin(2 * std::numbers::pi * 200.0 * time_s(out, j) + 0.1);
-    err = std::max(err, std::fabs(z[static_cast<size_t>(j)] - want));
-  }
-  EXPECT_LT(err, 0.01);
 }
 
-TEST(Resampler, CutoffIsInputNyquistOrEightTenthsOfOutputNyquist) {
-  auto up = Resampler::create({.count = 10, .interval_us = 1000, .start_us = 0},
-                              {.count = 40, .interval_us = 250, .start_us = 0});
-  auto down = Resampler::create({.count = 40, .interval_us = 250, .start_us = 0},
-                                {.count = 10, .interval_us = 1000, .start_us = 0});
-  ASSERT_TRUE(up && down);
-  EXPECT_DOUBLE_EQ(up->cutoff_hz(), 500.0);
-  EXPECT_DOUBLE_EQ(down->cutoff_hz(), 400.0);
+// The coefficients of a delay: a whole sample is that sample; the delays d
+// and 1 - d mirror each other; the gain at zero frequency is 1 within the
+// accuracy of the 8-point interpolator.
+TEST(Resampler, SincCoefficients) {
+  const std::array<double, kSincTaps> zero = sinc8_coefficients(0.0);
+  EXPECT_EQ(zero, (std::array<double, kSincTaps>{0, 0, 0, 1, 0, 0, 0, 0}));
+  for (const double d : {0.1, 0.25, 0.5, 0.8}) {
+    SCOPED_TRACE(d);
+    const std::array<double, kSincTaps> c = sinc8_coefficients(d);
+    const std::array<double, kSincTaps> mirror = sinc8_coefficients(1.0 - d);
+    double sum = 0.0;
+    for (int j = 0; j < kSincTaps; ++j) {
+      EXPECT_NEAR(c[static_cast<size_t>(j)], mirror[static_cast<size_t>(kSincTaps - 1 - j)], 1e-9);
+      sum += c[static_cast<size_t>(j)];
+    }
+    EXPECT_NEAR(sum, 1.0, 0.005);
+    // The two nearest samples weigh most, the nearer one more.
+    EXPECT_GT(c[3], 0.0);
+    EXPECT_GT(c[4], 0.0);
+    if (d < 0.5) {
+      EXPECT_GT(c[3], c[4]);
+    }
+  }
 }
 
 // On the input grid the samples are copied bit for bit; a whole-sample shift
@@ -172,7 +181,8 @@ TEST(Resampler, SameGridCopiesAndWholeShiftsMoveSamples) {
   EXPECT_EQ(beyond, std::vector<float>(3, 0.0f));
 }
 
-// A constant keeps its value (gain 1 at zero frequency) whatever the ratio.
+// A constant keeps its value (gain 1 at zero frequency, within the accuracy
+// of the 8-point interpolator) whatever the ratio.
 TEST(Resampler, ConstantKeepsItsValue) {
   struct Row {
     const char* name;
@@ -192,7 +202,7 @@ TEST(Resampler, ConstantKeepsItsValue) {
     const std::vector<float> y = run(in, out, std::vector<float>(2000, 3.5f));
     for (int j = 0; j < out.count; ++j) {
       if (!interior(in, out, j)) continue;
-      ASSERT_NEAR(y[static_cast<size_t>(j)], 3.5, 1e-5) << j;
+      ASSERT_NEAR(y[static_cast<size_t>(j)], 3.5, 3.5 * 0.005) << j;
     }
   }
 }

@@ -2,9 +2,10 @@
 
 #include <segyio/segy.h>
 
+#include "sutools/header_keys.h"
+
 #include <algorithm>
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -23,20 +24,6 @@ uint32_t load_u32(const uint8_t* p, ByteOrder order) {
 uint16_t load_u16(const uint8_t* p, ByteOrder order) {
   if (order == ByteOrder::kBigEndian) return static_cast<uint16_t>((p[0] << 8) | p[1]);
   return static_cast<uint16_t>((p[1] << 8) | p[0]);
-}
-
-void store_u32(uint8_t* p, uint32_t v, ByteOrder order) {
-  if (order == ByteOrder::kBigEndian) {
-    p[0] = static_cast<uint8_t>(v >> 24);
-    p[1] = static_cast<uint8_t>(v >> 16);
-    p[2] = static_cast<uint8_t>(v >> 8);
-    p[3] = static_cast<uint8_t>(v);
-  } else {
-    p[3] = static_cast<uint8_t>(v >> 24);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[0] = static_cast<uint8_t>(v);
-  }
 }
 
 // Copies a word of `bytes` bytes, reversing it when the two sides differ in
@@ -226,40 +213,167 @@ bool is_integer_format(SampleFormat format) {
          format == SampleFormat::kInt8;
 }
 
+namespace {
+
+// The conversions below are written as straight-line integer and float
+// arithmetic with selects instead of branches, so that the loops over a block
+// of samples vectorise (SSE2 on any x86-64).
+
+// The block loops are compiled twice, for AVX2 (twice the lanes of SSE2) and
+// for any x86-64, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KORVANE_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KORVANE_VECTOR_CLONES
+#endif
+
+// All ones when the condition holds, else 0.
+inline uint32_t mask(bool condition) {
+  return 0u - static_cast<uint32_t>(condition);
+}
+
+// IBM float bits to float bits. The 24-bit fraction converts exactly to a
+// float, whose exponent then says where its leading bit is; the hexadecimal
+// exponent is added to that. Results below the float range go through one
+// multiplication by 2^-126, which rounds them to nearest among the
+// subnormals; results above it become infinity.
+inline uint32_t ibm_bits_to_float_bits(uint32_t ibm) {
+  const uint32_t sign = ibm & 0x80000000u;
+  const auto exponent = static_cast<int32_t>((ibm >> 24) & 0x7F);
+  const uint32_t fraction = ibm & 0xFFFFFFu;
+  const uint32_t fraction_bits = std::bit_cast<uint32_t>(static_cast<float>(static_cast<int32_t>(fraction)));
+  // fraction x 2^-24 x 16^(exponent - 64) = fraction x 2^scale
+  const int32_t scale = 4 * exponent - 280;
+  const int32_t biased = static_cast<int32_t>(fraction_bits >> 23) + scale;
+  const uint32_t normal = fraction_bits + (static_cast<uint32_t>(scale) << 23);
+  const uint32_t is_infinite = mask(biased >= 255);
+  const uint32_t is_normal = mask(biased >= 1) & ~is_infinite;
+  const uint32_t is_subnormal = mask(biased >= -125) & ~mask(biased >= 1);
+  // Other lanes multiply 1.0 instead: a subnormal product costs a slow
+  // microcode assist on many processors.
+  const uint32_t raised = (is_subnormal & (fraction_bits + (static_cast<uint32_t>(scale + 126) << 23))) |
+                          (~is_subnormal & 0x3F800000u);
+  const uint32_t subnormal = std::bit_cast<uint32_t>(std::bit_cast<float>(raised) * 0x1p-126f);
+  const uint32_t bits =
+      (is_infinite & 0x7F800000u) | (is_normal & normal) | (is_subnormal & subnormal);
+  return (bits & ~mask(fraction == 0)) | sign;
+}
+
+// Float bits to IBM float bits, the fraction truncated as Seismic Unix does.
+// Subnormal floats are first scaled by 2^64 (16^16), so that they have a
+// leading bit too; infinity gives the largest IBM magnitude of its sign, NaN
+// and both zeros give 0.
+inline uint32_t float_bits_to_ibm_bits(uint32_t bits) {
+  const uint32_t sign = bits & 0x80000000u;
+  const uint32_t stored_exponent = (bits >> 23) & 0xFF;
+  const bool subnormal = stored_exponent == 0;
+  // Only subnormal lanes multiply their own value (see above).
+  const uint32_t scaled = std::bit_cast<uint32_t>(
+      std::bit_cast<float>((mask(subnormal) & bits) | (~mask(subnormal) & 0x3F800000u)) * 0x1p64f);
+  const uint32_t b = (mask(subnormal) & scaled) | (~mask(subnormal) & bits);
+  const uint32_t exponent = (b >> 23) & 0xFF;
+  const uint32_t mantissa = (b & 0x7FFFFFu) | 0x800000u;
+  // |value| = mantissa x 2^(exponent - 150) = (mantissa >> shift) x 2^(4q - 280)
+  // with shift 0 to 3 making exponent + 130 + shift a multiple of 4.
+  const uint32_t shift = (2u - exponent) & 3u;
+  const uint32_t fraction = (mask(shift == 0) & mantissa) | (mask(shift == 1) & (mantissa >> 1)) |
+                            (mask(shift == 2) & (mantissa >> 2)) |
+                            (mask(shift == 3) & (mantissa >> 3));
+  const uint32_t q = ((exponent + 130 + shift) >> 2) - (mask(subnormal) & 16u);
+  const uint32_t ibm = (sign | (q << 24) | fraction) & ~mask((bits & 0x7FFFFFFFu) == 0);
+  const uint32_t not_finite = mask((bits & 0x7FFFFFu) == 0) & (sign | 0x7FFFFFFFu);
+  const uint32_t is_special = mask(stored_exponent == 255);
+  return (is_special & not_finite) | (~is_special & ibm);
+}
+
+// Reverses the bytes of every 4-byte word of `bytes` (4 x n bytes) in place.
+// Written on vectors of 4 words: the compiler does not vectorise a loop of
+// scalar byte swaps on plain x86-64 (SSE2 has no byte shuffle), but compiles
+// these shifts and masks to SSE2 instructions.
+KORVANE_VECTOR_CLONES void reverse_words(uint8_t* bytes, size_t n) {
+  using Words = uint32_t __attribute__((vector_size(16)));
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Words w;
+    std::memcpy(&w, bytes + 4 * i, sizeof w);
+    w = (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
+    std::memcpy(bytes + 4 * i, &w, sizeof w);
+  }
+  for (; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, bytes + 4 * i, 4);
+    w = __builtin_bswap32(w);
+    std::memcpy(bytes + 4 * i, &w, 4);
+  }
+}
+
+// Whether words of that byte order must be reversed on this machine.
+bool swaps(ByteOrder order) {
+  return (order == ByteOrder::kBigEndian) == (std::endian::native == std::endian::little);
+}
+
+// The words of `in` (4 x n bytes in `order`) in this machine's order, into
+// `out` (4 x n bytes).
+void native_words(const uint8_t* in, ByteOrder order, uint8_t* out, size_t n) {
+  if (in != out) std::memmove(out, in, 4 * n);
+  if (swaps(order)) reverse_words(out, n);
+}
+
+// Samples are converted in place in `words`: 4-byte words, read and written
+// through memcpy so that floats and IBM words may share the buffer.
+KORVANE_VECTOR_CLONES void ibm_words_to_float_words(uint8_t* __restrict words, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, words + 4 * i, 4);
+    w = ibm_bits_to_float_bits(w);
+    std::memcpy(words + 4 * i, &w, 4);
+  }
+}
+
+// Returns the number of NaN and infinite samples.
+KORVANE_VECTOR_CLONES int64_t float_words_to_ibm_words(uint8_t* __restrict words, size_t n) {
+  int64_t not_finite = 0;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, words + 4 * i, 4);
+    not_finite += ((w >> 23) & 0xFF) == 0xFF ? 1 : 0;
+    w = float_bits_to_ibm_bits(w);
+    std::memcpy(words + 4 * i, &w, 4);
+  }
+  return not_finite;
+}
+
+int64_t count_not_finite(const float* __restrict samples, size_t n) {
+  int64_t not_finite = 0;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, samples + i, 4);
+    not_finite += ((w >> 23) & 0xFF) == 0xFF ? 1 : 0;
+  }
+  return not_finite;
+}
+
+}  // namespace
+
 float ibm_to_float(uint32_t ibm) {
-  const bool negative = (ibm >> 31) != 0;
-  const int exponent = static_cast<int>((ibm >> 24) & 0x7F);
-  const uint32_t fraction = ibm & 0xFFFFFF;
-  if (fraction == 0) return negative ? -0.0f : 0.0f;
-  // fraction x 2^-24 x 16^(exponent - 64), exact in a double.
-  const double magnitude = std::ldexp(static_cast<double>(fraction), 4 * (exponent - 64) - 24);
-  const float value = magnitude > FLT_MAX ? INFINITY : static_cast<float>(magnitude);
-  return negative ? -value : value;
+  return std::bit_cast<float>(ibm_bits_to_float_bits(ibm));
 }
 
 uint32_t float_to_ibm(float value) {
-  if (std::isnan(value)) return 0;
-  const uint32_t sign = std::signbit(value) ? 0x80000000u : 0u;
-  if (std::isinf(value)) return sign | 0x7FFFFFFFu;
-  if (value == 0.0f) return 0;
-  int binary_exponent = 0;
-  const double fraction = std::frexp(std::fabs(static_cast<double>(value)), &binary_exponent);
-  // |value| = fraction x 2^binary_exponent with fraction in [0.5, 1); the
-  // hexadecimal exponent q makes the IBM fraction fraction x 2^-shift fall in
-  // [1/16, 1).
-  const int t = binary_exponent + 3;
-  const int q = t >= 0 ? t / 4 : -((-t + 3) / 4);
-  const int shift = 4 * q - binary_exponent;
-  uint32_t mantissa = static_cast<uint32_t>(fraction * 16777216.0);  // exact: 24 bits at most
-  if (shift > 0) {
-    const uint32_t rest = mantissa & ((1u << shift) - 1);
-    const uint32_t half = 1u << (shift - 1);
-    mantissa >>= shift;
-    // Below 2^(24 - shift) before rounding, so rounding never needs a 25th bit.
-    if (rest > half || (rest == half && (mantissa & 1u) != 0)) ++mantissa;
-  }
-  const auto exponent = static_cast<uint32_t>(q + 64);
-  return sign | (exponent << 24) | mantissa;
+  return float_bits_to_ibm_bits(std::bit_cast<uint32_t>(value));
+}
+
+void ibm_to_floats(std::span<const uint8_t> bytes, ByteOrder order, std::span<float> out) {
+  auto* words = reinterpret_cast<uint8_t*>(out.data());
+  native_words(bytes.data(), order, words, out.size());
+  ibm_words_to_float_words(words, out.size());
+}
+
+int64_t floats_to_ibm(std::span<const float> samples, ByteOrder order, std::span<uint8_t> bytes) {
+  std::memcpy(bytes.data(), samples.data(), samples.size_bytes());
+  const int64_t not_finite = float_words_to_ibm_words(bytes.data(), samples.size());
+  if (swaps(order)) reverse_words(bytes.data(), samples.size());
+  return not_finite;
 }
 
 void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> bytes,
@@ -269,17 +383,13 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
   const double weight = decoding.weight;
   switch (decoding.format) {
     case SampleFormat::kIbmFloat:
-      for (float& v : out) {
-        const uint32_t bits = load_u32(p, order);
-        v = decoding.convert_ibm ? ibm_to_float(bits) : std::bit_cast<float>(bits);
-        p += 4;
+      if (decoding.convert_ibm) {
+        ibm_to_floats(bytes, order, out);
+        break;
       }
-      break;
+      [[fallthrough]];
     case SampleFormat::kIeeeFloat:
-      for (float& v : out) {
-        v = std::bit_cast<float>(load_u32(p, order));
-        p += 4;
-      }
+      native_words(p, order, reinterpret_cast<uint8_t*>(out.data()), out.size());
       break;
     case SampleFormat::kInt32:
       for (float& v : out) {
@@ -304,15 +414,10 @@ void decode_samples(const SampleDecoding& decoding, std::span<const uint8_t> byt
 
 int64_t encode_samples(SampleFormat format, ByteOrder order, std::span<const float> samples,
                        std::span<uint8_t> bytes) {
-  int64_t not_finite = 0;
-  uint8_t* p = bytes.data();
-  const bool ibm = format == SampleFormat::kIbmFloat;
-  for (float v : samples) {
-    if (!std::isfinite(v)) ++not_finite;
-    store_u32(p, ibm ? float_to_ibm(v) : std::bit_cast<uint32_t>(v), order);
-    p += 4;
-  }
-  return not_finite;
+  if (format == SampleFormat::kIbmFloat) return floats_to_ibm(samples, order, bytes);
+  std::memcpy(bytes.data(), samples.data(), samples.size_bytes());
+  if (swaps(order)) reverse_words(bytes.data(), samples.size());
+  return count_not_finite(samples.data(), samples.size());
 }
 
 // ---------------------------------------------------------------------------
@@ -322,19 +427,22 @@ void segy_to_su_header(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, Byt
                        korvane::TraceHeader& su) {
   std::span<uint8_t, korvane::kTraceHeaderBytes> out = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
+    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
     copy_word(segy.data() + word.offset, out.data() + word.offset, word.bytes, order);
   }
-  // Bytes 236 to 239 belong to no word and pass as they are.
-  std::memcpy(out.data() + 236, segy.data() + 236, 4);
+  std::memcpy(out.data() + kSwappedHeaderBytes, segy.data() + kSwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
 }
 
 void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
                        std::span<uint8_t, kSegyTraceHeaderBytes> segy) {
   std::span<const uint8_t, korvane::kTraceHeaderBytes> in = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
+    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
     copy_word(in.data() + word.offset, segy.data() + word.offset, word.bytes, order);
   }
-  std::memcpy(segy.data() + 236, in.data() + 236, 4);
+  std::memcpy(segy.data() + kSwappedHeaderBytes, in.data() + kSwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
 }
 
 int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
@@ -343,11 +451,6 @@ int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrde
 
 int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
   return static_cast<int16_t>(load_u16(segy.data() + 168, order));
-}
-
-void clear_unassigned_area(korvane::TraceHeader& su) {
-  std::span<uint8_t, korvane::kTraceHeaderBytes> bytes = su.bytes();
-  std::fill(bytes.begin() + kUnassignedAreaOffset, bytes.end(), uint8_t{0});
 }
 
 // ---------------------------------------------------------------------------

@@ -17,11 +17,13 @@
 //    machines being little-endian) swaps bytes, so the file is big-endian;
 //    endian=1 copies them, so the file is little-endian like the SU data;
 //  - the trace header shares the first 180 bytes (words 1 to 71) with the SU
-//    header; bytes 180 to 235 carry SEG-Y revision 1 fields in a SEG-Y file and
-//    the SU words 72 to 90 (the suite's own words among them) in an SU file.
-//    Both directions convert every SU word in place at its own width, so SU
-//    headers survive segywrite | segyread unchanged, while the revision 1
-//    fields of a foreign file arrive as leftovers that segyclean zeroes;
+//    header; bytes 180 to 239 carry SEG-Y revision 1 fields in a SEG-Y file
+//    and the SU words 72 to 90 (the suite's own words among them) in an SU
+//    file. As in Seismic Unix, only the words it defines (bytes 0 to 209, up
+//    to `mark`) are byte-swapped; bytes 210 to 239 are copied as they stand,
+//    so SU headers survive segywrite | segyread unchanged in either byte
+//    order, while the revision 1 fields of a foreign file arrive as leftovers
+//    that segyclean zeroes where Seismic Unix keeps its words (180 to 209);
 //  - IBM floats (format 1) are converted here and not by libsegyio, whose 1.8
 //    conversion misreads unnormalised IBM numbers and those beyond the IEEE
 //    range.
@@ -74,10 +76,18 @@ bool is_integer_format(SampleFormat format);
 // fraction whatever the exponent. Unnormalised fractions are read as they
 // stand.
 float ibm_to_float(uint32_t ibm);
-// Float to the nearest IBM float (halves to even); every finite float fits.
-// IBM floats know no infinity or NaN: +-inf give the largest IBM magnitude of
-// that sign, NaN gives 0 (encode_samples counts them).
+// Float to IBM float, the fraction truncated toward zero as Seismic Unix
+// writes it; every finite float fits. IBM floats know no infinity or NaN:
+// +-inf give the largest IBM magnitude of that sign, NaN gives 0
+// (encode_samples counts them).
 uint32_t float_to_ibm(float value);
+
+// The same conversions over a block of samples, branch-free so that they
+// vectorise: `bytes` holds 4 x out.size() (samples.size()) bytes of IBM
+// floats in `order`. floats_to_ibm returns the number of samples that were
+// NaN or infinite.
+void ibm_to_floats(std::span<const uint8_t> bytes, ByteOrder order, std::span<float> out);
+int64_t floats_to_ibm(std::span<const float> samples, ByteOrder order, std::span<uint8_t> bytes);
 
 struct SampleDecoding {
   SampleFormat format = SampleFormat::kIbmFloat;
@@ -113,10 +123,11 @@ void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
 int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order);
 int segy_trace_weighting(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order);
 
-// First byte of the area of an SU header that segyclean zeroes: bytes 180 to
-// 239, words 72 to 90 and the 4 bytes after them.
+// The area of an SU header that segyclean zeroes: bytes 180 to 209, the
+// words d1 to mark. Bytes 210 to 239 (the suite's words, `fbp` among them)
+// are kept.
 inline constexpr size_t kUnassignedAreaOffset = 180;
-void clear_unassigned_area(korvane::TraceHeader& su);
+inline constexpr size_t kUnassignedAreaEnd = 210;
 
 // ---------------------------------------------------------------------------
 // Binary header.

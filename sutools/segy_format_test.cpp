@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sutools/segy_format.h"
 
@@ -57,19 +58,21 @@ TEST(IbmFloat, KnownFloatsToPatterns) {
       {.name = "one", .value = 1.0f, .ibm = 0x41100000u},
       {.name = "zero", .value = 0.0f, .ibm = 0},
       {.name = "negative zero", .value = -0.0f, .ibm = 0},
-      {.name = "0.1 rounds to nearest", .value = 0.1f, .ibm = 0x4019999Au},
-      {.name = "tie goes to the even fraction",
-       .value = 4.0f + std::ldexp(1.0f, -21),
-       .ibm = 0x41400000u},
-      {.name = "tie rounds up to even",
+      // The fraction is truncated, as Seismic Unix writes it.
+      {.name = "0.1 truncated", .value = 0.1f, .ibm = 0x40199999u},
+      {.name = "-0.1 truncated toward zero", .value = -0.1f, .ibm = 0xC0199999u},
+      {.name = "half a unit dropped", .value = 4.0f + std::ldexp(1.0f, -21), .ibm = 0x41400000u},
+      {.name = "one and a half units give one",
        .value = 4.0f + 3 * std::ldexp(1.0f, -21),
-       .ibm = 0x41400002u},
-      {.name = "rounding up to the next power of two",
+       .ibm = 0x41400001u},
+      {.name = "just below a power of two stays below",
        .value = std::nextafter(2.0f, 0.0f),
-       .ibm = 0x41200000u},
+       .ibm = 0x411FFFFFu},
       {.name = "just below a power of 16 is exact",
        .value = std::nextafter(16.0f, 0.0f),
        .ibm = 0x41FFFFFFu},
+      {.name = "smallest normal float", .value = FLT_MIN, .ibm = 0x21400000u},
+      {.name = "largest subnormal", .value = std::nextafter(FLT_MIN, 0.0f), .ibm = 0x213FFFFFu},
       {.name = "largest float", .value = FLT_MAX, .ibm = 0x60FFFFFFu},
       {.name = "smallest subnormal", .value = std::ldexp(1.0f, -149), .ibm = 0x1B800000u},
       {.name = "infinity", .value = INFINITY, .ibm = 0x7FFFFFFFu},
@@ -83,15 +86,87 @@ TEST(IbmFloat, KnownFloatsToPatterns) {
 }
 
 TEST(IbmFloat, RoundTripStaysWithinIbmPrecision) {
-  // Half a unit of the last place of a fraction whose first hex digit is 1.
-  const double bound = std::ldexp(1.0, -21);
+  // One unit of the last place of a fraction whose first hex digit is 1
+  // (the fraction is truncated), never above the value.
+  const double bound = std::ldexp(1.0, -20);
   uint32_t state = 12345;
   for (int i = 0; i < 20000; ++i) {
     state = state * 1664525u + 1013904223u;
     const float x = std::bit_cast<float>((state & 0x807FFFFFu) | (((state >> 23) % 254 + 1) << 23));
     const float back = ibm_to_float(float_to_ibm(x));
     ASSERT_LE(std::fabs(static_cast<double>(back) - x), bound * std::fabs(x)) << x;
+    ASSERT_LE(std::fabs(back), std::fabs(x)) << x;
   }
+}
+
+// The value of an IBM pattern worked out in double arithmetic, where it is
+// exact, then rounded once to a float.
+float ibm_reference(uint32_t ibm) {
+  const double magnitude =
+      std::ldexp(static_cast<double>(ibm & 0xFFFFFF), 4 * static_cast<int>((ibm >> 24) & 0x7F) - 280);
+  const float value = magnitude > FLT_MAX ? INFINITY : static_cast<float>(magnitude);
+  return (ibm >> 31) != 0 ? -value : value;
+}
+
+// The IBM pattern of a finite float, the fraction truncated, from frexp.
+uint32_t ibm_truncated_reference(float x) {
+  if (x == 0.0f) return 0;
+  int e = 0;
+  const double fraction = std::frexp(std::fabs(static_cast<double>(x)), &e);
+  const int q = (e + 3 + 400) / 4 - 100;  // ceil(e / 4) for any sign
+  const auto mantissa = static_cast<uint32_t>(std::ldexp(fraction, 24 - (4 * q - e)));
+  return (std::signbit(x) ? 0x80000000u : 0u) | (static_cast<uint32_t>(q + 64) << 24) | mantissa;
+}
+
+TEST(IbmFloat, BlockConversionsMatchExactArithmetic) {
+  // Random patterns over every exponent, in blocks of an odd length so that
+  // the vector loops' tails run too, in both byte orders.
+  constexpr size_t kCount = 100003;
+  std::vector<uint32_t> ibm(kCount);
+  std::vector<float> floats(kCount);
+  uint32_t state = 987654321;
+  for (size_t i = 0; i < kCount; ++i) {
+    state = state * 1664525u + 1013904223u;
+    ibm[i] = state;
+    const uint32_t r = state * 2654435761u;
+    // Every float class: subnormals (exponent field 0) are drawn often.
+    floats[i] = std::bit_cast<float>((r & 0x807FFFFFu) | ((state >> 8) % 255 == 0 ? 0u : (state >> 8) % 255) << 23);
+  }
+  for (const ByteOrder order : {ByteOrder::kBigEndian, ByteOrder::kLittleEndian}) {
+    SCOPED_TRACE(order == ByteOrder::kBigEndian ? "big-endian" : "little-endian");
+    std::vector<uint8_t> bytes(4 * kCount);
+    for (size_t i = 0; i < kCount; ++i) {
+      for (int b = 0; b < 4; ++b) {
+        const int byte = order == ByteOrder::kBigEndian ? 3 - b : b;
+        bytes[4 * i + static_cast<size_t>(b)] = static_cast<uint8_t>(ibm[i] >> (8 * byte));
+      }
+    }
+    std::vector<float> out(kCount);
+    ibm_to_floats(bytes, order, out);
+    for (size_t i = 0; i < kCount; ++i) {
+      ASSERT_EQ(std::bit_cast<uint32_t>(out[i]), std::bit_cast<uint32_t>(ibm_reference(ibm[i])))
+          << std::hex << ibm[i];
+    }
+    std::vector<uint8_t> written(4 * kCount);
+    EXPECT_EQ(floats_to_ibm(floats, order, written), 0);
+    for (size_t i = 0; i < kCount; ++i) {
+      uint32_t got = 0;
+      for (int b = 0; b < 4; ++b) {
+        const int byte = order == ByteOrder::kBigEndian ? 3 - b : b;
+        got |= static_cast<uint32_t>(written[4 * i + static_cast<size_t>(b)]) << (8 * byte);
+      }
+      ASSERT_EQ(got, ibm_truncated_reference(floats[i])) << floats[i];
+    }
+  }
+}
+
+TEST(IbmFloat, BlockCountsSamplesIbmCannotHold) {
+  const std::vector<float> samples = {1.0f, INFINITY, NAN, -INFINITY, -2.0f};
+  std::vector<uint8_t> bytes(4 * samples.size());
+  EXPECT_EQ(floats_to_ibm(samples, ByteOrder::kBigEndian, bytes), 3);
+  const std::vector<uint8_t> want = {0x41, 0x10, 0, 0, 0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0xC1, 0x20, 0, 0};
+  EXPECT_EQ(bytes, want);
 }
 
 // ---------------------------------------------------------------------------

@@ -386,6 +386,21 @@ TEST(Segyread, BadInputFailsWithOneLine) {
        .args = {"endian=2"},
        .message = "must be 0 or 1",
        .traces_out = 0},
+      {.name = "ns=0 names the argument",
+       .file = good,
+       .args = {"ns=0"},
+       .message = "ns=0 must lie between 1 and 32767",
+       .traces_out = 0},
+      {.name = "ns=-1 names the argument",
+       .file = good,
+       .args = {"ns=-1"},
+       .message = "ns=-1 must lie between 1 and 32767",
+       .traces_out = 0},
+      {.name = "a trace range that is not finite",
+       .file = good,
+       .args = {"trmax=1e309"},
+       .message = "trmax",
+       .traces_out = 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -474,6 +489,11 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
     EXPECT_EQ(field16(3216), 500);
     EXPECT_EQ(field16(3224), row.format);
     EXPECT_EQ(field16(3600 + 114), ns) << "ns of trace 1";
+    // The suite's words are no SEG-Y fields: they lie in the file as in the
+    // SU header, whatever the byte order (Seismic Unix swaps none of them).
+    const auto su_tail = in[0].header.bytes().subspan(210);
+    EXPECT_EQ(segy.substr(3600 + 210, 30), std::string(su_tail.begin(), su_tail.end()))
+        << "bytes 210 to 239 of trace 1";
 
     const ToolRun rd = run("segyread",
                            {tape, "conv=" + row.conv, "endian=" + row.endian,
@@ -490,12 +510,16 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
         if (row.format == 5) {
           EXPECT_EQ(std::bit_cast<uint32_t>(y), std::bit_cast<uint32_t>(x));
         } else {
-          EXPECT_LE(std::fabs(y - x), std::ldexp(std::fabs(x), -21)) << x;
+          EXPECT_LE(std::fabs(y - x), std::ldexp(std::fabs(x), -20)) << x;
         }
       }
     }
-    EXPECT_EQ(file_bytes(dir / "b2").substr(0, 24), file_bytes(dir / "binary").substr(0, 24))
-        << "binary header read back as segyhdrs wrote it";
+    const std::string b2 = file_bytes(dir / "b2");
+    const std::string made = file_bytes(dir / "binary");
+    EXPECT_EQ(b2.substr(0, 12), made.substr(0, 12)) << "job, line, reel as segyhdrs wrote them";
+    EXPECT_EQ(b2.substr(14, 10), made.substr(14, 10)) << "interval, samples as segyhdrs wrote them";
+    EXPECT_EQ(korvane::load_le_i16(reinterpret_cast<const uint8_t*>(b2.data()) + 12), 1)
+        << "ntrpr: every trace is a record of its own here";
 
     const ToolRun c = run("segyclean", {}, dir / "back.su", dir / "clean.su");
     ASSERT_EQ(c.exit_status, 0) << c.stderr_text;
@@ -505,8 +529,11 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
       const auto a = clean[t].header.bytes();
       const auto b = in[t].header.bytes();
       EXPECT_TRUE(std::equal(a.begin(), a.begin() + 180, b.begin())) << "words 1 to 71 kept";
-      EXPECT_TRUE(std::all_of(a.begin() + 180, a.end(), [](uint8_t v) { return v == 0; }))
-          << "bytes 180 to 239 zero";
+      EXPECT_TRUE(std::all_of(a.begin() + 180, a.begin() + 210, [](uint8_t v) { return v == 0; }))
+          << "d1 to mark zero";
+      EXPECT_TRUE(std::equal(a.begin() + 210, a.end(), b.begin() + 210))
+          << "the suite's words kept";
+      EXPECT_EQ(clean[t].header.get("fbp").value(), static_cast<double>((t + 1) * 10));
       EXPECT_EQ(clean[t].samples, back[t].samples);
     }
   }
@@ -598,6 +625,17 @@ TEST(Segyhdrs, WritesHeaderFilesThatSegywriteUses) {
   EXPECT_EQ(file_bytes("header"), text) << "segyread writes the same header file back";
 }
 
+TEST(Segyhdrs, CopiesItsInputToTheStandardOutput) {
+  TempFolder dir;
+  write_su(dir / "in.su", line_of_traces(5, 30));
+  const ToolRun h = run("segyhdrs",
+                        {"hfile=" + (dir / "h").string(), "bfile=" + (dir / "b").string()},
+                        dir / "in.su", dir / "copy.su");
+  ASSERT_EQ(h.exit_status, 0) << h.stderr_text;
+  EXPECT_EQ(file_bytes(dir / "copy.su"), file_bytes(dir / "in.su"));
+  EXPECT_EQ(file_bytes(dir / "h").size(), kTextHeaderBytes);
+}
+
 TEST(Segyhdrs, ParametersAndBadInput) {
   TempFolder dir;
   const std::string hfile = "hfile=" + (dir / "h").string();
@@ -612,6 +650,17 @@ TEST(Segyhdrs, ParametersAndBadInput) {
   EXPECT_EQ(korvane::load_le_i16(reinterpret_cast<const uint8_t*>(binary.data()) + 16), 2000);
   write_bytes(dir / "empty.su", "");
   expect_one_line(run("segyhdrs", {hfile, bfile}, dir / "empty.su"), "segyhdrs", "no trace");
+  std::filesystem::remove(dir / "b");
+  ASSERT_EQ(run("segyhdrs", {hfile, bfile, "ns=500", "dt=1000"}, dir / "empty.su").exit_status, 0)
+      << "no input is needed when ns= and dt= are given";
+  EXPECT_EQ(korvane::load_le_i16(
+                reinterpret_cast<const uint8_t*>(file_bytes(dir / "b").data()) + 20),
+            500);
+  const std::string before = file_bytes(dir / "b");
+  write_bytes(dir / "cut.su", file_bytes(dir / "in.su") + "short");
+  EXPECT_NE(run("segyhdrs", {hfile, bfile, "hns=7"}, dir / "cut.su", dir / "copy.su").exit_status,
+            0);
+  EXPECT_EQ(file_bytes(dir / "b"), before) << "a bad input leaves the header files as they were";
   expect_one_line(run("segyhdrs", {hfile, bfile, "fold=70000"}, dir / "in.su"), "segyhdrs",
                   "fold=70000");
 }
@@ -631,6 +680,30 @@ TEST(Segywrite, DefaultHeadersWhenNoFilesAreThere) {
   EXPECT_EQ(segy[3203], 1) << "job id";
   EXPECT_EQ(segy[3221], 10);
   EXPECT_EQ(segy[3225], 1) << "IBM floats by default";
+}
+
+TEST(Segywrite, FillsTracesPerRecordWhenTheBinaryFileLeavesIt) {
+  // Two field records of 3 traces, then one of 2.
+  std::vector<TestTrace> traces;
+  for (int t = 0; t < 8; ++t) traces.push_back(make_trace(10, 1000, {{"fldr", 7 + t / 3}}));
+  TempFolder dir;
+  write_su(dir / "in.su", traces);
+  const std::string tape = "tape=" + (dir / "out.sgy").string();
+  const std::string h = "hfile=" + (dir / "h").string();
+  const std::string b = "bfile=" + (dir / "b").string();
+  auto ntrpr = [&dir](size_t trace_bytes, size_t traces_written) {
+    const std::string segy = file_bytes(dir / "out.sgy");
+    EXPECT_EQ(segy.size(), kReelHeaderBytes + traces_written * trace_bytes);
+    return (static_cast<uint8_t>(segy[3212]) << 8) | static_cast<uint8_t>(segy[3213]);
+  };
+  const size_t trace_bytes = 240 + 40;
+  ASSERT_EQ(run("segywrite", {tape, h, b}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 8), 3) << "the traces of the first record";
+  ASSERT_EQ(run("segywrite", {tape, h, b, "trmin=7"}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 2), 2) << "the first record written";
+  ASSERT_EQ(run("segyhdrs", {h, b, "ntrpr=48"}, dir / "in.su").exit_status, 0);
+  ASSERT_EQ(run("segywrite", {tape, h, b}, dir / "in.su").exit_status, 0);
+  EXPECT_EQ(ntrpr(trace_bytes, 8), 48) << "a value of the binary file is kept";
 }
 
 TEST(Segywrite, TraceRange) {

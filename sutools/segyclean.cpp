@@ -1,7 +1,9 @@
-// segyclean: zeroes the unassigned end of every SU trace header, where
-// segyread leaves the SEG-Y revision 1 fields of the file it read.
+// segyclean: zeroes the words d1 to mark of every SU trace header, where
+// segyread leaves SEG-Y revision 1 fields of the file it read.
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "shared/su_stream.h"
 #include "sutools/segy_format.h"
@@ -22,19 +24,21 @@ constexpr std::string_view kSelfdoc =
     " Notes:\n"
     " SEG-Y files written by other programs use trace header bytes 181-240 for\n"
     " their own fields (coordinates, inline and crossline numbers, units), which\n"
-    " segyread passes on unchanged. SU and this suite keep their own words there\n"
-    " (d1, f1, d2, f2, ungpow, unscale, ntr, mark, the velocities, thicknesses,\n"
-    " first-break pick and stations), so segyclean sets bytes 181-240 of every\n"
-    " trace to zero. Bytes 1-180 and the samples pass unchanged.\n";
+    " segyread passes on unchanged. segyclean sets bytes 181-210 (d1, f1, d2,\n"
+    " f2, ungpow, unscale, ntr, mark) of every trace to zero. Bytes 211-240,\n"
+    " where this suite keeps its velocities, thicknesses, first-break pick\n"
+    " (fbp) and stations, bytes 1-180 and the samples pass unchanged.\n";
 
 int run(const ToolArgs&) {
   korvane::SuStreamReader reader(STDIN_FILENO);
   korvane::SuStreamWriter writer(STDOUT_FILENO);
-  for_each_trace(reader, [&writer](const korvane::TraceView& trace) {
-    korvane::TraceHeader header = trace.header;
-    clear_unassigned_area(header);
-    check(writer.write(header, trace.samples), "standard output");
-    return korvane::Visit::kContinue;
+  // In place in the read buffer: the samples are passed on without a copy.
+  for_each_run(reader, [&writer](korvane::TraceRun& run) {
+    for (int64_t k = 0; k < run.count; ++k) {
+      uint8_t* header = run.bytes.data() + static_cast<size_t>(k) * run.trace_bytes;
+      std::fill(header + kUnassignedAreaOffset, header + kUnassignedAreaEnd, uint8_t{0});
+    }
+    check(writer.write_run(run), "standard output");
   });
   check(writer.flush(), "standard output");
   return 0;

@@ -20,7 +20,7 @@ using namespace sutools;
 constexpr std::string_view kSelfdoc =
     " SEGYHDRS - make the SEG-Y reel header files for segywrite\n"
     "\n"
-    " segyhdrs < sudata [optional parameters]\n"
+    " segyhdrs [< sudata] [optional parameters] [> copy of sudata]\n"
     "\n"
     " Optional parameters:\n"
     " ns=              samples per trace (default: ns of the first SU trace)\n"
@@ -38,20 +38,40 @@ constexpr std::string_view kSelfdoc =
     " are 0.\n"
     "\n"
     " Notes:\n"
-    " Only the first trace is read, and only when ns= or dt= is missing. The\n"
-    " textual header holds the usual card layout with the sample interval and\n"
-    " count filled in; it may be edited as long as it keeps 40 lines. segywrite\n"
-    " turns it into EBCDIC.\n";
+    " ns= and dt= default to those of the first trace; the SU input may be left\n"
+    " out when both are given. The input is copied to the standard output\n"
+    " unless that is a terminal (send it to /dev/null when no copy is wanted).\n"
+    " The header files are written once the copy is complete. The textual\n"
+    " header holds the usual card layout with the sample interval and count\n"
+    " filled in; it may be edited as long as it keeps 40 lines. segywrite turns\n"
+    " it into EBCDIC.\n";
 
 int run(const ToolArgs& args) {
   std::optional<int64_t> ns = args.integer("ns");
   std::optional<int64_t> dt = args.integer("dt");
-  if (!ns || !dt) {
+  // As in Seismic Unix, the SU input is optional when ns= and dt= are given,
+  // and is copied to the standard output unless that is a terminal.
+  const bool has_input = ::isatty(STDIN_FILENO) == 0;
+  const bool copies = has_input && ::isatty(STDOUT_FILENO) == 0;
+  if ((!ns || !dt) && !has_input) {
+    throw ToolError("no SU traces on standard input: give ns= and dt=, or the SU file");
+  }
+  if (has_input) {
     korvane::SuStreamReader reader(STDIN_FILENO);
     std::optional<korvane::TraceView> trace = next_trace(reader);
-    if (!trace) throw ToolError("no trace on standard input (give ns= and dt=)");
-    if (!ns) ns = trace->header.ns();
-    if (!dt) dt = trace->header.dt();
+    if (!trace && (!ns || !dt)) throw ToolError("no trace on standard input (give ns= and dt=)");
+    if (trace) {
+      if (!ns) ns = trace->header.ns();
+      if (!dt) dt = trace->header.dt();
+    }
+    if (trace && copies) {
+      korvane::SuStreamWriter writer(STDOUT_FILENO);
+      check(writer.write(trace->header, trace->samples), "standard output");
+      while (std::optional<korvane::TraceView> next = next_trace(reader)) {
+        check(writer.write(next->header, next->samples), "standard output");
+      }
+      check(writer.flush(), "standard output");
+    }
   }
   if (*ns < 1 || *ns > 65535) throw ToolError("ns=" + std::to_string(*ns) + " is out of range");
   if (*dt < 0 || *dt > 65535) throw ToolError("dt=" + std::to_string(*dt) + " is out of range");

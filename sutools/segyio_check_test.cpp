@@ -146,7 +146,12 @@ TEST(SegywriteWithSegyio, SegyioReadsTheSameSamplesAndHeaders) {
       int compared = 0;
       for (const auto& [position, value] : view.headers[t]) {
         if (position == 223) {
-          EXPECT_EQ(value, 100 * static_cast<long long>(t + 1)) << "fbp at bytes 223-224";
+          // The suite's words are no SEG-Y fields: as Seismic Unix writes
+          // them, they lie in the file as in the SU header (little-endian),
+          // so a big-endian reader sees the bytes the other way round.
+          const auto fbp = static_cast<uint16_t>(100 * (t + 1));
+          EXPECT_EQ(value, static_cast<int16_t>(static_cast<uint16_t>((fbp << 8) | (fbp >> 8))))
+              << "fbp at bytes 223-224";
         }
         if (position > 180) continue;
         const korvane::HeaderWord* word = nullptr;

@@ -56,9 +56,11 @@ constexpr std::string_view kSelfdoc =
     "\n"
     " Notes:\n"
     " Trace header bytes 1-180 become the SU words of the same place. Bytes\n"
-    " 181-240 are copied into SU words 72-90 word by word, so that a file\n"
-    " written by segywrite comes back whole; in files of other programs they\n"
-    " hold SEG-Y revision 1 fields, which segyclean zeroes (segyread | segyclean).\n"
+    " 181-210 become SU words d1 to mark, swapped word by word; bytes 211-240\n"
+    " (the suite's words, fbp among them) are copied as they stand, as Seismic\n"
+    " Unix leaves them, so that a file written by segywrite comes back whole. In\n"
+    " files of other programs bytes 181-240 hold SEG-Y revision 1 fields;\n"
+    " segyclean zeroes those of bytes 181-210 (segyread | segyclean).\n"
     " Every output trace carries the ns that was read.\n"
     " Extended textual headers (SEG-Y revision 1) are passed over.\n";
 
@@ -91,6 +93,9 @@ SegyReadOptions read_options(const ToolArgs& args) {
     throw ToolError("format=" + std::to_string(o.assumed_format) + " is not 1, 2, 3, 5 or 8");
   }
   o.ns = args.integer("ns");
+  if (o.ns && (*o.ns < 1 || *o.ns > 32767)) {
+    throw ToolError("ns=" + std::to_string(*o.ns) + " must lie between 1 and 32767 (samples)");
+  }
   o.trmin = whole_number_or(args, "trmin", 1);
   o.trmax = whole_number_or(args, "trmax", o.trmax);
   if (o.trmin < 1) throw ToolError("trmin=" + std::to_string(o.trmin) + " must be 1 or more");

@@ -5,6 +5,7 @@
 
 #include <segyio/segy.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -48,7 +49,10 @@ constexpr std::string_view kSelfdoc =
     " Notes:\n"
     " The binary header always states the sample format that is written, the\n"
     " ns and dt of the first trace and no extended textual header, whatever the\n"
-    " binary file says. Trace headers keep every SU word (bytes 181-240 included).\n"
+    " binary file says; when the binary file leaves ntrpr 0 it gets the number\n"
+    " of traces of the first field record (fldr) written. Trace headers keep\n"
+    " every SU word: bytes 1-210 swapped word by word, bytes 211-240 (the suite's\n"
+    " words, fbp among them) as they stand. IBM fractions are truncated.\n"
     " The file is written under a temporary name and renamed when complete: an\n"
     " error leaves no partial tape file and an earlier file of that name intact.\n"
     " IBM floats hold no infinity or NaN: such samples are written as the largest\n"
@@ -134,6 +138,12 @@ int run(const ToolArgs& args) {
   std::vector<uint8_t> bytes(kSegyTraceHeaderBytes + 4 * static_cast<size_t>(ns));
   int64_t written = 0;
   int64_t not_finite = 0;
+  // Traces of the first field record written: the data traces per record
+  // (ntrpr) when the binary file leaves it 0.
+  const bool fills_ntrpr = binary.get(SEGY_BIN_TRACES) == 0;
+  std::optional<int32_t> first_fldr;
+  int64_t first_record_traces = 0;
+  bool first_record_done = false;
   // Writes one trace when it lies in the range; false once trmax is reached.
   auto write_trace = [&](const korvane::TraceView& t) {
     if (t.number >= o.trmin) {
@@ -144,6 +154,10 @@ int run(const ToolArgs& args) {
                                    std::span(bytes).subspan(kSegyTraceHeaderBytes));
       check_tape(out.write(bytes), o.tape.string());
       ++written;
+      const int32_t fldr = t.header.fldr();
+      if (!first_fldr) first_fldr = fldr;
+      if (fldr != *first_fldr) first_record_done = true;
+      if (!first_record_done) ++first_record_traces;
     }
     return t.number < o.trmax;
   };
@@ -156,6 +170,10 @@ int run(const ToolArgs& args) {
   if (written == 0) {
     throw ToolError("no trace to write from trace " + std::to_string(o.trmin) +
                     " on (the input has " + std::to_string(reader.traces_read()) + ")");
+  }
+  if (fills_ntrpr && binary.set(SEGY_BIN_TRACES, static_cast<int32_t>(std::min<int64_t>(
+                                                       first_record_traces, 65535)))) {
+    check_tape(out.overwrite(kTextHeaderBytes, binary.to_bytes(o.order)), o.tape.string());
   }
   check_tape(out.commit(), "cannot write the tape file");
   if (not_finite > 0) {

@@ -26,8 +26,7 @@ constexpr std::string_view kSelfdoc =
     "     none; the input headers must hold dt (the input sample interval)\n"
     "\n"
     " Optional parameters (with none, every trace passes unchanged):\n"
-    "     nt=        number of samples on output\n"
-    "                default keeps the record length: ns x tr.dt / dt, rounded\n"
+    "     nt=tr.ns   number of samples on output (rf= sets ns x rf)\n"
     "     dt=        output sample interval in seconds (default tr.dt/10^6);\n"
     "                a whole number of microseconds, at most 0.032767\n"
     "     tmin=      time of the first output sample in seconds\n"
@@ -35,12 +34,13 @@ constexpr std::string_view kSelfdoc =
     "     rf=        resampling factor: default dt=tr.dt/10^6/rf and nt=ns x rf\n"
     "\n"
     " Notes:\n"
-    " Each output sample is a Kaiser-windowed sinc interpolation of the input\n"
-    " (10 zero crossings either side). When the output interval is longer than\n"
-    " the input's, the interpolation kernel is also a low-pass filter cut at\n"
-    " 0.8 of the output Nyquist frequency, so no anti-alias filter is needed\n"
-    " beforehand. Input samples outside the trace count as zero: times beyond\n"
-    " the input record come out as zero.\n"
+    " Resampling is done by 8-coefficient sinc interpolation. There is no\n"
+    " anti-alias filter: filter the data first when the output interval is\n"
+    " longer than the input's, e.g.\n"
+    "     sufilter <data f=40,50 amps=1.,0. | suresamp nt=128 dt=.008\n"
+    " An output time on an input sample gets that sample exactly. Input\n"
+    " samples outside the trace count as zero: times beyond the input record\n"
+    " come out as zero.\n"
     "\n"
     " Trace header fields accessed: ns, dt, delrt\n"
     " Trace header fields modified: ns, dt, delrt\n";
@@ -131,11 +131,11 @@ int run(const ToolArgs& args) {
     const int64_t dt_out = output_interval(settings, dt_in, trace.number);
     if (!nt_out) {
       // Fixed by the first trace: every trace of an SU stream has one length.
-      const double kept = std::round(static_cast<double>(trace.samples.size()) *
-                                     static_cast<double>(dt_in) / static_cast<double>(dt_out));
+      // As in Seismic Unix, ns is kept, or multiplied by rf.
+      const double kept =
+          std::round(static_cast<double>(trace.samples.size()) * settings.rf.value_or(1.0));
       if (!(kept >= 1.0 && kept <= kMaxSamples)) {
-        throw ToolError("keeping the record length needs " +
-                        std::to_string(static_cast<int64_t>(kept)) +
+        throw ToolError("ns x rf gives " + std::to_string(static_cast<int64_t>(kept)) +
                         " samples; give nt= between 1 and 32767");
       }
       nt_out = static_cast<int>(kept);

@@ -70,12 +70,12 @@ struct Case {
 
 TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
   const Case cases[] = {
-      {.name = "0.25 ms to 1 ms, nt kept from the record length",
+      {.name = "0.25 ms to 1 ms: without nt, ns is kept",
        .args = {"dt=0.001"},
        .in_ns = 4000,
        .in_dt = 250,
        .in_delrt = 0,
-       .out_ns = 1000,
+       .out_ns = 4000,
        .out_dt = 1000,
        .out_delrt = 0},
       {.name = "1 ms to 0.25 ms",
@@ -111,7 +111,7 @@ TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
        .out_dt = 1000,
        .out_delrt = 100},
       {.name = "tmin defaults to delrt, which is kept",
-       .args = {"dt=0.002"},
+       .args = {"dt=0.002", "nt=500"},
        .in_ns = 1000,
        .in_dt = 1000,
        .in_delrt = 50,
@@ -180,9 +180,31 @@ TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
           ++checked;
         } else if (t < in_start - 0.03 || t > in_end + 0.03) {
           ASSERT_EQ(y[static_cast<size_t>(j)], 0.0f) << "sample " << j << " outside the record";
+          ++checked;
         }
       }
-      EXPECT_GT(checked, row.out_ns / 3);
+      EXPECT_GT(checked, row.out_ns / 2);
+    }
+  }
+}
+
+// kv16's "Resize channels" line on a record at 0.25 ms: every output sample
+// is an input sample, the first ones too (no taper, no filter).
+TEST(Suresamp, DecimationKeepsTheInputSamples) {
+  TempFolder dir;
+  const std::vector<Trace> input = sine_traces(4000, 250, 0);
+  write_su(dir / "in.su", input);
+  const auto run =
+      run_tool("suresamp", {"dt=0.001", "tmin=0", "nt=900"}, dir / "in.su", dir / "out.su");
+  ASSERT_EQ(run.exit_status, 0) << run.stderr_text;
+  auto out = korvane::SuFile::open(dir / "out.su", korvane::FileAccess::kReadOnly);
+  ASSERT_TRUE(out.has_value());
+  ASSERT_EQ(out->trace_count(), 3);
+  for (int k = 1; k <= 3; ++k) {
+    const std::vector<float> y = out->read_samples(k).value();
+    ASSERT_EQ(y.size(), 900u);
+    for (size_t j = 0; j < y.size(); ++j) {
+      ASSERT_EQ(y[j], input[static_cast<size_t>(k - 1)].samples[4 * j]) << "trace " << k << " sample " << j;
     }
   }
 }
@@ -216,7 +238,7 @@ TEST(Suresamp, BadInputOrParametersFailWithOneLine) {
       {.name = "nt beyond 32767", .args = {"nt=40000"}, .input = Input::kGood},
       {.name = "nt empty", .args = {"nt="}, .input = Input::kGood},
       {.name = "rf zero", .args = {"rf=0"}, .input = Input::kGood},
-      {.name = "kept length beyond 32767 samples", .args = {"dt=0.00001"}, .input = Input::kGood},
+      {.name = "ns x rf beyond 32767 samples", .args = {"rf=40"}, .input = Input::kGood},
   };
   for (const BadCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -2,6 +2,9 @@
 // number, or from a binary file of values.
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -165,32 +168,40 @@ void set_or_throw(korvane::TraceHeader& header, const korvane::HeaderWord& key, 
   check(set_key(header, key, value), "trace " + std::to_string(trace_number));
 }
 
+// Hands each trace's header to `edit`, in place in the run, and writes the
+// run on without copying its samples.
+void edit_headers(korvane::SuStreamReader& reader, korvane::SuStreamWriter& writer,
+                  const std::function<void(korvane::TraceHeader&, int64_t)>& edit) {
+  korvane::TraceHeader header;
+  for_each_run(reader, [&](korvane::TraceRun& run) {
+    for (int64_t k = 0; k < run.count; ++k) {
+      uint8_t* bytes = run.bytes.data() + static_cast<size_t>(k) * run.trace_bytes;
+      header = korvane::TraceHeader(
+          std::span<const uint8_t, korvane::kTraceHeaderBytes>(bytes, korvane::kTraceHeaderBytes));
+      edit(header, run.first_number + k);
+      std::copy(header.bytes().begin(), header.bytes().end(), bytes);
+    }
+    check(writer.write_run(run));
+  });
+}
+
 int run(const ToolArgs& args) {
   korvane::SuStreamReader reader(STDIN_FILENO);
   korvane::SuStreamWriter writer(STDOUT_FILENO);
-  korvane::TraceHeader header;
 
   if (std::optional<std::string> infile = args.string("infile")) {
     const std::vector<const korvane::HeaderWord*> keys = keys_of(args);
     ValueFile values(*infile, keys.size());
-    for_each_trace(reader, [&](const korvane::TraceView& trace) {
-      header = trace.header;
-      const std::span<const float> row = values.next(trace.number);
-      for (size_t k = 0; k < keys.size(); ++k) {
-        set_or_throw(header, *keys[k], row[k], trace.number);
-      }
-      check(writer.write(header, trace.samples));
-      return korvane::Visit::kContinue;
+    edit_headers(reader, writer, [&](korvane::TraceHeader& header, int64_t number) {
+      const std::span<const float> row = values.next(number);
+      for (size_t k = 0; k < keys.size(); ++k) set_or_throw(header, *keys[k], row[k], number);
     });
   } else {
     const std::vector<Pattern> list = patterns(args);
-    for_each_trace(reader, [&](const korvane::TraceView& trace) {
-      header = trace.header;
+    edit_headers(reader, writer, [&](korvane::TraceHeader& header, int64_t number) {
       for (const Pattern& pattern : list) {
-        set_or_throw(header, *pattern.key, pattern.value(trace.number - 1), trace.number);
+        set_or_throw(header, *pattern.key, pattern.value(number - 1), number);
       }
-      check(writer.write(header, trace.samples));
-      return korvane::Visit::kContinue;
     });
   }
   check(writer.flush());

@@ -1,12 +1,15 @@
 // susort: sorts the traces of the input by one or more header keys.
 //
-// The input is read once to collect the keys, one small record per trace,
-// and the traces are then copied in sorted order with pread() from the input
-// itself (a regular file) or from a temporary copy (a pipe). Memory holds the
-// keys and one output block, never the traces.
+// The keys are collected first, one small record per trace: from the headers
+// alone (one pread() each) when the input is a regular file of long traces,
+// else by reading the input once. The traces are then copied in sorted order
+// with pread() from the input itself (a regular file) or from a temporary
+// copy (a pipe). Memory holds the keys and one output block, never the
+// traces.
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -36,7 +39,9 @@ constexpr std::string_view kSelfdoc = R"(
 
  Notes:
  The sort is stable: traces with equal keys keep their input order.
- Traces pass unchanged, headers and samples. The input may be a file or a
+ tracl and tracr of the output traces are set to 1, 2, 3 ... in output
+ order (sushw sets them again where a pipeline needs the old ones); every
+ other header byte and the samples pass unchanged. The input may be a file or a
  pipe; a pipe is first copied into a temporary file ($TMPDIR, else /tmp),
  removed at the end.
 
@@ -71,8 +76,11 @@ bool value_less(double a, double b) {
   return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
+constexpr size_t kTraclOffset = 0;
+constexpr size_t kTracrOffset = 4;
+
 // Copies the traces, in `order`, from `fd` (trace k at base + k x trace_bytes)
-// to the standard output. Runs of traces that follow each other in the file
+// to the standard output, numbering tracl and tracr 1 ... N. Runs of traces that follow each other in the file
 // are read in one call, up to one block.
 void write_in_order(int fd, uint64_t base, uint64_t trace_bytes,
                     const std::vector<uint32_t>& order) {
@@ -89,13 +97,77 @@ void write_in_order(int fd, uint64_t base, uint64_t trace_bytes,
     while (k + run < order.size() && used + run < per_block && order[k + run] == order[k] + run) {
       ++run;
     }
-    check(korvane::pread_all(fd, std::span(block.data() + used * trace_bytes, run * trace_bytes),
-                             base + order[k] * trace_bytes),
+    uint8_t* first = block.data() + used * trace_bytes;
+    check(korvane::pread_all(fd, std::span(first, run * trace_bytes), base + order[k] * trace_bytes),
           "reading the input again");
+    for (size_t i = 0; i < run; ++i) {
+      // tracl and tracr number the output traces from 1, as Seismic Unix does.
+      const auto number = static_cast<int32_t>(k + i + 1);
+      korvane::store_le_i32(first + i * trace_bytes + kTraclOffset, number);
+      korvane::store_le_i32(first + i * trace_bytes + kTracrOffset, number);
+    }
     used += run;
     k += run;
   }
   check(korvane::write_all(STDOUT_FILENO, std::span(block.data(), used * trace_bytes)));
+}
+
+// Traces at least this long have their keys read from their headers alone;
+// for shorter ones the syscalls would cost more than reading everything.
+constexpr uint64_t kHeaderOnlyTraceBytes = 8192;
+
+[[noreturn]] void bad_input(korvane::ErrorCode code, const std::string& detail) {
+  throw ToolError(error_message(korvane::Error{code, detail}));
+}
+
+// The key values of every trace of the regular file `fd` from `base` on, read
+// from the headers alone, with the checks of the SU stream reader (every
+// trace whole and of the first one's ns); the ns of the traces.
+int keys_from_headers(int fd, uint64_t base, const std::vector<SortKey>& keys,
+                      std::vector<double>& values) {
+  const uint64_t length = [&] {
+    korvane::Result<uint64_t> n = korvane::file_length(fd);
+    if (!n) throw ToolError(error_message(n.error()));
+    return *n;
+  }();
+  const uint64_t total = length > base ? length - base : 0;
+  if (total == 0) throw ToolError("no trace in the input");
+  std::array<uint8_t, korvane::kTraceHeaderBytes> bytes{};
+  if (total < bytes.size()) {
+    bad_input(korvane::ErrorCode::kTruncated, "stream ends inside the header of trace 1 (" +
+                                                  std::to_string(total) + " of 240 bytes)");
+  }
+  check(korvane::pread_all(fd, bytes, base));
+  const int ns = korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
+  if (ns < 1) bad_input(korvane::ErrorCode::kBadFormat, "trace 1 has ns " + std::to_string(ns));
+  const uint64_t trace_bytes = korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(ns);
+  const uint64_t count = total / trace_bytes;
+  if (count > uint64_t{UINT32_MAX}) throw ToolError("more than 2^32 traces");
+  for (uint64_t k = 0; k < count; ++k) {
+    if (k > 0) check(korvane::pread_all(fd, bytes, base + k * trace_bytes));
+    const int trace_ns = korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
+    if (trace_ns != ns) {
+      bad_input(korvane::ErrorCode::kBadFormat, "trace " + std::to_string(k + 1) + " has ns " +
+                                                    std::to_string(trace_ns) +
+                                                    ", the stream began with ns " +
+                                                    std::to_string(ns));
+    }
+    const korvane::TraceHeader header(bytes);
+    for (const SortKey& key : keys) values.push_back(key_value(header, *key.word));
+  }
+  if (const uint64_t rest = total % trace_bytes; rest != 0) {
+    bad_input(korvane::ErrorCode::kTruncated,
+              "stream ends inside trace " + std::to_string(count + 1) + " (" +
+                  std::to_string(rest) + " of " + std::to_string(trace_bytes) + " bytes)");
+  }
+  return ns;
+}
+
+// The ns of the first trace of the regular file, 0 when it holds no header.
+int first_ns(int fd, uint64_t base) {
+  std::array<uint8_t, korvane::kTraceHeaderBytes> bytes{};
+  if (!korvane::pread_all(fd, bytes, base)) return 0;
+  return korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
 }
 
 int run(const ToolArgs& args) {
@@ -103,6 +175,14 @@ int run(const ToolArgs& args) {
   const size_t nkeys = keys.size();
 
   const std::optional<uint64_t> offset = regular_file_offset(STDIN_FILENO);
+  std::vector<double> values;  // nkeys values a trace
+  int ns = 0;
+  const bool headers_only =
+      offset && korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(std::max(
+                                                     0, first_ns(STDIN_FILENO, *offset))) >=
+                    kHeaderOnlyTraceBytes;
+  if (headers_only) ns = keys_from_headers(STDIN_FILENO, *offset, keys, values);
+
   korvane::FileHandle spool;
   std::optional<korvane::SuStreamWriter> spool_writer;
   if (!offset) {
@@ -112,15 +192,17 @@ int run(const ToolArgs& args) {
     spool_writer.emplace(spool.fd());
   }
 
-  korvane::SuStreamReader reader(STDIN_FILENO);
-  std::vector<double> values;  // nkeys values a trace
-  for_each_trace(reader, [&](const korvane::TraceView& trace) {
-    if (trace.number > int64_t{UINT32_MAX}) throw ToolError("more than 2^32 traces");
-    for (const SortKey& key : keys) values.push_back(key_value(trace.header, *key.word));
-    if (spool_writer) check(spool_writer->write(trace.header, trace.samples), "temporary file");
-    return korvane::Visit::kContinue;
-  });
-  if (spool_writer) check(spool_writer->flush(), "temporary file");
+  if (!headers_only) {
+    korvane::SuStreamReader reader(STDIN_FILENO);
+    for_each_trace(reader, [&](const korvane::TraceView& trace) {
+      if (trace.number > int64_t{UINT32_MAX}) throw ToolError("more than 2^32 traces");
+      for (const SortKey& key : keys) values.push_back(key_value(trace.header, *key.word));
+      if (spool_writer) check(spool_writer->write(trace.header, trace.samples), "temporary file");
+      return korvane::Visit::kContinue;
+    });
+    if (spool_writer) check(spool_writer->flush(), "temporary file");
+    ns = reader.ns();
+  }
 
   std::vector<uint32_t> order(values.size() / nkeys);
   std::iota(order.begin(), order.end(), 0u);
@@ -134,7 +216,7 @@ int run(const ToolArgs& args) {
     return false;
   });
 
-  const uint64_t trace_bytes = korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(reader.ns());
+  const uint64_t trace_bytes = korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(ns);
   if (offset) {
     write_in_order(STDIN_FILENO, *offset, trace_bytes, order);
   } else {

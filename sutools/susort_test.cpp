@@ -1,9 +1,11 @@
 // End-to-end tests of susort, from a file and from a pipe.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,6 +36,14 @@ std::vector<TestTrace> shuffled_line() {
   return traces;
 }
 
+// The input trace as susort writes it at output position `number`: tracl
+// and tracr say that position, every other byte is the input's.
+TestTrace renumbered(TestTrace trace, int number) {
+  EXPECT_TRUE(trace.header.set("tracl", number));
+  EXPECT_TRUE(trace.header.set("tracr", number));
+  return trace;
+}
+
 // Writes the file into a FIFO from a thread of its own, so that the tool reads
 // a pipe, as it does in a pipeline.
 class FifoFeed {
@@ -41,6 +51,12 @@ class FifoFeed {
   FifoFeed(const std::filesystem::path& fifo, std::string bytes) : bytes_(std::move(bytes)) {
     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     thread_ = std::thread([this, fifo] {
+      // A tool that stops before reading everything (a bad argument) must
+      // not kill the test with SIGPIPE: the write then fails with EPIPE.
+      sigset_t pipe_signal;
+      sigemptyset(&pipe_signal);
+      sigaddset(&pipe_signal, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
       const int fd = ::open(fifo.c_str(), O_WRONLY);
       if (fd < 0) return;
       size_t done = 0;
@@ -118,7 +134,8 @@ TEST(Susort, SortsStablyByKeysFromFileAndPipe) {
       ASSERT_EQ(output.size(), row.tracl.size());
       EXPECT_EQ(file_bytes(folder / "out.su").size(), bytes.size());
       for (size_t k = 0; k < output.size(); ++k) {
-        const TestTrace& expected = input[static_cast<size_t>(row.tracl[k] - 1)];
+        const TestTrace expected =
+            renumbered(input[static_cast<size_t>(row.tracl[k] - 1)], static_cast<int>(k) + 1);
         EXPECT_EQ(output[k].header, expected.header) << "output trace " << k + 1;
         EXPECT_EQ(output[k].samples, expected.samples) << "output trace " << k + 1;
       }
@@ -150,7 +167,8 @@ TEST(Susort, InputLongerThanOneBlock) {
         std::stable_partition(expected.begin(), expected.end(), [](int t) { return t % 2 == 0; });
       }
       for (size_t k = 0; k < output.size(); ++k) {
-        const TestTrace& want = input[static_cast<size_t>(expected[k] - 1)];
+        const TestTrace want =
+            renumbered(input[static_cast<size_t>(expected[k] - 1)], static_cast<int>(k) + 1);
         ASSERT_EQ(output[k].header, want.header) << k;
         ASSERT_EQ(output[k].samples, want.samples) << k;
       }

@@ -34,8 +34,9 @@ constexpr std::string_view kSelfdoc = R"(
  Only ADJACENT traces with the same key value are stacked: sort the input
  first (susort) when the traces of one value are spread out.
  Each output trace has the header of the first trace of its group, with
- nhs set to the number of traces stacked. offset is kept when every trace
- of the group has the same offset (or key=offset), else it is set to 0.
+ nhs set to the number of traces stacked and tracl numbering the stacked
+ traces from 1. The offset field is set to 0 unless key=offset; sushw can
+ set it again afterwards.
  A sample where every stacked value is 0 stays 0.
 
  Example: add the records of several shots channel by channel:
@@ -82,42 +83,52 @@ class Stack {
   void start(const korvane::TraceView& trace) {
     first_ = trace.header;
     key_ = key_value(trace.header, *options_.key);
-    offset_ = key_value(trace.header, *offset_word());
-    same_offset_ = true;
     traces_ = 0;
-    sums_.assign(trace.samples.size(), 0.0);
+    sums_.assign(trace.samples.size(), 0.0f);
     counts_.assign(trace.samples.size(), 0.0f);
     add(trace);
   }
 
   void add(const korvane::TraceView& trace) {
-    double* sums = sums_.data();
+    float* sums = sums_.data();
     float* counts = counts_.data();
     const float* samples = trace.samples.data();
     for (size_t i = 0; i < sums_.size(); ++i) {
       sums[i] += samples[i];
       counts[i] += samples[i] != 0.0f ? 1.0f : 0.0f;
     }
-    if (key_value(trace.header, *offset_word()) != offset_) same_offset_ = false;
     ++traces_;
   }
 
   // Writes the stacked trace (and its copies) and empties the stack.
   void write(korvane::SuStreamWriter& writer) {
+    // The divisor of each count, count^normpow, worked out once per count
+    // (1 for a count of 0, where the sum is 0 anyway, and for normpow=0).
+    // Stacks of more traces than the table holds (memory stays small) work
+    // the power out sample by sample.
+    auto divisor = [this](double count) {
+      if (count == 0.0 || options_.normpow == 0.0) return 1.0f;
+      return static_cast<float>(options_.normpow == 1.0 ? count : std::pow(count, options_.normpow));
+    };
     samples_.resize(sums_.size());
-    for (size_t i = 0; i < sums_.size(); ++i) {
-      double value = sums_[i];
-      if (counts_[i] > 0.0f && options_.normpow != 0.0) {
-        value /= std::pow(static_cast<double>(counts_[i]), options_.normpow);
+    if (traces_ <= kMaxDivisorTable) {
+      divisors_.resize(static_cast<size_t>(traces_) + 1);
+      for (int64_t k = 0; k <= traces_; ++k) {
+        divisors_[static_cast<size_t>(k)] = divisor(static_cast<double>(k));
       }
-      samples_[i] = static_cast<float>(value);
+      for (size_t i = 0; i < sums_.size(); ++i) {
+        samples_[i] = sums_[i] / divisors_[static_cast<size_t>(counts_[i])];
+      }
+    } else {
+      for (size_t i = 0; i < sums_.size(); ++i) samples_[i] = sums_[i] / divisor(counts_[i]);
     }
     korvane::TraceHeader header = first_;
     // nhs is 16 bits: a larger stack says 32767.
     check(header.set(kWordNhs, static_cast<double>(std::min<int64_t>(traces_, INT16_MAX))), "nhs");
-    if (!same_offset_ && options_.key != offset_word()) {
-      check(header.set(*offset_word(), 0.0), "offset");
-    }
+    // As in Seismic Unix: tracl numbers the stacked traces from 1, and
+    // offset is 0 unless the stack is by offset.
+    check(header.set(korvane::kWordTracl, static_cast<double>(++stacked_)), "tracl");
+    if (options_.key != offset_word()) check(header.set(*offset_word(), 0.0), "offset");
     for (int64_t copy = 0; copy < options_.copies; ++copy) check(writer.write(header, samples_));
     traces_ = 0;
   }
@@ -130,13 +141,15 @@ class Stack {
   const StackOptions& options_;
   korvane::TraceHeader first_;
   double key_ = 0;
-  double offset_ = 0;
-  bool same_offset_ = true;
+  int64_t stacked_ = 0;  // stacked traces written
   int64_t traces_ = 0;
-  std::vector<double> sums_;
+  // Sums in float, as Seismic Unix adds the traces.
+  std::vector<float> sums_;
   // Non-zero values summed, per sample; floats (exact to 2^24) so that the
   // loop of add() vectorises with the sums.
   std::vector<float> counts_;
+  static constexpr int64_t kMaxDivisorTable = 65536;
+  std::vector<float> divisors_;  // by count
   std::vector<float> samples_;
 };
 

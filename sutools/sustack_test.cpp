@@ -57,15 +57,15 @@ TEST(Sustack, StacksAdjacentTracesOfOneKeyValue) {
       {.name = "mean of the traces of each value",
        .args = {},
        .input = {{1, 10, {1, 2, 3}}, {1, 10, {3, 4, 5}}, {1, 10, {5, 6, 10}}, {2, 20, {8, 8, 8}}},
-       .output = {{0, 3, 10, {3, 4, 6}}, {3, 1, 20, {8, 8, 8}}}},
+       .output = {{0, 3, 0, {3, 4, 6}}, {3, 1, 0, {8, 8, 8}}}},
       {.name = "only adjacent traces: a value that comes back starts a new stack",
        .args = {},
        .input = {{1, 10, {2, 2}}, {1, 10, {4, 4}}, {2, 10, {1, 1}}, {1, 10, {6, 6}}},
-       .output = {{0, 2, 10, {3, 3}}, {2, 1, 10, {1, 1}}, {3, 1, 10, {6, 6}}}},
+       .output = {{0, 2, 0, {3, 3}}, {2, 1, 0, {1, 1}}, {3, 1, 0, {6, 6}}}},
       {.name = "zero samples are not counted in the division",
        .args = {},
        .input = {{7, 5, {0, 2, 0}}, {7, 5, {4, 4, 0}}},
-       .output = {{0, 2, 5, {4, 3, 0}}}},
+       .output = {{0, 2, 0, {4, 3, 0}}}},
       {.name = "normpow=0 gives plain sums",
        .args = {"normpow=0"},
        .input = {{1, 0, {1, 2}}, {1, 0, {3, 0}}, {1, 0, {5, 6}}},
@@ -74,9 +74,9 @@ TEST(Sustack, StacksAdjacentTracesOfOneKeyValue) {
        .args = {"normpow=0.5"},
        .input = {{1, 0, {1}}, {1, 0, {2}}, {1, 0, {3}}, {1, 0, {2}}},
        .output = {{0, 4, 0, {4}}}},
-      {.name = "different offsets in one stack give offset 0",
+      {.name = "offset is 0 on a stack of one offset too",
        .args = {},
-       .input = {{3, 100, {1}}, {3, 200, {3}}},
+       .input = {{3, 100, {1}}, {3, 100, {3}}},
        .output = {{0, 2, 0, {2}}}},
       {.name = "key=offset keeps the offset",
        .args = {"key=offset"},
@@ -98,7 +98,7 @@ TEST(Sustack, StacksAdjacentTracesOfOneKeyValue) {
       {.name = "a single trace passes as it is",
        .args = {},
        .input = {{9, 40, {1.5f, -2.25f}}},
-       .output = {{0, 1, 40, {1.5f, -2.25f}}}},
+       .output = {{0, 1, 0, {1.5f, -2.25f}}}},
   };
   TempFolder folder;
   for (const StackRow& row : rows) {
@@ -109,10 +109,13 @@ TEST(Sustack, StacksAdjacentTracesOfOneKeyValue) {
     ASSERT_EQ(run.exit_status, 0) << run.stderr_text;
     const std::vector<TestTrace> output = read_su(folder / "out.su");
     ASSERT_EQ(output.size(), row.output.size());
+    int stacked = 0;  // tracl: the number of the stacked trace, copies alike
     for (size_t k = 0; k < output.size(); ++k) {
       SCOPED_TRACE("output trace " + std::to_string(k + 1));
       const OutTrace& want = row.output[k];
+      if (k == 0 || want.header_of != row.output[k - 1].header_of) ++stacked;
       TestTrace header = input[want.header_of];
+      ASSERT_TRUE(header.header.set("tracl", stacked));
       ASSERT_TRUE(header.header.set("nhs", want.nhs));
       ASSERT_TRUE(header.header.set("offset", want.offset));
       EXPECT_EQ(output[k].header, header.header);
@@ -145,7 +148,8 @@ TEST(Sustack, SortedShotsStackChannelByChannel) {
     EXPECT_EQ(word(output[c].header, "tracf"), tracf);
     EXPECT_EQ(word(output[c].header, "fldr"), 1);
     EXPECT_EQ(word(output[c].header, "nhs"), 2);
-    EXPECT_EQ(word(output[c].header, "offset"), tracf * 5);
+    EXPECT_EQ(word(output[c].header, "tracl"), tracf);
+    EXPECT_EQ(word(output[c].header, "offset"), 0) << "sushw sets it again where it is needed";
     for (size_t i = 0; i < 100; ++i) {
       // (tracf + 0.5 i + 2 tracf + i) / 2
       const float want = (3.0f * static_cast<float>(tracf) + 1.5f * static_cast<float>(i)) / 2.0f;

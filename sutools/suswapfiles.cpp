@@ -16,6 +16,7 @@
 
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
+#include "sutools/header_keys.h"
 #include "sutools/tool_io.h"
 #include "sutools/tool_main.h"
 
@@ -36,9 +37,10 @@ constexpr std::string_view kSelfdoc = R"(
                  when both orders give a plausible ns)
 
  Notes:
- Every header word is swapped by its own width (2 or 4 bytes), the 4
- unassigned bytes at the end of the header as two 2-byte words, and every
- sample by 4 bytes. Swapping twice gives the input back. Every trace must
+ The header words of Seismic Unix (bytes 1-210, tracl to mark) are
+ swapped by their own width (2 or 4 bytes) and every sample by 4 bytes;
+ header bytes 211-240, where the suite keeps its own words (fbp among
+ them), are copied as they stand, as Seismic Unix leaves them. Swapping twice gives the input back. Every trace must
  have the ns of the first one.
 
 )";
@@ -55,7 +57,9 @@ size_t trace_size(int ns) {
   return korvane::kTraceHeaderBytes + 4 * static_cast<size_t>(ns);
 }
 
-// Offsets and widths of the header's words, the unassigned tail included.
+// Offsets and widths of the header words that are swapped: those Seismic
+// Unix defines, up to `mark`. Bytes 210 to 239 (the suite's words, fbp among
+// them) stay as they are.
 struct Field {
   uint8_t offset;
   uint8_t bytes;
@@ -63,10 +67,9 @@ struct Field {
 std::vector<Field> header_fields() {
   std::vector<Field> fields;
   for (const korvane::HeaderWord& word : korvane::header_words()) {
+    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
     fields.push_back(Field{static_cast<uint8_t>(word.offset), static_cast<uint8_t>(word.bytes)});
   }
-  fields.push_back(Field{236, 2});
-  fields.push_back(Field{238, 2});
   return fields;
 }
 

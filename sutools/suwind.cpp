@@ -52,11 +52,12 @@ constexpr std::string_view kSelfdoc = R"(
  passes when its key is on the accept list, or when it lies in min..max,
  fits the j/s stride and is not on the reject list. count counts passed
  traces and stops the reading early.
- The time window keeps samples itmin..itmax (tmin and tmax take the
- nearest sample and win over itmin and itmax); it never pads: a window
- reaching past either end of the trace stops there. ns becomes the samples
- kept and delrt (ms) moves to the time of the first one; every other header
- byte is passed unchanged.
+ The time window keeps samples itmin..itmax, both included; tmin and tmax
+ take the nearest sample. itmin wins over tmin, itmax over tmax, tmax over
+ nt. Selecting times beyond the end of the trace pads it with zero samples
+ (up to 32767); a tmin before the first sample (delrt) is an error. ns
+ becomes the samples passed and delrt (ms) moves to the time of the first
+ one, rounded half up; every other header byte is passed unchanged.
 
 )";
 
@@ -111,7 +112,8 @@ KeyWindow key_window(const ToolArgs& args) {
   return window;
 }
 
-// Samples first .. first + count - 1 of every trace.
+// Samples first .. first + count - 1 of every trace; those past the end of
+// the trace are zero.
 struct TimeGate {
   int first;
   int count;
@@ -131,7 +133,7 @@ bool asks_time_gate(const ToolArgs& args) {
 }
 
 // The sample nearest to `seconds` on the clock of the trace (its first sample
-// at delrt).
+// at delrt), halves away from zero.
 int64_t sample_at(double seconds, const korvane::TraceHeader& header, const char* name) {
   if (header.dt() <= 0) {
     throw ToolError(std::string(name) + "= needs the sample interval, but dt is " +
@@ -144,30 +146,49 @@ int64_t sample_at(double seconds, const korvane::TraceHeader& header, const char
   return static_cast<int64_t>(index);
 }
 
+// The window of samples, as Seismic Unix works it out: itmin wins over tmin,
+// itmax over tmax, tmax over nt; a window reaching past the trace is padded
+// with zero samples.
 TimeGate time_gate(const ToolArgs& args, const korvane::TraceHeader& first) {
   const int ns = first.ns();
-  int64_t itmin = args.integer_or("itmin", 0);
-  int64_t itmax = args.integer_or("itmax", ns - 1);
-  if (std::optional<double> tmin = args.real("tmin")) itmin = sample_at(*tmin, first, "tmin");
-  if (std::optional<double> tmax = args.real("tmax")) itmax = sample_at(*tmax, first, "tmax");
-  if (std::optional<int64_t> nt = args.integer("nt")) {
+  int64_t itmin = 0;
+  if (std::optional<int64_t> given = args.integer("itmin")) {
+    itmin = *given;
+    if (itmin < 0) throw ToolError("itmin=" + std::to_string(itmin) + " must be 0 or more");
+  } else if (std::optional<double> tmin = args.real("tmin")) {
+    itmin = sample_at(*tmin, first, "tmin");
+    if (itmin < 0) {
+      throw ToolError("tmin=" + args.string_or("tmin", "") +
+                      " lies before the first sample of the traces (delrt " +
+                      std::to_string(delrt_ms(first)) + " ms)");
+    }
+  }
+  int64_t itmax = ns - 1;
+  if (std::optional<int64_t> given = args.integer("itmax")) {
+    itmax = *given;
+  } else if (std::optional<double> tmax = args.real("tmax")) {
+    itmax = sample_at(*tmax, first, "tmax");
+  } else if (std::optional<int64_t> nt = args.integer("nt")) {
     if (*nt < 1) throw ToolError("nt=" + std::to_string(*nt) + " must be 1 or more");
     itmax = itmin + *nt - 1;
   }
-  const int64_t begin = std::max<int64_t>(itmin, 0);
-  const int64_t end = std::min<int64_t>(itmax, ns - 1);
-  if (begin > end) {
+  if (itmax < itmin) {
     throw ToolError("the time window (samples " + std::to_string(itmin) + " to " +
-                    std::to_string(itmax) + ") holds no sample of traces of ns " +
-                    std::to_string(ns));
+                    std::to_string(itmax) + ") holds no sample");
   }
-  return TimeGate{.first = static_cast<int>(begin), .count = static_cast<int>(end - begin + 1)};
+  if (itmax - itmin + 1 > INT16_MAX) {
+    throw ToolError("the time window (samples " + std::to_string(itmin) + " to " +
+                    std::to_string(itmax) + ") is longer than " + std::to_string(INT16_MAX) +
+                    " samples");
+  }
+  return TimeGate{.first = static_cast<int>(itmin), .count = static_cast<int>(itmax - itmin + 1)};
 }
 
 int run(const ToolArgs& args) {
   const KeyWindow window = key_window(args);
   const bool gated = asks_time_gate(args);
   int64_t skip = args.integer_or("skip", 0);
+  if (skip < 0) throw ToolError("skip=" + std::to_string(skip) + " must be 0 or more");
   const std::optional<int64_t> count = args.integer("count");
   if (count && *count < 0) throw ToolError("count must be 0 or more");
 
@@ -176,6 +197,7 @@ int run(const ToolArgs& args) {
   std::optional<TimeGate> gate;
   int64_t passed = 0;
   korvane::TraceHeader cut;
+  std::vector<float> padded;  // a window reaching past the trace
   for_each_trace(reader, [&](const korvane::TraceView& trace) {
     if (trace.number == 1 && gated) gate = time_gate(args, trace.header);
     if (count && passed >= *count) return korvane::Visit::kStop;
@@ -190,11 +212,22 @@ int run(const ToolArgs& args) {
       check(writer.write(trace.header, trace.samples));
     } else {
       cut = trace.header;
-      const double delrt = delrt_ms(cut) + gate->first * (cut.dt() / 1000.0);
+      // The time of the new first sample in whole milliseconds, halves up.
+      const double delrt = std::floor(delrt_ms(cut) + gate->first * (cut.dt() / 1000.0) + 0.5);
       check(cut.set(korvane::kWordNs, gate->count), "ns");
       check(cut.set(korvane::kWordDelrt, delrt), "delrt of trace " + std::to_string(trace.number));
-      check(writer.write(cut, trace.samples.subspan(static_cast<size_t>(gate->first),
-                                                    static_cast<size_t>(gate->count))));
+      const size_t first = static_cast<size_t>(gate->first);
+      const size_t count = static_cast<size_t>(gate->count);
+      if (first + count <= trace.samples.size()) {
+        check(writer.write(cut, trace.samples.subspan(first, count)));
+      } else {
+        padded.assign(count, 0.0f);
+        if (first < trace.samples.size()) {
+          std::copy(trace.samples.begin() + static_cast<std::ptrdiff_t>(first), trace.samples.end(),
+                    padded.begin());
+        }
+        check(writer.write(cut, padded));
+      }
     }
     ++passed;
     return count && passed >= *count ? korvane::Visit::kStop : korvane::Visit::kContinue;

@@ -159,8 +159,9 @@ struct TimeRow {
   std::vector<std::string> args;
   int delrt_in;   // ms, of every input trace
   int first;      // first input sample kept
-  int count;      // samples kept
+  int count;      // samples out; those past the input's end are zero
   int delrt_out;  // ms
+  int ns = 50;    // of the input
 };
 
 TEST(Suwind, TimeWindowCutsSamplesAndMovesDelrt) {
@@ -196,41 +197,68 @@ TEST(Suwind, TimeWindowCutsSamplesAndMovesDelrt) {
        .first = 8,
        .count = 5,
        .delrt_out = 12},
-      {.name = "tmin and tmax win over itmin and itmax",
+      {.name = "itmin and itmax win over tmin and tmax",
        .args = {"itmin=1", "itmax=2", "tmin=.001", "tmax=.002"},
        .delrt_in = 0,
-       .first = 4,
-       .count = 5,
-       .delrt_out = 1},
-      {.name = "tmax past the end stops at the last sample",
-       .args = {"tmin=0", "tmax=1.024"},
+       .first = 1,
+       .count = 2,
+       .delrt_out = 0},
+      {.name = "tmax wins over nt",
+       .args = {"tmin=0", "tmax=.002", "nt=20"},
        .delrt_in = 0,
        .first = 0,
-       .count = 50,
+       .count = 9,
        .delrt_out = 0},
-      {.name = "tmin before the first sample starts at it",
-       .args = {"tmin=0", "tmax=.011"},
-       .delrt_in = 10,
+      {.name = "tmax past the end pads with zeros",
+       .args = {"tmin=0", "tmax=.02"},
+       .delrt_in = 0,
        .first = 0,
-       .count = 5,
-       .delrt_out = 10},
-      {.name = "itmax past the end",
+       .count = 81,
+       .delrt_out = 0},
+      {.name = "itmax past the end pads with zeros",
        .args = {"itmin=45", "itmax=100"},
        .delrt_in = 0,
        .first = 45,
-       .count = 5,
+       .count = 56,
        .delrt_out = 11},
-      {.name = "delrt to the nearest ms",
-       .args = {"itmin=6"},
+      {.name = "a window wholly past the end is all zeros",
+       .args = {"itmin=60", "nt=3"},
        .delrt_in = 0,
-       .first = 6,
-       .count = 44,
-       .delrt_out = 2},
+       .first = 60,
+       .count = 3,
+       .delrt_out = 15},
+      {.name = "delrt to the nearest ms, halves up",
+       .args = {"itmin=10"},
+       .delrt_in = 0,
+       .first = 10,
+       .count = 40,
+       .delrt_out = 3},
+      {.name = "tmax=1.024 on 4096 samples keeps 4097",
+       .args = {"tmin=0", "tmax=1.024"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 4097,
+       .delrt_out = 0,
+       .ns = 4096},
+      {.name = "tmax=2.0 on 4096 samples gives 8001",
+       .args = {"tmin=0", "tmax=2.0"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 8001,
+       .delrt_out = 0,
+       .ns = 4096},
+      {.name = "itmin=450 moves delrt to 113 ms",
+       .args = {"itmin=450"},
+       .delrt_in = 0,
+       .first = 450,
+       .count = 4096 - 450,
+       .delrt_out = 113,
+       .ns = 4096},
   };
   TempFolder folder;
   for (const TimeRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::vector<TestTrace> input = line(50, row.delrt_in);
+    const std::vector<TestTrace> input = line(row.ns, row.delrt_in);
     write_su(folder / "in.su", input);
     const ToolRun run = run_tool("suwind", row.args, folder / "in.su", folder / "out.su");
     ASSERT_EQ(run.exit_status, 0) << run.stderr_text;
@@ -247,8 +275,10 @@ TEST(Suwind, TimeWindowCutsSamplesAndMovesDelrt) {
         if (b == 108 || b == 109 || b == 114 || b == 115) continue;  // delrt, ns
         EXPECT_EQ(out[b], in[b]) << "header byte " << b;
       }
-      const std::vector<float> kept(input[k].samples.begin() + row.first,
-                                    input[k].samples.begin() + row.first + row.count);
+      std::vector<float> kept(static_cast<size_t>(row.count), 0.0f);
+      for (int i = 0; i < row.count && row.first + i < row.ns; ++i) {
+        kept[static_cast<size_t>(i)] = input[k].samples[static_cast<size_t>(row.first + i)];
+      }
       EXPECT_EQ(output[k].samples, kept);
     }
   }
@@ -315,10 +345,20 @@ TEST(Suwind, BadInputExitsNonZeroWithOneLine) {
        .message = "ns 40"},
       {.name = "zero stride", .args = {"j=0"}, .input = good, .message = "j=0"},
       {.name = "letters for a number", .args = {"min=three"}, .input = good, .message = "min"},
-      {.name = "time window beyond the traces",
+      {.name = "itmin past the last sample with no itmax",
        .args = {"itmin=60"},
        .input = good,
        .message = "holds no sample"},
+      {.name = "tmin before delrt",
+       .args = {"tmin=0", "tmax=.011"},
+       .input = su_bytes(line(50, 10)),
+       .message = "tmin=0 lies before the first sample"},
+      {.name = "negative skip", .args = {"skip=-1"}, .input = good, .message = "skip=-1"},
+      {.name = "negative itmin", .args = {"itmin=-2"}, .input = good, .message = "itmin=-2"},
+      {.name = "window longer than an SU trace",
+       .args = {"tmin=0", "tmax=10"},
+       .input = good,
+       .message = "longer than 32767"},
   };
   TempFolder folder;
   for (const BadRow& row : rows) {

@@ -29,7 +29,7 @@ constexpr std::string_view kSelfdoc =
     "\n"
     " Optional parameters:\n"
     "     vibroseis=0  =nsout: correlate vibroseis records: the output holds\n"
-    "                  nsout samples, lags 0 to nsout-1, and delrt is set to 0\n"
+    "                  nsout samples, lags 0 to nsout-1\n"
     "     first=1      the pilot is the first element of the correlation;\n"
     "                  =0 for it to be the second\n"
     "     panel=0      use only the first trace of sufile as the pilot\n"
@@ -48,10 +48,11 @@ constexpr std::string_view kSelfdoc =
     "\n"
     " Correlating vibroseis data with its sweep:\n"
     "     suxcor <data sufile=sweep vibroseis=nsout | ...\n"
-    " gives lags 0 to nsout-1 of the full correlation, with delrt=0.\n"
+    " gives lags 0 to nsout-1 of the full correlation; delrt is left as it\n"
+    " was (set it with sushw key=delrt a=0 where the record starts at 0).\n"
     "\n"
     " Trace header fields accessed: ns, dt\n"
-    " Trace header fields modified: ns (and delrt with vibroseis=)\n";
+    " Trace header fields modified: ns\n";
 
 // Where the pilot comes from: one trace of a file, every trace of a file in
 // turn (panel=1), or a list of values.
@@ -179,7 +180,6 @@ int run(const ToolArgs& args) {
     correlator->correlate(trace.samples, out);
     korvane::TraceHeader header = trace.header;
     (void)header.set(korvane::kWordNs, correlator->output_samples());  // at most 32767
-    if (settings.vibroseis > 0) (void)header.set(korvane::kWordDelrt, 0);
     sutools::check(writer.write(header, out), "standard output");
   }
   if (reader.traces_read() == 0) throw ToolError("no trace in the input");

@@ -87,7 +87,7 @@ struct Case {
   std::vector<std::string> args;  // sufile= is added for the file pilots
   Pilots pilots;
   int out_ns;
-  int out_delrt;  // 25 when kept
+  int out_delrt;  // 25: every run keeps it, vibroseis= too
   int64_t lag_of_sample_0;
   int lag_step;         // +1 or -1 along the output
   int64_t peak_offset;  // the peak of trace k lies at peak_offset + peak_sign x delay_k
@@ -97,11 +97,11 @@ struct Case {
 
 TEST(Suxcor, CorrelatesEveryTraceWithThePilot) {
   const Case cases[] = {
-      {.name = "vibroseis=1000: lags 0 to 999, delrt 0",
+      {.name = "vibroseis=1000: lags 0 to 999, delrt as it was",
        .args = {"vibroseis=1000"},
        .pilots = Pilots::kSweepFile,
        .out_ns = 1000,
-       .out_delrt = 0,
+       .out_delrt = 25,
        .lag_of_sample_0 = 0,
        .lag_step = 1,
        .peak_offset = 0,
@@ -131,7 +131,7 @@ TEST(Suxcor, CorrelatesEveryTraceWithThePilot) {
        .args = {"panel=1", "vibroseis=800"},
        .pilots = Pilots::kPanelFile,
        .out_ns = 800,
-       .out_delrt = 0,
+       .out_delrt = 25,
        .lag_of_sample_0 = 0,
        .lag_step = 1,
        .peak_offset = 0,

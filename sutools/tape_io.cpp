@@ -90,6 +90,7 @@ ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
       buffer_(std::move(other.buffer_)),
       used_(other.used_),
       written_(other.written_),
+      flushed_(other.flushed_),
       committed_(other.committed_) {
   other.temporary_.clear();
   other.committed_ = true;
@@ -120,6 +121,10 @@ Status ReplacingFile::flush_buffer() {
   if (used_ == 0) return {};
   Status s = korvane::write_all(file_.fd(), std::span<const uint8_t>(buffer_.data(), used_));
   if (!s) return fail(ErrorCode::kWriteFailed, target_.string());
+  // The disk works on this block while the next one is made, so that the
+  // sync of commit() waits for little.
+  korvane::start_writeback(file_.fd(), flushed_, used_);
+  flushed_ += used_;
   used_ = 0;
   return {};
 }
@@ -135,6 +140,17 @@ Status ReplacingFile::write(std::span<const uint8_t> bytes) {
     if (used_ == buffer_.size()) {
       if (Status s = flush_buffer(); !s) return s;
     }
+  }
+  return {};
+}
+
+Status ReplacingFile::overwrite(uint64_t offset, std::span<const uint8_t> bytes) {
+  if (offset + bytes.size() > written_) {
+    return fail(ErrorCode::kInvalidArgument, target_.string() + ": overwrite past the end");
+  }
+  if (Status s = flush_buffer(); !s) return s;
+  if (!korvane::pwrite_all(file_.fd(), bytes, offset)) {
+    return fail(ErrorCode::kWriteFailed, target_.string());
   }
   return {};
 }

@@ -75,6 +75,10 @@ class ReplacingFile {
 
   // Buffered; kWriteFailed (detail: target) on a failed write.
   korvane::Status write(std::span<const uint8_t> bytes);
+  // Replaces bytes already written (a header field known only at the end);
+  // kWriteFailed (detail: target) on a failed write, kInvalidArgument for
+  // bytes past those written.
+  korvane::Status overwrite(uint64_t offset, std::span<const uint8_t> bytes);
   // Writes what is buffered, flushes the data to the disk, closes the file
   // and renames it over the target.
   korvane::Status commit();
@@ -92,6 +96,7 @@ class ReplacingFile {
   std::vector<uint8_t> buffer_;
   size_t used_ = 0;
   uint64_t written_ = 0;
+  uint64_t flushed_ = 0;  // bytes handed to the file
   bool committed_ = false;
 };
 

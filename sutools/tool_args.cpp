@@ -1,13 +1,18 @@
 #include "sutools/tool_args.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
+#include <span>
 #include <sstream>
+
+#include "shared/result.h"
+#include "shared/su_file.h"
 
 namespace sutools {
 namespace {
 
 constexpr int kMaxParDepth = 8;  // par= files may name further par= files
+constexpr uint64_t kMaxParFileBytes = 1 << 20;
 
 std::vector<std::string> split_commas(std::string_view text) {
   std::vector<std::string> items;
@@ -19,6 +24,36 @@ std::vector<std::string> split_commas(std::string_view text) {
     start = comma + 1;
   }
   return items;
+}
+
+// The text of a par= file: a regular file of at most kMaxParFileBytes (a
+// device such as /dev/zero would never end, a folder holds no parameters).
+std::string read_par_file(const std::string& path) {
+  const std::string what = "parameter file " + path;
+  korvane::Result<korvane::FileHandle> file =
+      korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) {
+    throw ToolError("cannot read " + what +
+                    (file.error().code == korvane::ErrorCode::kNotFound
+                         ? ": no such file"
+                         : ": not a regular file, or not readable"));
+  }
+  korvane::Result<uint64_t> length = korvane::file_length(file->fd());
+  if (!length) throw ToolError("cannot read " + what);
+  if (*length > kMaxParFileBytes) {
+    throw ToolError(what + " is larger than " + std::to_string(kMaxParFileBytes) + " bytes");
+  }
+  std::string text(static_cast<size_t>(*length), '\0');
+  size_t held = 0;
+  while (held < text.size()) {
+    korvane::Result<size_t> n = korvane::read_some(
+        file->fd(), std::span(reinterpret_cast<uint8_t*>(text.data()) + held, text.size() - held));
+    if (!n) throw ToolError("cannot read " + what);
+    if (*n == 0) break;
+    held += *n;
+  }
+  text.resize(held);
+  return text;
 }
 
 }  // namespace
@@ -41,6 +76,11 @@ double parse_real(std::string_view text, std::string_view what) {
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
   if (t.empty() || ec != std::errc() || end != t.data() + t.size()) {
     throw ToolError("bad number for " + std::string(what) + ": \"" + std::string(text) + "\"");
+  }
+  // from_chars reads "nan" and "inf"; no parameter of a tool means them.
+  if (!std::isfinite(value)) {
+    throw ToolError("not a finite number for " + std::string(what) + ": \"" + std::string(text) +
+                    "\"");
   }
   return value;
 }
@@ -70,10 +110,9 @@ void ToolArgs::add_word(const std::string& word, int depth) {
     return;
   }
   if (depth >= kMaxParDepth) throw ToolError("par= files nested too deep: " + value);
-  std::ifstream in(value);
-  if (!in) throw ToolError("cannot read parameter file " + value);
+  std::istringstream lines(read_par_file(value));
   std::string line;
-  while (std::getline(in, line)) {
+  while (std::getline(lines, line)) {
     if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     std::istringstream words(line);
     std::string w;

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include "shared/test_support.h"
 
 namespace sutools {
 namespace {
@@ -37,8 +40,24 @@ TEST(ToolArgs, BadNumbersNameTheParameter) {
   EXPECT_DOUBLE_EQ(a.real_or("j", 0), 2.5);
 }
 
+TEST(ToolArgs, NumbersThatAreNotFiniteAreRefused) {
+  auto a = ToolArgs::parse({"tmax=1e309", "dt=nan", "normpow=inf", "c=-inf", "max=1e308"});
+  for (const char* name : {"tmax", "dt", "normpow", "c"}) {
+    SCOPED_TRACE(name);
+    try {
+      (void)a.real(name);
+      FAIL() << "no error";
+    } catch (const ToolError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_DOUBLE_EQ(a.real_or("max", 0), 1e308) << "large but finite";
+  EXPECT_THROW((void)ToolArgs::parse({"a=1,nan"}).reals("a"), ToolError);
+}
+
 TEST(ToolArgs, ParFileAddsWordsAndCommandLineOrderHolds) {
-  auto path = std::filesystem::temp_directory_path() / "korvane_tool_args_par.txt";
+  korvane::test_support::TempFolder folder;
+  const auto path = folder / "tool.par";
   {
     std::ofstream f(path);
     f << "key=fldr # comment min=99\n a=1 b=0\n";
@@ -48,8 +67,42 @@ TEST(ToolArgs, ParFileAddsWordsAndCommandLineOrderHolds) {
   EXPECT_FALSE(a.has("min")) << "text after # is a comment";
   EXPECT_EQ(a.integer_or("a", 0), 1) << "the par file comes after a=5";
   EXPECT_EQ(a.integer_or("b", 0), 2);
-  std::filesystem::remove(path);
-  EXPECT_THROW(ToolArgs::parse({"par=/nonexistent/korvane.par"}), ToolError);
+}
+
+TEST(ToolArgs, ParFileMustBeASmallRegularFile) {
+  korvane::test_support::TempFolder folder;
+  {
+    std::ofstream f(folder / "big.par");
+    f << "a=1 " << std::string(1 << 20, ' ');
+  }
+  {
+    std::ofstream f(folder / "full.par");
+    f << "a=1" << std::string((1 << 20) - 3, ' ');
+  }
+  struct Row {
+    const char* name;
+    std::string path;
+    const char* message;
+  };
+  const Row rows[] = {
+      {.name = "missing file", .path = (folder / "none.par").string(), .message = "no such file"},
+      {.name = "folder", .path = folder.path().string(), .message = "not a regular file"},
+      // Without the size limit this one would never end.
+      {.name = "endless device", .path = "/dev/zero", .message = "not a regular file"},
+      {.name = "over 1 MiB", .path = (folder / "big.par").string(), .message = "larger than"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    try {
+      (void)ToolArgs::parse({"par=" + row.path});
+      FAIL() << "no error";
+    } catch (const ToolError& e) {
+      EXPECT_NE(std::string(e.what()).find(row.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(row.path), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ToolArgs::parse({"par=" + (folder / "full.par").string()}).integer_or("a", 0), 1)
+      << "exactly 1 MiB is read";
 }
 
 }  // namespace

@@ -59,4 +59,15 @@ void for_each_trace(korvane::SuStreamReader& reader, const korvane::TraceVisitor
   if (reader.traces_read() == 0) throw ToolError("no trace in the input");
 }
 
+void for_each_run(korvane::SuStreamReader& reader,
+                  const std::function<void(korvane::TraceRun&)>& visit) {
+  while (true) {
+    korvane::Result<std::optional<korvane::TraceRun>> run = reader.next_run();
+    if (!run) throw ToolError(error_message(run.error()));
+    if (!*run) break;
+    visit(**run);
+  }
+  if (reader.traces_read() == 0) throw ToolError("no trace in the input");
+}
+
 }  // namespace sutools

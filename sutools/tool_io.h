@@ -3,6 +3,7 @@
 // of the shared code become ToolError, whose text tool_main prints as one
 // line after "<tool>: ".
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,11 @@ std::optional<korvane::TraceView> next_trace(korvane::SuStreamReader& reader);
 // when the input holds no trace at all ("no trace in the input"): every tool
 // needs at least one.
 void for_each_trace(korvane::SuStreamReader& reader, const korvane::TraceVisitor& visit);
+
+// Hands the input to `visit` as runs of whole traces straight from the read
+// buffer (korvane::TraceRun), for tools that edit headers in place and write
+// the run on with SuStreamWriter::write_run; throws as for_each_trace does.
+void for_each_run(korvane::SuStreamReader& reader,
+                  const std::function<void(korvane::TraceRun&)>& visit);
 
 }  // namespace sutools

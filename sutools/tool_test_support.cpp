@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "shared/test_support.h"
+
 extern char** environ;
 
 namespace sutools::testing {
@@ -22,9 +24,8 @@ ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
                  const std::filesystem::path& stdin_path,
                  const std::filesystem::path& stdout_path) {
   ToolRun run;
-  std::filesystem::path err_path =
-      std::filesystem::temp_directory_path() /
-      ("korvane_tool_stderr_" + std::to_string(getpid()) + "_" + tool + ".txt");
+  const korvane::test_support::TempFolder err_folder("korvane-tool-stderr");
+  const std::filesystem::path err_path = err_folder / "stderr.txt";
   std::string program = (bin_dir() / tool).string();
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
@@ -55,8 +56,6 @@ ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
   std::stringstream ss;
   ss << e.rdbuf();
   run.stderr_text = ss.str();
-  std::error_code ec;
-  std::filesystem::remove(err_path, ec);
   return run;
 }
 

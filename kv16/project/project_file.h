@@ -42,6 +42,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -99,6 +100,21 @@ enum class ProjectReadOutcome {
   kCancelPattern,  // the path was the cancel pattern: nothing was done
 };
 
+// Where the reader had to guess: the old program opened such files too, so the
+// project is read and the user is told of the first doubtful line.
+enum class ProjectDoubt {
+  kNotANumber,    // a numeric item whose text is no number ("12x", "abc"): read
+                  // as the number it begins with, 0 when none
+  kDataAfterEnd,  // text left after the last section: a count smaller than
+                  // the data that follows it
+};
+
+struct ProjectWarning {
+  ProjectDoubt doubt = ProjectDoubt::kNotANumber;
+  int line = 0;      // 1-based line of the file
+  std::string text;  // that line, blanks around it removed, cut to 60 characters
+};
+
 struct ProjectReadReport {
   ProjectReadOutcome outcome = ProjectReadOutcome::kRead;
   // Items that did not fit their kind (a velocity beyond 16 bits, a pick
@@ -107,6 +123,8 @@ struct ProjectReadReport {
   // False when the file ends inside the labels, the total time or the end-shot
   // number (older files); those values then keep what the model held.
   bool complete = true;
+  // The first doubtful item or line; none for a file as kv16 writes it.
+  std::optional<ProjectWarning> warning = std::nullopt;
 };
 
 // Reads project-file text into `model`. The model is replaced only when the

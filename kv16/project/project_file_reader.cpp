@@ -1,14 +1,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <string>
 
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_file_items.h"
+#include "shared/file_read.h"
 #include "shared/numbers.h"
-#include "shared/su_file.h"
 #include "shared/text_encoding.h"
+#include "shared/text_util.h"
 
 namespace kv16 {
 namespace {
@@ -28,14 +28,78 @@ float pick_from_hundredths(int32_t hundredths) {
   return pick;
 }
 
-// Items of one reading, with what went missing or did not fit.
+// True when `text` is a whole number as the writer writes them: an optional
+// sign, digits with at most one ".", an optional exponent; the writer's
+// "NaN" and "Inf" too. An empty item (two commas in a row) counts as 0.
+bool is_number_text(std::string_view text) {
+  if (text.empty()) return true;
+  std::size_t at = 0;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  const std::string_view rest = text.substr(at);
+  if (rest == "NaN" || rest == "Inf") return true;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (at < text.size() &&
+      (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t exponent_start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == exponent_start) return false;
+  }
+  return at == text.size();
+}
+
+// The 1-based line of `text` that holds the byte at `offset`, and that line.
+ProjectWarning warning_at(std::string_view text, std::size_t offset, ProjectDoubt doubt) {
+  ProjectWarning warning;
+  warning.doubt = doubt;
+  warning.line = 1;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    const bool ends =
+        text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    if (ends) {
+      ++warning.line;
+      line_start = i + 1;
+    }
+  }
+  std::size_t line_end = line_start;
+  while (line_end < text.size() && text[line_end] != '\r' && text[line_end] != '\n') ++line_end;
+  std::string_view line = korvane::trim(text.substr(line_start, line_end - line_start));
+  warning.text = std::string(line.substr(0, 60));
+  return warning;
+}
+
+// Items of one reading, with what went missing, did not fit or was no number.
 class ProjectItems {
  public:
-  explicit ProjectItems(std::string_view text) : items_(text) {}
+  explicit ProjectItems(std::string_view text) : text_(text), items_(text) {}
 
+  // The next number item; no value at the end of the text. An item that is no
+  // number is read as the number it begins with and noted (the first only).
+  std::optional<NumberItem> number_item() {
+    auto item = items_.number();
+    if (item && !warning_ && !is_number_text(item->text)) {
+      warning_ = warning_at(text_, static_cast<std::size_t>(item->text.data() - text_.data()),
+                            ProjectDoubt::kNotANumber);
+    }
+    return item;
+  }
   // The next number; no value at the end of the text.
   std::optional<double> number() {
-    auto item = items_.number();
+    auto item = number_item();
     if (!item) return std::nullopt;
     return item->value;
   }
@@ -58,10 +122,25 @@ class ProjectItems {
 
   ItemReader& reader() { return items_; }
   int unreadable() const { return unreadable_; }
+  // The first doubtful item; then, when there is none, text after the last
+  // section (kv16 reads all ten). Blanks, line ends and an old end-of-file
+  // mark (Ctrl-Z) after it are no data.
+  std::optional<ProjectWarning> warning(bool all_read) const {
+    if (warning_ || !all_read) return warning_;
+    for (std::size_t at = items_.position(); at < text_.size(); ++at) {
+      if (!korvane::is_blank(text_[at]) && !korvane::is_line_end(text_[at]) && text_[at] != '\0' &&
+          text_[at] != '\x1A') {
+        return warning_at(text_, at, ProjectDoubt::kDataAfterEnd);
+      }
+    }
+    return std::nullopt;
+  }
 
  private:
+  std::string_view text_;
   ItemReader items_;
   int unreadable_ = 0;
+  std::optional<ProjectWarning> warning_;
 };
 
 korvane::Failure truncated(std::string_view where) {
@@ -74,7 +153,7 @@ bool read_last_sections(ProjectItems& items, ProjectModel& out) {
   for (RemarkRow& row : out.Remarks) {
     RemarkRow read;
     for (int cell = 0; cell < 3; ++cell) {
-      auto item = items.reader().number();
+      auto item = items.number_item();
       if (!item) return false;
       read.cells[static_cast<std::size_t>(cell)] = std::string(item->text);
     }
@@ -211,28 +290,14 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
     model.Shot_Thickness = std::move(out.Shot_Thickness);
   }
   report.unreadable_items = items.unreadable();
+  report.warning = items.warning(options.sections == ProjectSections::kAll && report.complete);
   return report;
 }
 
 korvane::Result<std::string> read_text_file(const fs::path& path) {
-  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
-  if (!file) return korvane::Failure{file.error()};
-  auto length = korvane::file_length(file->fd());
-  if (!length) return korvane::Failure{length.error()};
-  std::string bytes;
-  bytes.resize(static_cast<std::size_t>(*length));
-  std::size_t filled = 0;
-  while (true) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
-    std::span<uint8_t> room(reinterpret_cast<uint8_t*>(bytes.data()) + filled,
-                            bytes.size() - filled);
-    auto got = korvane::read_some(file->fd(), room);
-    if (!got) return fail(ErrorCode::kReadFailed, path.string() + ": " + got.error().detail);
-    if (*got == 0) break;
-    filled += *got;
-  }
-  bytes.resize(filled);
-  return korvane::decode_text(bytes);
+  auto bytes = korvane::read_whole_file(path, std::numeric_limits<uint64_t>::max());
+  if (!bytes) return korvane::Failure{bytes.error()};
+  return korvane::decode_text(*bytes);
 }
 
 korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model, const fs::path& path,

@@ -581,6 +581,73 @@ TEST(ReadProjectText, AnItemThatDoesNotFitItsKindIsLeftEmptyAndCounted) {
   EXPECT_EQ(model.Intercept_A(1, 1), 12.2) << "later values are not shifted";
 }
 
+// Files the old program opened with a guess still open, with one warning that
+// names the first doubtful line (line numbers of example_text()).
+TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
+  const std::string full = example_text();
+  auto replaced = [&](std::string_view what, std::string_view with) {
+    std::string text = full;
+    text.replace(text.find(what), what.size(), with);
+    return text;
+  };
+  struct Row {
+    const char* name;
+    std::string text;
+    std::optional<ProjectDoubt> doubt;
+    int line = 0;
+    std::string line_text = {};
+  };
+  const Row rows[] = {
+      {.name = "as kv16 writes it", .text = full, .doubt = std::nullopt},
+      {.name = "blank lines and an end-of-file mark after the end",
+       .text = full + "\r\n  \r\n\x1A",
+       .doubt = std::nullopt},
+      {.name = "a pick that is no number",
+       .text = replaced(" 290  69 -100 ", " 290  abc -100 "),
+       .doubt = ProjectDoubt::kNotANumber,
+       .line = 3,
+       .line_text = "290  abc -100"},
+      {.name = "a velocity with letters after its digits",
+       .text = replaced(" 500  600 ", " 500  600m "),
+       .doubt = ProjectDoubt::kNotANumber,
+       .line = 18,
+       .line_text = "500  600m"},
+      {.name = "the first of two doubtful lines",
+       .text = replaced(" 1230  1505  0 ", " 1230  15,05  0x "),
+       .doubt = ProjectDoubt::kNotANumber,
+       .line = 2,
+       .line_text = "1230  15,05  0x"},
+      {.name = "a label number",
+       .text = replaced(" 12.5 ", " 1.2.5 "),
+       .doubt = ProjectDoubt::kNotANumber,
+       .line = 37},
+      {.name = "a count smaller than its data: data after the end",
+       .text = full + " 7  8 \r\n 9 \r\n",
+       .doubt = ProjectDoubt::kDataAfterEnd,
+       .line = 47,
+       .line_text = "7  8"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProjectModel model;
+    auto report = read_project_text(row.text, model);
+    ASSERT_TRUE(report) << "the project still opens";
+    EXPECT_EQ(model.Nb_Shots, 2);
+    ASSERT_EQ(report->warning.has_value(), row.doubt.has_value());
+    if (!report->warning) continue;
+    EXPECT_EQ(report->warning->doubt, *row.doubt);
+    EXPECT_EQ(report->warning->line, row.line);
+    if (!row.line_text.empty()) {
+      EXPECT_EQ(report->warning->text, row.line_text);
+    }
+  }
+  // The layout program reads six sections: what follows them is no doubt.
+  ProjectModel model;
+  auto six = read_project_text(full + " 7 \r\n", model, {.sections = ProjectSections::kFirstSix});
+  ASSERT_TRUE(six);
+  EXPECT_FALSE(six->warning.has_value());
+}
+
 TEST(ReadProjectText, FirstSixSectionsForTheLayoutProgram) {
   // Counts, picks, receivers, shots, velocities and section 6 only; what
   // follows is not needed and may be missing.

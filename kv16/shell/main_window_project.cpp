@@ -210,6 +210,16 @@ bool MainWindow::Open_Project(const std::string& path) {
   }
   setWindowTitle(q(project_caption(model.Project_File)));
   after_project_opened();
+  if (const auto& warning = opened->project_warning) {
+    const QString what = warning->doubt == ProjectDoubt::kNotANumber
+                             ? " holds an item that is not a number"
+                             : " holds data after the end of the project";
+    korvane::message_box(shown + ": line " + QString::number(warning->line) + what + " (\"" +
+                             q(warning->text) +
+                             "\"). The project is opened as the file could be read: check it "
+                             "before saving.",
+                         Buttons::kOk, Icon::kExclamation);
+  }
   return true;
 }
 

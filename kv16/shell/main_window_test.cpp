@@ -284,6 +284,24 @@ TEST_F(MainWindowTest, RefusedOpensLeaveProjectAndFiles) {
   EXPECT_EQ(korvane::test_support::folder_entries(folder / "line"), files_before);
 }
 
+// A project file that the reader had to guess at still opens, and the user
+// is told which line to look at.
+TEST_F(MainWindowTest, AProjectReadWithAGuessOpensWithOneWarning) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder / "line");
+  korvane::test_support::write_file(project, read_file(project) + " 1  2  3 \r\n 4 \r\n");
+  MainWindow window;
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(QString::fromStdString(project.string()) + ": line ", Answer::kOk,
+                         Match::kContains);
+  window.Form_Load(with_args({project.string()}));
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(dialogs.shown()[0].text.contains("data after the end of the project (\"1  2  3\")"))
+      << dialogs.shown()[0].text.toStdString();
+  EXPECT_EQ(project_model().Project_File, project.string());
+}
+
 TEST_F(MainWindowTest, WindowIsNeverSmallerThanTheMinimum) {
   MainWindow window;
   window.show();

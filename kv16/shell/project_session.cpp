@@ -123,6 +123,7 @@ korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view p
   next.SU_File_Unfiltered = unfiltered_record_for(next.SU_File);
 
   OpenReport report;
+  report.project_warning = read->warning;
   report.backup_made = Backup_Project(fs::path(path)).has_value();
   auto grm = Read_GRM_File(next, GRM_File_Name(fs::path(path)));
   if (grm) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/settings_file.h"
 #include "shared/result.h"
@@ -71,6 +72,8 @@ struct OpenReport {
   bool grm_read = false;
   // The GRM file was there but could not be read; the GRM table stays empty.
   std::optional<korvane::Error> grm_error;
+  // The project file was read with a guess (Read_Project_File's warning).
+  std::optional<ProjectWarning> project_warning;
 };
 
 // Open_Project: reads the project file at `path` into `model`. The path is

@@ -1,82 +1,21 @@
 #include "recordtools/fieldconv/conversion.h"
 
-#include <unistd.h>
-
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "recordtools/fieldconv/seg2_keywords.h"
 #include "recordtools/seg2/seg2_file.h"
+#include "shared/atomic_file.h"
 #include "shared/su_file.h"
 #include "shared/su_stream.h"
 
 namespace fieldconv {
 
 using korvane::ErrorCode;
+using korvane::OutputFile;
 
 namespace {
-
-// The SU output while it is written: a hidden temporary file beside the
-// output, renamed over it by commit().
-class OutputFile {
- public:
-  static korvane::Result<OutputFile> create(const std::filesystem::path& output) {
-    std::filesystem::path temporary = output;
-    temporary.replace_filename("." + output.filename().string() + ".tmp" +
-                               std::to_string(::getpid()));
-    auto file = korvane::create_file(temporary);
-    if (!file) {
-      // The system's reason, told of the output the user named.
-      std::string detail = file.error().detail;
-      const size_t colon = detail.rfind(": ");
-      detail = output.string() + (colon == std::string::npos ? "" : detail.substr(colon));
-      return korvane::fail(file.error().code, std::move(detail));
-    }
-    return OutputFile(std::move(*file), output, std::move(temporary));
-  }
-
-  OutputFile(OutputFile&& other) noexcept
-      : file_(std::move(other.file_)),
-        output_(std::move(other.output_)),
-        temporary_(std::move(other.temporary_)),
-        committed_(std::exchange(other.committed_, true)) {}
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  OutputFile& operator=(OutputFile&&) = delete;
-  ~OutputFile() {
-    if (committed_) return;
-    file_ = korvane::FileHandle();
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-  }
-
-  int fd() const { return file_.fd(); }
-
-  // Stores the data, closes the file and puts it in place of the output.
-  korvane::Status commit() {
-    if (auto synced = korvane::sync_file(file_.fd()); !synced) return with_output(synced.error());
-    if (auto closed = file_.close(); !closed) return with_output(closed.error());
-    std::error_code error;
-    std::filesystem::rename(temporary_, output_, error);
-    if (error) return korvane::fail(ErrorCode::kWriteFailed, output_.string() + ": " + error.message());
-    committed_ = true;
-    return {};
-  }
-
-  korvane::Failure with_output(const korvane::Error& error) const {
-    return korvane::fail(error.code, output_.string() + ": " + error.detail);
-  }
-
- private:
-  OutputFile(korvane::FileHandle file, std::filesystem::path output, std::filesystem::path temporary)
-      : file_(std::move(file)), output_(std::move(output)), temporary_(std::move(temporary)) {}
-
-  korvane::FileHandle file_;
-  std::filesystem::path output_;
-  std::filesystem::path temporary_;
-  bool committed_ = false;
-};
 
 // State shared by the files of one conversion.
 struct Run {
@@ -94,8 +33,8 @@ struct Run {
 
 // What converting one file led to.
 struct FileResult {
-  bool complete = false;                // every trace read and written
-  std::optional<korvane::Error> stop;   // the conversion must stop
+  bool complete = false;               // every trace read and written
+  std::optional<korvane::Error> stop;  // the conversion must stop
   Outcome stop_outcome = Outcome::kComplete;
 };
 
@@ -114,10 +53,15 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
     return result;
   }
 
+  const int traces = file->trace_count();
+  if (traces == 0) {
+    run.notice(path, FileProblem::kNoTraces,
+               std::to_string(file->descriptor().trace_count) + " traces declared");
+    return result;
+  }
   korvane::TraceHeader header = preset_trace_header();
   apply_file_keywords(file->descriptor().strings, header);
   bool cut = false;
-  const int traces = file->trace_count();
   for (int k = 1; k <= traces; ++k) {
     auto trace = file->read_trace_descriptor(k);
     if (!trace) {
@@ -146,8 +90,7 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
       return result;
     }
     korvane::store_le_i16(header.bytes().data() + korvane::kNsOffset, static_cast<int16_t>(ns));
-    if (auto read = file->read_samples(*trace, seg2::Float20Reading::kFieldconv, run.raw, run.samples);
-        !read) {
+    if (auto read = file->read_samples(*trace, run.raw, run.samples); !read) {
       run.notice(path, FileProblem::kBadTrace, read.error().detail);
       return result;
     }
@@ -162,7 +105,8 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
   if (cut) {
     run.notice(path, FileProblem::kSamplesCut, std::to_string(kMaxSamples));
   }
-  result.complete = traces > 0;
+  // A file cut short keeps the samples the SU file lacks: never "complete".
+  result.complete = !cut;
   return result;
 }
 
@@ -204,6 +148,12 @@ ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& in
       }
     }
     report.traces_written = run.traces_written;
+    if (report.outcome == Outcome::kComplete && run.traces_written == 0) {
+      // The temporary file goes with `out`; the old SU file stays.
+      report.outcome = Outcome::kNoTrace;
+      report.error = korvane::Error{ErrorCode::kNotFound, output.string()};
+      return report;
+    }
     if (report.outcome == Outcome::kOutputFailed) {
       report.error = out->with_output(report.error).error;
       report.traces_written = 0;

@@ -7,8 +7,10 @@
 // following traces of the same file unless they set it again. The SU file is
 // written to a temporary file beside it and renamed over the old one only
 // when everything written has been stored: an output error leaves the old SU
-// file as it was. SEG-2 files are erased ("Kill") only after that rename, and
-// only those whose every trace was read and written.
+// file as it was, and so does a conversion that wrote no trace at all (no
+// empty SU file takes its place). SEG-2 files are erased ("Kill") only after
+// that rename, and only those whose every trace was read and written whole: a
+// file whose traces were cut to kMaxSamples is kept.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,15 +28,17 @@ inline constexpr uint32_t kMaxSamples = 32000;
 
 // Something that concerns one SEG-2 file; the conversion goes on with the next.
 enum class FileProblem {
-  kOpenFailed,     // the file cannot be opened (detail: the system's message)
-  kNotSeg2,        // it does not begin with the SEG-2 identifier
-  kBadTrace,       // a trace block is not where its pointer says, is corrupt
-                   // or cut short: the traces after it are left out
-  kOtherNs,        // a trace's samples differ in number from the SU file's:
-                   // the traces from it on are left out, since SU traces of
-                   // one file all have the same length
-  kSamplesCut,     // traces longer than kMaxSamples were cut to it
-  kDeleteFailed,   // "Kill": the file could not be erased
+  kOpenFailed,    // the file cannot be opened (detail: the system's message)
+  kNotSeg2,       // it does not begin with the SEG-2 identifier
+  kNoTraces,      // it declares no trace (a count of 0 or less)
+  kBadTrace,      // a trace block is not where its pointer says, is corrupt
+                  // or cut short: the traces after it are left out
+  kOtherNs,       // a trace's samples differ in number from the SU file's:
+                  // the traces from it on are left out, since SU traces of
+                  // one file all have the same length
+  kSamplesCut,    // traces longer than kMaxSamples were cut to it; the
+                  // file is never erased
+  kDeleteFailed,  // "Kill": the file could not be erased
 };
 
 struct FileNotice {
@@ -46,6 +50,8 @@ struct FileNotice {
 // How a conversion ended.
 enum class Outcome {
   kComplete,       // every file read (problems of single files aside)
+  kNoTrace,        // no file gave a trace: no SU file written, the old one
+                   // (if any) left as it was, nothing erased
   kOutputFailed,   // the SU file could not be made or written: nothing erased,
                    // the old SU file left as it was
   kIntervalRange,  // a sample interval does not fit dt: the conversion stops,
@@ -72,8 +78,8 @@ struct ConversionReport {
   std::vector<std::filesystem::path> erased;  // "Kill": the files erased
 };
 
-// Converts `inputs` (full paths, in conversion order) into `output`. The
-// output is created even when the list is empty (an empty SU file).
+// Converts `inputs` (full paths, in conversion order) into `output`. An empty
+// list, or one whose files give no trace, ends in kNoTrace.
 ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& inputs,
                                     const std::filesystem::path& output,
                                     const ConversionOptions& options,

@@ -40,7 +40,8 @@ FileSpec record(std::vector<std::string> file_strings, int traces, int ns, float
   spec.strings = std::move(file_strings);
   for (int k = 1; k <= traces; ++k) {
     std::vector<float> values;
-    for (int i = 0; i < ns; ++i) values.push_back(base + 100.0f * static_cast<float>(k) + static_cast<float>(i));
+    for (int i = 0; i < ns; ++i)
+      values.push_back(base + 100.0f * static_cast<float>(k) + static_cast<float>(i));
     std::vector<std::string> strings = trace_strings;
     strings.push_back("CHANNEL_NUMBER " + std::to_string(k));
     spec.traces.push_back(seg2::testing::float_trace(strings, values));
@@ -66,22 +67,21 @@ std::vector<TraceHeader> headers_of(const fs::path& su) {
 TEST(Conversion, TwoFilesJoinInNameOrderWithTheirKeywords) {
   TempFolder folder;
   write_file(folder / "b.dat",
-             seg2::testing::build_file(record({"ACQUISITION_DATE 01/MAR/2004", "ACQUISITION_TIME 10:20:30",
-                                               "UNITS METERS"},
-                                              24, 8, 0.5f,
-                                              {"RAW_RECORD SHOT12.SG2", "SAMPLE_INTERVAL 0.000125",
-                                               "DELAY -0.002", "LOW_CUT_FILTER 10 12",
-                                               "HIGH_CUT_FILTER 250 24", "NOTCH_FREQUENCY 50",
-                                               "SOURCE_LOCATION 13.5 0 0", "RECEIVER_LOCATION 12.5",
-                                               "STACK_COUNT 4"})));
-  write_file(folder / "A.dat",
-             seg2::testing::build_file(record({"ACQUISITION_DATE 05/JAN/2004", "UNITS FEET"}, 24, 8, 0.25f,
-                                              {"RAW_RECORD 1234.DAT", "SAMPLE_INTERVAL 0.000125"})));
+             seg2::testing::build_file(record(
+                 {"ACQUISITION_DATE 01/MAR/2004", "ACQUISITION_TIME 10:20:30", "UNITS METERS"}, 24,
+                 8, 0.5f,
+                 {"RAW_RECORD SHOT12.SG2", "SAMPLE_INTERVAL 0.000125", "DELAY -0.002",
+                  "LOW_CUT_FILTER 10 12", "HIGH_CUT_FILTER 250 24", "NOTCH_FREQUENCY 50",
+                  "SOURCE_LOCATION 13.5 0 0", "RECEIVER_LOCATION 12.5", "STACK_COUNT 4"})));
+  write_file(folder / "A.dat", seg2::testing::build_file(record(
+                                   {"ACQUISITION_DATE 05/JAN/2004", "UNITS FEET"}, 24, 8, 0.25f,
+                                   {"RAW_RECORD 1234.DAT", "SAMPLE_INTERVAL 0.000125"})));
   Seg2FileList list;
   list.add(folder / "b.dat");
   list.add(folder / "A.dat");
   Collected collected;
-  const auto report = convert_seg2_files(list.paths(), folder / "out.su", {}, collected.callbacks());
+  const auto report =
+      convert_seg2_files(list.paths(), folder / "out.su", {}, collected.callbacks());
   EXPECT_EQ(report.outcome, Outcome::kComplete);
   EXPECT_EQ(report.traces_written, 48);
   EXPECT_TRUE(collected.notices.empty());
@@ -132,7 +132,8 @@ TEST(Conversion, TwoFilesJoinInNameOrderWithTheirKeywords) {
 TEST(Conversion, WordsCarryOverWithinAFileOnlyAndBaseIntervalFillsEveryTrace) {
   FileSpec first;
   first.strings = {"BASE_INTERVAL        5.0\r\n"};
-  first.traces.push_back(seg2::testing::float_trace({"CHANNEL_NUMBER 7", "SAMPLE_INTERVAL 0.00025"}, {1, 2}));
+  first.traces.push_back(
+      seg2::testing::float_trace({"CHANNEL_NUMBER 7", "SAMPLE_INTERVAL 0.00025"}, {1, 2}));
   first.traces.push_back(seg2::testing::float_trace({"DELAY 0.01"}, {3, 4}));
   FileSpec second;
   second.traces.push_back(seg2::testing::float_trace({}, {5, 6}));
@@ -153,14 +154,37 @@ TEST(Conversion, WordsCarryOverWithinAFileOnlyAndBaseIntervalFillsEveryTrace) {
   EXPECT_EQ(word32(headers[2], kOffsetOffset), 0);
 }
 
-TEST(Conversion, EmptyListGivesAnEmptySuFile) {
+TEST(Conversion, NoTraceWritesNoSuFileAndKeepsTheOldOne) {
   TempFolder folder;
   write_file(folder / "old.su", "previous");
-  const auto report = convert_seg2_files({}, folder / "old.su", {});
-  EXPECT_EQ(report.outcome, Outcome::kComplete);
-  EXPECT_TRUE(fs::exists(folder / "old.su"));
-  EXPECT_EQ(fs::file_size(folder / "old.su"), 0u);
-  EXPECT_EQ(korvane::test_support::folder_entries(folder.path()), std::vector<std::string>{"old.su"});
+  FileSpec none;
+  write_file(folder / "none.dat", seg2::testing::build_file(none));
+  struct Row {
+    const char* name;
+    std::vector<fs::path> inputs;
+    size_t notices;
+  };
+  const Row rows[] = {
+      {.name = "empty list", .inputs = {}, .notices = 0},
+      {.name = "a file declaring 0 traces", .inputs = {folder / "none.dat"}, .notices = 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Collected collected;
+    const auto report = convert_seg2_files(row.inputs, folder / "old.su", {.kill_seg2_files = true},
+                                           collected.callbacks());
+    EXPECT_EQ(report.outcome, Outcome::kNoTrace);
+    EXPECT_EQ(report.traces_written, 0);
+    EXPECT_TRUE(report.erased.empty());
+    EXPECT_EQ(read_file(folder / "old.su"), "previous");
+    EXPECT_EQ(collected.notices.size(), row.notices);
+    EXPECT_EQ(korvane::test_support::folder_entries(folder.path()),
+              (std::vector<std::string>{"none.dat", "old.su"}));
+  }
+  // Without an old SU file none is made.
+  EXPECT_EQ(convert_seg2_files({folder / "none.dat"}, folder / "new.su", {}).outcome,
+            Outcome::kNoTrace);
+  EXPECT_FALSE(fs::exists(folder / "new.su"));
 }
 
 TEST(Conversion, FaultyFilesAreReportedAndSkipped) {
@@ -180,9 +204,9 @@ TEST(Conversion, FaultyFilesAreReportedAndSkipped) {
   zero.replace(6, 2, std::string("\0\0", 2));
   write_file(folder / "7zero.dat", zero);
 
-  const std::vector<fs::path> inputs = {folder / "1good.dat", folder / "2text.dat", folder / "3pointer.dat",
-                                        folder / "4cut.dat",  folder / "5head.dat", folder / "6ns.dat",
-                                        folder / "7zero.dat", folder / "8missing.dat"};
+  const std::vector<fs::path> inputs = {
+      folder / "1good.dat", folder / "2text.dat", folder / "3pointer.dat", folder / "4cut.dat",
+      folder / "5head.dat", folder / "6ns.dat",   folder / "7zero.dat",    folder / "8missing.dat"};
   Collected collected;
   int progress_calls = 0;
   auto callbacks = collected.callbacks();
@@ -192,7 +216,8 @@ TEST(Conversion, FaultyFilesAreReportedAndSkipped) {
     EXPECT_EQ(total, 8);
     return true;
   };
-  const auto report = convert_seg2_files(inputs, folder / "o.su", {.kill_seg2_files = true}, callbacks);
+  const auto report =
+      convert_seg2_files(inputs, folder / "o.su", {.kill_seg2_files = true}, callbacks);
   EXPECT_EQ(report.outcome, Outcome::kComplete);
   EXPECT_EQ(progress_calls, 8);
   // The good file's 2 traces, the first traces of the two cut files.
@@ -205,18 +230,21 @@ TEST(Conversion, FaultyFilesAreReportedAndSkipped) {
                       {"4cut.dat", FileProblem::kBadTrace},
                       {"5head.dat", FileProblem::kBadTrace},
                       {"6ns.dat", FileProblem::kOtherNs},
+                      {"7zero.dat", FileProblem::kNoTraces},
                       {"8missing.dat", FileProblem::kOpenFailed}}));
   // Only the file whose every trace went into the SU file is erased.
   EXPECT_EQ(report.erased, std::vector<fs::path>{folder / "1good.dat"});
   EXPECT_EQ(korvane::test_support::folder_entries(folder.path()),
-            (std::vector<std::string>{"2text.dat", "3pointer.dat", "4cut.dat", "5head.dat", "6ns.dat",
-                                      "7zero.dat", "o.su"}));
+            (std::vector<std::string>{"2text.dat", "3pointer.dat", "4cut.dat", "5head.dat",
+                                      "6ns.dat", "7zero.dat", "o.su"}));
 }
 
 TEST(Conversion, SampleIntervalRangeErrorStopsAndKeepsTracesWritten) {
   TempFolder folder;
-  write_file(folder / "a.dat", seg2::testing::build_file(record({}, 2, 4, 0.0f, {"SAMPLE_INTERVAL 0.0005"})));
-  write_file(folder / "b.dat", seg2::testing::build_file(record({}, 2, 4, 0.0f, {"SAMPLE_INTERVAL 0.04"})));
+  write_file(folder / "a.dat",
+             seg2::testing::build_file(record({}, 2, 4, 0.0f, {"SAMPLE_INTERVAL 0.0005"})));
+  write_file(folder / "b.dat",
+             seg2::testing::build_file(record({}, 2, 4, 0.0f, {"SAMPLE_INTERVAL 0.04"})));
   write_file(folder / "c.dat", seg2::testing::build_file(record({}, 2, 4, 0.0f)));
   const auto report = convert_seg2_files({folder / "a.dat", folder / "b.dat", folder / "c.dat"},
                                          folder / "o.su", {.kill_seg2_files = true});
@@ -229,14 +257,17 @@ TEST(Conversion, SampleIntervalRangeErrorStopsAndKeepsTracesWritten) {
   EXPECT_TRUE(fs::exists(folder / "c.dat"));
 }
 
-TEST(Conversion, LongTracesAreCutToTheLargestSuTrace) {
+TEST(Conversion, LongTracesAreCutToTheLargestSuTraceAndTheirFileIsNeverKilled) {
   TempFolder folder;
   FileSpec spec;
   spec.traces.push_back(seg2::testing::float_trace({}, std::vector<float>(kMaxSamples + 10, 1.0f)));
   write_file(folder / "long.dat", seg2::testing::build_file(spec));
   Collected collected;
-  const auto report = convert_seg2_files({folder / "long.dat"}, folder / "o.su", {}, collected.callbacks());
+  const auto report = convert_seg2_files({folder / "long.dat"}, folder / "o.su",
+                                         {.kill_seg2_files = true}, collected.callbacks());
   EXPECT_EQ(report.outcome, Outcome::kComplete);
+  EXPECT_TRUE(report.erased.empty());
+  EXPECT_TRUE(fs::exists(folder / "long.dat"));
   auto su = SuFile::open(folder / "o.su", korvane::FileAccess::kReadOnly);
   ASSERT_TRUE(su.has_value());
   EXPECT_EQ(su->ns(), static_cast<int>(kMaxSamples));
@@ -244,6 +275,22 @@ TEST(Conversion, LongTracesAreCutToTheLargestSuTrace) {
   EXPECT_EQ(su->partial_trace_bytes(), 0);
   ASSERT_EQ(collected.notices.size(), 1u);
   EXPECT_EQ(collected.notices[0].problem, FileProblem::kSamplesCut);
+}
+
+// The 20-bit groups worked out by hand, through fieldconv.
+TEST(Conversion, Float20SamplesAreOnesComplementMantissasTimesTheirPowerOfTwo) {
+  TempFolder folder;
+  FileSpec spec;
+  spec.traces.push_back(seg2::testing::TraceSpec{.strings = {"SAMPLE_INTERVAL 0.00025"},
+                                                 .format_code = 3,
+                                                 .samples = 12,
+                                                 .data = seg2::testing::float20_case_block()});
+  write_file(folder / "f20.dat", seg2::testing::build_file(spec));
+  const auto report = convert_seg2_files({folder / "f20.dat"}, folder / "o.su", {});
+  ASSERT_EQ(report.outcome, Outcome::kComplete);
+  auto su = SuFile::open(folder / "o.su", korvane::FileAccess::kReadOnly);
+  ASSERT_TRUE(su.has_value());
+  EXPECT_EQ(su->read_samples(1).value(), seg2::testing::float20_case_values());
 }
 
 TEST(Conversion, OutputThatCannotBeCreatedReadsNothingAndErasesNothing) {
@@ -288,7 +335,8 @@ TEST(Conversion, WriteErrorKeepsTheOldSuFileAndErasesNothing) {
   ConversionReport report;
   {
     FileSizeLimit limit(64 * 1024);
-    report = convert_seg2_files({folder / "b.dat", folder / "a.dat"}, folder / "o.su", {.kill_seg2_files = true});
+    report = convert_seg2_files({folder / "b.dat", folder / "a.dat"}, folder / "o.su",
+                                {.kill_seg2_files = true});
   }
   EXPECT_EQ(report.outcome, Outcome::kOutputFailed);
   EXPECT_EQ(report.error.code, korvane::ErrorCode::kWriteFailed);
@@ -301,7 +349,8 @@ TEST(Conversion, WriteErrorKeepsTheOldSuFileAndErasesNothing) {
 TEST(Conversion, KillNeverErasesTheOutputNamedInTheList) {
   TempFolder folder;
   write_file(folder / "a.dat", seg2::testing::build_file(record({}, 1, 4, 0.0f)));
-  const auto report = convert_seg2_files({folder / "a.dat"}, folder / "a.dat", {.kill_seg2_files = true});
+  const auto report =
+      convert_seg2_files({folder / "a.dat"}, folder / "a.dat", {.kill_seg2_files = true});
   EXPECT_EQ(report.outcome, Outcome::kComplete);
   EXPECT_TRUE(report.erased.empty());
   EXPECT_EQ(headers_of(folder / "a.dat").size(), 1u);

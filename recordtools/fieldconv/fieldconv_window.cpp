@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "platform/dialogs.h"
+#include "platform/window_helpers.h"
 #include "recordtools/fieldconv/header_display_window.h"
 #include "shared/atomic_file.h"
 #include "shared/folders.h"
@@ -44,15 +45,6 @@ void error_box(const QString& text) {
   korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kCritical);
 }
 
-// The hourglass for the life of the object.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
@@ -61,7 +53,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-TForm1::TForm1(TForm1Options options, QWidget* parent) : QWidget(parent), options_(std::move(options)) {
+TForm1::TForm1(TForm1Options options, QWidget* parent)
+    : QWidget(parent), options_(std::move(options)) {
   setObjectName("Form1");
   setWindowTitle("SEG2 TO SU CONVERTER");
   build_controls();
@@ -144,9 +137,8 @@ void TForm1::build_controls() {
   resize(640, 440);
 
   connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::DriveComboBox1Change);
-  connect(DirectoryListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    set_folder(item->data(Qt::UserRole).toString());
-  });
+  connect(DirectoryListBox1, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { set_folder(item->data(Qt::UserRole).toString()); });
   connect(FilterComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::FilterComboBox1Change);
   connect(add, &QPushButton::clicked, this, &TForm1::AddBtnClick);
   connect(add_all, &QPushButton::clicked, this, &TForm1::AddABtnClick);
@@ -231,7 +223,8 @@ void TForm1::fill_file_list() {
   const QStringList patterns = FilterComboBox1->currentData().toStringList();
   const QStringList names = QDir(folder_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names) {
-    if (patterns.isEmpty() || korvane::file_name_matches(name, patterns)) FileListBox1->addItem(name);
+    if (patterns.isEmpty() || korvane::file_name_matches(name, patterns))
+      FileListBox1->addItem(name);
   }
 }
 
@@ -292,7 +285,8 @@ void TForm1::Button2Click() {
   dialog.initial_folder = folder_;
   const auto chosen = korvane::save_file_dialog(dialog);
   if (!chosen) return;
-  if (auto saved = korvane::write_file_atomically(to_path(*chosen), file_list_text(list_)); !saved) {
+  if (auto saved = korvane::write_file_atomically(to_path(*chosen), file_list_text(list_));
+      !saved) {
     error_box(to_text(saved.error().detail));
   }
 }
@@ -306,6 +300,9 @@ void TForm1::show_notice(const FileNotice& notice) {
     case FileProblem::kNotSeg2:
       error_box(path + " is not a valid SEG-2 File");
       return;
+    case FileProblem::kNoTraces:
+      error_box(path + " holds no trace");
+      return;
     case FileProblem::kBadTrace:
       error_box("File Reading Error");
       return;
@@ -313,7 +310,8 @@ void TForm1::show_notice(const FileNotice& notice) {
       error_box(to_text(notice.detail));
       return;
     case FileProblem::kSamplesCut:
-      korvane::message_box(path + ": traces cut to " + to_text(notice.detail) + " samples",
+      korvane::message_box(path + ": traces cut to " + to_text(notice.detail) + " samples" +
+                               (KillBox->isChecked() ? "; the file is kept" : ""),
                            korvane::Buttons::kOk, korvane::Icon::kExclamation);
       return;
     case FileProblem::kDeleteFailed:
@@ -330,11 +328,12 @@ bool TForm1::show_progress(int done, int total) {
 
 void TForm1::ConvertBtnClick() {
   if (KillBox->isChecked()) {
-    const auto answer = korvane::message_box("All SEG2 Files will be erased !", korvane::Buttons::kOkCancel,
-                                             korvane::Icon::kExclamation);
+    const auto answer =
+        korvane::message_box("All SEG2 Files will be erased !", korvane::Buttons::kOkCancel,
+                             korvane::Icon::kExclamation);
     if (answer != korvane::Answer::kOk) KillBox->setChecked(false);
   }
-  const WaitCursor wait;
+  const korvane::WaitCursor wait;
   Gauge->setValue(0);
   Gauge->show();
   ConvertBtn->setEnabled(false);
@@ -348,8 +347,9 @@ void TForm1::ConvertBtnClick() {
   } const idle{Gauge, ConvertBtn};
 
   const std::string su_file = SuFile->text().toStdString();
-  auto side_folder = options_.side_file_folder ? korvane::Result<std::filesystem::path>(*options_.side_file_folder)
-                                               : korvane::writable_folder_for_outputs();
+  auto side_folder = options_.side_file_folder
+                         ? korvane::Result<std::filesystem::path>(*options_.side_file_folder)
+                         : korvane::writable_folder_for_outputs();
   if (!side_folder) {
     error_box(to_text(side_folder.error().detail));
   } else if (auto written = write_side_files(*side_folder, su_file); !written) {
@@ -364,7 +364,11 @@ void TForm1::ConvertBtnClick() {
                          ConversionOptions{.kill_seg2_files = KillBox->isChecked()}, callbacks);
   switch (report.outcome) {
     case Outcome::kComplete:
-      korvane::message_box("Convert Complete !", korvane::Buttons::kOk, korvane::Icon::kInformation);
+      korvane::message_box("Convert Complete !", korvane::Buttons::kOk,
+                           korvane::Icon::kInformation);
+      return;
+    case Outcome::kNoTrace:
+      error_box("No trace converted: " + SuFile->text() + " is not written");
       return;
     case Outcome::kOutputFailed:
       error_box(to_text(report.error.detail));

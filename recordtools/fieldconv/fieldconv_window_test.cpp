@@ -4,10 +4,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 
@@ -51,13 +53,15 @@ std::vector<int32_t> record_numbers(const fs::path& su) {
   std::vector<int32_t> numbers;
   auto file = korvane::SuFile::open(su, korvane::FileAccess::kReadOnly);
   if (!file) return numbers;
-  for (int64_t k = 1; k <= file->trace_count(); ++k) numbers.push_back(file->read_header(k)->fldr());
+  for (int64_t k = 1; k <= file->trace_count(); ++k)
+    numbers.push_back(file->read_header(k)->fldr());
   return numbers;
 }
 
 class FieldconvWindow : public ::testing::Test {
  protected:
-  FieldconvWindow() : window(TForm1Options{.start_folder = q(data.path()), .side_file_folder = side.path()}) {
+  FieldconvWindow()
+      : window(TForm1Options{.start_folder = q(data.path()), .side_file_folder = side.path()}) {
     window.show();
   }
 
@@ -127,8 +131,10 @@ TEST_F(FieldconvWindow, FilesAreTakenFromTheFolderTheyWereAddedFromAndKilledTher
   EXPECT_TRUE(fs::exists(data / "b" / "r.dat"));
   EXPECT_FALSE(control<QProgressBar>("Gauge")->isVisible());
   // The side files beside the program.
-  EXPECT_EQ(korvane::test_support::read_file(side / "NewSuName.txt"), (data / "out.su").string() + "\r\n");
-  EXPECT_EQ(korvane::test_support::read_file(side / "fieldconv.ini"), data.path().string() + "/\r\n");
+  EXPECT_EQ(korvane::test_support::read_file(side / "NewSuName.txt"),
+            (data / "out.su").string() + "\r\n");
+  EXPECT_EQ(korvane::test_support::read_file(side / "fieldconv.ini"),
+            data.path().string() + "/\r\n");
 }
 
 TEST_F(FieldconvWindow, KillRefusedUnchecksTheBoxAndErasesNothing) {
@@ -168,7 +174,8 @@ TEST_F(FieldconvWindow, OutputThatCannotBeMadeIsReportedAndKillErasesNothing) {
   control<QCheckBox>("KillBox")->setChecked(true);
   ScriptedDialogs dialogs;
   dialogs.expect_message("All SEG2 Files will be erased !", Answer::kOk);
-  dialogs.expect_message(q(data / "missing" / "out.su") + ": No such file or directory", Answer::kOk);
+  dialogs.expect_message(q(data / "missing" / "out.su") + ": No such file or directory",
+                         Answer::kOk);
   click("ConvertBtn");
   EXPECT_TRUE(fs::exists(data / "1.dat"));
   EXPECT_FALSE(control<QProgressBar>("Gauge")->isVisible());
@@ -190,11 +197,11 @@ TEST_F(FieldconvWindow, HeaderDisplayShowsTheFirstTraceWords) {
   EXPECT_EQ(grid->rowCount(), 120);
   EXPECT_EQ(korvane::grid_text(*grid, 0, 1), "");
   EXPECT_EQ(korvane::grid_text(*grid, 1, 0), "1");
-  EXPECT_EQ(korvane::grid_text(*grid, 3, 1), "42");   // fldr
-  EXPECT_EQ(korvane::grid_text(*grid, 4, 1), "1");    // tracf
-  EXPECT_EQ(korvane::grid_text(*grid, 8, 1), "1");    // trid
-  EXPECT_EQ(korvane::grid_text(*grid, 39, 1), "4");   // ns
-  EXPECT_EQ(korvane::grid_text(*grid, 40, 1), "250"); // dt
+  EXPECT_EQ(korvane::grid_text(*grid, 3, 1), "42");     // fldr
+  EXPECT_EQ(korvane::grid_text(*grid, 4, 1), "1");      // tracf
+  EXPECT_EQ(korvane::grid_text(*grid, 8, 1), "1");      // trid
+  EXPECT_EQ(korvane::grid_text(*grid, 39, 1), "4");     // ns
+  EXPECT_EQ(korvane::grid_text(*grid, 40, 1), "250");   // dt
   EXPECT_EQ(korvane::grid_text(*grid, 60, 1), "2004");  // year
   EXPECT_EQ(korvane::grid_text(*grid, 61, 1), "61");    // day, a leap year
   EXPECT_EQ(korvane::grid_text(*grid, 72, 1), "");
@@ -223,15 +230,64 @@ TEST_F(FieldconvWindow, SaveFileListAndChooseTheSuFile) {
   EXPECT_EQ(dialogs.shown().back().file.filter, "SU Files (*.su)|*.su|All Files (*.*)|*.*");
 }
 
-TEST_F(FieldconvWindow, Screenshot) {
+// The colours inside `rect` of the window's picture: a list entry or a
+// field whose text is drawn holds more than its background.
+int colours_in(const QImage& image, const QRect& rect) {
+  QSet<QRgb> seen;
+  const QRect inside = rect.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) seen.insert(image.pixel(x, y));
+  }
+  return static_cast<int>(seen.size());
+}
+
+TEST_F(FieldconvWindow, TheUserSeesTheFilesToConvertAndTheSuFile) {
   write_file(data / "SHOT01.dat", seg2_record(1));
   write_file(data / "SHOT02.dat", seg2_record(2));
   window.FormShow();
   click("AddABtn");
-  const QString shot = qEnvironmentVariable("FIELDCONV_SCREENSHOT");
-  if (!shot.isEmpty()) {
-    EXPECT_TRUE(window.grab().save(shot));
+  const QImage shot = window.grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_TRUE(shot.save(QString::fromStdString((side / "fieldconv.png").string())));
+
+  auto* list = control<QListWidget>("Seg2List");
+  ASSERT_EQ(list->count(), 2);
+  for (int row = 0; row < list->count(); ++row) {
+    SCOPED_TRACE(row);
+    QListWidgetItem* item = list->item(row);
+    const QRect rect = list->visualItemRect(item);
+    EXPECT_TRUE(list->viewport()->rect().contains(rect))
+        << "the entry is in view, not scrolled away";
+    const QRect on_window(list->viewport()->mapTo(&window, rect.topLeft()), rect.size());
+    EXPECT_GT(colours_in(shot, on_window), 2) << "its name is drawn";
   }
+  EXPECT_EQ(list->item(0)->text(), "SHOT01.dat");
+
+  auto* su_file = control<QLineEdit>("SuFile");
+  EXPECT_EQ(su_file->text(), q(data / "SHOT01.su"));
+  const QRect field(su_file->mapTo(&window, QPoint(0, 0)), su_file->size());
+  EXPECT_GT(colours_in(shot, field), 2);
+  EXPECT_TRUE(window.rect().contains(field)) << "the SU file field lies inside the window";
+  for (const char* name : {"AddBtn", "ConvertBtn", "CloseBtn"}) {
+    auto* b = control<QPushButton>(name);
+    EXPECT_TRUE(b->isVisible()) << name;
+    EXPECT_TRUE(window.rect().contains(QRect(b->mapTo(&window, QPoint(0, 0)), b->size()))) << name;
+  }
+  EXPECT_FALSE(control<QProgressBar>("Gauge")->isVisible()) << "no progress bar while idle";
+}
+
+TEST_F(FieldconvWindow, AFileWithoutTracesIsRefusedAndNoEmptySuFileIsMade) {
+  seg2::testing::FileSpec none;
+  write_file(data / "none.dat", seg2::testing::build_file(none));
+  window.FormShow();
+  click("AddABtn");
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(q(data / "none.dat") + " holds no trace", Answer::kOk);
+  dialogs.expect_message("No trace converted: " + q(data / "none.su") + " is not written",
+                         Answer::kOk);
+  click("ConvertBtn");
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_FALSE(fs::exists(data / "none.su"));
 }
 
 }  // namespace

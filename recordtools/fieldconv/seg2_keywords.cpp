@@ -14,7 +14,8 @@ namespace {
 // Characters `first` to `last` (1-based, inclusive) of `s`, as far as `s` goes.
 std::string_view chars(std::string_view s, size_t first, size_t last = std::string_view::npos) {
   if (first < 1 || first > s.size() || last < first) return {};
-  return s.substr(first - 1, last == std::string_view::npos ? std::string_view::npos : last - first + 1);
+  return s.substr(first - 1,
+                  last == std::string_view::npos ? std::string_view::npos : last - first + 1);
 }
 
 bool holds(std::string_view s, std::string_view keyword) {
@@ -36,10 +37,12 @@ double read_number(std::string_view text) {
 }
 
 void put16(TraceHeader& header, size_t offset, double value) {
-  if (auto word = korvane::to_int16(value)) korvane::store_le_i16(header.bytes().data() + offset, *word);
+  if (auto word = korvane::to_int16(value))
+    korvane::store_le_i16(header.bytes().data() + offset, *word);
 }
 void put32(TraceHeader& header, size_t offset, double value) {
-  if (auto word = korvane::to_int32(value)) korvane::store_le_i32(header.bytes().data() + offset, *word);
+  if (auto word = korvane::to_int32(value))
+    korvane::store_le_i32(header.bytes().data() + offset, *word);
 }
 
 // The first coordinate of a location value: the part before its first blank,
@@ -72,6 +75,78 @@ bool is_leap_year(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+constexpr bool is_blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The text after `keyword` when it is the string's first word (leading blanks
+// skipped, the keyword followed by a blank or the end), its blanks and line
+// ends around it removed; no value otherwise, so that ACQUISITION_DATE_UTC is
+// not ACQUISITION_DATE.
+std::optional<std::string_view> after_first_word(std::string_view s, std::string_view keyword) {
+  size_t at = 0;
+  while (at < s.size() && is_blank(s[at])) ++at;
+  if (s.substr(at, keyword.size()) != keyword) return std::nullopt;
+  at += keyword.size();
+  if (at < s.size() && !is_blank(s[at])) return std::nullopt;
+  std::string_view value = s.substr(at);
+  while (!value.empty() && ends_number(value.front())) value.remove_prefix(1);
+  while (!value.empty() && ends_number(value.back())) value.remove_suffix(1);
+  return value;
+}
+
+// The fields of a value between its separators ("7/MAR/2018" -> 7, MAR, 2018).
+std::vector<std::string_view> fields(std::string_view value, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const size_t at = value.find(separator);
+    parts.push_back(value.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    value.remove_prefix(at + 1);
+  }
+}
+
+// A field of one or two digits, blanks around it allowed; a seconds field may
+// carry a fraction, which is dropped.
+std::optional<int> small_field(std::string_view field, bool fraction_allowed = false) {
+  while (!field.empty() && is_blank(field.front())) field.remove_prefix(1);
+  while (!field.empty() && is_blank(field.back())) field.remove_suffix(1);
+  size_t digits = 0;
+  while (digits < field.size() && field[digits] >= '0' && field[digits] <= '9') ++digits;
+  if (digits < 1 || digits > 2) return std::nullopt;
+  if (digits < field.size() && !(fraction_allowed && field[digits] == '.')) return std::nullopt;
+  int value = field[0] - '0';
+  if (digits == 2) value = value * 10 + (field[1] - '0');
+  return value;
+}
+
+// "d/MON/yyyy": the year from the third field; the day of the year when the
+// month is one of the twelve upper-case names and the day has one or two
+// digits.
+void apply_date(std::string_view value, TraceHeader& header) {
+  const std::vector<std::string_view> parts = fields(value, '/');
+  if (parts.size() != 3) return;
+  const double year = read_number(parts[2]);
+  put16(header, kYearOffset, year);
+  const auto day = small_field(parts[0]);
+  if (!day) return;
+  for (size_t m = 0; m < kMonths.size(); ++m) {
+    if (parts[1] != kMonths[m]) continue;
+    put16(header, kDayOffset,
+          day_of_year(korvane::to_int16_or(year, 0), static_cast<int>(m) + 1, *day));
+  }
+}
+
+// "h:m:s", each field of one or two digits (the seconds' fraction dropped);
+// a field that is not so leaves its word alone.
+void apply_time(std::string_view value, TraceHeader& header) {
+  const std::vector<std::string_view> parts = fields(value, ':');
+  if (parts.size() != 3) return;
+  if (auto hour = small_field(parts[0])) put16(header, kHourOffset, *hour);
+  if (auto minute = small_field(parts[1])) put16(header, kMinuteOffset, *minute);
+  if (auto second = small_field(parts[2], true)) put16(header, kSecOffset, *second);
+}
+
 }  // namespace
 
 TraceHeader preset_trace_header() {
@@ -94,22 +169,8 @@ int day_of_year(int year, int month, int day_of_month) {
 void apply_file_keywords(const std::vector<std::string>& strings, TraceHeader& header) {
   for (const std::string& string : strings) {
     const std::string_view s = string;
-    if (holds(s, "ACQUISITION_DATE")) {
-      const double year = read_number(chars(s, 25));
-      put16(header, kYearOffset, year);
-      const std::string_view month = chars(s, 21, 23);
-      for (size_t m = 0; m < kMonths.size(); ++m) {
-        if (month != kMonths[m]) continue;
-        const int day = korvane::to_int16_or(read_number(chars(s, 18, 19)), 0);
-        put16(header, kDayOffset,
-              day_of_year(korvane::to_int16_or(year, 0), static_cast<int>(m) + 1, day));
-      }
-    }
-    if (holds(s, "ACQUISITION_TIME")) {
-      put16(header, kHourOffset, read_number(chars(s, 18, 19)));
-      put16(header, kMinuteOffset, read_number(chars(s, 21, 22)));
-      put16(header, kSecOffset, read_number(chars(s, 24, 25)));
-    }
+    if (auto value = after_first_word(s, "ACQUISITION_DATE")) apply_date(*value, header);
+    if (auto value = after_first_word(s, "ACQUISITION_TIME")) apply_time(*value, header);
     if (holds(s, "UNITS")) {
       const std::string_view unit = chars(s, 7, 12);
       put16(header, kCounitOffset, (unit == "METERS" || unit == "NONE") ? 1 : 2);

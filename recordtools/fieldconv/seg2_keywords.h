@@ -4,7 +4,11 @@
 // A keyword counts wherever it stands in a string, but its value is taken at
 // fixed character positions counted from 1 at the start of the string, which
 // fits a string made of the keyword, one blank and the value
-// ("SAMPLE_INTERVAL 0.000125": the value from character 17). Every string is
+// ("SAMPLE_INTERVAL 0.000125": the value from character 17). The date and
+// time are the exception: their keyword counts only as the first word of its
+// string (ACQUISITION_DATE_UTC and ACQUISITION_TIME_MICROSECONDS are other
+// keywords), and their values are read by their separators, "d/MON/yyyy" and
+// "h:m:s" with fields of one or two digits, as seismographs write them. Every string is
 // examined for every keyword, so the last matching string wins. Numbers are
 // decimal with "." as separator; an empty text reads as 0; values go into
 // their words rounded to the nearest integer, halves to the even neighbour.
@@ -54,7 +58,8 @@ korvane::TraceHeader preset_trace_header();
 int day_of_year(int year, int month, int day_of_month);
 
 // The file-descriptor keywords: ACQUISITION_DATE (year, day), ACQUISITION_TIME
-// (hour, minute, sec), UNITS (counit) and BASE_INTERVAL (offset).
+// (hour, minute, sec), UNITS (counit) and BASE_INTERVAL (offset). A date
+// whose month is not one of JAN ... DEC sets the year only.
 void apply_file_keywords(const std::vector<std::string>& strings, korvane::TraceHeader& header);
 
 // The trace-descriptor keywords: CHANNEL_NUMBER (tracf), DELAY (delrt, ms),

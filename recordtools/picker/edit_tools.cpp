@@ -5,6 +5,17 @@
 
 namespace picker {
 
+namespace {
+
+// The last sample of the trace's own (it may hold more samples than the film
+// shows); -1 for a trace outside the film.
+int64_t last_own_sample(const Film& film, int trace) {
+  if (trace < 1 || trace > film.trace_count()) return -1;
+  return static_cast<int64_t>(film.traces[static_cast<size_t>(trace - 1)].display.size()) - 1;
+}
+
+}  // namespace
+
 UndoCopy take_undo_copy(const Film& film) {
   UndoCopy copy;
   for (const auto& trace : film.traces) {
@@ -25,7 +36,7 @@ void restore_undo_copy(Film& film, const UndoCopy& copy) {
 
 void kill_traces(Film& film, const std::vector<bool>& marks) {
   for (int k = 1; k <= film.trace_count() && k <= static_cast<int>(marks.size()); ++k) {
-    if (marks[static_cast<size_t>(k - 1)]) mask_samples(film, k, 0, int64_t{film.ns} - 1);
+    if (marks[static_cast<size_t>(k - 1)]) mask_samples(film, k, 0, last_own_sample(film, k));
   }
 }
 
@@ -44,7 +55,7 @@ void mute_window(Film& film, const ViewState& view, const MuteWindow& window, bo
     return;
   }
   mask_samples(film, window.trace, 0, s1);
-  mask_samples(film, window.trace, s2, int64_t{film.ns} - 1);
+  mask_samples(film, window.trace, s2, last_own_sample(film, window.trace));
 }
 
 void add_polygon_point(MutePolygon& polygon, const ViewState& view, int x, int y) {
@@ -114,7 +125,6 @@ Crossings polygon_crossings(const std::vector<PixelPoint>& p, int column_width, 
 
 void mute_polygon(Film& film, const ViewState& view, const Crossings& crossings, bool keep) {
   static const std::vector<int> kNone;
-  const int64_t last_sample = int64_t{film.ns} - 1;
   for (int t = 1; t <= film.trace_count(); ++t) {
     const int column = t - view.first_trace;
     const bool on_screen =
@@ -130,7 +140,7 @@ void mute_polygon(Film& film, const ViewState& view, const Crossings& crossings,
     std::vector<int64_t> bounds;
     bounds.push_back(0);
     for (int y : list) bounds.push_back(sample_at_row(film, view, y));
-    bounds.push_back(last_sample);
+    bounds.push_back(last_own_sample(film, t));
     for (size_t i = 0; i + 1 < bounds.size(); i += 2)
       mask_samples(film, t, bounds[i], bounds[i + 1]);
   }

@@ -25,7 +25,8 @@ struct UndoCopy {
 UndoCopy take_undo_copy(const Film& film);
 void restore_undo_copy(Film& film, const UndoCopy& copy);
 
-// Kill: every sample of each marked trace (1-based numbers) becomes 0.
+// Kill: every sample of each marked trace (1-based numbers) becomes 0, all of
+// the trace's own samples.
 // `marks` holds one flag a trace, trace 1 first; extra flags are ignored.
 void kill_traces(Film& film, const std::vector<bool>& marks);
 // Invert: every marked trace negated (invert_trace).
@@ -39,7 +40,8 @@ struct MuteWindow {
 };
 
 // "Keep" off: samples s1 ... s2 become 0, nothing when dragged upward
-// (s2 < s1). "Keep" on: samples 0 ... s1 and s2 ... ns - 1 become 0.
+// (s2 < s1). "Keep" on: samples 0 ... s1 and s2 ... the trace's last sample
+// become 0.
 void mute_window(Film& film, const ViewState& view, const MuteWindow& window, bool keep);
 
 // The crossings of a closed polygon with the column centres: for screen
@@ -71,8 +73,8 @@ Crossings polygon_crossings(const std::vector<PixelPoint>& closed_points, int co
 // "MUTE": "Keep" off: inside the polygon, between pairs of crossings of each
 // column on screen, both ends included. "Keep" on: everything outside it:
 // from sample 0 to the first crossing, between the pairs after it and from
-// the last to sample ns - 1; traces without crossings and traces not on
-// screen become all 0.
+// the last to the trace's last sample; traces without crossings and traces
+// not on screen become all 0.
 void mute_polygon(Film& film, const ViewState& view, const Crossings& crossings, bool keep);
 
 }  // namespace picker

@@ -61,8 +61,7 @@ std::optional<double> keyword_number(const std::string& text, size_t skip) {
 
 std::vector<float> decoded(const FilmTrace& trace) {
   std::vector<float> values(trace.samples, 0.0f);
-  if (!seg2::decode_samples(trace.raw, trace.format, trace.samples, seg2::Float20Reading::kPicker,
-                            values)) {
+  if (!seg2::decode_samples(trace.raw, trace.format, trace.samples, values)) {
     std::fill(values.begin(), values.end(), 0.0f);
   }
   return values;
@@ -87,7 +86,9 @@ size_t sample_bytes(seg2::DataFormat format) {
 
 int16_t Film::display_at(int trace, int64_t index) const {
   if (trace < 1 || trace > trace_count() || ns == 0) return 0;
-  return traces[static_cast<size_t>(trace - 1)].display[clamp_sample(index)];
+  const std::vector<int16_t>& display = traces[static_cast<size_t>(trace - 1)].display;
+  const uint32_t at = clamp_sample(index);
+  return at < display.size() ? display[at] : int16_t{0};
 }
 
 uint32_t Film::clamp_sample(int64_t index) const {
@@ -156,8 +157,8 @@ korvane::Result<FilmRead> read_film(const fs::path& path, double previous_interv
       return reading_error(k, read.error().detail);
     }
     trace.descriptor = std::move(*descriptor);
-    trace.display.assign(film.ns, 0);
-    trace.masked.assign(film.ns, 0);
+    trace.display.assign(trace.samples, 0);
+    trace.masked.assign(trace.samples, 0);
     film.traces.push_back(std::move(trace));
   }
   for (const auto& text : film.descriptor_strings) {
@@ -190,7 +191,7 @@ void build_display_samples(Film& film, FilmRatio ratio) {
     FilmTrace& trace = film.traces[t];
     const double max = ratio == FilmRatio::kEachTrace ? largest(values[t]) : film_max;
     const double scale = max > 0 ? kDisplayScale / max : 0.0;
-    for (uint32_t i = 0; i < film.ns; ++i) {
+    for (uint32_t i = 0; i < trace.display.size(); ++i) {
       const double v = i < values[t].size() ? values[t][i] * scale : 0.0;
       trace.display[i] = trace.masked[i] ? int16_t{0} : korvane::to_int16_or(v, 0);
     }
@@ -198,10 +199,12 @@ void build_display_samples(Film& film, FilmRatio ratio) {
 }
 
 void mask_samples(Film& film, int trace, int64_t first, int64_t last) {
-  if (trace < 1 || trace > film.trace_count() || film.ns == 0) return;
-  if (last < first || last < 0 || first > int64_t{film.ns} - 1) return;
+  if (trace < 1 || trace > film.trace_count()) return;
   FilmTrace& t = film.traces[static_cast<size_t>(trace - 1)];
-  for (uint32_t i = film.clamp_sample(first); i <= film.clamp_sample(last); ++i) {
+  const int64_t own_last = static_cast<int64_t>(t.display.size()) - 1;
+  if (last < first || last < 0 || first > own_last) return;
+  const auto to = static_cast<size_t>(std::min(last, own_last));
+  for (size_t i = static_cast<size_t>(std::max<int64_t>(first, 0)); i <= to; ++i) {
     t.display[i] = 0;
     t.masked[i] = 1;
   }
@@ -229,9 +232,7 @@ void invert_trace(Film& film, int trace) {
       for (uint32_t i = 0; i < t.samples; ++i) p[8 * size_t{i} + 7] ^= 0x80;
       break;
     case seg2::DataFormat::kFloat20:
-      for (uint32_t g = 0; g < t.samples / 4; ++g) {
-        for (int s = 0; s < 4; ++s) negate_i16_at(p + 10 * size_t{g} + 2 + 2 * s);
-      }
+      seg2::invert_float20(t.raw, t.samples);
       break;
   }
 }
@@ -243,10 +244,7 @@ std::vector<uint8_t> written_block(const FilmTrace& trace) {
   for (uint32_t i = 0; i < limit; ++i) {
     if (!trace.masked[i]) continue;
     if (trace.format == seg2::DataFormat::kFloat20) {
-      if (i >= 4 * (trace.samples / 4)) continue;
-      const size_t at = 10 * size_t{i / 4} + 2 + 2 * size_t{i % 4};
-      block[at] = 0;
-      block[at + 1] = 0;
+      seg2::zero_float20_sample(block, i);
     } else {
       const size_t size = sample_bytes(trace.format);
       std::memset(block.data() + size * i, 0, size);

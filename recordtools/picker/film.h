@@ -13,8 +13,10 @@
 // Conventions: traces are numbered from 1 in the interface and stored from
 // index 0; sample indices run from 0 to ns - 1 and are clamped to that range
 // wherever they come from screen rows. ns is the film's: the first trace's
-// sample count, at most kMaxSamples. A trace with fewer samples of its own
-// shows zeros beyond them, and only its own samples are ever written.
+// sample count, at most kMaxSamples, and the rows on screen. Every trace keeps
+// its own sample count (at most kMaxSamples) in its display copy and mask: a
+// shorter trace shows zeros beyond its samples, a longer one is edited and
+// written whole (a kill zeroes all of its samples, not only the first ns).
 
 #include <cstdint>
 #include <filesystem>
@@ -43,10 +45,10 @@ struct FilmTrace {
   uint32_t samples = 0;
   // The first data_bytes(format, samples) bytes of the data block, as stored.
   std::vector<uint8_t> raw;
-  // ns display samples (the film's ns); zeros beyond the trace's own samples.
+  // `samples` display samples, the trace's own count.
   std::vector<int16_t> display;
-  // ns flags: 1 where an edit (kill, mute) set the sample to 0; the write-back
-  // zeroes exactly these samples.
+  // `samples` flags: 1 where an edit (kill, mute) set the sample to 0; the
+  // write-back zeroes exactly these samples.
   std::vector<uint8_t> masked;
 };
 
@@ -63,7 +65,8 @@ struct Film {
 
   int trace_count() const { return static_cast<int>(traces.size()); }
   // The display sample of trace `trace` (1-based) at `index`, the index
-  // clamped to 0 ... ns - 1; 0 for a trace outside the film.
+  // clamped to 0 ... ns - 1; 0 for a trace outside the film and beyond the
+  // trace's own samples.
   int16_t display_at(int trace, int64_t index) const;
   // `index` clamped to 0 ... ns - 1.
   uint32_t clamp_sample(int64_t index) const;
@@ -111,19 +114,20 @@ FilmFailure film_failure(const korvane::Error& error);
 // scale, then zeroes the masked samples again so mutes and kills are kept.
 void build_display_samples(Film& film, FilmRatio ratio);
 
-// Sets the display sample and its mask flag for the given samples (clamped)
-// of one trace (1-based): the common step of kill and mute.
+// Sets the display sample and its mask flag for the given samples of one
+// trace (1-based), clamped to the trace's own samples: the common step of
+// kill and mute.
 void mask_samples(Film& film, int trace, int64_t first, int64_t last);
 
 // Negates every stored and display sample of the trace (1-based): the
 // integer formats wrap (-32768 and the 32-bit minimum stay as they are), the
-// float formats flip their sign bit, format 3 negates the four mantissas of
-// every whole group. Twice restores every byte.
+// float formats flip their sign bit, format 3 complements the mantissas of
+// every whole group (exact in one's complement). Twice restores every byte.
 void invert_trace(Film& film, int trace);
 
 // The stored bytes of one trace's data block after the write-back's zeroing:
 // the raw block with every masked sample set to 0 in the trace's own format
-// (format 3: the 16-bit mantissa only; the exponent nibbles stay).
+// (format 3: the sample's exponent nibble and its mantissa).
 std::vector<uint8_t> written_block(const FilmTrace& trace);
 
 enum class WriteOutcome { kWritten, kUnchanged };

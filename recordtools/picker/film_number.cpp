@@ -5,10 +5,14 @@
 namespace picker {
 
 std::optional<DigitField> digit_field(const std::string& path) {
-  const size_t dot = path.find('.');
-  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  // The file name begins after the last separator; "\\" counts too, for
+  // paths written on Windows.
+  const size_t separator = path.find_last_of("/\\");
+  const size_t name = separator == std::string::npos ? 0 : separator + 1;
+  const size_t dot = path.find('.', name);
+  if (dot == std::string::npos || dot == name) return std::nullopt;
   size_t start = dot;
-  while (start > 0 && std::isdigit(static_cast<unsigned char>(path[start - 1]))) --start;
+  while (start > name && std::isdigit(static_cast<unsigned char>(path[start - 1]))) --start;
   if (start == dot) return std::nullopt;
   DigitField field{.start = start, .length = dot - start, .number = 0};
   // Long runs of digits only keep their last nine, which an int holds.

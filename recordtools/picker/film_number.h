@@ -1,9 +1,11 @@
 #pragma once
 // Film numbering: films of one survey are numbered files in one folder
 // (SHOT01.DAT, SHOT02.DAT, ...). The digit field of a path is the run of
-// decimal digits that stands immediately before the first "." of the whole
-// path; "C:/DATA/SHOT012.DAT" has the field "012" and the number 12. A path
-// without "." or without a digit there has no field.
+// decimal digits that stands immediately before the first "." of its file
+// name; "C:/DATA/SHOT012.DAT" has the field "012" and the number 12. The
+// folders never count ("/data/v1.2/SHOT05.DAT" is film 5, and a step never
+// leads into another folder). A file name without "." or without a digit
+// there has no field.
 
 #include <cstddef>
 #include <optional>

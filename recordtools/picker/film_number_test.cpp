@@ -5,7 +5,7 @@
 namespace picker {
 namespace {
 
-TEST(FilmNumber, DigitFieldBeforeTheFirstDot) {
+TEST(FilmNumber, DigitFieldBeforeTheFirstDotOfTheFileName) {
   struct Row {
     const char* name;
     const char* path;
@@ -15,7 +15,20 @@ TEST(FilmNumber, DigitFieldBeforeTheFirstDot) {
   const Row rows[] = {
       {.name = "three digits", .path = "C:/DATA/SHOT012.DAT", .number = 12, .length = 3},
       {.name = "folder without dot", .path = "LINE1/SHOT05.DAT", .number = 5, .length = 2},
-      {.name = "dot in a folder", .path = "/data/line7.a/SHOT05.DAT", .number = 7, .length = 1},
+      {.name = "dot in a folder", .path = "/data/line7.a/SHOT05.DAT", .number = 5, .length = 2},
+      {.name = "dot in a user's folder",
+       .path = "/home/j.smith/line1/SHOT05.DAT",
+       .number = 5,
+       .length = 2},
+      {.name = "digits and dot in a folder, none in the name",
+       .path = "/data/v1.2/SHOT.DAT",
+       .number = std::nullopt,
+       .length = 0},
+      {.name = "a folder ending in digits before a dotless name",
+       .path = "/data/v1.2/SHOT",
+       .number = std::nullopt,
+       .length = 0},
+      {.name = "Windows separators", .path = "C:\\DATA.1\\SHOT3.DAT", .number = 3, .length = 1},
       {.name = "no digit", .path = "/data/SHOT.DAT", .number = std::nullopt, .length = 0},
       {.name = "no dot", .path = "/data/SHOT05", .number = std::nullopt, .length = 0},
   };
@@ -47,6 +60,10 @@ TEST(FilmNumber, NeighboursKeepTheFieldWidthAndAnOverflowHasNone) {
        .step = 1,
        .neighbour = std::nullopt},
       {.name = "left of 1", .path = "/d/SHOT1.DAT", .step = -1, .neighbour = std::nullopt},
+      {.name = "stays in its folder",
+       .path = "/data/v1.2/SHOT05.DAT",
+       .step = 1,
+       .neighbour = "/data/v1.2/SHOT06.DAT"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -35,7 +35,7 @@ int print_tick_step(double ms_per_row, double r, int display_step, double text_h
   return korvane::nearest(ms_per_row * 50 * r * display_step) < 2 * text_height ? 100 : 50;
 }
 
-void print_film(korvane::CanvasTarget& page, const PrintInput& in) {
+std::vector<korvane::Primitive> print_film(korvane::CanvasTarget& page, const PrintInput& in) {
   korvane::Canvas canvas(page, {.scale_mode = korvane::ScaleMode::kPixels, .recording = true});
   const QSize size = page.size_pixels();
   const ViewState& view = in.view;
@@ -118,6 +118,7 @@ void print_film(korvane::CanvasTarget& page, const PrintInput& in) {
       }
     }
   }
+  return canvas.recorded();
 }
 
 }  // namespace picker

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/canvas_target.h"
+#include "platform/canvas_types.h"
 #include "recordtools/picker/film.h"
 #include "recordtools/picker/pick_file.h"
 #include "recordtools/picker/view_model.h"
@@ -25,7 +27,8 @@ struct PrintInput {
 // display step) is below twice the text height, else 50.
 int print_tick_step(double ms_per_row, double r, int display_step, double text_height);
 
-// Draws the page on `page` (one page, not finished here).
-void print_film(korvane::CanvasTarget& page, const PrintInput& input);
+// Draws the page on `page` (one page, not finished here) and gives back what
+// was drawn, in page pixels, for checks of the printed page.
+std::vector<korvane::Primitive> print_film(korvane::CanvasTarget& page, const PrintInput& input);
 
 }  // namespace picker

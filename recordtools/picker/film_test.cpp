@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -19,21 +20,20 @@ using korvane::test_support::write_file;
 using seg2::testing::FileSpec;
 using seg2::testing::TraceSpec;
 
-// A format-3 block in picker's reading: per group byte 0 the exponents of
-// samples 3 and 4, byte 1 those of samples 1 and 2, then four mantissas.
+// A format-3 block of these mantissa words (as stored) and exponents, four
+// samples a group.
 std::vector<uint8_t> float20_block(const std::vector<int16_t>& mantissas,
                                    const std::vector<uint8_t>& exponents) {
-  std::vector<uint8_t> block;
+  std::vector<seg2::testing::Float20Group> groups;
   for (size_t g = 0; g + 3 < mantissas.size(); g += 4) {
-    block.push_back(static_cast<uint8_t>(exponents[g + 2] | (exponents[g + 3] << 4)));
-    block.push_back(static_cast<uint8_t>(exponents[g] | (exponents[g + 1] << 4)));
-    for (int s = 0; s < 4; ++s) {
-      const auto m = static_cast<uint16_t>(mantissas[g + s]);
-      block.push_back(static_cast<uint8_t>(m & 0xFF));
-      block.push_back(static_cast<uint8_t>(m >> 8));
+    seg2::testing::Float20Group group{};
+    for (size_t s = 0; s < 4; ++s) {
+      group.exponents[s] = exponents[g + s];
+      group.words[s] = static_cast<uint16_t>(mantissas[g + s]);
     }
+    groups.push_back(group);
   }
-  return block;
+  return seg2::testing::float20_block(groups);
 }
 
 // A trace of `ns` samples in the format, sample i = (i % 7 - 3) x (trace + 1)
@@ -263,13 +263,17 @@ TEST(FilmWrite, KillAndMuteChangeOnlyTheirSamplesInEveryFormat) {
         if (row.code == 3) {
           const size_t group = start + 10 * (i / 4);
           const size_t mantissa = group + 2 + 2 * (i % 4);
-          EXPECT_EQ(after[group], before[group])
-              << "exponents kept, trace " << k << " sample " << i;
-          EXPECT_EQ(after[group + 1], before[group + 1]);
-          const bool zero = after[mantissa] == 0 && after[mantissa + 1] == 0;
+          const size_t exponent_byte = group + (i % 4) / 2;
+          const int shift = 4 * static_cast<int>(i % 2);
+          auto exponent = [&](const std::string& bytes) {
+            return (static_cast<uint8_t>(bytes[exponent_byte]) >> shift) & 0x0F;
+          };
           if (edited) {
-            EXPECT_TRUE(zero) << "trace " << k << " sample " << i;
+            EXPECT_EQ(exponent(after), 0) << "trace " << k << " sample " << i;
+            EXPECT_EQ(after.substr(mantissa, 2), std::string(2, '\0'))
+                << "trace " << k << " sample " << i;
           } else {
+            EXPECT_EQ(exponent(after), exponent(before)) << "trace " << k << " sample " << i;
             EXPECT_EQ(after.substr(mantissa, 2), before.substr(mantissa, 2))
                 << "trace " << k << " sample " << i;
           }
@@ -412,6 +416,111 @@ TEST(FilmRatioChange, KeepsMutedSamplesAtZero) {
   build_display_samples(read.film, FilmRatio::kEachTrace);
   for (int i = 3; i <= 5; ++i) EXPECT_EQ(read.film.display_at(1, i), 0);
   EXPECT_NE(read.film.display_at(1, 6), 0);
+}
+
+}  // namespace
+}  // namespace picker
+
+namespace picker {
+namespace {
+
+// The 20-bit groups worked out by hand, through picker: the display, an
+// inversion and a mute written back into the file and read again.
+TEST(FilmFloat20, ReadsInvertsAndZeroesOneReadingWithFieldconv) {
+  TempFolder dir;
+  FileSpec spec;
+  spec.traces.push_back(TraceSpec{.strings = {"SAMPLE_INTERVAL 0.00025"},
+                                  .format_code = 3,
+                                  .samples = 12,
+                                  .data = seg2::testing::float20_case_block()});
+  spec.traces.push_back(TraceSpec{
+      .strings = {}, .format_code = 3, .samples = 12, .data = seg2::testing::float20_case_block()});
+  write_file(dir / "f.dat", seg2::testing::build_file(spec));
+  FilmRead read = must_read(dir / "f.dat");
+  Film& film = read.film;
+  const std::vector<float> values = seg2::testing::float20_case_values();
+  // All Film: the largest magnitude, 262136 (-32767 x 8), shows as -10000.
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(
+        film.display_at(1, i),
+        static_cast<int16_t>(std::nearbyint(values[static_cast<size_t>(i)] * 10000.0 / 262136.0)));
+  }
+  EXPECT_EQ(film.display_at(1, 3), -10000);
+
+  invert_trace(film, 1);
+  mask_samples(film, 2, 4, 5);
+  film.unchanged = false;
+  ASSERT_TRUE(write_film(film, dir / "f.dat"));
+
+  auto file = seg2::Seg2File::open(dir / "f.dat");
+  ASSERT_TRUE(file);
+  std::vector<uint8_t> raw;
+  std::vector<float> samples;
+  auto first = file->read_trace_descriptor(1);
+  ASSERT_TRUE(first && file->read_samples(*first, raw, samples));
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(samples[i], -values[i]) << i;
+  const std::vector<uint8_t> block = seg2::testing::float20_case_block();
+  EXPECT_EQ(raw[0], block[0]) << "inversion keeps the exponents";
+  EXPECT_EQ(raw[2], 0xFE) << "1 becomes its complement, -1";
+
+  auto second = file->read_trace_descriptor(2);
+  ASSERT_TRUE(second && file->read_samples(*second, raw, samples));
+  std::vector<float> muted = values;
+  muted[4] = muted[5] = 0;
+  EXPECT_EQ(samples, muted);
+  EXPECT_EQ(raw[10], 0x00) << "both exponents of samples 5 and 6 cleared";
+  EXPECT_EQ(raw[11], block[11]);
+  EXPECT_EQ(std::vector<uint8_t>(raw.begin() + 12, raw.begin() + 16), std::vector<uint8_t>(4, 0));
+}
+
+// Trace 2 holds twice the samples of trace 1, whose count the screen shows:
+// the edits reach all of trace 2's own samples.
+TEST(FilmEdits, ReachEveryOwnSampleOfATraceLongerThanTraceOne) {
+  TempFolder dir;
+  FileSpec spec;
+  spec.traces.push_back(format_trace(1, 100, 1));
+  spec.traces.push_back(format_trace(1, 200, 2));
+  spec.traces.push_back(format_trace(1, 200, 3));
+  spec.traces.push_back(format_trace(1, 200, 4));
+  write_file(dir / "f.dat", seg2::testing::build_file(spec));
+  FilmRead read = must_read(dir / "f.dat");
+  Film& film = read.film;
+  ASSERT_EQ(film.ns, 100u);
+  EXPECT_EQ(film.traces[1].display.size(), 200u);
+
+  kill_traces(film, {false, true, false, false});
+  ViewState view;
+  view.display_height = 100;
+  view.range = 4;
+  view.column_width = 10;
+  mute_window(film, view, MuteWindow{.trace = 3, .y1 = 10, .y2 = 20}, true);
+  film.unchanged = false;
+  ASSERT_TRUE(write_film(film, dir / "f.dat"));
+
+  auto samples_of = [&](int k) {
+    auto file = seg2::Seg2File::open(dir / "f.dat");
+    std::vector<uint8_t> raw;
+    std::vector<float> samples;
+    auto d = file->read_trace_descriptor(k);
+    EXPECT_TRUE(d && file->read_samples(*d, raw, samples));
+    return samples;
+  };
+  EXPECT_EQ(samples_of(2), std::vector<float>(200, 0.0f)) << "kill";
+  const std::vector<float> muted = samples_of(3);
+  for (size_t i = 0; i < 200; ++i) {
+    EXPECT_EQ(muted[i] == 0.0f, i <= 10 || i >= 20 || i % 7 == 3) << "mute window, sample " << i;
+  }
+
+  // A polygon over column 1 (trace 1) only, "Keep": trace 4 is off it and
+  // muted whole.
+  FilmRead again = must_read(dir / "f.dat");
+  Crossings crossings(4);
+  crossings[0] = {30, 60};
+  mute_polygon(again.film, view, crossings, true);
+  again.film.unchanged = false;
+  ASSERT_TRUE(write_film(again.film, dir / "f.dat"));
+  EXPECT_EQ(samples_of(4), std::vector<float>(200, 0.0f)) << "polygon outside";
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 #include "shared/atomic_file.h"
+#include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/text_util.h"
@@ -50,11 +49,9 @@ korvane::Status write_pick_file(const std::filesystem::path& path, std::span<con
 
 korvane::Status read_pick_file(const std::filesystem::path& path, int traces, float delay,
                                std::span<float> picks) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return korvane::fail(korvane::ErrorCode::kOpenFailed, path.string());
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return korvane::fail(korvane::ErrorCode::kReadFailed, path.string());
-  return read_pick_text(text, traces, delay, picks);
+  auto text = korvane::read_whole_file(path);
+  if (!text) return korvane::Failure{text.error()};
+  return read_pick_text(*text, traces, delay, picks);
 }
 
 std::filesystem::path pick_file_path(const std::filesystem::path& film) {

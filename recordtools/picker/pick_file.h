@@ -29,6 +29,8 @@ korvane::Status read_pick_text(std::string_view text, int traces, float delay,
                                std::span<float> picks);
 
 // The two as files; the file is replaced safely (temporary file and rename).
+// Reading takes a regular file only (a folder is kOpenFailed), through
+// korvane::read_whole_file.
 korvane::Status write_pick_file(const std::filesystem::path& path, std::span<const float> picks,
                                 int traces, float delay);
 korvane::Status read_pick_file(const std::filesystem::path& path, int traces, float delay,

@@ -100,3 +100,20 @@ TEST(PickFile, MissingFileIsAnErrorAndNameFollowsTheFilm) {
 
 }  // namespace
 }  // namespace picker
+
+namespace picker {
+namespace {
+
+TEST(PickFile, AFolderOfThatNameIsAnErrorNeverAnException) {
+  korvane::test_support::TempFolder dir;
+  std::filesystem::create_directory(dir / "SHOT01.fbp");
+  std::array<float, 2> picks{4, 5};
+  korvane::Status read = korvane::fail(korvane::ErrorCode::kInvalidArgument);
+  EXPECT_NO_THROW(read = read_pick_file(dir / "SHOT01.fbp", 2, 0, picks));
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().code, korvane::ErrorCode::kOpenFailed);
+  EXPECT_FLOAT_EQ(picks[0], 4);
+}
+
+}  // namespace
+}  // namespace picker

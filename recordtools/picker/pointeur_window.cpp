@@ -35,6 +35,7 @@ namespace picker {
 
 namespace {
 
+namespace fs = std::filesystem;
 using korvane::Buttons;
 using korvane::Icon;
 
@@ -512,9 +513,9 @@ void TPointeur::mSauverClick() {
   write_film_reporting(*path);
 }
 
-void TPointeur::print_to(korvane::CanvasTarget& page) {
-  if (!state_.film) return;
-  print_film(
+std::vector<korvane::Primitive> TPointeur::print_to(korvane::CanvasTarget& page) {
+  if (!state_.film) return {};
+  return print_film(
       page, PrintInput{.film = *state_.film,
                        .view = state_.view,
                        .picks = state_.picks,
@@ -529,7 +530,7 @@ void TPointeur::mImpressionClick() {
     return;
   }
   const korvane::Status done = korvane::print_to_printer_or_pdf(
-      {.pdf_file_name = qs(korvane::side_file_name(state_.film->path.filename(), ".pdf").string()),
+      {.pdf_file_name = qs(korvane::side_file_name(state_.film->path, ".pdf").string()),
        .document_title = kPickerCaption},
       [this](korvane::PageTarget& page) -> korvane::Status {
         print_to(page);
@@ -587,7 +588,6 @@ void TPointeur::mKillTraceClick() {
 void TPointeur::mMuteClick() {
   state_.mute_window = {};
   mute_y_box_->show();
-  Image->setCursor(Qt::SizeVerCursor);
 }
 
 void TPointeur::mMutePolyClick() {
@@ -600,28 +600,39 @@ void TPointeur::mInverserClick() {
 
 void TPointeur::mSauveFBPClick() {
   if (!state_.film) return;
-  const auto path = korvane::save_file_dialog(
-      {.title = "Save FBP",
-       .file_name = qs(pick_file_path(state_.film->path.filename()).string()),
-       .filter = "FBP|*.fbp"});
+  // The pick file belongs beside its film, whatever the current folder: the
+  // film's own pick file is proposed there, and a bare name is taken there.
+  const fs::path folder = state_.film->path.parent_path();
+  const auto path =
+      korvane::save_file_dialog({.title = "Save FBP",
+                                 .initial_folder = qs(folder.string()),
+                                 .file_name = qs(pick_file_path(state_.film->path).string()),
+                                 .filter = "FBP|*.fbp"});
   if (!path) return;
-  write_picks_reporting(*path);
+  write_picks_reporting(qs(beside_film(path->toStdString()).string()));
 }
 
 void TPointeur::mChargerFBPClick() {
   if (!state_.film) return;
-  const auto path = korvane::open_file_dialog({.title = "Load FBP",
-                                               .file_name = "*.fbp",
-                                               .filter = "*.fbp|*.fbp|*.*|*.*",
-                                               .must_exist = true});
+  const auto path =
+      korvane::open_file_dialog({.title = "Load FBP",
+                                 .initial_folder = qs(state_.film->path.parent_path().string()),
+                                 .file_name = "*.fbp",
+                                 .filter = "*.fbp|*.fbp|*.*|*.*",
+                                 .must_exist = true});
   if (path) {
-    if (auto read = read_pick_file(path->toStdString(), state_.film->trace_count(),
+    if (auto read = read_pick_file(beside_film(path->toStdString()), state_.film->trace_count(),
                                    state_.film->delay, state_.picks);
         !read) {
       error_box(qs(read.error().detail));
     }
   }
   ImagePaint();
+}
+
+fs::path TPointeur::beside_film(const fs::path& chosen) const {
+  if (chosen.is_absolute() || !state_.film) return chosen;
+  return state_.film->path.parent_path() / chosen;
 }
 
 void TPointeur::mZoomClick() {

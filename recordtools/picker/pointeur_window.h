@@ -7,7 +7,11 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/canvas_target.h"
+#include "platform/canvas_types.h"
 #include "recordtools/picker/picker_settings.h"
 #include "recordtools/picker/picker_state.h"
 
@@ -55,8 +59,9 @@ class TPointeur : public QMainWindow {
   bool Read_Film(const QString& path, int stepping);
   // "&Load Film" after the dialog: the film, its pick file and its number.
   bool load_film(const QString& path);
-  // Draws the print page of the current film (no confirmation, no dialog).
-  void print_to(korvane::CanvasTarget& page);
+  // Draws the print page of the current film (no confirmation, no dialog);
+  // what was drawn, in page pixels.
+  std::vector<korvane::Primitive> print_to(korvane::CanvasTarget& page);
   // The settings as the controls hold them, for the quit step.
   PickerSettings current_settings() const;
 
@@ -119,6 +124,9 @@ class TPointeur : public QMainWindow {
   // Writes the film to `target`, reporting failures; true when nothing failed.
   bool write_film_reporting(const QString& target);
   bool write_picks_reporting(const QString& target);
+  // A path chosen in a pick-file dialog; a bare name is taken in the film's
+  // folder.
+  std::filesystem::path beside_film(const std::filesystem::path& chosen) const;
   // The overlay: cursor mark, mute window, polygon and its rubber band.
   void draw_marks();
   int free_width() const;

@@ -11,12 +11,14 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
 #include "recordtools/picker/tool_windows.h"
+#include "recordtools/picker/zoom_window.h"
 #include "recordtools/seg2/seg2_test_files.h"
 #include "shared/test_support.h"
 
@@ -216,7 +218,8 @@ TEST_F(PickerWindow, PicksWithTheMouseAndSavesThePickFile) {
     dialogs.expect_save_file(q(data / "SHOT01.fbp"), "Save FBP");
     window.mSauveFBPClick();
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].file.file_name, "SHOT01.fbp");
+    EXPECT_EQ(dialogs.shown()[0].file.file_name, q(data / "SHOT01.fbp"));
+    EXPECT_EQ(dialogs.shown()[0].file.initial_folder, q(data.path()));
   }
   const auto lines = crlf_lines(read_file(data / "SHOT01.fbp"));
   ASSERT_EQ(lines.size(), 24u);
@@ -278,6 +281,116 @@ TEST_F(PickerWindow, SteppingRightLoadsTheNextFilmAndSavesPicksFirst) {
   quit();
 }
 
+// The pick file goes beside its film, not into the folder the program runs
+// in: stepping away and back finds the picks again.
+TEST_F(PickerWindow, SaveFbpWritesBesideTheFilmWhateverTheCurrentFolder) {
+  TempFolder elsewhere{"picker-cwd"};
+  const fs::path previous = fs::current_path();
+  fs::current_path(elsewhere.path());
+  load(film("SHOT01.DAT", shot_record()));
+  film("SHOT02.DAT", shot_record());
+  state.picks[2] = 25.5f;
+  {
+    // The user keeps the proposed name; a bare name is taken beside the film.
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(QString("SHOT01.fbp"), "Save FBP");
+    window.mSauveFBPClick();
+  }
+  fs::current_path(previous);
+  EXPECT_TRUE(fs::exists(data / "SHOT01.fbp"));
+  EXPECT_TRUE(korvane::test_support::folder_entries(elsewhere.path()).empty());
+  click("Filmd");
+  EXPECT_EQ(state.film->path, data / "SHOT02.DAT");
+  EXPECT_FLOAT_EQ(state.picks[2], 0.0f);
+  click("Filmg");
+  EXPECT_EQ(state.film->path, data / "SHOT01.DAT");
+  EXPECT_FLOAT_EQ(state.picks[2], 25.5f);
+  quit();
+}
+
+TEST_F(PickerWindow, ToolPanelsSetTheDisplayCursorAndTheCrossComesBack) {
+  load(film("SHOT01.DAT", shot_record(8, 64)));
+  struct Row {
+    const char* name;
+    void (TPointeur::*open)();
+    const char* panel;
+    const char* close_button;
+    Qt::CursorShape shown;
+  };
+  const Row rows[] = {
+      {.name = "mute window, OK",
+       .open = &TPointeur::mMuteClick,
+       .panel = "TMuteYBox",
+       .close_button = "OKBtn",
+       .shown = Qt::SizeVerCursor},
+      {.name = "mute window, Undo",
+       .open = &TPointeur::mMuteClick,
+       .panel = "TMuteYBox",
+       .close_button = "UndoBtn",
+       .shown = Qt::SizeVerCursor},
+      {.name = "kill",
+       .open = &TPointeur::mKillTraceClick,
+       .panel = "TKillBox",
+       .close_button = "OKBtn",
+       .shown = Qt::ArrowCursor},
+      {.name = "invert",
+       .open = &TPointeur::mInverserClick,
+       .panel = "TInverseBox",
+       .close_button = "OKBtn",
+       .shown = Qt::ArrowCursor},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(window.image()->cursor().shape(), Qt::CrossCursor);
+    (window.*row.open)();
+    auto* panel = window.findChild<QWidget*>(row.panel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(window.image()->cursor().shape(), row.shown);
+    QTest::mouseClick(panel->findChild<QPushButton*>(row.close_button), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window.image()->cursor().shape(), Qt::CrossCursor);
+  }
+  quit();
+}
+
+// The zoom's blue zero line shows with "Vertical Axe" and only then, whatever
+// the polarity fill.
+TEST_F(PickerWindow, ZoomZeroLineFollowsVerticalAxe) {
+  load(film("SHOT01.DAT", shot_record()));
+  auto* zoom = window.findChild<TZoomBox*>("TZoomBox");
+  auto* options = window.findChild<TZOption*>("TZOption");
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_NE(options, nullptr);
+  struct Row {
+    const char* name;
+    bool axe;
+    Polarity polarity;
+  };
+  const Row rows[] = {
+      {.name = "axe, no fill", .axe = true, .polarity = Polarity::kNone},
+      {.name = "no axe, no fill", .axe = false, .polarity = Polarity::kNone},
+      {.name = "no axe, positive fill", .axe = false, .polarity = Polarity::kPositive},
+      {.name = "no axe, both fills", .axe = false, .polarity = Polarity::kAll},
+      {.name = "axe, negative fill", .axe = true, .polarity = Polarity::kNegative},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    options->set_vertical_axe(row.axe);
+    korvane::Canvas& canvas = zoom->paint()->canvas();
+    canvas.clear_recording();
+    zoom->Draw_Zoom(3, 120, 0.5, row.polarity);
+    const int centre = zoom->paint()->width() / 2;
+    int zero_lines = 0;
+    for (const auto& p : canvas.recorded()) {
+      if (p.kind == PrimitiveKind::kLine && p.colour == korvane::kBlue && p.points.size() == 2 &&
+          p.points[0].x() == centre && p.points[1].x() == centre)
+        ++zero_lines;
+    }
+    EXPECT_EQ(zero_lines, row.axe ? 1 : 0);
+  }
+  quit();
+}
+
 TEST_F(PickerWindow, PrintsTheFilmToPdfAndShowsARecord) {
   load(film("SHOT01.DAT", shot_record()));
   state.picks[0] = 4.0f;
@@ -293,13 +406,60 @@ TEST_F(PickerWindow, PrintsTheFilmToPdfAndShowsARecord) {
   EXPECT_EQ(korvane::test_support::folder_entries(data.path()).size(), 1u)
       << "Cancel prints nothing";
   const std::string pdf = (data / "SHOT01.pdf").string();
+  std::vector<korvane::Primitive> drawn;
+  QSize page_size;
   {
     auto page = korvane::PageTarget::open_pdf(pdf, {.dpi = 600});
     ASSERT_TRUE(page);
-    window.print_to(**page);
+    page_size = (*page)->size_pixels();
+    drawn = window.print_to(**page);
     ASSERT_TRUE((*page)->finish());
   }
   EXPECT_GT(fs::file_size(pdf), 1000u);
+
+  // The frame: its top left corner 500 pixels in, 300 pixels of margin right
+  // and below, twelve columns wide.
+  const int wp = (page_size.width() - 800) / 12;
+  const int hp = page_size.height() - 800;
+  auto box_at = [&](double x1, double y1, double x2, double y2) {
+    return std::count_if(drawn.begin(), drawn.end(), [&](const korvane::Primitive& p) {
+      return (p.kind == PrimitiveKind::kBox || p.kind == PrimitiveKind::kFilledBox) &&
+             p.points.size() == 2 && std::abs(p.points[0].x() - x1) < 1 &&
+             std::abs(p.points[0].y() - y1) < 1 && std::abs(p.points[1].x() - x2) < 1 &&
+             std::abs(p.points[1].y() - y2) < 1;
+    });
+  };
+  EXPECT_EQ(box_at(500, 500, 500 + 12 * wp, 500 + hp), 1) << "the frame";
+  // Twelve traces on the page: their numbers over their boxes, one wiggle each
+  // inside the frame.
+  std::vector<std::string> numbers;
+  int wiggles = 0;
+  for (const auto& p : drawn) {
+    // Above the frame and right of the time scale: the trace numbers.
+    if (p.kind == PrimitiveKind::kText && p.points.front().y() < 500 &&
+        p.points.front().y() > 100 && p.points.front().x() > 480)
+      numbers.push_back(p.text);
+    if (p.kind != PrimitiveKind::kPolyline) continue;
+    ++wiggles;
+    const int column = wiggles - 1;
+    double top = 1e9;
+    double bottom = -1e9;
+    double x_sum = 0;
+    for (const QPointF& point : p.points) {
+      top = std::min(top, point.y());
+      bottom = std::max(bottom, point.y());
+      x_sum += point.x();
+    }
+    const double mean_x = x_sum / static_cast<double>(p.points.size());
+    EXPECT_GE(top, 500) << "wiggle " << wiggles;
+    EXPECT_LE(bottom, 500 + hp + 1) << "wiggle " << wiggles;
+    EXPECT_GT(mean_x, 500 + column * wp) << "wiggle " << wiggles << " in its column";
+    EXPECT_LT(mean_x, 500 + (column + 1) * wp) << "wiggle " << wiggles << " in its column";
+  }
+  EXPECT_EQ(wiggles, 12);
+  std::vector<std::string> expected_numbers;
+  for (int k = 1; k <= 12; ++k) expected_numbers.push_back(std::to_string(k));
+  EXPECT_EQ(numbers, expected_numbers);
   if (const char* keep = std::getenv("PICKER_PICTURES")) {
     fs::copy_file(pdf, fs::path(keep) / "picker_print.pdf", fs::copy_options::overwrite_existing);
     window.grab().save(QString::fromStdString((fs::path(keep) / "picker_window.png").string()));

@@ -35,13 +35,14 @@ QCheckBox* keep_box(QWidget* parent, QVBoxLayout* layout) {
 
 }  // namespace
 
-ToolPanel::ToolPanel(PickerState& state, QWidget* main_window, const char* caption, bool keeps_undo,
-                     bool disables_scroll)
+ToolPanel::ToolPanel(PickerState& state, QWidget* main_window, const char* caption,
+                     const ToolPanelOptions& options)
     : QWidget(main_window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       state_(state),
       main_window_(main_window),
-      keeps_undo_(keeps_undo),
-      disables_scroll_(disables_scroll) {
+      keeps_undo_(options.keeps_undo),
+      disables_scroll_(options.disables_scroll),
+      display_cursor_(options.display_cursor) {
   setWindowTitle(QString::fromUtf8(caption));
   setFixedWidth(150);
 }
@@ -57,6 +58,10 @@ void ToolPanel::set_main_enabled(bool on) {
   }
   if (disables_scroll_) {
     if (auto* scroll = main_window_->findChild<QScrollBar*>("ScrollImg")) scroll->setEnabled(on);
+  }
+  // The display's cross returns whenever the panel goes, however it goes.
+  if (auto* display = main_window_->findChild<QWidget*>("Image")) {
+    display->setCursor(on ? Qt::CrossCursor : display_cursor_);
   }
 }
 
@@ -87,7 +92,8 @@ void ToolPanel::mark_edited() {
 // --- Kill ------------------------------------------------------------------
 
 TKillBox::TKillBox(PickerState& state, QWidget* main_window)
-    : ToolPanel(state, main_window, "Kill Trace", true, false) {
+    : ToolPanel(state, main_window, "Kill Trace",
+                {.keeps_undo = true, .disables_scroll = false, .display_cursor = Qt::ArrowCursor}) {
   setObjectName("TKillBox");
   auto* layout = new QVBoxLayout(this);
   label(this, layout, "Clic on Header to select Traces");
@@ -130,7 +136,9 @@ void TKillBox::UndoBtnClick() {
 // --- Invert ----------------------------------------------------------------
 
 TInverseBox::TInverseBox(PickerState& state, QWidget* main_window)
-    : ToolPanel(state, main_window, "Inverser", false, false) {
+    : ToolPanel(
+          state, main_window, "Inverser",
+          {.keeps_undo = false, .disables_scroll = false, .display_cursor = Qt::ArrowCursor}) {
   setObjectName("TInverseBox");
   auto* layout = new QVBoxLayout(this);
   label(this, layout, "Clic on Header to select Traces");
@@ -166,7 +174,9 @@ void TInverseBox::OKBtnClick() {
 // --- Mute window -----------------------------------------------------------
 
 TMuteYBox::TMuteYBox(PickerState& state, QWidget* main_window)
-    : ToolPanel(state, main_window, "Mute Y", true, true) {
+    : ToolPanel(
+          state, main_window, "Mute Y",
+          {.keeps_undo = true, .disables_scroll = true, .display_cursor = Qt::SizeVerCursor}) {
   setObjectName("TMuteYBox");
   auto* layout = new QVBoxLayout(this);
   label(this, layout, "Select Window");
@@ -206,7 +216,8 @@ void TMuteYBox::UndoBtnClick() {
 // --- Mute polygon ----------------------------------------------------------
 
 TMutePBox::TMutePBox(PickerState& state, QWidget* main_window)
-    : ToolPanel(state, main_window, "Mute Poly", true, true) {
+    : ToolPanel(state, main_window, "Mute Poly",
+                {.keeps_undo = true, .disables_scroll = true, .display_cursor = Qt::CrossCursor}) {
   setObjectName("TMutePBox");
   auto* layout = new QVBoxLayout(this);
   connect(button(this, layout, "PolyClose", "CLOSE"), &QPushButton::clicked, this,

@@ -16,13 +16,22 @@ class QPushButton;
 
 namespace picker {
 
-// Common part: placement, the main window's controls and the undo copy.
+struct ToolPanelOptions {
+  bool keeps_undo = false;       // an undo copy is taken on show
+  bool disables_scroll = false;  // the vertical scroll bar is off while shown
+  // The display's cursor while the panel is shown; the cross comes back when
+  // it hides.
+  Qt::CursorShape display_cursor = Qt::CrossCursor;
+};
+
+// Common part: placement, the main window's controls, the display's cursor
+// and the undo copy.
 class ToolPanel : public QWidget {
   Q_OBJECT
 
  public:
-  ToolPanel(PickerState& state, QWidget* main_window, const char* caption, bool keeps_undo,
-            bool disables_scroll);
+  ToolPanel(PickerState& state, QWidget* main_window, const char* caption,
+            const ToolPanelOptions& options);
 
  signals:
   // The film or the marks changed: the main window repaints.
@@ -41,6 +50,7 @@ class ToolPanel : public QWidget {
   void set_main_enabled(bool on);
   bool keeps_undo_;
   bool disables_scroll_;
+  Qt::CursorShape display_cursor_;
 };
 
 class TKillBox : public ToolPanel {

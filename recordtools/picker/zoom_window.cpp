@@ -96,9 +96,9 @@ void draw_single_trace(korvane::Canvas& canvas, const ZoomPicture& picture, int 
   canvas.set_fill_style(korvane::FillStyle::kTransparent);
   canvas.line(0, 0, width - 1, height - 1, kNavy, korvane::LineBox::kBox);
   const int centre = width / 2;
-  if (zero_line || polarity != Polarity::kNone) {
-    canvas.line(centre, 1, centre, height - 1, korvane::kBlue);
-  }
+  // The fills are polygons of their own, so the zero line is not needed to
+  // bound them: it shows exactly when "Vertical Axe" asks for it.
+  if (zero_line) canvas.line(centre, 1, centre, height - 1, korvane::kBlue);
   canvas.set_fill_style(korvane::FillStyle::kSolid);
   canvas.set_fill_colour(korvane::kBlack);
   for (const auto& lobe : fill_lobes(picture.points, centre, polarity))

@@ -48,9 +48,11 @@ class TZOption : public QDialog {
   QCheckBox* ZAxe = nullptr;
 };
 
-// The wiggle of a ZoomPicture drawn on a paint area of `width` x `height`.
+// The wiggle of a ZoomPicture drawn on a paint area of `width` x `height`,
+// with the blue zero line when `zero_line` (the zoom's "Vertical Axe"; check
+// pointing always), whatever the polarity fill.
 void draw_single_trace(korvane::Canvas& canvas, const ZoomPicture& picture, int width, int height,
-                       Polarity polarity, bool zero_line_stays);
+                       Polarity polarity, bool zero_line);
 
 class TZoomBox : public QWidget {
   Q_OBJECT

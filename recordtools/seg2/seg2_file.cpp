@@ -1,5 +1,6 @@
 #include "recordtools/seg2/seg2_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -38,7 +39,8 @@ std::string where(const std::filesystem::path& path, std::string_view what) {
 Result<std::vector<std::string>> read_string_list(int fd, uint64_t offset, uint64_t end) {
   if (offset >= end) return std::vector<std::string>{};
   std::vector<uint8_t> bytes(end - offset);
-  if (auto read = korvane::pread_all(fd, bytes, offset); !read) return korvane::Failure{read.error()};
+  if (auto read = korvane::pread_all(fd, bytes, offset); !read)
+    return korvane::Failure{read.error()};
   return parse_string_list(bytes);
 }
 
@@ -64,8 +66,34 @@ uint64_t data_bytes(DataFormat format, uint32_t ns) {
   return 0;
 }
 
+int32_t float20_value(const uint8_t* group, int s) {
+  const int exponent = (group[s / 2] >> (4 * (s % 2))) & 0x0F;
+  const uint16_t word = load_u16(group + 2 + 2 * s);
+  const int32_t mantissa = (word & 0x8000) ? -int32_t{static_cast<uint16_t>(~word)} : int32_t{word};
+  // |mantissa| <= 32767 and exponent <= 15: the product fits 32 bits.
+  return mantissa * (int32_t{1} << exponent);
+}
+
+void invert_float20(std::span<uint8_t> block, uint32_t ns) {
+  const size_t groups = std::min<size_t>(ns / 4, block.size() / kFloat20GroupBytes);
+  for (size_t g = 0; g < groups; ++g) {
+    uint8_t* mantissas = block.data() + kFloat20GroupBytes * g + 2;
+    for (size_t b = 0; b < 8; ++b) mantissas[b] = static_cast<uint8_t>(~mantissas[b]);
+  }
+}
+
+void zero_float20_sample(std::span<uint8_t> block, uint32_t index) {
+  const size_t group = index / 4;
+  if (kFloat20GroupBytes * (group + 1) > block.size()) return;
+  uint8_t* at = block.data() + kFloat20GroupBytes * group;
+  const int s = static_cast<int>(index % 4);
+  at[s / 2] = static_cast<uint8_t>(at[s / 2] & (s % 2 == 0 ? 0xF0 : 0x0F));
+  at[2 + 2 * s] = 0;
+  at[3 + 2 * s] = 0;
+}
+
 Status decode_samples(std::span<const uint8_t> block, DataFormat format, uint32_t ns,
-                      Float20Reading reading, std::span<float> samples) {
+                      std::span<float> samples) {
   if (samples.size() != ns) return fail(ErrorCode::kBadFormat, "sample buffer size");
   if (block.size() < data_bytes(format, ns)) {
     return fail(ErrorCode::kBadFormat, "data block of " + std::to_string(block.size()) +
@@ -92,23 +120,10 @@ Status decode_samples(std::span<const uint8_t> block, DataFormat format, uint32_
     case DataFormat::kFloat20: {
       const uint32_t groups = ns / 4;
       for (uint32_t g = 0; g < groups; ++g) {
-        const uint8_t* group = p + 10 * size_t{g};
-        std::array<int, 4> exponents{};
-        if (reading == Float20Reading::kFieldconv) {
-          exponents = {group[0] & 0x0F, group[0] >> 4, group[1] & 0x0F, group[1] >> 4};
-        } else {
-          exponents = {group[1] & 0x0F, group[1] >> 4, group[0] & 0x0F, group[0] >> 4};
-        }
+        const uint8_t* group = p + kFloat20GroupBytes * g;
         for (int s = 0; s < 4; ++s) {
-          const int32_t mantissa = korvane::load_le_i16(group + 2 + 2 * s);
-          float value = 0;
-          if (reading == Float20Reading::kFieldconv) {
-            // |mantissa| <= 2^15 and exponent <= 15: the product fits 32 bits.
-            value = static_cast<float>(mantissa * (int32_t{1} << exponents[s]));
-          } else {
-            value = static_cast<float>(mantissa) / static_cast<float>(1 << exponents[s]);
-          }
-          samples[4 * size_t{g} + s] = value;
+          samples[4 * size_t{g} + static_cast<size_t>(s)] =
+              static_cast<float>(float20_value(group, s));
         }
       }
       for (uint32_t i = groups * 4; i < ns; ++i) samples[i] = 0.0f;
@@ -152,7 +167,8 @@ Result<Seg2File> Seg2File::open(const std::filesystem::path& path) {
   if (auto read = korvane::pread_all(file->fd(), std::span(fixed).first(head_bytes), 0); !read) {
     return korvane::Failure{read.error()};
   }
-  if (load_u16(fixed.data()) != kFileDescriptorId) return fail(ErrorCode::kBadFormat, path.string());
+  if (load_u16(fixed.data()) != kFileDescriptorId)
+    return fail(ErrorCode::kBadFormat, path.string());
   if (file_bytes < kDescriptorFixedBytes) {
     return fail(ErrorCode::kTruncated, where(path, "ends inside the file descriptor block"));
   }
@@ -178,7 +194,8 @@ Result<TraceDescriptor> Seg2File::read_trace_descriptor(int trace) const {
   const std::string which = "trace " + std::to_string(trace);
   const uint64_t pointer_at = kDescriptorFixedBytes + 4 * uint64_t(trace - 1);
   if (pointer_at + 4 > file_bytes_) {
-    return fail(ErrorCode::kTruncated, where(path_, which + ": pointer beyond the end of the file"));
+    return fail(ErrorCode::kTruncated,
+                where(path_, which + ": pointer beyond the end of the file"));
   }
   std::array<uint8_t, 4> pointer{};
   if (auto read = korvane::pread_all(file_.fd(), pointer, pointer_at); !read) {
@@ -210,8 +227,8 @@ Result<TraceDescriptor> Seg2File::read_trace_descriptor(int trace) const {
   if (block_end > file_bytes_) {
     return fail(ErrorCode::kTruncated, where(path_, which + ": descriptor block cut short"));
   }
-  auto strings =
-      read_string_list(file_.fd(), uint64_t{descriptor.position} + kDescriptorFixedBytes, block_end);
+  auto strings = read_string_list(file_.fd(), uint64_t{descriptor.position} + kDescriptorFixedBytes,
+                                  block_end);
   if (!strings) return korvane::Failure{strings.error()};
   descriptor.strings = std::move(*strings);
   return descriptor;
@@ -228,8 +245,8 @@ Status Seg2File::read_data(const TraceDescriptor& trace, uint64_t bytes,
   return korvane::pread_all(file_.fd(), block, start);
 }
 
-Status Seg2File::read_samples(const TraceDescriptor& trace, Float20Reading reading,
-                              std::vector<uint8_t>& raw, std::vector<float>& samples) const {
+Status Seg2File::read_samples(const TraceDescriptor& trace, std::vector<uint8_t>& raw,
+                              std::vector<float>& samples) const {
   const std::string which = "trace " + std::to_string(trace.trace);
   const auto format = data_format(trace.format_code);
   if (!format) {
@@ -238,11 +255,12 @@ Status Seg2File::read_samples(const TraceDescriptor& trace, Float20Reading readi
   }
   const uint64_t needed = data_bytes(*format, trace.samples);
   if (trace.data_block_bytes < needed) {
-    return fail(ErrorCode::kBadFormat, where(path_, which + ": data block smaller than its samples"));
+    return fail(ErrorCode::kBadFormat,
+                where(path_, which + ": data block smaller than its samples"));
   }
   if (auto read = read_data(trace, needed, raw); !read) return read;
   samples.resize(trace.samples);
-  return decode_samples(raw, *format, trace.samples, reading, samples);
+  return decode_samples(raw, *format, trace.samples, samples);
 }
 
 }  // namespace seg2

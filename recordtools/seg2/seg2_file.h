@@ -62,19 +62,25 @@ std::optional<DataFormat> data_format(uint8_t code);
 // groups of four samples: (ns / 4) x 10.
 uint64_t data_bytes(DataFormat format, uint32_t ns);
 
-// The two readings of a format-3 group (10 bytes, samples s1 to s4, the
-// mantissas of s1 to s4 as i16 in bytes 2-3, 4-5, 6-7 and 8-9). The record
-// tools have always differed here, and files written for each tool are read
-// by it the way it has always read them.
-enum class Float20Reading {
-  // Byte 0 holds the exponents of s1 (low 4 bits) and s2 (high 4 bits), byte 1
-  // those of s3 and s4; a sample is mantissa x 2^exponent, formed as a 32-bit
-  // integer.
-  kFieldconv,
-  // Byte 0 holds the exponents of s3 (low 4 bits) and s4 (high 4 bits), byte 1
-  // those of s1 and s2; a sample is mantissa / 2^exponent.
-  kPicker,
-};
+// A format-3 group holds four samples s1 to s4 in 10 bytes: byte 0 holds the
+// exponents of s1 (low 4 bits) and s2 (high 4 bits), byte 1 those of s3 and
+// s4; bytes 2-3, 4-5, 6-7 and 8-9 hold the 16-bit mantissas of s1 to s4. A
+// mantissa is a one's-complement number: a negative value is the bitwise
+// complement of its magnitude, and 0xFFFF is -0. A sample is mantissa x
+// 2^exponent (exponent 0 to 15), which a 32-bit integer holds exactly.
+inline constexpr size_t kFloat20GroupBytes = 10;
+
+// The value of sample `s` (0 to 3) of the group at `group` (10 bytes).
+int32_t float20_value(const uint8_t* group, int s);
+
+// Negates every sample of the whole groups among ns samples of a format-3
+// block: the mantissas are complemented, the exponents stay. Twice restores
+// every byte.
+void invert_float20(std::span<uint8_t> block, uint32_t ns);
+
+// Sets sample `index` of a format-3 block to 0: its exponent nibble and its
+// mantissa. Nothing for a sample outside the block's whole groups.
+void zero_float20_sample(std::span<uint8_t> block, uint32_t index);
 
 // Decodes the first ns samples of a data block into `samples` (ns floats).
 // Format 5 values are rounded to single precision. For format 3 only the
@@ -82,7 +88,7 @@ enum class Float20Reading {
 // group covers, are 0. kBadFormat when the block is shorter than
 // data_bytes(format, ns) or `samples` does not hold ns values.
 korvane::Status decode_samples(std::span<const uint8_t> block, DataFormat format, uint32_t ns,
-                               Float20Reading reading, std::span<float> samples);
+                               std::span<float> samples);
 
 // The strings of a list stored in `bytes` (the list's first length at byte 0).
 // The list ends at a length of 0, at a length below 2, or at a string that
@@ -139,8 +145,8 @@ class Seg2File {
   // buffer of the caller's is reused for the raw bytes. kBadFormat for a
   // format code outside 1 to 5 or a data block (B) smaller than ns samples of
   // its format.
-  korvane::Status read_samples(const TraceDescriptor& trace, Float20Reading reading,
-                               std::vector<uint8_t>& raw, std::vector<float>& samples) const;
+  korvane::Status read_samples(const TraceDescriptor& trace, std::vector<uint8_t>& raw,
+                               std::vector<float>& samples) const;
 
  private:
   Seg2File(korvane::FileHandle file, std::filesystem::path path, uint64_t file_bytes,

@@ -18,29 +18,22 @@ using korvane::test_support::write_file;
 using testing::FileSpec;
 using testing::TraceSpec;
 
-// One format-3 group of four samples, with the exponents of s1, s2 in byte 0
-// and of s3, s4 in byte 1 (low nibble first).
-std::vector<uint8_t> float20_group(std::array<int, 4> exponents, std::array<int16_t, 4> mantissas) {
-  std::vector<uint8_t> group(10);
-  group[0] = static_cast<uint8_t>(exponents[0] | (exponents[1] << 4));
-  group[1] = static_cast<uint8_t>(exponents[2] | (exponents[3] << 4));
-  for (int s = 0; s < 4; ++s) {
-    const auto u = static_cast<uint16_t>(mantissas[static_cast<size_t>(s)]);
-    group[2 + 2 * s] = static_cast<uint8_t>(u & 0xFF);
-    group[3 + 2 * s] = static_cast<uint8_t>(u >> 8);
-  }
-  return group;
+using testing::Float20Group;
+
+std::vector<uint8_t> float20_group(std::array<uint8_t, 4> exponents,
+                                   std::array<uint16_t, 4> words) {
+  const Float20Group group{.exponents = exponents, .words = words};
+  return testing::float20_block(std::span(&group, 1));
 }
 
-korvane::Result<std::vector<float>> read_one_trace(const std::filesystem::path& path,
-                                          Float20Reading reading = Float20Reading::kFieldconv) {
+korvane::Result<std::vector<float>> read_one_trace(const std::filesystem::path& path) {
   auto file = Seg2File::open(path);
   if (!file) return korvane::Failure{file.error()};
   auto trace = file->read_trace_descriptor(1);
   if (!trace) return korvane::Failure{trace.error()};
   std::vector<uint8_t> raw;
   std::vector<float> samples;
-  if (auto read = file->read_samples(*trace, reading, raw, samples); !read) {
+  if (auto read = file->read_samples(*trace, raw, samples); !read) {
     return korvane::Failure{read.error()};
   }
   return samples;
@@ -51,9 +44,6 @@ TEST(Seg2File, EachDataFormatReadsBackTheEncodedValues) {
   const std::vector<int32_t> i32 = {0, 70000, -70000, 16777216, -5};
   const std::vector<float> f32 = {0.0f, 1.5f, -2.25f, 1e-7f, 3.4e38f};
   const std::vector<double> f64 = {0.0, 0.1, -1e10, 123456.789, 1.0 / 3.0};
-  std::vector<uint8_t> f20 = float20_group({0, 1, 15, 3}, {100, -100, 1, -32768});
-  const auto more = float20_group({2, 0, 0, 0}, {7, 8, 9, 10});
-  f20.insert(f20.end(), more.begin(), more.end());
 
   struct Row {
     const char* name;
@@ -63,24 +53,46 @@ TEST(Seg2File, EachDataFormatReadsBackTheEncodedValues) {
     std::vector<float> expected;
   };
   const Row rows[] = {
-      {.name = "int16", .code = 1, .ns = 5, .data = testing::int16_block(i16),
+      {.name = "int16",
+       .code = 1,
+       .ns = 5,
+       .data = testing::int16_block(i16),
        .expected = {0, 1, -1, 32767, -32768}},
-      {.name = "int32", .code = 2, .ns = 5, .data = testing::int32_block(i32),
+      {.name = "int32",
+       .code = 2,
+       .ns = 5,
+       .data = testing::int32_block(i32),
        .expected = {0, 70000, -70000, 16777216, -5}},
-      {.name = "float20 multiplies by the power of two", .code = 3, .ns = 8, .data = f20,
-       .expected = {100, -200, 32768, -262144, 28, 8, 9, 10}},
-      {.name = "float20 tail without a whole group is zero", .code = 3, .ns = 7,
-       .data = float20_group({1, 1, 1, 1}, {1, 2, 3, 4}), .expected = {2, 4, 6, 8, 0, 0, 0}},
+      {.name = "float20 one's complement mantissas times the power of two",
+       .code = 3,
+       .ns = 12,
+       .data = testing::float20_case_block(),
+       .expected = testing::float20_case_values()},
+      {.name = "float20 largest exponent",
+       .code = 3,
+       .ns = 4,
+       .data = float20_group({15, 15, 14, 0}, {0x7FFF, 0x8000, 0x0001, 0xFFFF}),
+       .expected = {32767.0f * 32768, -32767.0f * 32768, 16384, 0}},
+      {.name = "float20 tail without a whole group is zero",
+       .code = 3,
+       .ns = 7,
+       .data = float20_group({1, 1, 1, 1}, {1, 2, 3, 4}),
+       .expected = {2, 4, 6, 8, 0, 0, 0}},
       {.name = "float32", .code = 4, .ns = 5, .data = testing::float32_block(f32), .expected = f32},
-      {.name = "float64 rounded to single", .code = 5, .ns = 5, .data = testing::float64_block(f64),
+      {.name = "float64 rounded to single",
+       .code = 5,
+       .ns = 5,
+       .data = testing::float64_block(f64),
        .expected = {0.0f, 0.1f, -1e10f, 123456.789f, static_cast<float>(1.0 / 3.0)}},
   };
   TempFolder folder;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     FileSpec spec;
-    spec.traces.push_back(TraceSpec{.strings = {"CHANNEL_NUMBER 1"}, .format_code = row.code,
-                                    .samples = row.ns, .data = row.data});
+    spec.traces.push_back(TraceSpec{.strings = {"CHANNEL_NUMBER 1"},
+                                    .format_code = row.code,
+                                    .samples = row.ns,
+                                    .data = row.data});
     write_file(folder / "one.dat", testing::build_file(spec));
     auto samples = read_one_trace(folder / "one.dat");
     ASSERT_TRUE(samples.has_value()) << samples.error().detail;
@@ -88,16 +100,40 @@ TEST(Seg2File, EachDataFormatReadsBackTheEncodedValues) {
   }
 }
 
-TEST(Seg2File, PickerReadingOfFloat20SwapsTheExponentBytesAndDivides) {
-  // Byte 0 (exponents 1 and 2 here) belongs to samples 3 and 4 for the picker.
-  FileSpec spec;
-  spec.traces.push_back(TraceSpec{.strings = {}, .format_code = 3, .samples = 4,
-                                  .data = float20_group({1, 2, 3, 0}, {64, 64, 64, -64})});
-  TempFolder folder;
-  write_file(folder / "p.dat", testing::build_file(spec));
-  auto samples = read_one_trace(folder / "p.dat", Float20Reading::kPicker);
-  ASSERT_TRUE(samples.has_value());
-  EXPECT_EQ(*samples, (std::vector<float>{8, 64, 32, -16}));
+TEST(Seg2File, Float20InvertComplementsMantissasAndZeroClearsExponentAndMantissa) {
+  const std::vector<uint8_t> block = testing::float20_case_block();
+  const std::vector<float> values = testing::float20_case_values();
+  const uint32_t ns = static_cast<uint32_t>(values.size());
+  auto decoded = [&](const std::vector<uint8_t>& b) {
+    std::vector<float> out(ns);
+    EXPECT_TRUE(decode_samples(b, DataFormat::kFloat20, ns, out).has_value());
+    return out;
+  };
+
+  std::vector<uint8_t> inverted = block;
+  invert_float20(inverted, ns);
+  std::vector<float> negated;
+  for (float v : values) negated.push_back(-v);
+  EXPECT_EQ(decoded(inverted), negated);
+  EXPECT_EQ(inverted[0], block[0]);  // exponents stay
+  EXPECT_EQ(inverted[2], 0xFE);      // 0x0001 -> 0xFFFE, -1
+  invert_float20(inverted, ns);
+  EXPECT_EQ(inverted, block);
+
+  // Samples 2 (high nibble of byte 0) and 8 (high nibble of byte 11).
+  std::vector<uint8_t> zeroed = block;
+  zero_float20_sample(zeroed, 1);
+  zero_float20_sample(zeroed, 7);
+  zero_float20_sample(zeroed, 12);  // beyond the groups: nothing
+  std::vector<float> expected = values;
+  expected[1] = 0;
+  expected[7] = 0;
+  EXPECT_EQ(decoded(zeroed), expected);
+  EXPECT_EQ(zeroed[0], 0x00);   // exponents 0, 1 of samples 1, 2: sample 2's cleared
+  EXPECT_EQ(zeroed[11], 0x01);  // exponents 1, 2 of samples 7, 8: sample 8's cleared
+  EXPECT_EQ(std::vector<uint8_t>(zeroed.begin() + 4, zeroed.begin() + 6),
+            (std::vector<uint8_t>{0, 0}));
+  EXPECT_EQ(zeroed.size(), block.size());
 }
 
 TEST(Seg2File, DescriptorStringsAndFieldsAreRead) {
@@ -143,11 +179,14 @@ TEST(Seg2File, StringListStopsAtItsEndAndCutsLongTexts) {
       {.name = "zero length ends the list",
        .bytes = list({{6, std::string("abc\0", 4)}, {0, ""}, {6, std::string("def\0", 4)}}),
        .expected = {"abc"}},
-      {.name = "end of bytes ends the list", .bytes = list({{6, std::string("abc\0", 4)}}),
+      {.name = "end of bytes ends the list",
+       .bytes = list({{6, std::string("abc\0", 4)}}),
        .expected = {"abc"}},
       {.name = "a string running past the end is dropped",
-       .bytes = list({{5, std::string("ab\0", 3)}, {40, "short"}}), .expected = {"ab"}},
-      {.name = "a length below two ends the list", .bytes = list({{1, "z"}, {5, "ab"}}),
+       .bytes = list({{5, std::string("ab\0", 3)}, {40, "short"}}),
+       .expected = {"ab"}},
+      {.name = "a length below two ends the list",
+       .bytes = list({{1, "z"}, {5, "ab"}}),
        .expected = {}},
       {.name = "over 255 characters are cut",
        .bytes = list({{static_cast<uint16_t>(long_text.size() + 3), long_text + '\0'}}),
@@ -184,34 +223,54 @@ TEST(Seg2File, CorruptFilesGiveErrorsNeverReadsOutsideTheFile) {
   const Row rows[] = {
       {.name = "empty file", .bytes = "", .stage = Stage::kOpen, .code = ErrorCode::kBadFormat},
       {.name = "one byte", .bytes = "\x55", .stage = Stage::kOpen, .code = ErrorCode::kBadFormat},
-      {.name = "wrong identifier", .bytes = changed(0, "\x55\x3B"), .stage = Stage::kOpen,
+      {.name = "wrong identifier",
+       .bytes = changed(0, "\x55\x3B"),
+       .stage = Stage::kOpen,
        .code = ErrorCode::kBadFormat},
-      {.name = "ends inside the descriptor", .bytes = good.substr(0, 20), .stage = Stage::kOpen,
+      {.name = "ends inside the descriptor",
+       .bytes = good.substr(0, 20),
+       .stage = Stage::kOpen,
        .code = ErrorCode::kTruncated},
-      {.name = "pointer block beyond the end", .bytes = changed(4, std::string("\xF0\xFF", 2)),
-       .stage = Stage::kOpen, .code = ErrorCode::kTruncated},
+      {.name = "pointer block beyond the end",
+       .bytes = changed(4, std::string("\xF0\xFF", 2)),
+       .stage = Stage::kOpen,
+       .code = ErrorCode::kTruncated},
       {.name = "pointer beyond the end of the file",
        .bytes = changed(testing::pointer_offset(2), std::string("\x00\x00\x10\x00", 4)),
-       .stage = Stage::kDescriptor, .code = ErrorCode::kTruncated},
+       .stage = Stage::kDescriptor,
+       .code = ErrorCode::kTruncated},
       {.name = "pointer to something else",
        .bytes = changed(testing::pointer_offset(2), std::string("\x20\x00\x00\x00", 4)),
-       .stage = Stage::kDescriptor, .code = ErrorCode::kBadFormat},
+       .stage = Stage::kDescriptor,
+       .code = ErrorCode::kBadFormat},
       {.name = "trace count beyond the pointers stored",
-       .bytes = changed(6, std::string("\x40\x00", 2)), .stage = Stage::kDescriptor,
-       .code = ErrorCode::kTruncated, .trace = 64},
+       .bytes = changed(6, std::string("\x40\x00", 2)),
+       .stage = Stage::kDescriptor,
+       .code = ErrorCode::kTruncated,
+       .trace = 64},
       {.name = "descriptor size below its fixed part",
-       .bytes = changed(second + 2, std::string("\x10\x00", 2)), .stage = Stage::kDescriptor,
+       .bytes = changed(second + 2, std::string("\x10\x00", 2)),
+       .stage = Stage::kDescriptor,
        .code = ErrorCode::kBadFormat},
-      {.name = "file cut inside the last descriptor", .bytes = good.substr(0, second + 10),
-       .stage = Stage::kDescriptor, .code = ErrorCode::kTruncated},
-      {.name = "file cut inside the last data block", .bytes = good.substr(0, good.size() - 3),
-       .stage = Stage::kSamples, .code = ErrorCode::kTruncated},
+      {.name = "file cut inside the last descriptor",
+       .bytes = good.substr(0, second + 10),
+       .stage = Stage::kDescriptor,
+       .code = ErrorCode::kTruncated},
+      {.name = "file cut inside the last data block",
+       .bytes = good.substr(0, good.size() - 3),
+       .stage = Stage::kSamples,
+       .code = ErrorCode::kTruncated},
       {.name = "data block smaller than ns samples",
-       .bytes = changed(second + 4, std::string("\x08\x00\x00\x00", 4)), .stage = Stage::kSamples,
+       .bytes = changed(second + 4, std::string("\x08\x00\x00\x00", 4)),
+       .stage = Stage::kSamples,
        .code = ErrorCode::kBadFormat},
-      {.name = "huge sample count", .bytes = changed(second + 4, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x3F", 8)),
-       .stage = Stage::kSamples, .code = ErrorCode::kTruncated},
-      {.name = "unknown format code", .bytes = changed(second + 12, "\x07"), .stage = Stage::kSamples,
+      {.name = "huge sample count",
+       .bytes = changed(second + 4, std::string("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x3F", 8)),
+       .stage = Stage::kSamples,
+       .code = ErrorCode::kTruncated},
+      {.name = "unknown format code",
+       .bytes = changed(second + 12, "\x07"),
+       .stage = Stage::kSamples,
        .code = ErrorCode::kBadFormat},
   };
   TempFolder folder;
@@ -235,7 +294,7 @@ TEST(Seg2File, CorruptFilesGiveErrorsNeverReadsOutsideTheFile) {
     ASSERT_TRUE(trace.has_value()) << trace.error().detail;
     std::vector<uint8_t> raw;
     std::vector<float> samples;
-    auto read = file->read_samples(*trace, Float20Reading::kFieldconv, raw, samples);
+    auto read = file->read_samples(*trace, raw, samples);
     ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().code, row.code);
   }

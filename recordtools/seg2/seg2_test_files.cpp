@@ -70,10 +70,53 @@ std::string build_file(const FileSpec& spec) {
   return bytes;
 }
 
-std::vector<uint8_t> int16_block(std::span<const int16_t> values) { return raw_block(values); }
-std::vector<uint8_t> int32_block(std::span<const int32_t> values) { return raw_block(values); }
-std::vector<uint8_t> float32_block(std::span<const float> values) { return raw_block(values); }
-std::vector<uint8_t> float64_block(std::span<const double> values) { return raw_block(values); }
+std::vector<uint8_t> int16_block(std::span<const int16_t> values) {
+  return raw_block(values);
+}
+std::vector<uint8_t> int32_block(std::span<const int32_t> values) {
+  return raw_block(values);
+}
+std::vector<uint8_t> float32_block(std::span<const float> values) {
+  return raw_block(values);
+}
+std::vector<uint8_t> float64_block(std::span<const double> values) {
+  return raw_block(values);
+}
+
+std::vector<uint8_t> float20_block(std::span<const Float20Group> groups) {
+  std::vector<uint8_t> block;
+  for (const Float20Group& g : groups) {
+    block.push_back(static_cast<uint8_t>((g.exponents[0] & 0x0F) | (g.exponents[1] << 4)));
+    block.push_back(static_cast<uint8_t>((g.exponents[2] & 0x0F) | (g.exponents[3] << 4)));
+    for (uint16_t word : g.words) {
+      block.push_back(static_cast<uint8_t>(word & 0xFF));
+      block.push_back(static_cast<uint8_t>(word >> 8));
+    }
+  }
+  return block;
+}
+
+const std::array<Float20Case, 3> kFloat20Cases = {{
+    {.group = {.exponents = {0, 1, 2, 3}, .words = {0x0001, 0xFFFE, 0x7FFF, 0x8000}},
+     .values = {1, -2, 131068, -262136}},
+    {.group = {.exponents = {4, 0, 1, 2}, .words = {0xFFFF, 0xFFF0, 0x0064, 0xFF9B}},
+     .values = {0, -15, 200, -400}},
+    {.group = {.exponents = {4, 3, 0, 1}, .words = {0xFFFE, 0x0003, 0xFFFC, 0x0000}},
+     .values = {-16, 24, -3, 0}},
+}};
+
+std::vector<uint8_t> float20_case_block() {
+  std::vector<Float20Group> groups;
+  for (const Float20Case& c : kFloat20Cases) groups.push_back(c.group);
+  return float20_block(groups);
+}
+
+std::vector<float> float20_case_values() {
+  std::vector<float> values;
+  for (const Float20Case& c : kFloat20Cases)
+    values.insert(values.end(), c.values.begin(), c.values.end());
+  return values;
+}
 
 TraceSpec float_trace(std::vector<std::string> strings, std::vector<float> values) {
   TraceSpec trace;

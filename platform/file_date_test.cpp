@@ -1,4 +1,4 @@
-#include "platform/file_dates.h"
+#include "platform/file_date.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,14 @@ TEST(FileDates, LastChangeOfAFileInTheShortForm) {
   ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
   file.close();
 
-  const QString text = file_modified_text(path);
+  const QString text = file_short_date_time_text(path);
   EXPECT_EQ(text, short_date_time_text(when));
   EXPECT_TRUE(text.contains("26")) << text.toStdString();  // the minutes at least
+  EXPECT_EQ(file_date_time_text(path), "03/14/2026 09:26:00");
 
-  EXPECT_TRUE(file_modified_text(path + ".missing").isEmpty());
-  EXPECT_TRUE(file_modified_text(QString()).isEmpty());
+  EXPECT_TRUE(file_short_date_time_text(path + ".missing").isEmpty());
+  EXPECT_TRUE(file_short_date_time_text(QString()).isEmpty());
+  EXPECT_TRUE(file_date_time_text(path + ".missing").isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// conversion: field records of many seismographs into SU files, and the SU
+// and SEG-Y tools. It takes no command line; it opens on its start window,
+// whose closing ends the program.
+#include <QApplication>
+
+#include "conversion/hub/hub_helpers.h"
+#include "conversion/hub/hub_windows.h"
+#include "conversion/hub/utility_window.h"
+#include "conversion/hub/window_registry.h"
+#include "platform/dialogs.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  korvane::set_program_title(QString::fromUtf8(
+      conversion::kProgramTitle.data(), static_cast<qsizetype>(conversion::kProgramTitle.size())));
+  conversion::WindowRegistry windows;
+  conversion::register_hub_windows(windows);
+  conversion::Utility start(windows);
+  start.show();
+  return app.exec();
+}

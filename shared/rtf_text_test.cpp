@@ -1,0 +1,74 @@
+#include "shared/rtf_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvane {
+namespace {
+
+TEST(RtfText, PlainTextOfADocument) {
+  struct Row {
+    const char* name;
+    std::string rtf;
+    std::string text;
+  };
+  const Row rows[] = {
+      {.name = "paragraphs and line breaks of the file",
+       .rtf = "{\\rtf1\\ansi\\deff0 First line\\par\r\nSecond\r\n line\\line third\\tab x}",
+       .text = "First line\nSecond line\nthird\tx"},
+      {.name = "nested groups keep their text",
+       .rtf = "{\\rtf1 a {\\b bold {\\i both}} c}",
+       .text = "a bold both c"},
+      {.name = "skipped destinations",
+       .rtf = "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+              "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Manual}}{\\*\\generator Writer;}Body}",
+       .text = "Body"},
+      {.name = "escaped braces and backslashes",
+       .rtf = "{\\rtf1 \\{x\\} C:\\\\korvane\\\\}",
+       .text = "{x} C:\\korvane\\"},
+      {.name = "hex characters as Windows-1252",
+       .rtf = "{\\rtf1 caf\\'e9 \\'80 \\'93q\\'94}",
+       .text = "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"},
+      {.name = "unicode with its fallback skipped",
+       .rtf = "{\\rtf1 \\u8364?5 \\uc2\\u-3913\\'83\\'84 x}",
+       .text = "\xE2\x82\xAC"
+               "5 \xEF\x82\xB7 x"},
+      {.name = "delimiting blank belongs to the word",
+       .rtf = "{\\rtf1\\pard\\plain Text  two\\par}",
+       .text = "Text  two\n"},
+      {.name = "binary data skipped", .rtf = "{\\rtf1 a\\bin3 {}\\b}", .text = "ab"},
+      {.name = "blanks before and after", .rtf = "\r\n {\\rtf1 x}\r\n", .text = "x"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Result<std::string> text = rtf_plain_text(row.rtf);
+    ASSERT_TRUE(text) << text.error().detail;
+    EXPECT_EQ(*text, row.text);
+  }
+}
+
+TEST(RtfText, BytesThatAreNoRtfDocument) {
+  const std::string deep = "{\\rtf1 " + std::string(5000, '{') + std::string(5000, '}') + "}";
+  const char* rows[] = {
+      "plain text, no RTF",
+      "",
+      "{\\rtf1 cut in the middle {\\b of a group",
+      "{\\rtf1 one } too many }",
+      "{\\rtf1 a}trailing text",
+      "{\\rtf1 cut after a backslash \\",
+      "{\\rtf1 cut in a hex \\'e",
+  };
+  for (const char* row : rows) {
+    SCOPED_TRACE(row);
+    Result<std::string> text = rtf_plain_text(row);
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.error().code, ErrorCode::kBadFormat);
+  }
+  EXPECT_FALSE(rtf_plain_text(deep));
+  EXPECT_TRUE(looks_like_rtf("  {\\rtf1"));
+  EXPECT_FALSE(looks_like_rtf("{rtf1"));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,52 @@
+#pragma once
+// Helpers of traceout's core tests: a page read back as a list of drawings,
+// and small SU sections written by the tests.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shared/page_document.h"
+
+namespace traceout::testing {
+
+// One drawing of a page with the state it was drawn in.
+struct Drawn {
+  enum class Kind { kText, kLine, kPolyline, kPolygon } kind = Kind::kText;
+  std::vector<korvane::PagePointF> points = {};  // text: its corner
+  std::string text = {};
+  korvane::PageColour pen = 0;
+  double pen_width = 0;
+  korvane::PageColour brush = 0;
+  korvane::PageBrush brush_style = korvane::PageBrush::kSolid;
+  double font_size = 0;
+  bool bold = false;
+  std::string font_name = {};
+  double angle = 0;
+};
+
+// Every drawing of page `index` in drawing order.
+std::vector<Drawn> drawings(const korvane::PageDocument& doc, std::size_t index = 0);
+std::vector<Drawn> of_kind(const std::vector<Drawn>& all, Drawn::Kind kind);
+// The texts of the page, in order.
+std::vector<std::string> texts(const std::vector<Drawn>& all);
+
+// Header words of a test trace (0 where not given).
+struct TestWords {
+  int trid = 1;
+  int tstat = 0;
+  int fbp = 0;
+  int nhs = 0;
+  int cdp = 0;
+  int tracl = 0;
+};
+
+// A section of traces of `ns` samples at `dt` µs; trace t (from 1) gets the
+// words words(t) and sample s (from 1) the value sample(t, s).
+void write_section(const std::filesystem::path& path, int traces, int ns, int dt,
+                   const std::function<TestWords(int)>& words,
+                   const std::function<float(int, int)>& sample);
+
+}  // namespace traceout::testing
