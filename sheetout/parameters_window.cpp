@@ -259,6 +259,7 @@ void ParametersWindow::build_parameters_tab(QWidget& page) {
   vertical->setObjectName("vertical");
   Check1 = new QCheckBox("Print velocities");
   Check1->setObjectName("Check1");
+  Check1->setChecked(true);
   Check2 = new QCheckBox("Trace color (else velocity)");
   Check2->setObjectName("Check2");
   Check2->setChecked(true);
