@@ -667,6 +667,22 @@ TEST_F(ParametersWindowTest, PagePictures) {
   }
 }
 
+TEST_F(ParametersWindowTest, AGrmSectionWithoutItsFileSaysSoOnce) {
+  start({project_});
+  QComboBox& combo = find<QComboBox>("combo1");
+  combo.setCurrentIndex(6);
+  window_->combo1_Click();
+  text("Text7").setText("110");
+  text("Text19").setText("");
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(" not found: no GRM depths drawn", Answer::kOk, korvane::Match::kContains);
+  tabs().setCurrentIndex(1);
+  tabs().setCurrentIndex(0);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(window_->preview().page_count(), 1);
+  EXPECT_FALSE(text("Text19").text().isEmpty());  // the section's X/Y ratio
+}
+
 TEST_F(ParametersWindowTest, TheDrawingProgramIsAskedForOnce) {
   start({});
   ScriptedDialogs dialogs;
