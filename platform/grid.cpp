@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 
 #include "platform/canvas_types.h"
+#include "shared/atomic_file.h"
 #include "shared/csv_text.h"
 #include "shared/text_encoding.h"
 
@@ -8,9 +9,11 @@
 #include <QColor>
 #include <QFile>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QTableWidget>
+
 #include <QVariant>
+#include <filesystem>
+#include <string_view>
 
 #include <algorithm>
 #include <cmath>
@@ -258,15 +261,13 @@ QString grid_csv_text(const QTableWidget& table, const GridCsvOptions& options) 
 
 Status grid_save_csv(const QTableWidget& table, const QString& path,
                      const GridCsvOptions& options) {
+  // The suite's own atomic write: it checks every write and the flush, so a
+  // disk that fills up mid-save leaves the old file, where a short write
+  // could pass unseen through a buffered save.
   const QByteArray bytes = grid_csv_text(table, options).toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return fail(ErrorCode::kOpenFailed, path.toStdString());
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return fail(ErrorCode::kWriteFailed, path.toStdString());
-  }
-  if (!file.commit()) return fail(ErrorCode::kWriteFailed, path.toStdString());
-  return {};
+  return write_file_atomically(
+      std::filesystem::path(path.toStdString()),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace korvane

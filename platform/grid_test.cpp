@@ -135,6 +135,16 @@ TEST(Grid, SaveReplacesTheWholeFileOrNothing) {
   ASSERT_FALSE(bad);
   EXPECT_EQ(bad.error().code, ErrorCode::kOpenFailed);
   EXPECT_EQ(read_bytes(path), "1,\r\n");
+
+  // A disk that fills up during the save: an error, and the old file whole.
+  grid_set_text(table, 0, 1, "a longer cell than the disk can take");
+  {
+    test_support::FileSizeLimit full(8);
+    Status short_write = grid_save_csv(table, path);
+    ASSERT_FALSE(short_write);
+    EXPECT_EQ(short_write.error().code, ErrorCode::kWriteFailed);
+  }
+  EXPECT_EQ(read_bytes(path), "1,\r\n");
 }
 
 TEST(Grid, FixedCellsLookFixedAndRefuseEditing) {

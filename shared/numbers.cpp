@@ -30,6 +30,7 @@ class NumberCursor {
     ++pos_;
     skip_blanks();
   }
+  bool at_end() const { return pos_ >= text_.size(); }
 
  private:
   void skip_blanks() {
@@ -57,7 +58,14 @@ int digit_value(char c, int base) {
 
 // After "&H" or "&O": the digits, an optional trailing "&", and the 16- or
 // 32-bit signed reading of the value.
-double read_radix_number(NumberCursor& cur, int base) {
+// What a reader found, for the whole-text reader: a digit at all, and an
+// exponent mark followed by its digits.
+struct ReadShape {
+  bool any_digit = false;
+  bool exponent_complete = true;
+};
+
+double read_radix_number(NumberCursor& cur, int base, ReadShape* shape = nullptr) {
   double magnitude = 0.0;  // exact up to 2^53, enough to tell what fits 32 bits
   uint64_t bits = 0;
   bool any_digit = false;
@@ -67,6 +75,7 @@ double read_radix_number(NumberCursor& cur, int base) {
     any_digit = true;
     cur.advance();
   }
+  if (shape != nullptr) shape->any_digit = any_digit;
   if (!any_digit) return 0.0;
   const bool long_suffix = cur.peek() == '&';
   if (magnitude <= 65535.0 && !long_suffix) {
@@ -87,7 +96,18 @@ long long decimal_magnitude(const std::string& mantissa, long long exponent) {
   return -static_cast<long long>(first - point) + exponent;
 }
 
-double read_decimal_number(NumberCursor& cur) {
+// The exponent of a zero mantissa ("0E5"), walked over so that the
+// whole-text reader sees where the number ends.
+void skip_exponent(NumberCursor& cur, ReadShape& shape) {
+  const char e = cur.peek();
+  if (e != 'e' && e != 'E' && e != 'd' && e != 'D') return;
+  cur.advance();
+  if (cur.peek() == '+' || cur.peek() == '-') cur.advance();
+  shape.exponent_complete = is_digit(cur.peek());
+  while (is_digit(cur.peek())) cur.advance();
+}
+
+double read_decimal_number(NumberCursor& cur, ReadShape* shape = nullptr) {
   bool negative = false;
   if (cur.peek() == '+' || cur.peek() == '-') {
     negative = cur.peek() == '-';
@@ -109,7 +129,11 @@ double read_decimal_number(NumberCursor& cur) {
     mantissa += c;
     cur.advance();
   }
-  if (!any_digit || !nonzero) return 0.0;
+  if (shape != nullptr) shape->any_digit = any_digit;
+  if (!any_digit || !nonzero) {
+    if (shape != nullptr) skip_exponent(cur, *shape);
+    return 0.0;
+  }
 
   // Exponent digits beyond what any double needs are saturated, so that a
   // long run of digits cannot wrap the exponent.
@@ -123,6 +147,7 @@ double read_decimal_number(NumberCursor& cur) {
       exponent_negative = cur.peek() == '-';
       cur.advance();
     }
+    if (shape != nullptr) shape->exponent_complete = is_digit(cur.peek());
     for (char c = cur.peek(); is_digit(c); c = cur.peek()) {
       exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
       cur.advance();
@@ -332,6 +357,29 @@ double leading_number(std::string_view text) {
     return read_radix_number(cur, radix == 'H' || radix == 'h' ? 16 : 8);
   }
   return read_decimal_number(cur);
+}
+
+std::optional<double> whole_number(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  const std::string_view inner = text.substr(first, last - first + 1);
+  if (inner.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+  NumberCursor cur(inner);
+  ReadShape shape;
+  double value = 0.0;
+  if (cur.peek() == '&') {
+    cur.advance();
+    const char radix = cur.peek();
+    if (radix != 'H' && radix != 'h' && radix != 'O' && radix != 'o') return std::nullopt;
+    cur.advance();
+    value = read_radix_number(cur, radix == 'H' || radix == 'h' ? 16 : 8, &shape);
+    if (cur.peek() == '&') cur.advance();
+  } else {
+    value = read_decimal_number(cur, &shape);
+  }
+  if (!shape.any_digit || !shape.exponent_complete || !cur.at_end()) return std::nullopt;
+  return value;
 }
 
 std::string number_text(double value) {

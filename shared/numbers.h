@@ -82,6 +82,12 @@ inline double as_single(double x) {
 // one too small gives 0.
 double leading_number(std::string_view text);
 
+// The number that a whole text is, for boxes whose text must be a number as
+// it stands (a copy count): blanks may stand around it but not inside, and
+// the forms are leading_number's ("12", "-2.5", ".5", "1E3", "&H10").
+// No value for an empty text, or one with anything more ("3x", "1 2", "1e").
+std::optional<double> whole_number(std::string_view text);
+
 // Signed form of a double (15 significant digits): " 24", "-.5", " 1E+15".
 // -0 is written as " 0"; NaN as " NaN" and infinities as " Inf" / "-Inf".
 std::string number_text(double value);

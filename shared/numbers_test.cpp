@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace korvane {
@@ -161,6 +162,40 @@ TEST(Numbers, LeadingNumberReadsWhatATextBeginsWith) {
                                        4)),
             12);
   EXPECT_FALSE(to_int16(leading_number("1e400")).has_value());
+}
+
+TEST(Numbers, WholeNumberTakesOnlyATextThatIsANumber) {
+  struct Row {
+    const char* name;
+    const char* text;
+    std::optional<double> expected;
+  };
+  const Row rows[] = {
+      {.name = "digits", .text = "3", .expected = 3},
+      {.name = "blanks around", .text = "  3 ", .expected = 3},
+      {.name = "fraction", .text = "2.5", .expected = 2.5},
+      {.name = "negative", .text = "-1", .expected = -1},
+      {.name = "no digit before the point", .text = ".5", .expected = 0.5},
+      {.name = "exponent", .text = "1E3", .expected = 1000},
+      {.name = "zero with exponent", .text = "0e5", .expected = 0},
+      {.name = "hexadecimal", .text = "&H10", .expected = 16},
+      {.name = "long hexadecimal", .text = "&HFFFF&", .expected = 65535},
+      {.name = "empty", .text = "", .expected = std::nullopt},
+      {.name = "blanks only", .text = "   ", .expected = std::nullopt},
+      {.name = "letters", .text = "abc", .expected = std::nullopt},
+      {.name = "trailing letter", .text = "3x", .expected = std::nullopt},
+      {.name = "blank inside", .text = "1 2", .expected = std::nullopt},
+      {.name = "exponent without digits", .text = "1e", .expected = std::nullopt},
+      {.name = "sign alone", .text = "-", .expected = std::nullopt},
+      {.name = "point alone", .text = ".", .expected = std::nullopt},
+      {.name = "two points", .text = "1.2.3", .expected = std::nullopt},
+      {.name = "comma decimal", .text = "2,5", .expected = std::nullopt},
+      {.name = "hexadecimal without digits", .text = "&H", .expected = std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(whole_number(row.text), row.expected);
+  }
 }
 
 TEST(Numbers, SignedAndPlainFormsOfDoubles) {

@@ -72,7 +72,7 @@ std::vector<korvane::CsvRow> load_results_csv(const std::string& project_file) {
   return rows;
 }
 
-std::optional<ProjectFields> Lecture_Projet(SheetoutState& state, const std::string& path,
+std::optional<ProjectFields> Lecture_Projet(SheetoutState& state, std::string path,
                                             const NoticeFn& notify) {
   if (kv16::is_cancel_pattern(path)) return std::nullopt;
   kv16::ProjectModel read;
@@ -105,10 +105,13 @@ std::optional<ProjectFields> Lecture_Projet(SheetoutState& state, const std::str
   return fields;
 }
 
-std::optional<ProjectFields> open_project(SheetoutState& state, const std::string& path,
-                                          const NoticeFn& notify) {
-  const std::string extension = upper(path.substr(path.size() >= 3 ? path.size() - 3 : 0));
-  if (extension != "KV5") {
+bool has_project_extension(const std::string& path) {
+  return upper(path.substr(path.size() >= 3 ? path.size() - 3 : 0)) == "KV5";
+}
+
+std::optional<ProjectFields> open_project(SheetoutState& state, std::string path,
+                                          const NoticeFn& notify, ProjectSource source) {
+  if (source == ProjectSource::kChosen && !has_project_extension(path)) {
     say(notify, "Extension must be KV5", NoticeIcon::kNone, false);
     return std::nullopt;
   }

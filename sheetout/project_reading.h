@@ -24,17 +24,27 @@ struct ProjectFields {
   std::optional<std::string> Text10;
 };
 
+// Where a project path comes from: the file dialog checks the extension,
+// the command line does not.
+enum class ProjectSource { kChosen, kCommandLine };
+
+// Whether the last three characters of `path` are "KV5", in any case.
+bool has_project_extension(const std::string& path);
+
 // Opens the project at `path` (a chosen file, or the command line's):
-// - an extension other than "KV5" (any case): "Extension must be KV5";
+// - a chosen path whose extension is not "KV5": "Extension must be KV5";
 // - the cancel pattern "*.KV5": nothing happens;
 // - a missing file: " Input file " + path + " does not exist !";
 // - an empty file: "Input file " + path + " is empty !", and the project
 //   becomes an empty one named after the path;
 // - otherwise Lecture_Projet.
 // The notices carry no title of their own. No value when nothing was read.
-std::optional<ProjectFields> open_project(SheetoutState& state, const std::string& path,
-                                          const NoticeFn& notify);
+std::optional<ProjectFields> open_project(SheetoutState& state, std::string path,
+                                          const NoticeFn& notify,
+                                          ProjectSource source = ProjectSource::kChosen);
 
+// `path` is taken by value: it may be the state's own Project_File, which
+// the reading replaces.
 // Lecture_Projet: reads sections 1 to 6 of the project file at `path` into
 // state.project (Project_File and the name and folder included), finds
 // Max_Pick_Time, and loads the results CSV (an empty table without one). When
@@ -44,7 +54,7 @@ std::optional<ProjectFields> open_project(SheetoutState& state, const std::strin
 // that cannot be read leaves the state as it was and gives the notice
 // "Input file " + path + " cannot be read: " + the reader's detail
 // (critical, titled); no value then.
-std::optional<ProjectFields> Lecture_Projet(SheetoutState& state, const std::string& path,
+std::optional<ProjectFields> Lecture_Projet(SheetoutState& state, std::string path,
                                             const NoticeFn& notify);
 
 // Nom_Projet: Project_Name and Project_Dir from a "/" path; gives the title

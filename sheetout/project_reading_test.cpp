@@ -157,6 +157,21 @@ TEST(ProjectReading, RefusedChoicesSayWhyAndReadNothing) {
   EXPECT_EQ(state.project.Project_Name, "EMPTY");
 }
 
+TEST(ProjectReading, TheCommandLineNeedsNoExtension) {
+  korvane::test_support::TempFolder folder;
+  const std::string path = (folder / "line1.txt").string();
+  korvane::test_support::write_file(path, project_text(2, 3));
+  SheetoutState state;
+  Recorder recorder;
+  EXPECT_FALSE(open_project(state, path, recorder.fn()));
+  ASSERT_EQ(recorder.notices.size(), 1u);
+  const std::optional<ProjectFields> fields =
+      open_project(state, path, recorder.fn(), ProjectSource::kCommandLine);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(recorder.notices.size(), 1u);
+  EXPECT_EQ(state.project.Nb_Shots, 2);
+}
+
 TEST(ProjectReading, AnUnreadableProjectKeepsTheModel) {
   korvane::test_support::TempFolder folder;
   const std::string good = (folder / "LINE1.KV5").string();
