@@ -334,6 +334,49 @@ double leading_number(std::string_view text) {
   return read_decimal_number(cur);
 }
 
+std::optional<double> whole_text_number(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  const std::string_view body = text.substr(begin, end - begin);
+  std::string number;
+  number.reserve(body.size());
+  std::size_t i = 0;
+  const auto is_digit = [&](std::size_t at) {
+    return at < body.size() && body[at] >= '0' && body[at] <= '9';
+  };
+  if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+    if (body[i] == '-') number += '-';
+    ++i;
+  }
+  int mantissa_digits = 0;
+  while (is_digit(i)) number += body[i++], ++mantissa_digits;
+  if (i < body.size() && body[i] == '.') {
+    number += body[i++];
+    while (is_digit(i)) number += body[i++], ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+  if (i < body.size() && (body[i] == 'E' || body[i] == 'e' || body[i] == 'D' || body[i] == 'd')) {
+    number += 'e';
+    ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) number += body[i++];
+    if (!is_digit(i)) return std::nullopt;
+    while (is_digit(i)) number += body[i++];
+  }
+  if (i != body.size()) return std::nullopt;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars reports both ends of the range alike; only overflow is refused.
+    const double rough = leading_number(number);
+    if (!std::isfinite(rough)) return std::nullopt;
+    return rough;
+  }
+  if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+  return value;
+}
+
 std::string number_text(double value) {
   return number_text_of(value, kDoubleDigits, NumberForm::kSigned);
 }

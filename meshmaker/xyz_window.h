@@ -1,0 +1,133 @@
+#pragma once
+// XYZ: meshmaker's main window. One XYZ point file at a time is read into the
+// point table (tab "Data"), checked for its spacing, and shown as text
+// ("Editor"); the manual stands on "Info". The chart tabs are drawn by
+// Display_XY_Map, Display_Elevation_Map and Display_3D.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "meshmaker/point_table.h"
+#include "platform/dialogs.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTextEdit;
+class QFrame;
+
+namespace meshmaker {
+
+class PointTableModel;
+
+class XyzWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `command_line`: the program's arguments joined by blanks (empty: none),
+  // taken whole as the path of the XYZ file to offer.
+  explicit XyzWindow(QString command_line = {}, QWidget* parent = nullptr);
+  ~XyzWindow() override;
+
+  // Start-up: asks for the file, loads the manual and reads the file.
+  void Form_Load();
+
+  // Reads the file at `path` into the table, checks its spacing and redraws
+  // the charts; nothing happens for an empty path.
+  void Display_XYZ(const QString& path);
+  // Shows, hides and refills the column-role boxes for the column count.
+  void change_Nb_Col();
+
+  // Draw procedures of the chart tabs.
+  void Display_XY_Map();
+  void Display_Elevation_Map();
+  void Display_3D();
+
+  // Program-wide values of the window.
+  const QString& XYZ_File() const { return xyz_file_; }
+  const PointTable& table() const;
+  int32_t Nb_Lines() const;
+  int16_t XY_Factor() const { return xy_factor_; }
+  int16_t Z_Factor() const { return z_factor_; }
+  int16_t Angle_X() const { return angle_x_; }
+  const std::optional<double>& Range_X() const { return range_x_; }
+  const std::optional<double>& Range_Y() const { return range_y_; }
+
+ public slots:
+  void Command1_Click();
+  void Combo10_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Combo4_Click();
+  void Combo5_Click();
+  // The role boxes: the file is read again with the chosen roles.
+  void Role_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* build_data_tab();
+  QWidget* build_map_tab();
+  QWidget* build_elevation_tab();
+  QWidget* build_3d_tab();
+  QWidget* build_editor_tab();
+  QWidget* build_info_tab();
+  // Filter_Key_Warn on the keys of `box`.
+  void filter_keys(QWidget* box, std::string_view allowed);
+  std::optional<QString> choose_file(std::string_view filter);
+  void load_manual();
+  // The factor of `box` when it is one of the five, else the message, the
+  // box put back to `current` and `current` kept.
+  int16_t checked_factor(QComboBox* box, int16_t current, const char* label);
+  void rewrite_separators(const QString& path, bool semicolon);
+  void message(const QString& text, korvane::Icon icon);
+
+  QString command_line_;
+  QString xyz_file_;
+  int16_t xy_factor_ = 10;
+  int16_t z_factor_ = 10;
+  int16_t angle_x_ = 0;
+  std::optional<double> range_x_;
+  std::optional<double> range_y_;
+  // The count the role boxes were last set up for by change_Nb_Col.
+  std::optional<double> roles_count_;
+
+  PointTableModel* model_ = nullptr;
+  QTabWidget* Tab = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+  QLineEdit* Text5 = nullptr;
+  QLineEdit* Text13 = nullptr;
+  QComboBox* Combo2 = nullptr;
+  QComboBox* Combo3 = nullptr;
+  QComboBox* Combo4 = nullptr;
+  QComboBox* Combo5 = nullptr;
+  QComboBox* Combo6 = nullptr;
+  QComboBox* Combo7 = nullptr;
+  QComboBox* Combo8 = nullptr;
+  QComboBox* Combo9 = nullptr;
+  QComboBox* Combo10 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+  QTableView* Grid = nullptr;
+  QWidget* Chart2D1 = nullptr;
+  QWidget* Chart2D2 = nullptr;
+  QWidget* Chart3D1 = nullptr;
+  QPlainTextEdit* RichTextBox3 = nullptr;
+  QTextEdit* RichTextBox2 = nullptr;
+};
+
+}  // namespace meshmaker

@@ -1,0 +1,378 @@
+#include "meshmaker/xyz_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/dialog_double.h"
+#include "shared/test_support.h"
+
+namespace meshmaker {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::Answer;
+using korvane::Icon;
+using korvane::Match;
+using korvane::ScriptedDialogs;
+using korvane::test_support::EnvGuard;
+using korvane::test_support::TempFolder;
+
+QString qpath(const fs::path& path) {
+  return QString::fromStdString(path.string());
+}
+
+template <typename W>
+W* control(QWidget& window, const char* name) {
+  W* w = window.findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+// The cell of data row `row` (from 1) as the grid shows it.
+QString cell(QWidget& window, int row, int column) {
+  QAbstractItemModel* model = control<QTableView>(window, "Grid")->model();
+  return model->data(model->index(row - 1, column)).toString();
+}
+QColor cell_colour(QWidget& window, int row, int column) {
+  QAbstractItemModel* model = control<QTableView>(window, "Grid")->model();
+  return model->data(model->index(row - 1, column), Qt::BackgroundRole).value<QBrush>().color();
+}
+
+// Chooses item `text` of a box as the user does (the box's Click).
+void choose(QWidget& window, const char* name, const QString& text) {
+  QComboBox* box = control<QComboBox>(window, name);
+  const int index = box->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+const char kThreePoints[] = "1,100,200,50\r\n2,105,200,50\r\n3,112,200,50\r\n";
+
+class XyzWindowTest : public testing::Test {
+ protected:
+  // A window that has read `file` (answered Yes at start-up).
+  void open(XyzWindow& window, const fs::path& file) {
+    dialogs_.expect_message("Read " + qpath(file), Answer::kYes);
+    window.Form_Load();
+  }
+  TempFolder folder_;
+  ScriptedDialogs dialogs_;
+};
+
+TEST_F(XyzWindowTest, ReadsAndChecksTheSpacing) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, kThreePoints);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  EXPECT_EQ(window.windowTitle(), "Ostrane XYZ Editor 1.0");
+  EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(file));
+  EXPECT_EQ(window.Nb_Lines(), 3);
+  EXPECT_EQ(cell(window, 1, 0), "1");
+  EXPECT_EQ(cell(window, 3, 2), "112.0");
+  EXPECT_EQ(cell(window, 2, 5), "5.0");
+  EXPECT_EQ(cell(window, 2, 6), "5.0");
+  EXPECT_EQ(cell_colour(window, 2, 6), QColor(255, 255, 255));
+  EXPECT_EQ(cell_colour(window, 3, 6), QColor(255, 0, 0));
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Comma separator");
+  EXPECT_EQ(control<QComboBox>(window, "Combo4")->currentText(), "6");
+  EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "4");
+  EXPECT_EQ(control<QPlainTextEdit>(window, "RichTextBox3")->toPlainText(),
+            "1,100,200,50\n2,105,200,50\n3,112,200,50\n");
+  EXPECT_EQ(window.Angle_X(), 24);
+
+  // The next read checks against the mean: 7 is within 20 % of 6.
+  choose(window, "Combo5", "20%");
+  EXPECT_EQ(cell_colour(window, 3, 6), QColor(255, 255, 255));
+
+  // The factors choose the decimals: 10000 for Z and the distances, 1 for XY.
+  choose(window, "Combo3", "10000");
+  choose(window, "Combo2", "1");
+  EXPECT_EQ(cell(window, 3, 2), "112");
+  EXPECT_EQ(cell(window, 3, 4), "50.0000");
+  EXPECT_EQ(cell(window, 3, 5), "7.0000");
+}
+
+TEST_F(XyzWindowTest, SeparatorsAreRewrittenOnlyWhereTheyAreSeparators) {
+  // Semicolons: rewritten with the message, then read as commas.
+  const fs::path semi = folder_ / "semi.txt";
+  korvane::test_support::write_file(semi, "1;10.5;20.5;3.2\r\n2;11.5;20.5;3.2\r\n");
+  XyzWindow window(qpath(semi));
+  dialogs_.expect_message("Read " + qpath(semi), Answer::kYes);
+  dialogs_.expect_message(qpath(semi) + " has been recorded with COMMA separators", Answer::kOk);
+  window.Form_Load();
+  EXPECT_EQ(korvane::test_support::read_file(semi), "1,10.5,20.5,3.2\r\n2,11.5,20.5,3.2\r\n");
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Semicolon separator");
+  EXPECT_EQ(dialogs_.shown().back().icon, Icon::kInformation);
+  EXPECT_EQ(cell(window, 1, 2), "10.5");
+  window.Display_XYZ(qpath(semi));
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Comma separator");
+
+  // Commas padded with blanks: 4 columns, the file untouched.
+  const fs::path padded = folder_ / "padded.txt";
+  korvane::test_support::write_file(padded, "1, 100.0, 200.0, 50.5\r\n");
+  window.Display_XYZ(qpath(padded));
+  EXPECT_EQ(korvane::test_support::read_file(padded), "1, 100.0, 200.0, 50.5\r\n");
+  EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "4");
+  EXPECT_EQ(cell(window, 1, 4), "50.5");
+
+  // A column-aligned file: one comma a run, 4 columns.
+  const fs::path aligned = folder_ / "aligned.txt";
+  korvane::test_support::write_file(
+      aligned, "   1   100.0   200.0   50.5\r\n  12  1100.0  1200.0  150.5\r\n");
+  dialogs_.expect_message(qpath(aligned) + " has been recorded with COMMA separators", Answer::kOk);
+  window.Display_XYZ(qpath(aligned));
+  EXPECT_EQ(korvane::test_support::read_file(aligned),
+            "1,100.0,200.0,50.5\r\n12,1100.0,1200.0,150.5\r\n");
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Space separator");
+  EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "4");
+  EXPECT_EQ(cell(window, 2, 1), "12");
+
+  // A last line without a separator: nothing rewritten, the box keeps its text.
+  const fs::path last = folder_ / "last.txt";
+  korvane::test_support::write_file(last, "1;2;3;4\r\n5\r\n");
+  window.Display_XYZ(qpath(last));
+  EXPECT_EQ(korvane::test_support::read_file(last), "1;2;3;4\r\n5\r\n");
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Space separator");
+
+  // Read-only: the error, the file as it was.
+  const fs::path locked = folder_ / "locked.txt";
+  korvane::test_support::write_file(locked, "1;2;3;4\r\n");
+  fs::permissions(locked, fs::perms::owner_read);
+  dialogs_.expect_message(qpath(locked) + " could not be recorded with COMMA separators",
+                          Answer::kOk, Match::kContains);
+  window.Display_XYZ(qpath(locked));
+  EXPECT_EQ(dialogs_.shown().back().icon, Icon::kCritical);
+  EXPECT_EQ(korvane::test_support::read_file(locked), "1;2;3;4\r\n");
+}
+
+TEST_F(XyzWindowTest, HeadingsOneLineAndMissingFiles) {
+  const fs::path heading = folder_ / "heading.txt";
+  korvane::test_support::write_file(heading, "Station,X,Y,Z\r\n1,100,200,50\r\n2,105,200,50\r\n");
+  XyzWindow window(qpath(heading));
+  open(window, heading);
+  EXPECT_EQ(cell(window, 1, 1), "Station");
+  EXPECT_EQ(cell(window, 1, 2), "X");
+  EXPECT_EQ(cell(window, 2, 5), "");
+  EXPECT_EQ(cell(window, 3, 5), "5.0");
+  EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "4");
+
+  const fs::path one = folder_ / "one.txt";
+  korvane::test_support::write_file(one, "1,100,200,50");
+  window.Display_XYZ(qpath(one));
+  EXPECT_EQ(window.Nb_Lines(), 1);
+  EXPECT_EQ(cell(window, 1, 5), "");
+  EXPECT_EQ(control<QComboBox>(window, "Combo4")->currentText(), "0");
+
+  // Missing: said once, no row, no file made.
+  const fs::path missing = folder_ / "missing.txt";
+  dialogs_.expect_message(qpath(missing) + " cannot be read", Answer::kOk, Match::kContains);
+  window.Display_XYZ(qpath(missing));
+  EXPECT_EQ(window.Nb_Lines(), 0);
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(dialogs_.pending(), 0u);
+}
+
+TEST_F(XyzWindowTest, AFactorOutsideTheFiveIsRefused) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,100.25,200,50\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  QComboBox* xy = control<QComboBox>(window, "Combo2");
+  xy->setEditText("0");
+  dialogs_.expect_message("XY Scaling factor must be 1, 10, 100, 1000 or 10000", Answer::kOk);
+  window.Combo2_Click();
+  EXPECT_EQ(window.XY_Factor(), 10);
+  EXPECT_EQ(xy->currentText(), "10");
+  EXPECT_EQ(cell(window, 1, 2), "100.3");
+}
+
+TEST_F(XyzWindowTest, RolesFollowTheColumnCountAndAreKeptOnReRead) {
+  const fs::path file = folder_ / "wide.txt";
+  korvane::test_support::write_file(file,
+                                    "1,a,100.0,b,200.0,c,50.5\r\n2,a,105.0,b,200.0,c,50.5\r\n");
+  XyzWindow window(qpath(file));
+  EXPECT_FALSE(control<QComboBox>(window, "Combo6")->isVisibleTo(&window));
+  open(window, file);
+  EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "7");
+  QComboBox* station = control<QComboBox>(window, "Combo6");
+  EXPECT_TRUE(station->isVisibleTo(&window));
+  EXPECT_TRUE(control<QLabel>(window, "Label16")->isVisibleTo(&window));
+  EXPECT_EQ(station->count(), 7);
+  EXPECT_EQ(control<QComboBox>(window, "Combo9")->currentText(), "4");
+  EXPECT_EQ(cell(window, 1, 2), "a");  // field 2 by default
+
+  choose(window, "Combo7", "3");
+  choose(window, "Combo8", "5");
+  choose(window, "Combo9", "7");
+  EXPECT_EQ(cell(window, 1, 2), "100.0");
+  EXPECT_EQ(cell(window, 1, 3), "200.0");
+  EXPECT_EQ(cell(window, 1, 4), "50.5");
+  // A re-read of the same count keeps the roles.
+  choose(window, "Combo4", "5");
+  EXPECT_EQ(control<QComboBox>(window, "Combo9")->currentText(), "7");
+  EXPECT_EQ(cell(window, 2, 5), "5.0");
+
+  // The count box: 4 hides, 5 and 10 list 1..N with 1/2/3/4, the same count
+  // again refills; above 10 leaves the lists.
+  choose(window, "Combo10", "4");
+  EXPECT_FALSE(station->isVisibleTo(&window));
+  EXPECT_FALSE(control<QLabel>(window, "Label15")->isVisibleTo(&window));
+  choose(window, "Combo10", "10");
+  EXPECT_TRUE(station->isVisibleTo(&window));
+  EXPECT_EQ(station->count(), 10);
+  EXPECT_EQ(control<QComboBox>(window, "Combo7")->currentText(), "2");
+  control<QComboBox>(window, "Combo7")->setCurrentIndex(5);
+  choose(window, "Combo10", "10");
+  EXPECT_EQ(control<QComboBox>(window, "Combo7")->currentText(), "2");
+  QComboBox* count = control<QComboBox>(window, "Combo10");
+  count->setEditText("12");
+  window.Combo10_Click();
+  EXPECT_TRUE(station->isVisibleTo(&window));
+  EXPECT_EQ(station->count(), 10);
+}
+
+TEST_F(XyzWindowTest, RefusedKeysBeepAndShowTheBox) {
+  XyzWindow window;
+  struct Row {
+    const char* box;
+    const char* keys;
+    QString kept;
+    int refused;
+  };
+  const Row rows[] = {
+      {.box = "Combo2", .keys = "2", .kept = "10", .refused = 1},
+      {.box = "Combo4", .keys = "%", .kept = "5", .refused = 1},
+      {.box = "Combo5", .keys = "%", .kept = "20%%", .refused = 0},
+      {.box = "Text13", .keys = ".a", .kept = "5", .refused = 2},
+      {.box = "Text5", .keys = ".A-", .kept = "1.", .refused = 2},
+      {.box = "Text3", .keys = "b.B", .kept = "0.", .refused = 2},
+      {.box = "Text4", .keys = "7.", .kept = "57", .refused = 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.box);
+    QWidget* target = window.findChild<QWidget*>(row.box);
+    ASSERT_NE(target, nullptr);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(target);
+    if (!edit) edit = qobject_cast<QComboBox*>(target)->lineEdit();
+    edit->end(false);
+    for (int i = 0; i < row.refused; ++i)
+      dialogs_.expect_message("Only integer value...", Answer::kOk);
+    const size_t before = dialogs_.shown().size();
+    QTest::keyClicks(edit, row.keys);
+    EXPECT_EQ(edit->text(), row.kept);
+    ASSERT_EQ(dialogs_.shown().size(), before + row.refused);
+    if (row.refused > 0) {
+      EXPECT_EQ(dialogs_.shown().back().icon, Icon::kCritical);
+      EXPECT_EQ(dialogs_.shown().back().title, "Ostrane XYZ Editor 1.0");
+    }
+  }
+}
+
+TEST_F(XyzWindowTest, StartUpAsksThenOffersTheDialog) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, kThreePoints);
+  {
+    XyzWindow window(qpath(file));
+    dialogs_.expect_message("Read " + qpath(file), Answer::kNo);
+    dialogs_.expect_open_file(std::nullopt, "XYZ File selection");
+    window.Form_Load();
+    EXPECT_EQ(window.Nb_Lines(), 0);
+    const korvane::ShownBox& dialog = dialogs_.shown().back();
+    EXPECT_EQ(dialog.file.filter, "File txt |*.TXT|CSV format |*.CSV|All|*.*|");
+    EXPECT_TRUE(dialog.file.must_exist);
+  }
+  {
+    XyzWindow window;
+    dialogs_.expect_open_file(qpath(file), "XYZ File selection");
+    window.Form_Load();
+    EXPECT_EQ(window.Nb_Lines(), 3);
+    EXPECT_EQ(window.XYZ_File(), qpath(file));
+    // Command1: its own filter; a cancel changes nothing.
+    dialogs_.expect_open_file(std::nullopt, "XYZ File selection");
+    window.Command1_Click();
+    EXPECT_EQ(dialogs_.shown().back().file.filter, "File txt |*.TXT|CSV|*.csv|All|*.*|");
+    EXPECT_EQ(window.Nb_Lines(), 3);
+    EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(file));
+  }
+}
+
+TEST_F(XyzWindowTest, LayoutFollowsTheWindow) {
+  XyzWindow window;
+  window.show();
+  window.resize(900, 40);
+  QApplication::processEvents();
+  EXPECT_EQ(window.height(), 4000 / 15);
+  window.resize(1200, 600);
+  QApplication::processEvents();
+  auto* grid = control<QTableView>(window, "Grid");
+  EXPECT_EQ(grid->width(), 9655 / 15);
+  EXPECT_EQ(control<QWidget>(window, "Tab")->width(), (1200 * 15 - 300) / 15);
+  EXPECT_EQ(grid->height(), (600 * 15 - 700 - 2000) / 15);
+  EXPECT_EQ(control<QWidget>(window, "Chart3D1")->width(), (1200 * 15 - 300 - 2600) / 15);
+}
+
+TEST_F(XyzWindowTest, InfoShowsTheManual) {
+  TempFolder bin;
+  EnvGuard env;
+  env.set("KORVANE_BIN_DIR", bin.path().c_str());
+  {
+    XyzWindow window;
+    dialogs_.expect_open_file(std::nullopt);
+    window.Form_Load();
+    EXPECT_TRUE(control<QTextEdit>(window, "RichTextBox2")->toPlainText().isEmpty());
+  }
+  fs::create_directory(bin / "manual");
+  korvane::test_support::write_file(bin / "manual" / "XYZ_edit.rtf",
+                                    "{\\rtf1\\ansi {\\b Points}\\par Read one file.}");
+  XyzWindow window;
+  dialogs_.expect_open_file(std::nullopt);
+  window.Form_Load();
+  EXPECT_EQ(control<QTextEdit>(window, "RichTextBox2")->toPlainText(), "Points\nRead one file.");
+  EXPECT_TRUE(control<QTextEdit>(window, "RichTextBox2")->isReadOnly());
+}
+
+// The "Data" tab with a red cell and the "Info" tab, saved into
+// $KORVANE_SCREENSHOT_DIR when it is set, for a person to look at.
+TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
+  const fs::path file = folder_ / "line1.txt";
+  std::string text;
+  for (int i = 0; i < 30; ++i) {
+    const int x = 100 + 5 * i + (i == 7 ? 3 : 0);
+    text += std::to_string(101 + i) + "," + std::to_string(x) + ",200," +
+            std::to_string(50 + i % 3) + "\r\n";
+  }
+  korvane::test_support::write_file(file, text);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  window.show();
+  QApplication::processEvents();
+  const QImage data = window.grab().toImage();
+  EXPECT_FALSE(data.isNull());
+  EXPECT_EQ(cell_colour(window, 8, 6), QColor(255, 0, 0));
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(5);
+  QApplication::processEvents();
+  const QImage info = window.grab().toImage();
+  EXPECT_FALSE(info.isNull());
+  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
+    data.save(QString(dir) + "/meshmaker_data.png");
+    info.save(QString(dir) + "/meshmaker_info.png");
+  }
+}
+
+}  // namespace
+}  // namespace meshmaker
