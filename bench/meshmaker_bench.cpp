@@ -16,8 +16,12 @@
 #include <filesystem>
 #include <string>
 
+#include "meshmaker/chart_data.h"
 #include "meshmaker/point_table.h"
 #include "meshmaker/point_table_model.h"
+#include "platform/canvas.h"
+#include "platform/canvas_target.h"
+#include "platform/chart.h"
 #include "platform/grid.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
@@ -113,6 +117,67 @@ void BM_TableWidgetFill(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+std::vector<QPointF> points_of(const std::vector<meshmaker::SeriesPoint>& series) {
+  std::vector<QPointF> points;
+  points.reserve(series.size());
+  for (const auto& [a, b] : series) points.emplace_back(a, b);
+  return points;
+}
+
+// The map, the elevation chart and the 3D view of 200,000 points on a
+// 1000 x 700 picture.
+void BM_DrawCharts(benchmark::State& state) {
+  const meshmaker::PointTable table = read(file_of(200'000));
+  korvane::XyChartModel map;
+  map.series.points = points_of(meshmaker::map_series(table));
+  korvane::XyChartModel elevation;
+  elevation.series.points = points_of(meshmaker::elevation_series(table));
+  korvane::Chart3dModel view;
+  view.angles = {.x = 60, .z = -30};
+  for (const meshmaker::PointRow& row : table.rows) {
+    const auto xyz = meshmaker::row_xyz(row);
+    view.points.push_back({xyz[0], xyz[1], xyz[2]});
+  }
+  korvane::ImageTarget target(QSize(1000, 700));
+  korvane::Canvas canvas(target, {.scale_mode = korvane::ScaleMode::kPixels, .recording = false});
+  const QRectF area(0, 0, 1000, 700);
+  for (auto _ : state) {
+    korvane::draw_xy_chart(canvas, map, area);
+    korvane::draw_xy_chart(canvas, elevation, area);
+    korvane::draw_3d_chart(canvas, view, area);
+  }
+  state.SetItemsProcessed(state.iterations() * 3 * 200'000);
+}
+
+// The same number of bare points, three times, on the same target.
+void BM_BarePoints(benchmark::State& state) {
+  korvane::ImageTarget target(QSize(1000, 700));
+  korvane::Canvas canvas(target, {.scale_mode = korvane::ScaleMode::kPixels, .recording = false});
+  for (auto _ : state) {
+    for (int i = 0; i < 3 * 200'000; ++i) canvas.pset(i % 1000, (i / 1000) % 700, korvane::kRed);
+  }
+  state.SetItemsProcessed(state.iterations() * 3 * 200'000);
+}
+
+// "3D.dat" of 200,000 points, next to writing the same bytes.
+void BM_ThreeDFile(benchmark::State& state) {
+  const meshmaker::PointTable table = read(file_of(200'000));
+  const fs::path path = g_folder / "3D.dat";
+  for (auto _ : state) {
+    if (!korvane::write_file_atomically(path, meshmaker::three_d_file_text(table))) std::abort();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(path)));
+}
+
+void BM_WriteSameBytes(benchmark::State& state) {
+  const std::string bytes = meshmaker::three_d_file_text(read(file_of(200'000)));
+  const fs::path path = g_folder / "copy.dat";
+  for (auto _ : state) {
+    if (!korvane::write_file_atomically(path, bytes)) std::abort();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+
 void BM_MillionLines(benchmark::State& state) {
   const fs::path path = file_of(1'000'000);
   for (auto _ : state) {
@@ -145,6 +210,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("table_widget_fill", BM_TableWidgetFill)
         ->Arg(200'000)
         ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("draw_map_elevation_3d", BM_DrawCharts)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("bare_points_same_count", BM_BarePoints)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("three_d_file", BM_ThreeDFile)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("write_same_bytes", BM_WriteSameBytes)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("core_read_1M_lines", BM_MillionLines)
         ->Iterations(1)

@@ -17,10 +17,15 @@
 #include <filesystem>
 #include <string>
 
+#include "meshmaker/chart_data.h"
+#include "meshmaker/key_warn.h"
 #include "meshmaker/point_table_model.h"
+#include "meshmaker/scan_map_window.h"
 #include "meshmaker/xyz_controls.h"
+#include "platform/chart.h"
 #include "platform/key_filter.h"
 #include "platform/window_helpers.h"
+#include "shared/atomic_file.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
@@ -84,16 +89,6 @@ QLineEdit* text_box(QWidget* page, const char* name, const char* text) {
   return named(new QLineEdit(qs(text), page), name);
 }
 
-// A chart area; the chart tabs draw here.
-QWidget* chart_area(QWidget* page, const char* name) {
-  auto* area = named(new QFrame(page), name);
-  area->setAutoFillBackground(true);
-  QPalette palette = area->palette();
-  palette.setColor(QPalette::Window, QColor(236, 233, 216));
-  area->setPalette(palette);
-  return area;
-}
-
 // A button whose work this program does not do yet.
 void not_yet(QPushButton* button) {
   button->setEnabled(false);
@@ -135,8 +130,7 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
 XyzWindow::~XyzWindow() = default;
 
 void XyzWindow::filter_keys(QWidget* box, std::string_view allowed) {
-  korvane::install_key_filter(box, std::string(allowed),
-                              [this] { message(qs(kRefusedKeyMessage), Icon::kCritical); });
+  Filter_Key_Warn(box, allowed);
 }
 
 QWidget* XyzWindow::build_data_tab() {
@@ -195,8 +189,7 @@ QWidget* XyzWindow::build_data_tab() {
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid->horizontalHeader()->setDefaultSectionSize(px(1290));
   Grid->setColumnWidth(0, px(600));
-  korvane::install_cell_key_filter(Grid, std::string(kGridKeys),
-                                   [this] { message(qs(kRefusedKeyMessage), Icon::kCritical); });
+  Filter_Key_Warn_Cells(Grid, kGridKeys);
 
   // The editing buttons.
   int top = 1665;
@@ -223,53 +216,77 @@ QWidget* XyzWindow::build_data_tab() {
 
 QWidget* XyzWindow::build_map_tab() {
   auto* page = new QWidget;
-  Chart2D1 = place(chart_area(page, "Chart2D1"), 120, 600, 10755, 5705);
-  not_yet(place(button(page, "Command16", "Refresh"), 120, 120, 1000, 375));
+  Chart2D1 = place(named(new korvane::XyChartWidget(page), "Chart2D1"), 120, 600, 10755, 5705);
+  connect(Chart2D1, &korvane::ChartWidget::print_requested, this, [this] { print_now(Chart2D1); });
+  connect(place(button(page, "Command16", "Refresh"), 120, 120, 1000, 375), &QPushButton::clicked,
+          this, &XyzWindow::Display_XY_Map);
   place(label(page, "Label11", "Line size"), 1300, 180, 800, 300);
   Text4 = place(text_box(page, "Text4", "5"), 2100, 120, 500, 375);
   filter_keys(Text4, kLineSizeKeys);
-  not_yet(place(button(page, "Command15", "BMP background"), 2800, 120, 1500, 375));
-  not_yet(place(button(page, "Command9", "Print"), 4400, 120, 1000, 375));
-  not_yet(place(button(page, "Command10", "Save as WMF"), 5500, 120, 1300, 375));
+  connect(place(button(page, "Command15", "BMP background"), 2800, 120, 1500, 375),
+          &QPushButton::clicked, this, &XyzWindow::Command15_Click);
+  connect(place(button(page, "Command9", "Print"), 4400, 120, 1000, 375), &QPushButton::clicked,
+          this, [this] { print_chart(Chart2D1, " Do you want to print the map ?"); });
+  connect(place(button(page, "Command10", "Save as WMF"), 5500, 120, 1300, 375),
+          &QPushButton::clicked, this, [this] { save_chart(Chart2D1, "_map.svg"); });
   place(label(page, "Label4", "Press Mouse Right Button for menu"), 7000, 180, 3500, 300);
   return page;
 }
 
 QWidget* XyzWindow::build_elevation_tab() {
   auto* page = new QWidget;
-  Chart2D2 = place(chart_area(page, "Chart2D2"), 120, 600, 10755, 5705);
-  not_yet(place(button(page, "Command8", "Print"), 120, 120, 1000, 375));
-  not_yet(place(button(page, "Command11", "Save as WMF"), 1200, 120, 1300, 375));
+  Chart2D2 = place(named(new korvane::XyChartWidget(page), "Chart2D2"), 120, 600, 10755, 5705);
+  connect(Chart2D2, &korvane::ChartWidget::print_requested, this, [this] { print_now(Chart2D2); });
+  connect(place(button(page, "Command8", "Print"), 120, 120, 1000, 375), &QPushButton::clicked,
+          this, [this] { print_chart(Chart2D2, " Do you want to print the elevation profile ?"); });
+  connect(place(button(page, "Command11", "Save as WMF"), 1200, 120, 1300, 375),
+          &QPushButton::clicked, this, [this] { save_chart(Chart2D2, "_elevation.svg"); });
   place(label(page, "Label3", "Press MouseRight Button for menu"), 2700, 180, 3500, 300);
   return page;
 }
 
 QWidget* XyzWindow::build_3d_tab() {
   auto* page = new QWidget;
-  Chart3D1 = place(chart_area(page, "Chart3D1"), 2120, 600, 8755, 5705);
+  Chart3D1 = place(named(new korvane::Chart3dWidget(page), "Chart3D1"), 2120, 600, 8755, 5705);
+  // The view as the window opens: tilted and turned, so that all three axes show.
+  Chart3D1->set_angles({.x = 60, .y = 0, .z = -30});
   auto* frame = place(named(new QFrame(page), "Frame1"), 120, 600, 1900, 2200);
   frame->setFrameShape(QFrame::Box);
   place(label(frame, "Frame1Caption", "Rotation"), 60, 30, 1200, 300);
-  place(label(frame, "Label7", "Degree step"), 60, 400, 1000, 300);
-  Text13 = place(text_box(frame, "Text13", "5"), 1100, 360, 600, 375);
+  place(label(frame, "Label7", "Degree step"), 60, 400, 1150, 300);
+  Text13 = place(text_box(frame, "Text13", "5"), 1230, 360, 570, 375);
   filter_keys(Text13, kDegreeStepKeys);
-  connect(Text13, &QLineEdit::textChanged, this, &XyzWindow::Display_3D);
-  const char* axes[] = {"Y", "X", "Z"};
-  for (int i = 0; i < 3; ++i) {
-    const int top = 900 + i * 420;
-    const std::string left = "Command" + std::to_string(21 + 2 * i);
-    const std::string right = "Command" + std::to_string(22 + 2 * i);
-    not_yet(place(button(frame, left.c_str(), "<<"), 60, top, 600, 375));
-    place(label(frame, (std::string("RotationLabel") + axes[i]).c_str(), axes[i]), 800, top + 60,
-          300, 300);
-    not_yet(place(button(frame, right.c_str(), ">>"), 1200, top, 600, 375));
+  connect(Text13, &QLineEdit::textChanged, this,
+          &XyzWindow::Display_3D);  // Top to bottom the Z, Y and X rows.
+  const struct {
+    const char* label_name;
+    const char* axis;
+    const char* back;
+    const char* forth;
+    Axis which;
+  } rows[] = {{"Label10", "Z", "Command25", "Command26", Axis::kZ},
+              {"Label8", "Y", "Command21", "Command22", Axis::kY},
+              {"Label9", "X", "Command23", "Command24", Axis::kX}};
+  int top = 900;
+  for (const auto& row : rows) {
+    const Axis which = row.which;
+    connect(place(button(frame, row.back, "<<"), 60, top, 600, 375), &QPushButton::clicked, this,
+            [this, which] { rotate(which, false); });
+    place(label(frame, row.label_name, row.axis), 800, top + 60, 300, 300);
+    connect(place(button(frame, row.forth, ">>"), 1200, top, 600, 375), &QPushButton::clicked, this,
+            [this, which] { rotate(which, true); });
+    top += 420;
   }
-  not_yet(place(button(page, "Command17", "Refresh"), 120, 2950, 1900, 375));
+  connect(place(button(page, "Command17", "Refresh"), 120, 2950, 1900, 375), &QPushButton::clicked,
+          this, &XyzWindow::Display_3D);
   place(label(page, "Label17", "XY Ratio"), 120, 3450, 900, 300);
   Text5 = place(text_box(page, "Text5", "1"), 1100, 3400, 900, 375);
   filter_keys(Text5, kRatioKeys);
-  not_yet(place(button(page, "Command27", "Save plot as WMF"), 120, 3900, 1900, 375));
-  not_yet(place(button(page, "Command28", "Print diagram"), 120, 4350, 1900, 375));
+  connect(place(button(page, "Command27", "Save plot as WMF"), 120, 3900, 1900, 375),
+          &QPushButton::clicked, this, [this] { save_chart(Chart3D1, "_3D.svg"); });
+  connect(place(button(page, "Command28", "Print diagram"), 120, 4350, 1900, 375),
+          &QPushButton::clicked, this,
+          [this] { print_chart(Chart3D1, " Do you want to print the 3D profile ?"); });
   auto* hint = place(label(page, "Label18",
                            "Press the 2 buttons of the mouse to rotate the plot or use the "
                            "ROTATION buttons"),
@@ -467,9 +484,142 @@ int32_t XyzWindow::Nb_Lines() const {
   return model_->table().line_count();
 }
 
-void XyzWindow::Display_XY_Map() {}
-void XyzWindow::Display_Elevation_Map() {}
-void XyzWindow::Display_3D() {}
+ScanMapWindow& XyzWindow::scan_map() {
+  if (!scan_map_) scan_map_ = new ScanMapWindow(this);
+  return *scan_map_;
+}
+
+void XyzWindow::Command15_Click() {
+  ScanMapWindow& window = scan_map();
+  window.show();
+  window.raise();
+  Display_XY_Map();
+}
+
+namespace {
+
+std::vector<QPointF> chart_points(const std::vector<SeriesPoint>& series) {
+  std::vector<QPointF> points;
+  points.reserve(series.size());
+  for (const auto& [across, up] : series) points.emplace_back(across, up);
+  return points;
+}
+
+}  // namespace
+
+void XyzWindow::Display_XY_Map() {
+  const ScanMapWindow& background = scan_map();
+  const MapCorners corners = background.corners();
+  korvane::XyChartModel model;
+  model.header = "XY Control ";
+  model.header_points = 12;
+  model.x_axis = {.title = " X Coordinate", .label_points = 9};
+  model.y_axis = {.title = " Y Coordinate", .label_points = 9};
+  if (!background.picture().isNull() && places_picture(corners)) {
+    model.x_axis.min = corners.x_min;
+    model.x_axis.max = corners.x_max;
+    model.y_axis.min = corners.y_min;
+    model.y_axis.max = corners.y_max;
+    model.picture = background.picture();
+  }
+  const double size = korvane::nearest(korvane::leading_number(Text4->text().toStdString()));
+  model.series = {.points = chart_points(map_series(table())),
+                  .line_colour = korvane::kRed,
+                  .line_width = 1,
+                  .marker = korvane::MarkerShape::kSquare,
+                  .marker_colour = korvane::kRed,
+                  .marker_size = std::clamp(size, 0.0, 100.0)};
+  Chart2D1->set_model(std::move(model));
+}
+
+void XyzWindow::Display_Elevation_Map() {
+  korvane::XyChartModel model;
+  model.header = "XYZ Control Elevation ";
+  model.header_points = 12;
+  model.x_axis = {.title = "Distance", .label_points = 9};
+  model.y_axis = {.title = "Elevation", .label_points = 9};
+  model.series = {.points = chart_points(elevation_series(table())),
+                  .line_colour = korvane::kGreen,
+                  .line_width = 1,
+                  .marker = korvane::MarkerShape::kSquare,
+                  .marker_colour = korvane::kGreen,
+                  .marker_size = 3};
+  Chart2D2->set_model(std::move(model));
+}
+
+void XyzWindow::Display_3D() {
+  ++display_3d_runs_;
+  // The point file the view is loaded from, where the program may write.
+  const korvane::Result<fs::path> folder = korvane::writable_folder_for_outputs();
+  if (!folder) return;
+  const fs::path file = *folder / std::string(kThreeDFileName);
+  if (!korvane::write_file_atomically(file, three_d_file_text(table()))) return;
+  const korvane::Result<std::string> bytes = korvane::read_whole_file(file, kPointFileLimit);
+  if (!bytes) return;
+  const korvane::Result<ThreeDPoints> points = read_three_d_file(*bytes);
+  if (!points) return;
+  korvane::Chart3dModel model = Chart3D1->model();
+  model.points.clear();
+  model.points.reserve(points->points.size());
+  for (const auto& [x, y, z] : points->points) model.points.push_back({x, y, z});
+  model.hole = points->hole;
+  plot_box_ = plot_box_scales(korvane::leading_number(Text5->text().toStdString()));
+  // The second scale follows the X extent over the Y extent: X is the long side.
+  model.box_x = plot_box_.second;
+  model.box_y = plot_box_.first;
+  model.box_z = 100;
+  model.header = "XYZ Control 3D ";
+  model.footer = "3D View";
+  Chart3D1->set_model(std::move(model));
+}
+
+void XyzWindow::rotate(Axis axis, bool forward) {
+  const double step = korvane::leading_number(Text13->text().toStdString());
+  korvane::ViewAngles angles = Chart3D1->model().angles;
+  switch (axis) {
+    case Axis::kX:
+      angle_x_ = turned_angle(angle_x_, step, forward);
+      angles.x = angle_x_;
+      break;
+    case Axis::kY:
+      angle_y_ = turned_angle(angle_y_, step, forward);
+      angles.y = angle_y_;
+      break;
+    case Axis::kZ:
+      angle_z_ = turned_angle(angle_z_, step, forward);
+      angles.z = angle_z_;
+      break;
+  }
+  Chart3D1->set_angles(angles);
+  Display_3D();
+}
+
+void XyzWindow::save_chart(korvane::ChartWidget* chart, std::string_view suffix) {
+  korvane::FileDialogOptions options;
+  options.title = "Select a Windows Meta File name";
+  options.filter = " *.SVG";
+  options.file_name = QString::fromStdString(cut_name(xyz_file_.toStdString(), suffix));
+  const std::optional<QString> path = korvane::save_file_dialog(options);
+  if (!path) return;
+  const korvane::Status saved = chart->save_svg(*path);
+  if (saved) {
+    message(*path + " has been recorded", Icon::kInformation);
+  } else {
+    message(*path + " could not be recorded: " + reason_of(saved.error()), Icon::kCritical);
+  }
+}
+
+void XyzWindow::print_chart(korvane::ChartWidget* chart, const char* prompt) {
+  if (korvane::message_box(prompt, Buttons::kYesNo, Icon::kNone, qs(kProgramTitle)) != Answer::kYes)
+    return;
+  print_now(chart);
+}
+
+void XyzWindow::print_now(korvane::ChartWidget* chart) {
+  const korvane::Status printed = chart->print(qs(kProgramTitle));
+  if (!printed && printed.error().code != korvane::ErrorCode::kCancelled)
+    message("The chart could not be printed: " + reason_of(printed.error()), Icon::kCritical);
+}
 
 void XyzWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -4,11 +4,13 @@
 // ("Editor"); the manual stands on "Info". The chart tabs are drawn by
 // Display_XY_Map, Display_Elevation_Map and Display_3D.
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+#include "meshmaker/chart_data.h"
 #include "meshmaker/point_table.h"
 #include "platform/dialogs.h"
 
@@ -22,9 +24,16 @@ class QTableView;
 class QTextEdit;
 class QFrame;
 
+namespace korvane {
+class ChartWidget;
+class XyChartWidget;
+class Chart3dWidget;
+}  // namespace korvane
+
 namespace meshmaker {
 
 class PointTableModel;
+class ScanMapWindow;
 
 class XyzWindow final : public QWidget {
   Q_OBJECT
@@ -56,6 +65,13 @@ class XyzWindow final : public QWidget {
   int16_t XY_Factor() const { return xy_factor_; }
   int16_t Z_Factor() const { return z_factor_; }
   int16_t Angle_X() const { return angle_x_; }
+  int16_t Angle_Y() const { return angle_y_; }
+  int16_t Angle_Z() const { return angle_z_; }
+  // The plot-box scales of the last 3D view, and how many times it was built.
+  PlotBox plot_box() const { return plot_box_; }
+  int display_3d_runs() const { return display_3d_runs_; }
+  // The background-map window, made (hidden, with empty boxes) on first use.
+  ScanMapWindow& scan_map();
   const std::optional<double>& Range_X() const { return range_x_; }
   const std::optional<double>& Range_Y() const { return range_y_; }
 
@@ -68,6 +84,8 @@ class XyzWindow final : public QWidget {
   void Combo5_Click();
   // The role boxes: the file is read again with the chosen roles.
   void Role_Click();
+  // "BMP background": the background-map window, then the map again.
+  void Command15_Click();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -89,12 +107,24 @@ class XyzWindow final : public QWidget {
   int16_t checked_factor(QComboBox* box, int16_t current, const char* label);
   void rewrite_separators(const QString& path, bool semicolon);
   void message(const QString& text, korvane::Icon icon);
+  enum class Axis { kX, kY, kZ };
+  // A rotation button: the program's angle turned by the step, the view set to it.
+  void rotate(Axis axis, bool forward);
+  // The picture buttons: the save dialog, the SVG, the message.
+  void save_chart(korvane::ChartWidget* chart, std::string_view suffix);
+  // The print buttons: the question, then the chart on the printer.
+  void print_chart(korvane::ChartWidget* chart, const char* prompt);
+  void print_now(korvane::ChartWidget* chart);
 
   QString command_line_;
   QString xyz_file_;
   int16_t xy_factor_ = 10;
   int16_t z_factor_ = 10;
   int16_t angle_x_ = 0;
+  int16_t angle_y_ = 0;
+  int16_t angle_z_ = 0;
+  PlotBox plot_box_{};
+  int display_3d_runs_ = 0;
   std::optional<double> range_x_;
   std::optional<double> range_y_;
   // The count the role boxes were last set up for by change_Nb_Col.
@@ -123,9 +153,10 @@ class XyzWindow final : public QWidget {
   QLabel* Label15 = nullptr;
   QLabel* Label16 = nullptr;
   QTableView* Grid = nullptr;
-  QWidget* Chart2D1 = nullptr;
-  QWidget* Chart2D2 = nullptr;
-  QWidget* Chart3D1 = nullptr;
+  korvane::XyChartWidget* Chart2D1 = nullptr;
+  korvane::XyChartWidget* Chart2D2 = nullptr;
+  korvane::Chart3dWidget* Chart3D1 = nullptr;
+  QPointer<ScanMapWindow> scan_map_;
   QPlainTextEdit* RichTextBox3 = nullptr;
   QTextEdit* RichTextBox2 = nullptr;
 };

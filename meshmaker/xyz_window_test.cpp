@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -17,7 +20,10 @@
 #include <filesystem>
 #include <string>
 
+#include "meshmaker/scan_map_window.h"
+#include "platform/chart.h"
 #include "platform/dialog_double.h"
+#include "platform/print_output.h"
 #include "shared/test_support.h"
 
 namespace meshmaker {
@@ -65,12 +71,16 @@ const char kThreePoints[] = "1,100,200,50\r\n2,105,200,50\r\n3,112,200,50\r\n";
 
 class XyzWindowTest : public testing::Test {
  protected:
+  // The program folder, where "3D.dat" goes: the test's own.
+  XyzWindowTest() { env_.set("KORVANE_BIN_DIR", bin_.path().c_str()); }
   // A window that has read `file` (answered Yes at start-up).
   void open(XyzWindow& window, const fs::path& file) {
     dialogs_.expect_message("Read " + qpath(file), Answer::kYes);
     window.Form_Load();
   }
   TempFolder folder_;
+  TempFolder bin_;
+  EnvGuard env_;
   ScriptedDialogs dialogs_;
 };
 
@@ -327,9 +337,7 @@ TEST_F(XyzWindowTest, LayoutFollowsTheWindow) {
 }
 
 TEST_F(XyzWindowTest, InfoShowsTheManual) {
-  TempFolder bin;
-  EnvGuard env;
-  env.set("KORVANE_BIN_DIR", bin.path().c_str());
+  const TempFolder& bin = bin_;
   {
     XyzWindow window;
     dialogs_.expect_open_file(std::nullopt);
@@ -344,6 +352,232 @@ TEST_F(XyzWindowTest, InfoShowsTheManual) {
   window.Form_Load();
   EXPECT_EQ(control<QTextEdit>(window, "RichTextBox2")->toPlainText(), "Points\nRead one file.");
   EXPECT_TRUE(control<QTextEdit>(window, "RichTextBox2")->isReadOnly());
+}
+
+using korvane::XyChartModel;
+
+const XyChartModel& chart_model(QWidget& window, const char* name) {
+  return control<korvane::XyChartWidget>(window, name)->model();
+}
+
+TEST_F(XyzWindowTest, MapAndElevationChartFollowTheTable) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,100,200,50\r\n2,103,204,51\r\n3,106,y,52\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  const XyChartModel& map = chart_model(window, "Chart2D1");
+  EXPECT_EQ(map.header, "XY Control ");
+  EXPECT_EQ(map.x_axis.title, " X Coordinate");
+  EXPECT_EQ(map.y_axis.title, " Y Coordinate");
+  EXPECT_EQ(map.x_axis.label_points, 9);
+  EXPECT_EQ(map.chart_colour, korvane::rgb(236, 233, 216));
+  ASSERT_EQ(map.series.points.size(), 2u);  // row 3's Y is no number
+  EXPECT_EQ(map.series.points[1], QPointF(103.0001, 204));
+  EXPECT_EQ(map.series.marker_size, 5);
+  EXPECT_EQ(map.series.line_colour, korvane::kRed);
+  EXPECT_FALSE(map.x_axis.min.has_value());  // no background: the axes fit the points
+  const XyChartModel& elevation = chart_model(window, "Chart2D2");
+  EXPECT_EQ(elevation.header, "XYZ Control Elevation ");
+  EXPECT_EQ(elevation.x_axis.title, "Distance");
+  EXPECT_EQ(elevation.y_axis.title, "Elevation");
+  ASSERT_EQ(elevation.series.points.size(), 3u);  // row 3 has no distance, its Z is kept
+  EXPECT_EQ(elevation.series.points[0], QPointF(0.0001, 50));
+  EXPECT_EQ(elevation.series.points[1], QPointF(5.0001, 51));
+  EXPECT_EQ(elevation.series.points[2], QPointF(5.0001, 52));
+  EXPECT_EQ(elevation.series.line_colour, korvane::kGreen);
+
+  // "Line size" and Refresh.
+  control<QLineEdit>(window, "Text4")->setText("9");
+  control<QPushButton>(window, "Command16")->click();
+  EXPECT_EQ(chart_model(window, "Chart2D1").series.marker_size, 9);
+
+  // An empty table: titles and styles, no point.
+  const fs::path empty = folder_ / "empty.txt";
+  korvane::test_support::write_file(empty, "");
+  window.Display_XYZ(qpath(empty));
+  EXPECT_TRUE(chart_model(window, "Chart2D1").series.points.empty());
+  EXPECT_EQ(chart_model(window, "Chart2D1").header, "XY Control ");
+}
+
+TEST_F(XyzWindowTest, ThreeDFileAndRotation) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,-5,12.5,300\r\n2,0,37.5,310\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  EXPECT_EQ(korvane::test_support::read_file(bin_ / "3D.dat"),
+            "POINT 1\r\n-1000\r\n 2 \r\n" + std::string("-5 ") + std::string(11, ' ') + " 12.5 " +
+                std::string(8, ' ') + " 300 \r\n" + " 0 " + std::string(11, ' ') + " 37.5 " +
+                std::string(8, ' ') + " 310 \r\n");
+  auto* view = control<korvane::Chart3dWidget>(window, "Chart3D1");
+  EXPECT_EQ(view->model().points.size(), 2u);
+  EXPECT_EQ(view->model().footer, "3D View");
+  // Range 5 by 25: ratio 0.2 rounds to 0, shown as 1.
+  EXPECT_EQ(control<QLineEdit>(window, "Text5")->text(), "1");
+  EXPECT_EQ(window.plot_box(), (PlotBox{100, 100}));
+  control<QLineEdit>(window, "Text5")->setText("2.5");
+  control<QPushButton>(window, "Command17")->click();
+  EXPECT_EQ(window.plot_box(), (PlotBox{100, 250}));
+  EXPECT_EQ(view->model().box_x, 250);
+  control<QLineEdit>(window, "Text5")->setText("400");
+  control<QPushButton>(window, "Command17")->click();
+  EXPECT_EQ(window.plot_box(), (PlotBox{100, 32767}));
+
+  // Typing 15 into the step box builds the view twice.
+  QLineEdit* step = control<QLineEdit>(window, "Text13");
+  step->clear();
+  const int before = window.display_3d_runs();
+  QTest::keyClicks(step, "15");
+  EXPECT_EQ(window.display_3d_runs(), before + 2);
+
+  // The first X click starts from 24; five ">>" on Z with step 100 give 500.
+  control<QPushButton>(window, "Command24")->click();
+  EXPECT_EQ(window.Angle_X(), 39);
+  EXPECT_EQ(view->model().angles.x, 39);
+  step->setText("100");
+  for (int i = 0; i < 5; ++i) control<QPushButton>(window, "Command26")->click();
+  EXPECT_EQ(window.Angle_Z(), 500);
+  EXPECT_EQ(view->model().angles.z, 500);
+  control<QPushButton>(window, "Command21")->click();
+  EXPECT_EQ(window.Angle_Y(), -100);
+  // An empty step redraws unturned.
+  step->clear();
+  const int runs = window.display_3d_runs();
+  control<QPushButton>(window, "Command25")->click();
+  EXPECT_EQ(window.Angle_Z(), 500);
+  EXPECT_EQ(window.display_3d_runs(), runs + 1);
+}
+
+TEST_F(XyzWindowTest, BackgroundMapSetsTheAxesExactly) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,200,100,50\r\n2,800,600,51\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  // A picture of two colours and its scan map file.
+  const fs::path picture = folder_ / "map.bmp";
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 20; x < 40; ++x) image.setPixelColor(x, y, Qt::cyan);
+  ASSERT_TRUE(image.save(qpath(picture), "BMP"));
+  korvane::test_support::write_file(folder_ / "map.scn", " 100 \r\n 900 \r\n 50 \r\n 650 \r\n");
+
+  control<QPushButton>(window, "Command15")->click();
+  ScanMapWindow& scan = window.scan_map();
+  EXPECT_TRUE(scan.isVisible());
+  EXPECT_EQ(scan.windowTitle(), "BMP/JPG Map background");
+  // A cancelled choice changes nothing.
+  dialogs_.expect_open_file(std::nullopt, "Visual_Ostrane File selection");
+  scan.Command1_Click();
+  EXPECT_TRUE(scan.picture_path().isEmpty());
+  dialogs_.expect_open_file(qpath(picture), "Visual_Ostrane File selection");
+  scan.Command1_Click();
+  EXPECT_EQ(dialogs_.shown().back().file.filter, "Bitmap|*.bmp|Bitmap|*.jpg|All files|*.*|");
+  EXPECT_EQ(control<QLineEdit>(scan, "Text4")->text(), "100");
+  EXPECT_EQ(control<QLineEdit>(scan, "Text5")->text(), "900");
+  EXPECT_EQ(control<QLineEdit>(scan, "Text2")->text(), "50");
+  EXPECT_EQ(control<QLineEdit>(scan, "Text3")->text(), "650");
+  control<QPushButton>(window, "Command16")->click();
+  const XyChartModel& map = chart_model(window, "Chart2D1");
+  EXPECT_EQ(map.x_axis.min, 100);
+  EXPECT_EQ(map.x_axis.max, 900);
+  EXPECT_EQ(map.y_axis.min, 50);
+  EXPECT_EQ(map.y_axis.max, 650);
+  EXPECT_FALSE(map.picture.isNull());
+
+  // "OK": hidden, the four values written in print form.
+  control<QLineEdit>(scan, "Text2")->setText("12,5");
+  control<QPushButton>(scan, "Command2")->click();
+  EXPECT_FALSE(scan.isVisible());
+  EXPECT_EQ(korvane::test_support::read_file(folder_ / "map.scn"),
+            " 100 \r\n 900 \r\n 12 \r\n 650 \r\n");
+
+  // Corners at 0 and negative corners apply as they stand.
+  control<QLineEdit>(scan, "Text4")->setText("0");
+  control<QLineEdit>(scan, "Text5")->setText("1000");
+  control<QLineEdit>(scan, "Text2")->setText("-10");
+  control<QLineEdit>(scan, "Text3")->setText("500");
+  window.Display_XY_Map();
+  EXPECT_EQ(chart_model(window, "Chart2D1").x_axis.min, 0);
+  EXPECT_EQ(chart_model(window, "Chart2D1").y_axis.min, -10);
+
+  // The corner boxes take a minus and a point.
+  QLineEdit* x_min = control<QLineEdit>(scan, "Text4");
+  x_min->clear();
+  QTest::keyClicks(x_min, "-1.5");
+  EXPECT_EQ(x_min->text(), "-1.5");
+
+  // The picture lies under the points: its halves meet at the middle of X.
+  auto* chart = control<korvane::XyChartWidget>(window, "Chart2D1");
+  chart->resize(700, 450);
+  control<QLineEdit>(scan, "Text4")->setText("100");
+  control<QLineEdit>(scan, "Text2")->setText("50");
+  control<QLineEdit>(scan, "Text5")->setText("900");
+  control<QLineEdit>(scan, "Text3")->setText("650");
+  window.Display_XY_Map();
+  const QImage shot = chart->picture();
+  const korvane::ChartFrame frame = korvane::xy_chart_frame(chart->model(), QRectF(0, 0, 700, 450));
+  EXPECT_EQ(shot.pixelColor(frame.to_device(480, 300).toPoint()), QColor(Qt::yellow));
+  EXPECT_EQ(shot.pixelColor(frame.to_device(520, 300).toPoint()), QColor(Qt::cyan));
+  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR"))
+    shot.save(QString(dir) + "/meshmaker_map.png");
+
+  // Its close box discards it: the next use starts with empty boxes.
+  scan.close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.scan_map().picture_path().isEmpty());
+}
+
+TEST_F(XyzWindowTest, ChartPicturesAndPrinting) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, kThreePoints);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  const fs::path svg = folder_ / "map.svg";
+  dialogs_.expect_save_file(qpath(svg), "Select a Windows Meta File name");
+  dialogs_.expect_message(qpath(svg) + " has been recorded", Answer::kOk);
+  control<QPushButton>(window, "Command10")->click();
+  const korvane::ShownBox& dialog = dialogs_.shown()[dialogs_.shown().size() - 2];
+  EXPECT_EQ(dialog.file.file_name, qpath(folder_ / "line1._map.svg"));
+  QSvgRenderer picture(qpath(svg));
+  ASSERT_TRUE(picture.isValid());
+  auto* map = control<QWidget>(window, "Chart2D1");
+  EXPECT_EQ(picture.viewBox(), QRect(QPoint(0, 0), map->size()));
+
+  // Cancel writes nothing; a folder that is not there gives the error.
+  dialogs_.expect_save_file(std::nullopt);
+  control<QPushButton>(window, "Command11")->click();
+  const fs::path nowhere = folder_ / "no" / "p.svg";
+  dialogs_.expect_save_file(qpath(nowhere));
+  dialogs_.expect_message(qpath(nowhere) + " could not be recorded", Answer::kOk, Match::kContains);
+  control<QPushButton>(window, "Command27")->click();
+  EXPECT_FALSE(fs::exists(nowhere));
+  EXPECT_EQ(dialogs_.shown()[dialogs_.shown().size() - 2].file.file_name,
+            qpath(folder_ / "line1._3D.svg"));
+
+  // Printing: No prints nothing; Yes prints one page (a PDF without a printer).
+  dialogs_.expect_message(" Do you want to print the map ?", Answer::kNo);
+  control<QPushButton>(window, "Command9")->click();
+  if (korvane::printer_installed()) return;
+  const fs::path pdf = folder_ / "map.pdf";
+  dialogs_.expect_message(" Do you want to print the elevation profile ?", Answer::kYes);
+  dialogs_.expect_save_file(qpath(pdf));
+  control<QPushButton>(window, "Command8")->click();
+  const std::string bytes = korvane::test_support::read_file(pdf);
+  EXPECT_TRUE(bytes.starts_with("%PDF"));
+  EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR"))
+    fs::copy_file(pdf, fs::path(dir) / "meshmaker_elevation.pdf",
+                  fs::copy_options::overwrite_existing);
+}
+
+TEST_F(XyzWindowTest, PictureNamesOfAFileWithoutExtension) {
+  const fs::path file = folder_ / "points";
+  korvane::test_support::write_file(file, kThreePoints);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  dialogs_.expect_save_file(std::nullopt);
+  control<QPushButton>(window, "Command27")->click();
+  EXPECT_EQ(dialogs_.shown().back().file.file_name, qpath(folder_ / "poi_3D.svg"));
 }
 
 // The "Data" tab with a red cell and the "Info" tab, saved into
@@ -368,9 +602,17 @@ TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
   QApplication::processEvents();
   const QImage info = window.grab().toImage();
   EXPECT_FALSE(info.isNull());
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(2);
+  QApplication::processEvents();
+  const QImage elevation = window.grab().toImage();
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
+  QApplication::processEvents();
+  const QImage view = window.grab().toImage();
   if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
     data.save(QString(dir) + "/meshmaker_data.png");
     info.save(QString(dir) + "/meshmaker_info.png");
+    elevation.save(QString(dir) + "/meshmaker_elevation.png");
+    view.save(QString(dir) + "/meshmaker_3d.png");
   }
 }
 
