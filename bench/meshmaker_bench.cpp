@@ -3,7 +3,10 @@
 // table fill, next to reading the same bytes and cutting them into lines, and
 // next to filling a QTableWidget with the same cells (the grid the window
 // does not use, for the decision in ARCHITECTURE.md). A 1,000,000-line file
-// goes through the same read once, for its time and peak memory.
+// goes through the same read once, for its time and peak memory. The charts
+// of 200,000 points next to as many bare points, "3D.dat" next to writing
+// its bytes, and the interpolation and the station file save of 200,000
+// stations next to the plain read.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +20,7 @@
 #include <string>
 
 #include "meshmaker/chart_data.h"
+#include "meshmaker/point_editing.h"
 #include "meshmaker/point_table.h"
 #include "meshmaker/point_table_model.h"
 #include "platform/canvas.h"
@@ -178,6 +182,29 @@ void BM_WriteSameBytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
+// Interpolating a 200,000-station file with every other station missing, and
+// saving the table as a station XYZ file.
+void BM_Interpolate(benchmark::State& state) {
+  std::string text;
+  for (int i = 0; i < 200'000; i += 2)
+    text += std::to_string(1 + i) + "," + std::to_string(1000 + i) + ".5,2000.25,10\r\n";
+  for (auto _ : state) {
+    korvane::Result<std::string> filled = meshmaker::interpolate_stations(text);
+    benchmark::DoNotOptimize(filled->data());
+  }
+  state.SetItemsProcessed(state.iterations() * 200'000);
+}
+
+void BM_SaveStationFile(benchmark::State& state) {
+  const meshmaker::PointTable table = read(file_of(200'000));
+  const fs::path path = g_folder / "saved.txt";
+  for (auto _ : state) {
+    if (!korvane::write_file_atomically(path, meshmaker::station_xyz_text(table).text))
+      std::abort();
+  }
+  state.SetItemsProcessed(state.iterations() * 200'000);
+}
+
 void BM_MillionLines(benchmark::State& state) {
   const fs::path path = file_of(1'000'000);
   for (auto _ : state) {
@@ -217,6 +244,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("three_d_file", BM_ThreeDFile)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("write_same_bytes", BM_WriteSameBytes)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("interpolate_200k_stations", BM_Interpolate)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("save_station_file_200k", BM_SaveStationFile)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("core_read_1M_lines", BM_MillionLines)
         ->Iterations(1)

@@ -107,9 +107,9 @@ int16_t turned_angle(int16_t angle, double step, bool forward) {
   return korvane::to_int16(turned).value_or(angle);
 }
 
-std::string cut_name(std::string_view path, std::string_view suffix) {
-  if (path.size() < 3) return {};
-  return std::string(path.substr(0, path.size() - 3)) + std::string(suffix);
+std::string cut_name(std::string_view path, std::string_view suffix, std::size_t cut) {
+  if (path.size() < cut) return {};
+  return std::string(path.substr(0, path.size() - cut)) + std::string(suffix);
 }
 
 bool places_picture(const MapCorners& c) {

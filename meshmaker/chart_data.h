@@ -66,8 +66,10 @@ int16_t turned_angle(int16_t angle, double step, bool forward);
 
 // `path` less its last three characters, then `suffix` ("line1.txt",
 // "_map.svg" -> "line1._map.svg"; "points" -> "poi_3D.svg"); empty for a
-// path of fewer than three characters.
-std::string cut_name(std::string_view path, std::string_view suffix);
+// path of fewer than `cut` characters.
+// `cut` characters are dropped instead of three where a name says so
+// ("line1.txt", "_z.txt", 4 -> "line1_z.txt").
+std::string cut_name(std::string_view path, std::string_view suffix, std::size_t cut = 3);
 
 // The corners of a background picture, in map units.
 struct MapCorners {

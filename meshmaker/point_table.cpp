@@ -25,6 +25,7 @@ std::string take(const std::vector<std::string>& fields, int32_t role, int32_t c
 
 std::string shown_value(const PointValue& value, int16_t factor) {
   if (!value.number) return value.text;
+  if (value.plain) return korvane::plain_text(*value.number);
   const std::string_view pattern = factor_pattern(factor);
   if (pattern.empty()) return {};
   return korvane::format_pattern(*value.number, pattern);
@@ -62,6 +63,8 @@ std::string_view point_column_title(int column) {
 }
 
 std::string PointTable::shown_text(int32_t row, PointColumn column) const {
+  if (row >= line_count() && row < shown_rows() && column == PointColumn::kRow)
+    return std::to_string(row + 1);
   if (row < 0 || row >= line_count()) return {};
   const PointRow& point = rows[static_cast<std::size_t>(row)];
   const auto distance = [&](const std::optional<double>& d) -> std::string {

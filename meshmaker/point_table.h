@@ -23,6 +23,9 @@ namespace meshmaker {
 struct PointValue {
   std::optional<double> number{};
   std::string text{};  // empty when `number` has a value
+  // The cell shows the number in its plain form (a value an edit wrote)
+  // rather than through the scaling factor's pattern.
+  bool plain = false;
   bool operator==(const PointValue&) const = default;
 };
 
@@ -74,6 +77,9 @@ std::string_view point_column_title(int column);
 
 struct PointTable {
   std::vector<PointRow> rows{};
+  // Rows emptied by removals, shown after the points with their row number
+  // only (the table keeps its size until the file is read again).
+  int32_t emptied_rows = 0;
   int16_t xy_factor = 10;
   int16_t z_factor = 10;
   // Mean horizontal spacing (sum of distances / their number, halves to the
@@ -89,6 +95,8 @@ struct PointTable {
   std::optional<int16_t> xy_ratio{};
 
   int32_t line_count() const { return static_cast<int32_t>(rows.size()); }
+  // Rows the window shows: the points and the emptied rows after them.
+  int32_t shown_rows() const { return line_count() + emptied_rows; }
   // What the window's cell shows: row numbers from 1, values through the
   // factor's pattern (half away from zero), texts unchanged, distances in the
   // Z pattern, empty where the row has no distance. `row` counts from 0.

@@ -7,6 +7,12 @@
 
 namespace meshmaker {
 
+void PointTableModel::edit(const std::function<void(PointTable&)>& change) {
+  beginResetModel();
+  change(table_);
+  endResetModel();
+}
+
 void PointTableModel::set_table(PointTable table) {
   beginResetModel();
   table_ = std::move(table);
@@ -14,7 +20,7 @@ void PointTableModel::set_table(PointTable table) {
 }
 
 int PointTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : table_.line_count();
+  return parent.isValid() ? 0 : table_.shown_rows();
 }
 
 int PointTableModel::columnCount(const QModelIndex& parent) const {
@@ -22,12 +28,13 @@ int PointTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PointTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= table_.line_count()) return {};
+  if (!index.isValid() || index.row() >= table_.shown_rows()) return {};
   const auto column = static_cast<PointColumn>(index.column());
   if (role == Qt::DisplayRole || role == Qt::EditRole) {
     return QString::fromStdString(table_.shown_text(index.row(), column));
   }
-  if (role == Qt::BackgroundRole && column == PointColumn::kDistXYZ) {
+  if (role == Qt::BackgroundRole && column == PointColumn::kDistXYZ &&
+      index.row() < table_.line_count()) {
     switch (table_.rows[static_cast<std::size_t>(index.row())].check) {
       case SpacingCheck::kRed:
         return QBrush(QColor(255, 0, 0));

@@ -6,6 +6,7 @@
 // lines fills at once.
 
 #include <QAbstractTableModel>
+#include <functional>
 
 #include "meshmaker/point_table.h"
 
@@ -20,6 +21,8 @@ class PointTableModel final : public QAbstractTableModel {
   // Replaces the whole table (a read).
   void set_table(PointTable table);
   const PointTable& table() const { return table_; }
+  // Changes the table in place (an edit) and shows it again.
+  void edit(const std::function<void(PointTable&)>& change);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -41,7 +41,8 @@ RoleBoxes change_Nb_Col(double count);
 inline constexpr std::string_view kGridKeys = ".0123456789";
 inline constexpr std::string_view kFactorKeys = "01";
 inline constexpr std::string_view kSpacingKeys = "0123456789";
-inline constexpr std::string_view kShiftKeys = ".0123456789";      // Text3
+// Text3 takes a minus too: its tool tip promises subtraction.
+inline constexpr std::string_view kShiftKeys = "-.0123456789";
 inline constexpr std::string_view kRatioKeys = ".0123456789";      // Text5
 inline constexpr std::string_view kLineSizeKeys = "0123456789";    // Text4
 inline constexpr std::string_view kDegreeStepKeys = "0123456789";  // Text13

@@ -89,11 +89,6 @@ QLineEdit* text_box(QWidget* page, const char* name, const char* text) {
   return named(new QLineEdit(qs(text), page), name);
 }
 
-// A button whose work this program does not do yet.
-void not_yet(QPushButton* button) {
-  button->setEnabled(false);
-}
-
 double value_of(const QComboBox* box) {
   return korvane::leading_number(box->currentText().toStdString());
 }
@@ -193,24 +188,24 @@ QWidget* XyzWindow::build_data_tab() {
 
   // The editing buttons.
   int top = 1665;
-  const auto left_button = [&](const char* name, const char* caption) {
+  const auto left_button = [&](const char* name, const char* caption, void (XyzWindow::*click)()) {
     QPushButton* b = place(button(page, name, caption), 90, top, 1335, 375);
     top += 450;
-    not_yet(b);
+    connect(b, &QPushButton::clicked, this, click);
     return b;
   };
-  left_button("Command5", "Save XYZ  file");
-  left_button("Command2", "Del. Line");
-  left_button("Command3", "Interpolation");
-  left_button("Command4", "XY Smoothing");
-  left_button("Command6", "Save Grid");
-  left_button("Command14", "Elevation Shift")
+  left_button("Command5", "Save XYZ  file", &XyzWindow::Command5_Click);
+  left_button("Command2", "Del. Line", &XyzWindow::Command2_Click);
+  left_button("Command3", "Interpolation", &XyzWindow::Command3_Click);
+  left_button("Command4", "XY Smoothing", &XyzWindow::Command4_Click);
+  left_button("Command6", "Save Grid", &XyzWindow::Command6_Click);
+  left_button("Command14", "Elevation Shift", &XyzWindow::Command14_Click)
       ->setToolTip("You can add or substract a value to all elevations");
   Text3 = place(text_box(page, "Text3", "0"), 90, top, 1335, 375);
   Text3->setToolTip("Type here the value to add+ or substract -");
   filter_keys(Text3, kShiftKeys);
   top += 450;
-  left_button("Command13", "Info");
+  left_button("Command13", "Info", &XyzWindow::Command13_Click);
   return page;
 }
 
@@ -299,8 +294,10 @@ QWidget* XyzWindow::build_editor_tab() {
   auto* page = new QWidget;
   RichTextBox3 = place(named(new QPlainTextEdit(page), "RichTextBox3"), 120, 600, 10755, 5705);
   RichTextBox3->setLineWrapMode(QPlainTextEdit::NoWrap);
-  not_yet(place(button(page, "Command7", "Replace "), 120, 120, 1200, 375));
-  not_yet(place(button(page, "Command12", "Save File"), 1400, 120, 1200, 375));
+  connect(place(button(page, "Command7", "Replace "), 120, 120, 1200, 375), &QPushButton::clicked,
+          this, &XyzWindow::Command7_Click);
+  connect(place(button(page, "Command12", "Save File"), 120 + 1280, 120, 1200, 375),
+          &QPushButton::clicked, this, &XyzWindow::Command12_Click);
   return page;
 }
 

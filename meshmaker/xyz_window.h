@@ -52,6 +52,9 @@ class XyzWindow final : public QWidget {
   void Display_XYZ(const QString& path);
   // Shows, hides and refills the column-role boxes for the column count.
   void change_Nb_Col();
+  // Saves the table as a station XYZ file under a name the user chooses;
+  // false when nothing was written (cancelled, or the write failed).
+  bool Save_Active_Grid();
 
   // Draw procedures of the chart tabs.
   void Display_XY_Map();
@@ -86,6 +89,24 @@ class XyzWindow final : public QWidget {
   void Role_Click();
   // "BMP background": the background-map window, then the map again.
   void Command15_Click();
+  // "Del. Line": removes the selected row; may save and read the file again.
+  void Command2_Click();
+  // "Interpolation": the interpolated point file of the file in Text1, then read.
+  void Command3_Click();
+  // "XY Smoothing": X and Y smoothed, the table saved, the map redrawn.
+  void Command4_Click();
+  // "Save XYZ  file".
+  void Command5_Click();
+  // "Save Grid": the table as shown, beside the file in Text1.
+  void Command6_Click();
+  // "Replace " on the editor's text.
+  void Command7_Click();
+  // "Save File": the editor's text.
+  void Command12_Click();
+  // "Info": the manual's tab.
+  void Command13_Click();
+  // "Elevation Shift" by the value of Text3.
+  void Command14_Click();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -115,6 +136,10 @@ class XyzWindow final : public QWidget {
   // The print buttons: the question, then the chart on the printer.
   void print_chart(korvane::ChartWidget* chart, const char* prompt);
   void print_now(korvane::ChartWidget* chart);
+  // The save dialog of the table and the editor; the chosen path, or none.
+  std::optional<QString> choose_save_path();
+  // Writes `bytes` to `path`, saying what went wrong when it fails.
+  bool write_checked(const QString& path, std::string_view bytes);
 
   QString command_line_;
   QString xyz_file_;

@@ -580,6 +580,183 @@ TEST_F(XyzWindowTest, PictureNamesOfAFileWithoutExtension) {
   EXPECT_EQ(dialogs_.shown().back().file.file_name, qpath(folder_ / "poi_3D.svg"));
 }
 
+void select_row(QWidget& window, int row) {
+  auto* grid = control<QTableView>(window, "Grid");
+  grid->setCurrentIndex(grid->model()->index(row - 1, 1));
+}
+
+const char kFourPoints[] = "1,100,200,50\r\n2,105,200,50\r\n3,112,200,50\r\n4,117,200,50\r\n";
+
+TEST_F(XyzWindowTest, RemovingALine) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, kFourPoints);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  // No row chosen: said, nothing removed.
+  dialogs_.expect_message("Select a line of the table first", Answer::kOk);
+  control<QPushButton>(window, "Command2")->click();
+  EXPECT_EQ(window.Nb_Lines(), 4);
+
+  select_row(window, 1);
+  dialogs_.expect_message("Remove line  1", Answer::kYes);
+  dialogs_.expect_message(" Would you save and display new file ?", Answer::kNo);
+  control<QPushButton>(window, "Command2")->click();
+  EXPECT_EQ(window.Nb_Lines(), 3);
+  EXPECT_EQ(cell(window, 1, 1), "2");
+  EXPECT_EQ(cell(window, 1, 5), "5.0");  // kept from its old row
+  EXPECT_EQ(cell(window, 2, 5), "7.0");
+  EXPECT_EQ(cell(window, 4, 0), "4");  // the emptied row stays, numbered
+  EXPECT_EQ(cell(window, 4, 1), "");
+  EXPECT_EQ(korvane::test_support::read_file(file), kFourPoints);
+
+  // The last point, saved: the file rewritten with the table's values and read again.
+  select_row(window, 3);
+  dialogs_.expect_message("Remove line  3", Answer::kYes);
+  dialogs_.expect_message(" Would you save and display new file ?", Answer::kYes);
+  control<QPushButton>(window, "Command2")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), "2,105,200,50\r\n3,112,200,50\r\n");
+  EXPECT_EQ(window.Nb_Lines(), 2);
+  EXPECT_EQ(control<QTableView>(window, "Grid")->model()->rowCount(), 2);
+
+  // More than four columns: the warning comes first, then four fields a line.
+  const fs::path wide = folder_ / "wide.txt";
+  korvane::test_support::write_file(wide, "1,a,100,b,200,c,50\r\n2,a,105,b,200,c,50\r\n");
+  dialogs_.expect_open_file(qpath(wide));
+  window.Command1_Click();
+  select_row(window, 2);
+  dialogs_.expect_message("Remove line  2", Answer::kYes);
+  dialogs_.expect_message(
+      "Only the station, X, Y and Z of each line are kept when the file is saved", Answer::kOk);
+  dialogs_.expect_message(" Would you save and display new file ?", Answer::kYes);
+  control<QPushButton>(window, "Command2")->click();
+  EXPECT_EQ(korvane::test_support::read_file(wide), "1,a,100,b\r\n");
+}
+
+TEST_F(XyzWindowTest, ShiftAndSaveTheStationFile) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file,
+                                    "3,100.50,200,10.25\r\n4,100.123,200,12.50\r\nA1,1,2,3\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  QLineEdit* shift = control<QLineEdit>(window, "Text3");
+  shift->clear();
+  QTest::keyClicks(shift, "-1.5");
+  EXPECT_EQ(shift->text(), "-1.5");
+  control<QPushButton>(window, "Command14")->click();
+  EXPECT_EQ(cell(window, 1, 4), "8.75");
+  EXPECT_EQ(cell(window, 2, 4), "11");
+
+  const fs::path saved = folder_ / "saved.txt";
+  dialogs_.expect_save_file(qpath(saved), "XYZ File selection");
+  dialogs_.expect_message(qpath(saved) + " has been recorded. Display new file ?", Answer::kNo);
+  control<QPushButton>(window, "Command5")->click();
+  EXPECT_EQ(dialogs_.shown()[dialogs_.shown().size() - 2].file.file_name, qpath(file));
+  EXPECT_EQ(korvane::test_support::read_file(saved),
+            "3,100.5,200,8.75\r\n4,100.123,200,11\r\n0,1,2,1.5\r\n");
+  EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(saved));
+
+  // A read-only target: the error, no question, the file as it was.
+  fs::permissions(saved, fs::perms::owner_read);
+  dialogs_.expect_save_file(qpath(saved));
+  dialogs_.expect_message(qpath(saved) + " could not be recorded", Answer::kOk, Match::kContains);
+  window.Save_Active_Grid();
+  EXPECT_EQ(korvane::test_support::read_file(saved),
+            "3,100.5,200,8.75\r\n4,100.123,200,11\r\n0,1,2,1.5\r\n");
+  // Cancel: nothing.
+  dialogs_.expect_save_file(std::nullopt);
+  EXPECT_FALSE(window.Save_Active_Grid());
+
+  // A heading row is left out, with one note.
+  const fs::path heading = folder_ / "heading.txt";
+  korvane::test_support::write_file(heading, "Station,X,Y,Z\r\n101,1,2,3\r\n");
+  window.Display_XYZ(qpath(heading));
+  control<QLineEdit>(window, "Text1")->setText(qpath(heading));
+  dialogs_.expect_save_file(qpath(heading));
+  dialogs_.expect_message("1 line(s) without X, Y or Z (a heading) were not saved", Answer::kOk);
+  dialogs_.expect_message(qpath(heading) + " has been recorded. Display new file ?", Answer::kYes);
+  control<QPushButton>(window, "Command5")->click();
+  EXPECT_EQ(korvane::test_support::read_file(heading), "101,1,2,3\r\n");
+  EXPECT_EQ(window.Nb_Lines(), 1);
+}
+
+TEST_F(XyzWindowTest, EditorReplaceAndSave) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,100,200,50\r\n5\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  auto* editor = control<QPlainTextEdit>(window, "RichTextBox3");
+  editor->setPlainText("1;100;200;50\n2;105;200;50\n");
+  dialogs_.expect_input("Enter text to be replaced", QString(";"));
+  dialogs_.expect_input("Enter new text ", QString(","));
+  control<QPushButton>(window, "Command7")->click();
+  EXPECT_EQ(editor->toPlainText(), "1,100,200,50\n2,105,200,50\n");
+  EXPECT_EQ(dialogs_.shown()[dialogs_.shown().size() - 2].default_text, ";");
+  EXPECT_EQ(dialogs_.shown().back().default_text, ",");
+  // A cancelled box changes nothing.
+  dialogs_.expect_input("Enter text to be replaced", std::nullopt);
+  control<QPushButton>(window, "Command7")->click();
+  EXPECT_EQ(editor->toPlainText(), "1,100,200,50\n2,105,200,50\n");
+
+  dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_message(qpath(file) + " has been recorded. Display new file ?", Answer::kYes);
+  control<QPushButton>(window, "Command12")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), "1,100,200,50\r\n2,105,200,50\r\n");
+  EXPECT_EQ(window.Nb_Lines(), 2);
+
+  control<QPushButton>(window, "Command13")->click();
+  EXPECT_EQ(control<QTabWidget>(window, "Tab")->currentIndex(), 5);
+}
+
+TEST_F(XyzWindowTest, InterpolationSmoothingAndGridOutput) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,10,100,1\r\n2,20,200,2\r\n5,50,500,5\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  control<QPushButton>(window, "Command3")->click();
+  const fs::path filled = folder_ / "line1_z.txt";
+  EXPECT_EQ(korvane::test_support::read_file(filled),
+            "1,10,100,1\r\n2,20,200,2\r\n3,30,300,3\r\n4,40,400,4\r\n5,50,500,5\r\n");
+  EXPECT_EQ(window.XYZ_File(), qpath(filled));
+  EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(filled));
+  EXPECT_EQ(window.Nb_Lines(), 5);
+
+  // Smoothing 0, 10, 40, 90; a cancelled save keeps the smoothed table.
+  const fs::path line = folder_ / "smooth.txt";
+  korvane::test_support::write_file(line, "1,0,0,0\r\n2,10,0,0\r\n3,40,0,0\r\n4,90,0,0\r\n");
+  window.Display_XYZ(qpath(line));
+  control<QLineEdit>(window, "Text1")->setText(qpath(line));
+  dialogs_.expect_save_file(std::nullopt);
+  control<QPushButton>(window, "Command4")->click();
+  EXPECT_EQ(cell(window, 2, 2), "15");
+  EXPECT_EQ(cell(window, 3, 2), "45");
+  EXPECT_EQ(cell(window, 4, 2), "90.0");
+  EXPECT_EQ(chart_model(window, "Chart2D1").series.points[1].x(), 15.0001);
+
+  // The grid text file beside the path box's file, emptied rows included.
+  select_row(window, 4);
+  dialogs_.expect_message("Remove line  4", Answer::kYes);
+  dialogs_.expect_message(" Would you save and display new file ?", Answer::kNo);
+  control<QPushButton>(window, "Command2")->click();
+  const fs::path grid = folder_ / "smooth._grd.txt";
+  dialogs_.expect_message("Your grid has been recorded as " + qpath(grid), Answer::kOk);
+  control<QPushButton>(window, "Command6")->click();
+  const std::string text = korvane::test_support::read_file(grid);
+  EXPECT_TRUE(text.starts_with(",Station,X,Y,Z,Dist. XY,Dist. XYZ\r\n1,1,0.0,"));
+  EXPECT_TRUE(text.ends_with("\r\n4,,,,,,\r\n"));
+  control<QLineEdit>(window, "Text1")->setText(qpath(folder_ / "points"));
+  dialogs_.expect_message("Your grid has been recorded as " + qpath(folder_ / "poi_grd.txt"),
+                          Answer::kOk);
+  control<QPushButton>(window, "Command6")->click();
+  EXPECT_TRUE(fs::exists(folder_ / "poi_grd.txt"));
+
+  // An input that cannot be read: said, nothing written.
+  control<QLineEdit>(window, "Text1")->setText(qpath(folder_ / "gone.txt"));
+  dialogs_.expect_message(qpath(folder_ / "gone.txt") + " cannot be read", Answer::kOk,
+                          Match::kContains);
+  control<QPushButton>(window, "Command3")->click();
+  EXPECT_FALSE(fs::exists(folder_ / "gone_z.txt"));
+}
+
 // The "Data" tab with a red cell and the "Info" tab, saved into
 // $KORVANE_SCREENSHOT_DIR when it is set, for a person to look at.
 TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {

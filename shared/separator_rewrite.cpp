@@ -1,11 +1,5 @@
 #include "shared/separator_rewrite.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <system_error>
-
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
 #include "shared/text_util.h"
@@ -38,18 +32,6 @@ bool is_empty_line(std::string_view line, SeparatorKind kind) {
   return kind == SeparatorKind::kBlank ? trim(line).empty() : line.empty();
 }
 
-// Whether this user may change the file, the read-only mark included.
-Status check_writable(const fs::path& path) {
-  std::error_code ec;
-  const fs::perms perms = fs::status(path, ec).permissions();
-  const bool marked_read_only = !ec && (perms & fs::perms::owner_write) == fs::perms::none;
-  if (marked_read_only || ::access(path.c_str(), W_OK) != 0) {
-    const int code = marked_read_only ? EACCES : errno;
-    return fail(ErrorCode::kWriteFailed, path.string() + ": " + std::strerror(code));
-  }
-  return {};
-}
-
 }  // namespace
 
 std::string separators_to_commas(std::string_view text, SeparatorKind kind,
@@ -78,8 +60,7 @@ Status rewrite_separators_to_commas(const fs::path& path, SeparatorKind kind,
   if (!bytes) return Failure{bytes.error()};
   const std::string rewritten = separators_to_commas(*bytes, kind, options);
   if (rewritten == *bytes) return {};
-  if (Status writable = check_writable(path); !writable) return writable;
-  return write_file_atomically(path, rewritten);
+  return write_file_atomically(path, rewritten, {.refuse_read_only = true});
 }
 
 }  // namespace korvane

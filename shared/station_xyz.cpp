@@ -43,6 +43,11 @@ std::vector<std::string> split_xyz_fields(std::string_view line, char separator)
   return fields;
 }
 
+std::string station_xyz_line(double station, double x, double y, double z) {
+  return plain_text(station) + ',' + plain_text(x) + ',' + plain_text(y) + ',' + plain_text(z) +
+         "\r\n";
+}
+
 Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
                                                       const StationXyzOptions& options) {
   text = without_utf8_bom(text);

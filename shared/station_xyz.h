@@ -34,6 +34,10 @@ namespace korvane {
 // gives one empty field; "a,,b" gives "a", "", "b".
 std::vector<std::string> split_xyz_fields(std::string_view line, char separator = ',');
 
+// One line of a station XYZ file, with its CR LF: the four values in plain
+// shortest form joined by "," (3, 100.5, 200, 10.25 -> "3,100.5,200,10.25").
+std::string station_xyz_line(double station, double x, double y, double z);
+
 // One point of a station XYZ file.
 struct StationXyzPoint {
   std::string station;  // the field as written ("12", "012")

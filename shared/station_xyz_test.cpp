@@ -37,6 +37,15 @@ TEST(StationXyz, FieldsOfALine) {
   EXPECT_EQ(split_xyz_fields("1;2", ';'), (Fields{"1", "2"}));
 }
 
+TEST(StationXyz, LinesAreWrittenInPlainShortestForm) {
+  EXPECT_EQ(station_xyz_line(3, 100.5, 200, 10.25), "3,100.5,200,10.25\r\n");
+  EXPECT_EQ(station_xyz_line(0, -0.5, 100.123, 1e-5), "0,-0.5,100.123,1E-05\r\n");
+  const Result<std::vector<StationXyzPoint>> back =
+      read_station_xyz(station_xyz_line(7, 523456.789012, -1.25, 0));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ((*back)[0].x, 523456.789012);
+}
+
 TEST(StationXyz, ReadsPointsAndRefusesWhatIsNoPoint) {
   Result<std::vector<StationXyzPoint>> points = read_station_xyz(
       "\xEF\xBB\xBF"
