@@ -142,6 +142,7 @@ void compute_distances(PointTable& table, double spacing, double percent);
 
 // The largest point file read: beyond it the file is refused rather than
 // filling memory.
-inline constexpr uint64_t kPointFileLimit = uint64_t{512} << 20;
+// 128 MiB is some three million lines, whose rows take well under 1 GiB.
+inline constexpr uint64_t kPointFileLimit = uint64_t{128} << 20;
 
 }  // namespace meshmaker

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -376,10 +377,20 @@ QImage ChartWidget::picture() {
   return target.image();
 }
 
+void ChartWidget::invalidate() {
+  shown_ = QImage();
+  update();
+}
+
 void ChartWidget::paintEvent(QPaintEvent*) {
-  const QImage image = picture();
+  if (shown_.isNull() || shown_.size() != size()) shown_ = picture();
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  painter.drawImage(0, 0, shown_);
+}
+
+void ChartWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  shown_ = QImage();
 }
 
 Status ChartWidget::save_svg(const QString& path) {
@@ -425,7 +436,7 @@ void ChartWidget::contextMenuEvent(QContextMenuEvent* event) {
 
 void XyChartWidget::set_model(XyChartModel model) {
   model_ = std::move(model);
-  update();
+  invalidate();
 }
 
 void XyChartWidget::draw(Canvas& canvas, const QRectF& area) {
@@ -434,12 +445,12 @@ void XyChartWidget::draw(Canvas& canvas, const QRectF& area) {
 
 void Chart3dWidget::set_model(Chart3dModel model) {
   model_ = std::move(model);
-  update();
+  invalidate();
 }
 
 void Chart3dWidget::set_angles(const ViewAngles& angles) {
   model_.angles = angles;
-  update();
+  invalidate();
 }
 
 void Chart3dWidget::draw(Canvas& canvas, const QRectF& area) {
@@ -461,7 +472,7 @@ void Chart3dWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPointF delta = event->position() - drag_from_;
     model_.angles.z += delta.x() / 2;
     model_.angles.x += delta.y() / 2;
-    update();
+    invalidate();
   }
   drag_from_ = event->position();
   QWidget::mouseMoveEvent(event);

@@ -140,6 +140,8 @@ class ChartWidget : public QWidget {
   Status print(const QString& document_title);
   // The chart as drawn on screen.
   QImage picture();
+  // The chart changed: the next paint draws it again.
+  void invalidate();
 
  signals:
   void print_requested();
@@ -148,7 +150,11 @@ class ChartWidget : public QWidget {
   // Draws the chart over `area` of the canvas's target (device pixels).
   virtual void draw(Canvas& canvas, const QRectF& area) = 0;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  QImage shown_;  // what the last paint drew; null when out of date
 };
 
 class XyChartWidget final : public ChartWidget {
