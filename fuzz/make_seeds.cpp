@@ -373,6 +373,7 @@ void small_text_seeds() {
 
   seed("tool_args", "keys", "key=tracl,tracf # sort keys\nns=100 dt=0.004\n\nverbose=1\ntmin=.5");
   seed("tool_args", "nested", "f=1,2,3\n\npar=@\nkey=offset");
+  seed("tool_args", "names_itself", "par=@ ns=1\n\nkey=tracl");
   seed("tool_args", "positional", "\n\n+offset\n-tracl\nns=+12\n=bad");
 }
 

@@ -38,6 +38,12 @@ case "$seconds" in '' | *[!0-9]*) echo "FUZZ_SECONDS must be a whole number of s
 case "$jobs" in '' | *[!0-9]* | 0) echo "FUZZ_JOBS must be a whole number above 0" >&2; exit 2 ;; esac
 [ -d "$out/bin" ] || { echo "no fuzz targets in $out/bin: build the fuzz preset first" >&2; exit 2; }
 mkdir -p "$out/corpus" "$out/logs" "$out/found"
+# The targets write each input into a scratch folder (and the tools their
+# header files, flushed to disk): a memory file system keeps that quick.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR=/dev/shm
+  export TMPDIR
+fi
 
 targets=$(cd "$out/bin" && ls fuzz_* | sed 's/^fuzz_//' | sort)
 count=$(echo "$targets" | wc -l)
