@@ -89,4 +89,12 @@ void discard_standard_output() {
   close(null);
 }
 
+void run_tool(int (*tool_main)(int argc, char** argv), std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int status = tool_main(static_cast<int>(words.size()), argv.data());
+  expect(status == 0 || status == 1, "a tool ends with 0 or 1");
+}
+
 }  // namespace korvane::fuzz

@@ -54,4 +54,8 @@ inline void expect(bool condition, std::string_view what) {
 // tool bodies write their SU stream there.
 void discard_standard_output();
 
+// Runs a tool's main on the words (words[0] the program) and checks that it
+// ends as every tool does: 0, or 1 after a one-line error.
+void run_tool(int (*tool_main)(int argc, char** argv), std::vector<std::string> words);
+
 }  // namespace korvane::fuzz

@@ -82,7 +82,7 @@ void su_seeds(const fs::path& sample_line) {
     const uint16_t ns = static_cast<uint8_t>(line[114]) | (static_cast<uint8_t>(line[115]) << 8);
     line_start = line.substr(0, 3 * (240 + 4 * static_cast<size_t>(ns)));
   }
-  for (const char* target : {"su_file", "su_stream"}) {
+  for (const char* target : {"su_file", "su_stream", "kv16_record"}) {
     seed(target, "one_sample", one);
     seed(target, "three_traces", three);
     seed(target, "partial_trace", three.substr(0, three.size() - 7));

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace seg2;
-  // The string-list parser on the raw bytes, wherever a list may start.
+  // The string-list parser on the raw bytes, as a list at byte 0.
   for (const std::string& s : parse_string_list({data, size})) {
     korvane::fuzz::expect(s.size() <= kMaxStringChars, "strings are cut to 255 characters");
   }

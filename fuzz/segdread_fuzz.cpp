@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -24,10 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options & 1) words.push_back("aux=1");
   if (options & 2) words.push_back("ptmin=2");
   if (options & 4) words.push_back("ns=" + std::to_string(1 + (options >> 3)));
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const int status = segdread_main(static_cast<int>(words.size()), argv.data());
-  korvane::fuzz::expect(status == 0 || status == 1, "segdread ends with 0 or 1");
+  korvane::fuzz::run_tool(segdread_main, std::move(words));
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
@@ -32,10 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options & 32) words.push_back("trcwt=1");
   if (options & 64) words.push_back("ebcdic=0");
   if (options & 128) words.push_back("trmin=2");
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  const int status = segyread_main(static_cast<int>(words.size()), argv.data());
-  korvane::fuzz::expect(status == 0 || status == 1, "segyread ends with 0 or 1");
+  korvane::fuzz::run_tool(segyread_main, std::move(words));
   return 0;
 }
