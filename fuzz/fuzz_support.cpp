@@ -30,12 +30,13 @@ void remove_scratch_folder() {
 }  // namespace
 
 const std::filesystem::path& scratch_folder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path made = make_scratch_folder();
+  // Never destroyed, so that the exit handler still finds it.
+  static const std::filesystem::path* const folder = [] {
+    auto* made = new std::filesystem::path(make_scratch_folder());
     std::atexit(remove_scratch_folder);
     return made;
   }();
-  return folder;
+  return *folder;
 }
 
 std::filesystem::path write_scratch_file(std::string_view name, std::span<const uint8_t> bytes) {
