@@ -1,13 +1,14 @@
 #include "conversion/hub/hub_windows.h"
 
+#include <memory>
+
+#include "conversion/hub/editor_window.h"
 #include "conversion/hub/window_registry.h"
 
 namespace conversion {
 
 void register_hub_windows(WindowRegistry& registry) {
-  // The hub's own windows (text editor, splitter, pick edits) join here as
-  // they are built.
-  (void)registry;
+  registry.add({"editor", [] { return std::make_unique<EditorWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion
