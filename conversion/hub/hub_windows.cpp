@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "conversion/hub/editor_window.h"
+#include "conversion/hub/pick_edit_tool.h"
 #include "conversion/hub/window_registry.h"
 
 namespace conversion {
 
 void register_hub_windows(WindowRegistry& registry) {
   registry.add({"editor", [] { return std::make_unique<EditorWindow>(); }, OnClose::kUnload});
+  registry.add_tool("pick_edit", [] { Command8_Click(); });
 }
 
 }  // namespace conversion
