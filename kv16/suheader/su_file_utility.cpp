@@ -1,5 +1,6 @@
 #include "kv16/suheader/su_file_utility.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -62,22 +63,24 @@ korvane::Result<SuFileScan> scan_su_file(const fs::path& path,
   scan.trace_count = static_cast<int64_t>(
       korvane::nearest(static_cast<double>(*length) / static_cast<double>(trace_bytes)));
 
+  // tracf (bytes 12-15) to dt (bytes 116-117): one read a trace.
+  constexpr uint64_t kSpan = korvane::kDtOffset + 2 - kTracfOffset;
+  uint8_t words[kSpan];
   for (int64_t k = 1; k <= scan.trace_count; ++k) {
     const uint64_t start = static_cast<uint64_t>(k - 1) * trace_bytes;
-    uint8_t words[4];
-    if (start + kTracfOffset + 4 <= *length) {
-      if (auto read = korvane::pread_all(file->fd(), words, start + kTracfOffset); !read) {
+    const uint64_t first = start + kTracfOffset;
+    if (first + 4 <= *length) {
+      const uint64_t span = std::min<uint64_t>(kSpan, *length - first);
+      if (auto read = korvane::pread_all(file->fd(), std::span(words, span), first); !read) {
         return korvane::Failure{read.error()};
       }
       const int32_t tracf = le32(words);
       if (tracf > scan.channels && tracf <= 32767) scan.channels = static_cast<int16_t>(tracf);
-    }
-    if (k > 1 && start + korvane::kNsOffset + 4 <= *length) {
-      if (auto read = korvane::pread_all(file->fd(), words, start + korvane::kNsOffset); !read) {
-        return korvane::Failure{read.error()};
+      if (k > 1 && span == kSpan) {
+        const uint8_t* ns_dt = words + (korvane::kNsOffset - kTracfOffset);
+        if (le16(ns_dt) != scan.ns) scan.ns_differs = true;
+        if (le16(ns_dt + 2) != scan.dt) scan.dt_differs = true;
       }
-      if (le16(words) != scan.ns) scan.ns_differs = true;
-      if (le16(words + 2) != scan.dt) scan.dt_differs = true;
     }
     if (progress && k % 4096 == 0 && !progress(k, scan.trace_count)) {
       return korvane::fail(ErrorCode::kCancelled);
