@@ -115,5 +115,25 @@ TEST(JoinFiles, KeepsTheOldOutputOnAMissingPieceAndRefusesAPieceAsOutput) {
   EXPECT_EQ(read_file(folder / "one.x"), "abc") << "one piece is a list of one";
 }
 
+TEST(SplitFile, AFullDiskStopsTheSplitAndTheJoinNamingTheFile) {
+  TempFolder folder("splitter");
+  const fs::path source = folder / "a.bin";
+  write_file(source, pattern(300000));
+  write_file(folder / "out.bin", "old output");
+  {
+    korvane::test_support::FileSizeLimit limit(50000);
+    const auto split = split_file(source, 100000, 4);
+    ASSERT_FALSE(split);
+    EXPECT_NE(split.error().detail.find(piece_name(source, 1).string()), std::string::npos)
+        << split.error().detail;
+    const auto joined = join_files({source}, folder / "out.bin");
+    ASSERT_FALSE(joined);
+    EXPECT_NE(joined.error().detail.find((folder / "out.bin").string()), std::string::npos)
+        << joined.error().detail;
+  }
+  EXPECT_FALSE(fs::exists(piece_name(source, 1))) << "a piece left half-written";
+  EXPECT_EQ(read_file(folder / "out.bin"), "old output");
+}
+
 }  // namespace
 }  // namespace conversion
