@@ -18,7 +18,8 @@
 #include <cmath>
 
 #include "kv16/project/program_state.h"
-#include "kv16/record/record_draw.h"
+#include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
@@ -43,14 +44,6 @@ constexpr TwipRect kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 
 constexpr TwipRect kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
 constexpr TwipRect kBuildgrid{.left = 300, .top = 300, .width = 9000, .height = 5000};
 constexpr TwipRect kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
-constexpr TwipRect kCombo1{.left = 600, .top = 30, .width = 2200, .height = 330};
-constexpr TwipRect kCombo6{.left = 3000, .top = 30, .width = 1200, .height = 330};
-constexpr TwipRect kSize_grid{.left = 600, .top = 400, .width = 9000, .height = 300};
-constexpr TwipRect kText9{.left = 60, .top = 700, .width = 500, .height = 300};
-constexpr TwipRect kHScroll2{.left = 600, .top = 730, .width = 9000, .height = 240};
-constexpr TwipRect kText10{.left = 9600, .top = 700, .width = 800, .height = 300};
-constexpr TwipRect kEcran{.left = 600, .top = 1000, .width = 9000, .height = 6000};
-constexpr TwipRect kEchelle3{.left = 9600, .top = 1000, .width = 1000, .height = 6000};
 constexpr TwipRect kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
 constexpr TwipRect kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
 constexpr TwipRect kChart3D1{.left = 300, .top = 300, .width = 9000, .height = 6000};
@@ -188,9 +181,6 @@ void MainWindow::set_picture_redraws() {
     }
   };
   for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
-  for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
-    picture->set_redraw([this] { ecran_Resize(); });
-  }
   Profile_->set_redraw([this] { Dessine_profile(); });
 }
 
@@ -202,12 +192,16 @@ void MainWindow::build_tabs() {
   SSTab1_ = place(new QTabWidget(central), "SSTab1", kSSTab1);
   const char* captions[] = {"Travel Time", "First break times", "Field Record",
                             "Profile parameters", "Seismic Profile"};
+  record_ = new RecordPage;
   QWidget* pages[5];
   for (int i = 0; i < 5; ++i) {
-    pages[i] = new QWidget;
+    pages[i] = i == kFieldRecordTab ? record_ : new QWidget;
     pages[i]->setObjectName(QString("SSTab1_page%1").arg(i));
     SSTab1_->addTab(pages[i], captions[i]);
   }
+  connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
+  connect(record_, &RecordPage::project_save_requested, this,
+          [this] { write_project(project_model().Project_File); });
   connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);
 
   // Tab 0: the travel-time chart.
@@ -234,21 +228,6 @@ void MainWindow::build_tabs() {
   Buildgrid_->setToolTip("Build Grid (FBP in ms)");
   connect(Buildgrid_, &QTableWidget::cellChanged, this, &MainWindow::Buildgrid_Change);
   Profile_ = picture(pages[1], "Profile", kProfile);
-
-  // Tab 2: the field record.
-  Combo1_ = place(new QComboBox(pages[2]), "Combo1", kCombo1);
-  Combo6_ = place(new QComboBox(pages[2]), "Combo6", kCombo6);
-  Combo6_->setEditable(true);
-  Combo6_->setEditText("0");
-  size_grid_ = place(new QTableWidget(1, 0, pages[2]), "size_grid", kSize_grid);
-  Text9_ = place(new QLineEdit(pages[2]), "Text9", kText9);
-  HScroll2_ = place(new QScrollBar(Qt::Horizontal, pages[2]), "HScroll2", kHScroll2);
-  HScroll2_->setRange(1, 1);
-  Text10_ = place(new QLineEdit(pages[2]), "Text10", kText10);
-  ecran_ = picture(pages[2], "ecran", kEcran);
-  echelle3_ = picture(pages[2], "echelle3", kEchelle3);
-  build_record_controls(pages[2]);
-  build_record_mouse(pages[2]);
 
   // Tab 3: the profile parameters.
   auto* label14 = new QLabel("Plot title", pages[3]);
@@ -443,6 +422,12 @@ void MainWindow::build_toolbar() {
   Toolbar1_->addWidget(placeholder);
 }
 
+QWidget* MainWindow::laid_out(const char* name) const {
+  // The layout sizes some of the pages' controls; it finds them by the
+  // names the pages give them.
+  return SSTab1_->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
 MainLayout MainWindow::current_layout() const {
   const double tx = korvane::twips_per_pixel_x(*this);
   const double ty = korvane::twips_per_pixel_y(*this);
@@ -460,11 +445,11 @@ MainLayout MainWindow::current_layout() const {
   layout.Grille_Shot = twips(Grille_Shot_);
   layout.Buildgrid = twips(Buildgrid_);
   layout.Profile = twips(Profile_);
-  layout.ecran = twips(ecran_);
-  layout.echelle3 = twips(echelle3_);
-  layout.size_grid = twips(size_grid_);
-  layout.HScroll2 = twips(HScroll2_);
-  layout.Text10 = twips(Text10_);
+  layout.ecran = twips(laid_out("ecran"));
+  layout.echelle3 = twips(laid_out("echelle3"));
+  layout.size_grid = twips(laid_out("size_grid"));
+  layout.HScroll2 = twips(laid_out("HScroll2"));
+  layout.Text10 = twips(laid_out("Text10"));
   layout.dromo1 = twips(dromo1_);
   layout.EchelleY1 = twips(EchelleY1_);
   layout.Chart3D1 = twips(Chart3D1_);
@@ -481,16 +466,16 @@ void MainWindow::apply_layout(const MainLayout& layout) {
   set(SSTab1_, layout.SSTab1);
   set(Dromo_, layout.Dromo);
   set(Profile_, layout.Profile);
-  set(size_grid_, layout.size_grid);
+  set(laid_out("size_grid"), layout.size_grid);
   set(VScroll1_, layout.VScroll1);
   set(HScroll1_, layout.HScroll1);
   set(EchelleY_, layout.EchelleY);
-  set(echelle3_, layout.echelle3);
+  set(laid_out("echelle3"), layout.echelle3);
   set(EchelleX_, layout.EchelleX);
   set(Text1_, layout.Text1);
-  set(ecran_, layout.ecran);
-  set(Text10_, layout.Text10);
-  set(HScroll2_, layout.HScroll2);
+  set(laid_out("ecran"), layout.ecran);
+  set(laid_out("Text10"), layout.Text10);
+  set(laid_out("HScroll2"), layout.HScroll2);
   set(Buildgrid_, layout.Buildgrid);
   set(Grille_Shot_, layout.Grille_Shot);
   set(Chart3D1_, layout.Chart3D1);
@@ -530,8 +515,7 @@ void MainWindow::Form_Resize() {
 }
 
 void MainWindow::fill_lists() {
-  Combo1_->addItems({"Variable area", "Wiggle only", "Color"});
-  Combo1_->setCurrentIndex(0);
+  record_->fill_lists();
   Combo5_->addItems({"Normal quality", "High quality", "Highest quality"});
   Combo5_->setCurrentIndex(0);
   display_quality_ = 1;
@@ -540,13 +524,6 @@ void MainWindow::fill_lists() {
   Combo4_->addItems({"Grid using Shot point", "Grid using ABC data", "Grid using GRM data"});
   Combo4_->setCurrentIndex(0);
   Combo4_Click();
-  for (const char* item : {"-200", "-150", "-100", "-50", "-25", "-10", "-9",  "-8", "-7", "-6",
-                           "-5",   "-4",   "-3",   "-2",  "-1",  "0",   "+1",  "+2", "+3", "+4",
-                           "+5",   "+6",   "+7",   "+8",  "+9",  "+10", "+25", "+50"}) {
-    Combo6_->addItem(item);
-  }
-  Combo6_->setCurrentIndex(-1);
-  Combo6_->setEditText("0");
 }
 
 void MainWindow::Combo3_Click() {

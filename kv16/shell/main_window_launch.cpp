@@ -15,6 +15,7 @@
 #include "kv16/project/settings_file.h"
 #include "kv16/shell/delay_report.h"
 #include "kv16/shell/launch.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
@@ -301,13 +302,13 @@ void MainWindow::extrax_Click() {
   const std::string output = run->output.string();
   korvane::message_box("Trace extraction OK ! New SU file has been recorded as " + qs(output),
                        Buttons::kOk, Icon::kNone);
-  show_extracted_record(output);
+  record_->show_extracted_record(output);
 }
 
 void MainWindow::Resize_Click() {
   const ToolRunGuard guard;
   if (guard.busy()) return;
-  std::string record = Label16_->text().toStdString();
+  std::string record = record_->record_name().toStdString();
   if (record.empty()) record = project_model().SU_File;
   auto run = resize_channels_run(record, resize_sample_count(project_model()),
                                  su_context().Trace_Count, tool_options());

@@ -20,6 +20,7 @@
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/rechinfo_window.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
@@ -71,7 +72,7 @@ void MainWindow::New_Project_From_SU() {
   project_model() = previous_model;
   su_context() = previous_record;
   session_ = previous_session;
-  Label16_->set_elided_text(qs(previous_model.SU_File));
+  record_->show_record_name(previous_model.SU_File);
   affiche_remark_grid();
   show_project_values();
   {
@@ -80,9 +81,8 @@ void MainWindow::New_Project_From_SU() {
   }
   redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
-    Text9_->setText(qs(korvane::plain_text(previous_record.First_Trace)));
-    Text10_->setText(qs(korvane::plain_text(previous_record.Last_Trace)));
-    Display_Field_Record();
+    record_->show_traces(qs(korvane::plain_text(previous_record.First_Trace)),
+                         qs(korvane::plain_text(previous_record.Last_Trace)));
   }
 }
 
@@ -91,8 +91,7 @@ bool MainWindow::build_project_from_su() {
   ProjectModel& model = project_model();
   Dromo_->canvas().cls();
   Dromo_->update();
-  ecran_->canvas().cls();
-  ecran_->update();
+  record_->clear_picture();
   model.Project_File.clear();
   model.SU_File.clear();
   Release_Project_Arrays(model);
@@ -103,7 +102,7 @@ bool MainWindow::build_project_from_su() {
     Buildgrid_->setColumnCount(1);
   }
 
-  if (!Load_SU_File()) return false;
+  if (!record_->Load_SU_File()) return false;
   std::string su_file = model.SU_File;
 
   model.Project_File = new_project_path(su_file);
@@ -146,7 +145,7 @@ bool MainWindow::build_project_from_su() {
   // record, the renumbering, the picks and the project's name.
   if (const std::string chosen = rechinfo.su_file().toStdString(); chosen != su_file) {
     const bool derived_name = model.Project_File == new_project_path(su_file);
-    if (!Load_SU_File(chosen)) return false;
+    if (!record_->Load_SU_File(chosen)) return false;
     su_file = model.SU_File;
     if (derived_name) {
       model.Project_File = new_project_path(su_file);
@@ -207,9 +206,7 @@ bool MainWindow::build_project_from_su() {
     Fill_Buildgrid(*Buildgrid_, model);
   }
 
-  Text9_->setText("1");
-  Text10_->setText(qs(korvane::plain_text(channels)));
-  Display_Field_Record();
+  record_->show_traces("1", qs(korvane::plain_text(channels)));
 
   Save_Project_As();
   redraw_travel_time_views();

@@ -17,6 +17,7 @@
 #include "kv16/project/project_file.h"
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/command_line.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/pick_grid.h"
@@ -57,7 +58,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
     ~StartingEnds() { flag = false; }
   } starting_ends{starting_};
   korvane::set_program_title("Korvane V.17 ");
-  breakfind_open_ = false;
+  record_->set_breakfind_open(false);
   su_context().Polarity_Sign = -1;
 
   const QString separator =
@@ -273,9 +274,9 @@ void MainWindow::after_project_opened() {
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
   Dromo_->canvas().cls();
-  HScroll2_->setValue(1);
+  record_->go_to_record(1);
   // Finds the project's record (asking when its file is missing) and shows it.
-  Locate_SU_File();
+  record_->Locate_SU_File();
   session_.mark_saved(model);
 }
 
@@ -301,7 +302,7 @@ bool MainWindow::Choose_Project_File() {
       std::array<std::string, 6> captions = settings().Recent_Files;
       set_recent_captions(captions);
     }
-    HScroll2_->setValue(1);
+    record_->go_to_record(1);
   }
   Dromo_->setCursor(Qt::CrossCursor);
   return opened;
@@ -322,11 +323,11 @@ void MainWindow::NewDromoName_Click() {
   if (!korvane::file_exists(model.SU_File)) {
     if (korvane::message_box("Do you want to locate the SU File", Buttons::kYesNo, Icon::kNone,
                              app_title()) == Answer::kYes) {
-      Locate_SU_File();
+      record_->Locate_SU_File();
     }
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
   }
-  if (korvane::file_exists(model.SU_File)) Display_Field_Record();
+  if (korvane::file_exists(model.SU_File)) record_->Display_Field_Record();
   // The depth-computation window, which this message leads to, comes with
   // the interpretation tools.
   korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,

@@ -3,6 +3,7 @@
 // redraw, Save As and record display lent to it.
 
 #include "kv16/autopick/erase_tt_window.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 
@@ -15,7 +16,7 @@ EraseTTWindow* MainWindow::erase_tt_window() {
     hooks.buildgrid = Buildgrid_;
     hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
     hooks.save_project_as = [this] { return Save_Project_As(); };
-    hooks.display_field_record = [this] { Display_Field_Record(); };
+    hooks.display_field_record = [this] { record_->Display_Field_Record(); };
     hooks.chart_changed = [this] { Dromo_->update(); };
     Erase_TT_ = new EraseTTWindow(std::move(hooks), this);
   }

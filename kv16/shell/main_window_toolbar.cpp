@@ -19,6 +19,8 @@
 #include "kv16/project/settings_file.h"
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/launch.h"
+#include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/toolbar_actions.h"
 #include "platform/canvas_widget.h"
@@ -308,6 +310,19 @@ void MainWindow::shiftFBP_Click() {
   redraw_travel_time_views();
   korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
                        Icon::kInformation);
+}
+
+// ---------------------------------------------------------------------------
+// The record's menu entries.
+
+void MainWindow::FS_Click() {
+  SSTab1_->setCurrentIndex(kFieldRecordTab);
+  record_->record_mouse().Spectrum_Select = true;
+}
+
+void MainWindow::Show_Ruler() {
+  if (RulerF_ == nullptr) RulerF_ = new RulerWindow(this);
+  RulerF_->Open();
 }
 
 }  // namespace kv16
