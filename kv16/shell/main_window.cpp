@@ -20,6 +20,8 @@
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
@@ -30,19 +32,8 @@ namespace kv16 {
 namespace {
 
 // Design geometry in twips, in the coordinates of each control's tab page;
-// the layout then sizes what it owns. The left and top values leave the
-// 2000-twip margin right of the chart for its time scale and the 2900-twip
-// margin below it for the distance scale.
+// the layout then sizes what it owns. The pages place their own controls.
 constexpr TwipRect kSSTab1{.left = 120, .top = 60, .width = 14860, .height = 10020};
-constexpr TwipRect kGrille_Shot{.left = 600, .top = 60, .width = 9000, .height = 500};
-constexpr TwipRect kText1{.left = 11000, .top = 60, .width = 2600, .height = 330};
-constexpr TwipRect kCheck11{.left = 9800, .top = 90, .width = 2000, .height = 300};
-constexpr TwipRect kHScroll1{.left = 600, .top = 620, .width = 9000, .height = 240};
-constexpr TwipRect kDromo{.left = 600, .top = 900, .width = 9000, .height = 6000};
-constexpr TwipRect kVScroll1{.left = 300, .top = 900, .width = 255, .height = 6000};
-constexpr TwipRect kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 6000};
-constexpr TwipRect kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
-constexpr TwipRect kBuildgrid{.left = 300, .top = 300, .width = 9000, .height = 5000};
 constexpr TwipRect kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
 constexpr TwipRect kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
 constexpr TwipRect kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
@@ -180,7 +171,7 @@ void MainWindow::set_picture_redraws() {
       redraw_travel_time_views();
     }
   };
-  for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
+  connect(travel_, &TravelTimePage::redraw_needed, this, chart);
   Profile_->set_redraw([this] { Dessine_profile(); });
 }
 
@@ -192,41 +183,22 @@ void MainWindow::build_tabs() {
   SSTab1_ = place(new QTabWidget(central), "SSTab1", kSSTab1);
   const char* captions[] = {"Travel Time", "First break times", "Field Record",
                             "Profile parameters", "Seismic Profile"};
+  travel_ = new TravelTimePage;
+  pick_grid_ = new PickGridPage;
   record_ = new RecordPage;
-  QWidget* pages[5];
+  QWidget* pages[5] = {travel_, pick_grid_, record_, new QWidget, new QWidget};
   for (int i = 0; i < 5; ++i) {
-    pages[i] = i == kFieldRecordTab ? record_ : new QWidget;
     pages[i]->setObjectName(QString("SSTab1_page%1").arg(i));
     SSTab1_->addTab(pages[i], captions[i]);
   }
+  connect(travel_, &TravelTimePage::automatic_picking_requested, this,
+          &MainWindow::toggle_automatic_picking);
   connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
   connect(record_, &RecordPage::project_save_requested, this,
           [this] { write_project(project_model().Project_File); });
   connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);
 
-  // Tab 0: the travel-time chart.
-  Grille_Shot_ = place(new QTableWidget(1, 0, pages[0]), "Grille_Shot", kGrille_Shot);
-  korvane::grid_set_fixed(*Grille_Shot_, 0, 0);
-  Check11_ = place(new QCheckBox("Display all shot", pages[0]), "Check11", kCheck11);
-  Check11_->setChecked(true);
-  Check11_->setEnabled(false);
-  Text1_ = place(new QLineEdit(pages[0]), "Text1", kText1);
-  Text1_->setReadOnly(true);
-  HScroll1_ = place(new QScrollBar(Qt::Horizontal, pages[0]), "HScroll1", kHScroll1);
-  HScroll1_->setEnabled(false);
-  VScroll1_ = place(new QScrollBar(Qt::Vertical, pages[0]), "VScroll1", kVScroll1);
-  VScroll1_->setEnabled(false);
-  Dromo_ = picture(pages[0], "Dromo", kDromo);
-  Dromo_->setCursor(Qt::CrossCursor);
-  Dromo_->setToolTip({});
-  EchelleY_ = picture(pages[0], "EchelleY", kEchelleY);
-  EchelleX_ = picture(pages[0], "EchelleX", kEchelleX);
-  build_breakfind_button(pages[0]);
-
-  // Tab 1: the pick grid and the line geometry.
-  Buildgrid_ = place(new QTableWidget(pages[1]), "Buildgrid", kBuildgrid);
-  Buildgrid_->setToolTip("Build Grid (FBP in ms)");
-  connect(Buildgrid_, &QTableWidget::cellChanged, this, &MainWindow::Buildgrid_Change);
+  // Tab 1: the profile beside the pick grid.
   Profile_ = picture(pages[1], "Profile", kProfile);
 
   // Tab 3: the profile parameters.
@@ -436,14 +408,14 @@ MainLayout MainWindow::current_layout() const {
   layout.window_width = static_cast<int>(std::lround(width() * tx));
   layout.window_height = static_cast<int>(std::lround(height() * ty));
   layout.SSTab1 = twips(SSTab1_);
-  layout.Dromo = twips(Dromo_);
-  layout.EchelleY = twips(EchelleY_);
-  layout.EchelleX = twips(EchelleX_);
-  layout.VScroll1 = twips(VScroll1_);
-  layout.HScroll1 = twips(HScroll1_);
-  layout.Text1 = twips(Text1_);
-  layout.Grille_Shot = twips(Grille_Shot_);
-  layout.Buildgrid = twips(Buildgrid_);
+  layout.Dromo = twips(laid_out("Dromo"));
+  layout.EchelleY = twips(laid_out("EchelleY"));
+  layout.EchelleX = twips(laid_out("EchelleX"));
+  layout.VScroll1 = twips(laid_out("VScroll1"));
+  layout.HScroll1 = twips(laid_out("HScroll1"));
+  layout.Text1 = twips(laid_out("Text1"));
+  layout.Grille_Shot = twips(laid_out("Grille_Shot"));
+  layout.Buildgrid = twips(laid_out("Buildgrid"));
   layout.Profile = twips(Profile_);
   layout.ecran = twips(laid_out("ecran"));
   layout.echelle3 = twips(laid_out("echelle3"));
@@ -464,20 +436,20 @@ void MainWindow::apply_layout(const MainLayout& layout) {
     if (widget->geometry() != pixels) widget->setGeometry(pixels);
   };
   set(SSTab1_, layout.SSTab1);
-  set(Dromo_, layout.Dromo);
+  set(laid_out("Dromo"), layout.Dromo);
   set(Profile_, layout.Profile);
   set(laid_out("size_grid"), layout.size_grid);
-  set(VScroll1_, layout.VScroll1);
-  set(HScroll1_, layout.HScroll1);
-  set(EchelleY_, layout.EchelleY);
+  set(laid_out("VScroll1"), layout.VScroll1);
+  set(laid_out("HScroll1"), layout.HScroll1);
+  set(laid_out("EchelleY"), layout.EchelleY);
   set(laid_out("echelle3"), layout.echelle3);
-  set(EchelleX_, layout.EchelleX);
-  set(Text1_, layout.Text1);
+  set(laid_out("EchelleX"), layout.EchelleX);
+  set(laid_out("Text1"), layout.Text1);
   set(laid_out("ecran"), layout.ecran);
   set(laid_out("Text10"), layout.Text10);
   set(laid_out("HScroll2"), layout.HScroll2);
-  set(Buildgrid_, layout.Buildgrid);
-  set(Grille_Shot_, layout.Grille_Shot);
+  set(laid_out("Buildgrid"), layout.Buildgrid);
+  set(laid_out("Grille_Shot"), layout.Grille_Shot);
   set(Chart3D1_, layout.Chart3D1);
   set(dromo1_, layout.dromo1);
   set(EchelleY1_, layout.EchelleY1);
@@ -490,7 +462,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::Form_Resize() {
   if (SSTab1_ == nullptr || isMinimized()) return;
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   const MainLayout layout = layout_main_window(
       current_layout(), {korvane::twips_per_pixel_x(*this), korvane::twips_per_pixel_y(*this)});
   const double tx = korvane::twips_per_pixel_x(*this);
@@ -511,7 +483,7 @@ void MainWindow::Form_Resize() {
     case LayoutRedraw::kNothing:
       break;
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::fill_lists() {

@@ -43,7 +43,9 @@ class ElidedLabel;
 namespace kv16 {
 class Breakfind;
 class EraseTTWindow;
+class PickGridPage;
 class RecordPage;
+class TravelTimePage;
 class RulerWindow;
 enum class PrintLanguage;
 }
@@ -77,6 +79,8 @@ class MainWindow : public QMainWindow {
   bool end_requested() const { return end_requested_; }
   const ProjectSession& session() const { return session_; }
   // The tab pages.
+  TravelTimePage& travel_time_page() { return *travel_; }
+  PickGridPage& pick_grid_page() { return *pick_grid_; }
   RecordPage& record_page() { return *record_; }
   const std::string& date_text() const { return date_text_; }
   double explosion_depth() const { return explosion_depth_; }
@@ -116,7 +120,6 @@ class MainWindow : public QMainWindow {
   void Start_Fieldconv();
   // "SEG2 to SU conversion": writes the settings, then starts fieldconv.
   void SEG22SU_Click();
-  void Buildgrid_Change(int row, int column);
   void Combo3_Click();
   void Combo4_Click();
   void Combo5_Click();
@@ -129,9 +132,9 @@ class MainWindow : public QMainWindow {
   void Show_Ruler();
 
   // --- Automatic picking (main_window_breakfind.cpp) ---------------------
-  // "Start Automatic picking": opens the window Breakfind, or unloads it
-  // when it is visible.
-  void Command5_Click();
+  // "Start Automatic picking" on the travel-time page: opens the window
+  // Breakfind, or unloads it when it is visible.
+  void toggle_automatic_picking();
   // The automatic-picking window, built on first use.
   Breakfind* breakfind_window();
 
@@ -210,9 +213,6 @@ class MainWindow : public QMainWindow {
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
   void apply_layout(const MainLayout& layout);
-  // Widens the pick grid, within its tab page, to show its columns up to
-  // the elevation column whole.
-  void fit_buildgrid_width();
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
@@ -245,7 +245,6 @@ class MainWindow : public QMainWindow {
   // A page's control that the layout places, by its name.
   QWidget* laid_out(const char* name) const;
   // Automatic picking (main_window_breakfind.cpp).
-  void build_breakfind_button(QWidget* page);
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);
@@ -264,16 +263,9 @@ class MainWindow : public QMainWindow {
   std::map<QString, QAction*> actions_;
 
   QTabWidget* SSTab1_ = nullptr;
+  TravelTimePage* travel_ = nullptr;
+  PickGridPage* pick_grid_ = nullptr;
   RecordPage* record_ = nullptr;
-  korvane::CanvasWidget* Dromo_ = nullptr;
-  korvane::CanvasWidget* EchelleY_ = nullptr;
-  korvane::CanvasWidget* EchelleX_ = nullptr;
-  QScrollBar* VScroll1_ = nullptr;
-  QScrollBar* HScroll1_ = nullptr;
-  QLineEdit* Text1_ = nullptr;
-  QTableWidget* Grille_Shot_ = nullptr;
-  QCheckBox* Check11_ = nullptr;
-  QTableWidget* Buildgrid_ = nullptr;
   korvane::CanvasWidget* Profile_ = nullptr;
   QComboBox* Combo3_ = nullptr;
   QComboBox* Combo4_ = nullptr;
@@ -298,7 +290,6 @@ class MainWindow : public QMainWindow {
   EraseTTWindow* Erase_TT_ = nullptr;
 
   // Automatic picking.
-  QPushButton* Command5_ = nullptr;
   Breakfind* Breakfind_ = nullptr;
 };
 

@@ -16,6 +16,8 @@
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -38,16 +40,6 @@ constexpr int kFieldRecordTab = 2;
 
 }  // namespace
 
-void MainWindow::build_breakfind_button(QWidget* page) {
-  // A picture button in the top left corner, left of the shot strip; "A" is
-  // the letter that the window's help text calls it by.
-  Command5_ = new QPushButton("A", page);
-  Command5_->setObjectName("Command5");
-  Command5_->setToolTip("Start Automatic picking");
-  Command5_->setGeometry(4, 4, 30, 30);
-  connect(Command5_, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-}
-
 Breakfind* MainWindow::breakfind_window() {
   if (Breakfind_ != nullptr) return Breakfind_;
   BreakfindHooks hooks;
@@ -57,10 +49,7 @@ Breakfind* MainWindow::breakfind_window() {
   hooks.record_label = [this] { return record_->record_label(); };
   hooks.reference_press = [this] { return record_->record_mouse().Drag_X1; };
   hooks.picks_changed = [this] {
-    {
-      const QSignalBlocker quiet(Buildgrid_);
-      Fill_Buildgrid(*Buildgrid_, project_model());
-    }
+    pick_grid_->fill(project_model());
     redraw_travel_time_views();
     record_->Display_Field_Record();
   };
@@ -77,7 +66,7 @@ Breakfind* MainWindow::breakfind_window() {
   return Breakfind_;
 }
 
-void MainWindow::Command5_Click() {
+void MainWindow::toggle_automatic_picking() {
   Breakfind* window = breakfind_window();
   if (window->isVisible()) {
     record_->set_breakfind_open(false);

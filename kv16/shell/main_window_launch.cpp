@@ -17,6 +17,8 @@
 #include "kv16/shell/launch.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
 #include "platform/canvas_widget.h"
@@ -202,7 +204,7 @@ void MainWindow::build_launch_menus() {
 }
 
 void MainWindow::Start_Superprint() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kSuperprint);
 }
 
@@ -212,14 +214,14 @@ void MainWindow::psetup_Click() {
 }
 
 void MainWindow::Print_rec_Click() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kTraceout);
 }
 
 void MainWindow::Edit_Mnu_Click() {
   korvane::message_box("Be careful, make a backup copy first...", Buttons::kOk, Icon::kExclamation,
                        app_title());
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   // The copy the message asks for is made here, so that a slip in the editor
   // can always be undone from the ".bak" file.
   const std::string& project = project_model().Project_File;
@@ -228,7 +230,7 @@ void MainWindow::Edit_Mnu_Click() {
   } else {
     launch(LaunchEntry::kEditDataFile);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::filtr_Click() {
@@ -247,12 +249,12 @@ void MainWindow::tablejoin_Click() {
                            Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
     return;
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kTablejoin);
 }
 
 void MainWindow::dp_Click() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kDisplayProfile);
 }
 
@@ -340,7 +342,7 @@ void MainWindow::NEditABC_Click() {
   } else if (!korvane::open_document(qs(written->string()))) {
     korvane::message_box("Unable to launch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 namespace {

@@ -22,6 +22,8 @@
 #include "kv16/project/rechinfo_window.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
@@ -75,10 +77,7 @@ void MainWindow::New_Project_From_SU() {
   record_->show_record_name(previous_model.SU_File);
   affiche_remark_grid();
   show_project_values();
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Fill_Buildgrid(*Buildgrid_, previous_model);
-  }
+  pick_grid_->fill(previous_model);
   redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
     record_->show_traces(qs(korvane::plain_text(previous_record.First_Trace)),
@@ -89,18 +88,13 @@ void MainWindow::New_Project_From_SU() {
 bool MainWindow::build_project_from_su() {
   // The previous project leaves memory here.
   ProjectModel& model = project_model();
-  Dromo_->canvas().cls();
-  Dromo_->update();
+  travel_->clear_chart();
   record_->clear_picture();
   model.Project_File.clear();
   model.SU_File.clear();
   Release_Project_Arrays(model);
   setCursor(Qt::ArrowCursor);
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Buildgrid_->setRowCount(1);
-    Buildgrid_->setColumnCount(1);
-  }
+  pick_grid_->clear_grid();
 
   if (!record_->Load_SU_File()) return false;
   std::string su_file = model.SU_File;
@@ -201,16 +195,13 @@ bool MainWindow::build_project_from_su() {
   model.SU_File = su_file;
   Text23_->setText(qs(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Fill_Buildgrid(*Buildgrid_, model);
-  }
+  pick_grid_->fill(model);
 
   record_->show_traces("1", qs(korvane::plain_text(channels)));
 
   Save_Project_As();
   redraw_travel_time_views();
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 
   long picks_sum = 0;
   for (int16_t word : fbp_words) picks_sum += word > 0 ? word : 0;

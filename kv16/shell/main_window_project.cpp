@@ -19,6 +19,8 @@
 #include "kv16/shell/command_line.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/travel_time_chart.h"
@@ -98,8 +100,8 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (values.Paper_Distance_Scale == 0) values.Paper_Distance_Scale = 1;
   set_recent_captions(recent_captions(model.Project_File, values.Recent_Files));
   set_check_marks();
-  Dromo_->canvas().set_font_name(values.Font_Name);
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_font(values.Font_Name);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 
   const QDate today = options.today
                           ? QDate((*options.today)[0], (*options.today)[1], (*options.today)[2])
@@ -194,7 +196,7 @@ bool MainWindow::may_discard_changes() {
 }
 
 bool MainWindow::open_and_display_project(const std::string& path) {
-  Dromo_->setToolTip({});
+  travel_->clear_chart_tip();
   if (path.empty()) return false;
   const QString shown = qs(path);
   if (auto checked = check_project_path(path); !checked) {
@@ -273,7 +275,7 @@ void MainWindow::after_project_opened() {
   display.Time_Factor = scale.time_factor;
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
-  Dromo_->canvas().cls();
+  travel_->clear_chart();
   record_->go_to_record(1);
   // Finds the project's record (asking when its file is missing) and shows it.
   record_->Locate_SU_File();
@@ -283,7 +285,7 @@ void MainWindow::after_project_opened() {
 bool MainWindow::Choose_Project_File() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   display.Mouse_Down_X = 0;
   display.Mouse_Down_Y = 0;
   Text14_->setText(qs(std::filesystem::path(model.Project_File).filename().string()));
@@ -304,7 +306,7 @@ bool MainWindow::Choose_Project_File() {
     }
     record_->go_to_record(1);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   return opened;
 }
 
@@ -461,45 +463,13 @@ void MainWindow::backup_Click() {
 void MainWindow::redraw_travel_time_views() {
   ProjectModel& model = project_model();
   if (model.Nb_Shots == 0 && session_.loaded) open_and_display_project(model.Project_File);
-  Text1_->clear();
-  Dromo_->setCursor(Qt::WaitCursor);
-  TravelTimeViews views;
-  views.echelle_x = &EchelleX_->canvas();
-  views.echelle_y = &EchelleY_->canvas();
-  views.buildgrid = Buildgrid_;
-  {
-    QSignalBlocker quiet(Buildgrid_);
-    kv16::Draw_Travel_Times(Dromo_->canvas(), views, model, display_state(), settings());
-  }
-  fit_buildgrid_width();
-  Dromo_->update();
-  EchelleX_->update();
-  EchelleY_->update();
-  Dromo_->setCursor(Qt::CrossCursor);
-}
-
-void MainWindow::fit_buildgrid_width() {
-  // Column 0 is widened to its headings: the grid then widens as far as
-  // its tab page allows, so that the elevation column is not cut.
-  const int last = project_model().Nb_Shots + 2;
-  if (last >= Buildgrid_->columnCount()) return;
-  int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
+  travel_->draw_travel_times(pick_grid_->grid());
   // The tab control's width: a hidden page keeps the size it had when shown.
-  const int room = SSTab1_->width() - Buildgrid_->x() - 20;
-  const int width = std::min(needed, room);
-  if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
-}
-
-void MainWindow::Buildgrid_Change(int, int) {
-  // What the user types into the grid is part of the project from then on:
-  // a Save writes it and leaving the project asks about it.
-  Read_Buildgrid(*Buildgrid_, project_model());
+  pick_grid_->fit_width(SSTab1_->width());
 }
 
 void MainWindow::Clear_All_Plots() {
-  Dromo_->canvas().cls();
-  Dromo_->update();
+  travel_->clear_chart();
   dromo1_->canvas().cls();
   dromo1_->update();
   Chart3D1_->hide();
