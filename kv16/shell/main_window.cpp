@@ -20,6 +20,9 @@
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
@@ -34,10 +37,6 @@ namespace {
 // Design geometry in twips, in the coordinates of each control's tab page;
 // the layout then sizes what it owns. The pages place their own controls.
 constexpr TwipRect kSSTab1{.left = 120, .top = 60, .width = 14860, .height = 10020};
-constexpr TwipRect kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
-constexpr TwipRect kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
-constexpr TwipRect kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
-constexpr TwipRect kChart3D1{.left = 300, .top = 300, .width = 9000, .height = 6000};
 
 struct MenuEntry {
   const char* name;
@@ -145,11 +144,6 @@ Widget* place(Widget* widget, const char* name, const TwipRect& design) {
   return widget;
 }
 
-korvane::CanvasWidget* picture(QWidget* page, const char* name, const TwipRect& design) {
-  auto* widget = new korvane::CanvasWidget(page, to_pixels(design, 15, 15).size());
-  return place(widget, name, design);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -172,7 +166,6 @@ void MainWindow::set_picture_redraws() {
     }
   };
   connect(travel_, &TravelTimePage::redraw_needed, this, chart);
-  Profile_->set_redraw([this] { Dessine_profile(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -186,7 +179,9 @@ void MainWindow::build_tabs() {
   travel_ = new TravelTimePage;
   pick_grid_ = new PickGridPage;
   record_ = new RecordPage;
-  QWidget* pages[5] = {travel_, pick_grid_, record_, new QWidget, new QWidget};
+  parameters_ = new ProfileParametersPage;
+  section_ = new SeismicProfilePage;
+  QWidget* pages[5] = {travel_, pick_grid_, record_, parameters_, section_};
   for (int i = 0; i < 5; ++i) {
     pages[i]->setObjectName(QString("SSTab1_page%1").arg(i));
     SSTab1_->addTab(pages[i], captions[i]);
@@ -198,74 +193,8 @@ void MainWindow::build_tabs() {
           [this] { write_project(project_model().Project_File); });
   connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);
 
-  // Tab 1: the profile beside the pick grid.
-  Profile_ = picture(pages[1], "Profile", kProfile);
-
-  // Tab 3: the profile parameters.
-  auto* label14 = new QLabel("Plot title", pages[3]);
-  label14->setGeometry(20, 20, 120, 22);
-  Text14_ = new QLineEdit(pages[3]);
-  Text14_->setObjectName("Text14");
-  Text14_->setGeometry(150, 20, 500, 22);
-  auto* label23 = new QLabel("Explosion depth", pages[3]);
-  label23->setGeometry(20, 50, 120, 22);
-  Text23_ = new QLineEdit("0", pages[3]);
-  Text23_->setObjectName("Text23");
-  Text23_->setGeometry(150, 50, 100, 22);
-  connect(Text23_, &QLineEdit::textChanged, this, &MainWindow::Text23_Change);
-  auto* label25 = new QLabel("Total time", pages[3]);
-  label25->setGeometry(20, 80, 120, 22);
-  Text25_ = new QLineEdit(pages[3]);
-  Text25_->setObjectName("Text25");
-  Text25_->setGeometry(150, 80, 120, 22);
-  // The end shot and the line length are shown as the project holds them.
-  auto* label16 = new QLabel("End shot 1", pages[3]);
-  label16->setGeometry(280, 50, 90, 22);
-  Text16_ = new QLineEdit(pages[3]);
-  Text16_->setObjectName("Text16");
-  Text16_->setReadOnly(true);
-  Text16_->setGeometry(380, 50, 100, 22);
-  auto* label8 = new QLabel("Line length (From end shot 1 to last end shot)", pages[3]);
-  label8->setGeometry(280, 80, 330, 22);
-  Text6_ = new QLineEdit(pages[3]);
-  Text6_->setObjectName("Text6");
-  Text6_->setReadOnly(true);
-  Text6_->setToolTip("Spread length (between end shots, not offsets)");
-  Text6_->setGeometry(620, 80, 100, 22);
-  Combo4_ = new QComboBox(pages[3]);
-  Combo4_->setObjectName("Combo4");
-  Combo4_->setGeometry(20, 120, 230, 24);
-  Frame2_ = new QFrame(pages[3]);
-  Frame2_->setObjectName("Frame2");
-  Frame2_->setFrameShape(QFrame::Box);
-  Frame2_->setGeometry(20, 150, 230, 60);
-  auto* frame2_label = new QLabel("Type of interpolation between shots", Frame2_);
-  frame2_label->setGeometry(6, 6, 220, 20);
-  Combo5_ = new QComboBox(pages[3]);
-  Combo5_->setObjectName("Combo5");
-  Combo5_->setGeometry(20, 216, 230, 24);
-  Check12_ = new QCheckBox("Smoothing", pages[3]);
-  Check12_->setObjectName("Check12");
-  Check12_->setGeometry(20, 150, 230, 24);
-  Combo3_ = new QComboBox(pages[3]);
-  Combo3_->setObjectName("Combo3");
-  Combo3_->setGeometry(280, 120, 200, 24);
-  Text35_ = new QLineEdit(pages[3]);
-  Text35_->setObjectName("Text35");
-  Text35_->setGeometry(490, 120, 400, 24);
-  remark_grid_ = new QTableWidget(pages[3]);
-  remark_grid_->setObjectName("remark_grid");
-  remark_grid_->setGeometry(20, 260, 520, 240);
-  connect(remark_grid_, &QTableWidget::cellChanged, this, &MainWindow::remark_grid_Change);
-  connect(Combo3_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo3_Click);
-  connect(Combo4_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo4_Click);
-  connect(Combo5_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo5_Click);
-
-  // Tab 4: the depth section.
-  dromo1_ = picture(pages[4], "dromo1", kDromo1);
-  EchelleY1_ = picture(pages[4], "EchelleY1", kEchelleY1);
-  Chart3D1_ = place(new QFrame(pages[4]), "Chart3D1", kChart3D1);
-  Chart3D1_->hide();
+  // The line's profile beside the pick grid.
+  profile_ = new ProfilePanel(pick_grid_);
 }
 
 QAction* MainWindow::action(const char* name) const {
@@ -416,15 +345,15 @@ MainLayout MainWindow::current_layout() const {
   layout.Text1 = twips(laid_out("Text1"));
   layout.Grille_Shot = twips(laid_out("Grille_Shot"));
   layout.Buildgrid = twips(laid_out("Buildgrid"));
-  layout.Profile = twips(Profile_);
+  layout.Profile = twips(laid_out("Profile"));
   layout.ecran = twips(laid_out("ecran"));
   layout.echelle3 = twips(laid_out("echelle3"));
   layout.size_grid = twips(laid_out("size_grid"));
   layout.HScroll2 = twips(laid_out("HScroll2"));
   layout.Text10 = twips(laid_out("Text10"));
-  layout.dromo1 = twips(dromo1_);
-  layout.EchelleY1 = twips(EchelleY1_);
-  layout.Chart3D1 = twips(Chart3D1_);
+  layout.dromo1 = twips(laid_out("dromo1"));
+  layout.EchelleY1 = twips(laid_out("EchelleY1"));
+  layout.Chart3D1 = twips(laid_out("Chart3D1"));
   return layout;
 }
 
@@ -437,7 +366,7 @@ void MainWindow::apply_layout(const MainLayout& layout) {
   };
   set(SSTab1_, layout.SSTab1);
   set(laid_out("Dromo"), layout.Dromo);
-  set(Profile_, layout.Profile);
+  set(laid_out("Profile"), layout.Profile);
   set(laid_out("size_grid"), layout.size_grid);
   set(laid_out("VScroll1"), layout.VScroll1);
   set(laid_out("HScroll1"), layout.HScroll1);
@@ -450,9 +379,9 @@ void MainWindow::apply_layout(const MainLayout& layout) {
   set(laid_out("HScroll2"), layout.HScroll2);
   set(laid_out("Buildgrid"), layout.Buildgrid);
   set(laid_out("Grille_Shot"), layout.Grille_Shot);
-  set(Chart3D1_, layout.Chart3D1);
-  set(dromo1_, layout.dromo1);
-  set(EchelleY1_, layout.EchelleY1);
+  set(laid_out("Chart3D1"), layout.Chart3D1);
+  set(laid_out("dromo1"), layout.dromo1);
+  set(laid_out("EchelleY1"), layout.EchelleY1);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -474,7 +403,7 @@ void MainWindow::Form_Resize() {
     resize(std::max(want_width, width()), std::max(want_height, height()));
   }
   apply_layout(layout);
-  Dessine_profile();
+  profile_->Dessine_profile();
   switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
     case LayoutRedraw::kTravelTimes:
       redraw_travel_time_views();
@@ -488,77 +417,21 @@ void MainWindow::Form_Resize() {
 
 void MainWindow::fill_lists() {
   record_->fill_lists();
-  Combo5_->addItems({"Normal quality", "High quality", "Highest quality"});
-  Combo5_->setCurrentIndex(0);
-  display_quality_ = 1;
-  Combo3_->addItems({"Save as WMF", "Print", "Save as JPG", "Copy into clipboard"});
-  Combo3_->setCurrentIndex(2);
-  Combo4_->addItems({"Grid using Shot point", "Grid using ABC data", "Grid using GRM data"});
-  Combo4_->setCurrentIndex(0);
-  Combo4_Click();
+  parameters_->fill_lists();
 }
 
-void MainWindow::Combo3_Click() {
-  const std::string project = project_model().Project_File;
-  if (project.empty()) return;
-  if (Combo3_->currentIndex() == 0) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".wmf").string()));
-  } else if (Combo3_->currentIndex() == 2) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
-  }
+double MainWindow::explosion_depth() const {
+  return parameters_->explosion_depth();
 }
 
-void MainWindow::Combo4_Click() {
-  const bool shot_points = Combo4_->currentIndex() == 0;
-  Frame2_->setVisible(shot_points);
-  Combo5_->setVisible(shot_points);
-  Check12_->setVisible(!shot_points);
-}
-
-void MainWindow::Combo5_Click() {
-  constexpr int kQualities[] = {1, 2, 4};
-  const int index = Combo5_->currentIndex();
-  if (index >= 0 && index < 3) display_quality_ = kQualities[index];
-}
-
-void MainWindow::Text23_Change() {
-  explosion_depth_ = korvane::leading_number(Text23_->text().toStdString());
+int MainWindow::display_quality() const {
+  return parameters_->display_quality();
 }
 
 void MainWindow::SSTab1_Click(int tab) {
   breakfind_tab_changed(tab);
   // The second travel-time window, which the tabs hide and show, comes with
   // the travel-time tools.
-}
-
-void MainWindow::affiche_remark_grid() {
-  const QSignalBlocker quiet(remark_grid_);
-  korvane::grid_set_size(*remark_grid_, 10, 4);
-  korvane::grid_set_fixed(*remark_grid_, 1, 0);
-  const int widths[] = {1300, 1300, 1300, 3400};
-  const char* headers[] = {"X loc", "Y loc", "Vertical shift", "Text to write on the profile"};
-  for (int c = 0; c < 4; ++c) {
-    korvane::grid_set_column_width(*remark_grid_, c, widths[c]);
-    korvane::grid_set_text(*remark_grid_, 0, c, headers[c]);
-  }
-  const ProjectModel& model = project_model();
-  for (int r = 0; r < kRemarkRows; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      korvane::grid_set_text(
-          *remark_grid_, kRemarkFirstGridRow + r, c,
-          QString::fromStdString(
-              model.Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
-    }
-  }
-}
-
-void MainWindow::remark_grid_Change(int row, int column) {
-  // What the user types is part of the project from then on: a save writes
-  // it, and leaving the project asks about it.
-  const int r = row - kRemarkFirstGridRow;
-  if (r < 0 || r >= kRemarkRows || column < 0 || column > 3) return;
-  project_model().Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(column)] =
-      korvane::grid_text(*remark_grid_, row, column).toStdString();
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

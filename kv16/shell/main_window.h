@@ -44,7 +44,10 @@ namespace kv16 {
 class Breakfind;
 class EraseTTWindow;
 class PickGridPage;
+class ProfilePanel;
+class ProfileParametersPage;
 class RecordPage;
+class SeismicProfilePage;
 class TravelTimePage;
 class RulerWindow;
 enum class PrintLanguage;
@@ -82,9 +85,11 @@ class MainWindow : public QMainWindow {
   TravelTimePage& travel_time_page() { return *travel_; }
   PickGridPage& pick_grid_page() { return *pick_grid_; }
   RecordPage& record_page() { return *record_; }
+  ProfileParametersPage& profile_parameters_page() { return *parameters_; }
+  SeismicProfilePage& seismic_profile_page() { return *section_; }
   const std::string& date_text() const { return date_text_; }
-  double explosion_depth() const { return explosion_depth_; }
-  int display_quality() const { return display_quality_; }
+  double explosion_depth() const;
+  int display_quality() const;
 
   // The layout's view of the controls, in twips.
   MainLayout current_layout() const;
@@ -101,9 +106,9 @@ class MainWindow : public QMainWindow {
   // grid, which it then widens to show its columns; reopens the project first
   // when a loaded project has no shots.
   void redraw_travel_time_views();
+  // Clears the chart and the section and shows the travel-time tab.
   void Clear_All_Plots();
   void Back_To_Dromo();
-  void Dessine_profile();
 
   void NewDromoName_Click();
   void SaveName_Click();
@@ -120,10 +125,6 @@ class MainWindow : public QMainWindow {
   void Start_Fieldconv();
   // "SEG2 to SU conversion": writes the settings, then starts fieldconv.
   void SEG22SU_Click();
-  void Combo3_Click();
-  void Combo4_Click();
-  void Combo5_Click();
-  void Text23_Change();
   void SSTab1_Click(int tab);
 
   // Menu "Frequency spectrum": shows the record and arms the spectrum rectangle.
@@ -216,10 +217,6 @@ class MainWindow : public QMainWindow {
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
-  // Fills remark_grid from the project's labels (section 8 of its file).
-  void affiche_remark_grid();
-  // A cell of remark_grid edited: its text goes into the project's labels.
-  void remark_grid_Change(int row, int column);
   void show_splash();
   // Asks before unsaved changes are dropped; false when the user cancels.
   bool may_discard_changes();
@@ -231,9 +228,6 @@ class MainWindow : public QMainWindow {
   // stopped, the caller then puts the previous project back.
   bool build_project_from_su();
   void after_project_opened();
-  // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
-  // the project.
-  void show_project_values();
   // Check_File_Name: offers to remove the first blank of the path (the file
   // is renamed only on Yes) and makes a read-only file writable; gives the
   // path to read.
@@ -258,30 +252,15 @@ class MainWindow : public QMainWindow {
   bool unloaded_ = false;
   bool filling_grid_ = false;
   std::string date_text_;
-  double explosion_depth_ = 0;
-  int display_quality_ = 1;
   std::map<QString, QAction*> actions_;
 
   QTabWidget* SSTab1_ = nullptr;
   TravelTimePage* travel_ = nullptr;
   PickGridPage* pick_grid_ = nullptr;
   RecordPage* record_ = nullptr;
-  korvane::CanvasWidget* Profile_ = nullptr;
-  QComboBox* Combo3_ = nullptr;
-  QComboBox* Combo4_ = nullptr;
-  QComboBox* Combo5_ = nullptr;
-  QFrame* Frame2_ = nullptr;
-  QCheckBox* Check12_ = nullptr;
-  QLineEdit* Text14_ = nullptr;
-  QLineEdit* Text23_ = nullptr;
-  QLineEdit* Text25_ = nullptr;
-  QLineEdit* Text16_ = nullptr;  // End_Shot_1
-  QLineEdit* Text6_ = nullptr;   // Line_Length
-  QLineEdit* Text35_ = nullptr;
-  QTableWidget* remark_grid_ = nullptr;
-  korvane::CanvasWidget* dromo1_ = nullptr;
-  korvane::CanvasWidget* EchelleY1_ = nullptr;
-  QWidget* Chart3D1_ = nullptr;
+  ProfileParametersPage* parameters_ = nullptr;
+  SeismicProfilePage* section_ = nullptr;
+  ProfilePanel* profile_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
 
   RulerWindow* RulerF_ = nullptr;

@@ -21,6 +21,9 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/rechinfo_window.h"
 #include "kv16/record/record_page.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -75,8 +78,8 @@ void MainWindow::New_Project_From_SU() {
   su_context() = previous_record;
   session_ = previous_session;
   record_->show_record_name(previous_model.SU_File);
-  affiche_remark_grid();
-  show_project_values();
+  parameters_->affiche_remark_grid();
+  parameters_->show_project_values();
   pick_grid_->fill(previous_model);
   redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
@@ -190,10 +193,10 @@ bool MainWindow::build_project_from_su() {
     return false;
   }
   session_.mark_created();
-  affiche_remark_grid();
-  show_project_values();
+  parameters_->affiche_remark_grid();
+  parameters_->show_project_values();
   model.SU_File = su_file;
-  Text23_->setText(qs(korvane::plain_text(geometry.shot_depth)));
+  parameters_->set_explosion_depth_text(qs(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);
   pick_grid_->fill(model);
 

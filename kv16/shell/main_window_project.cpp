@@ -18,6 +18,9 @@
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/command_line.h"
 #include "kv16/record/record_page.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -86,7 +89,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   display.Mode_Affichage = "DROMO";
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
-  Text23_->setText({});
+  parameters_->set_explosion_depth_text({});
   SSTab1_->setCurrentIndex(0);
 
   if (auto read = Read_Settings(); !read) {
@@ -107,8 +110,8 @@ void MainWindow::Form_Load(const StartOptions& options) {
                           ? QDate((*options.today)[0], (*options.today)[1], (*options.today)[2])
                           : QDate::currentDate();
   date_text_ = Make_Date_Text(today.year(), today.month(), today.day());
-  affiche_remark_grid();
-  Text25_->setText({});
+  parameters_->affiche_remark_grid();
+  parameters_->clear_total_time();
 
   const auto project = command_line_project(options.args, options.current_folder);
   if (!project) {
@@ -241,13 +244,6 @@ bool MainWindow::open_and_display_project(const std::string& path) {
   return true;
 }
 
-void MainWindow::show_project_values() {
-  const ProjectModel& model = project_model();
-  Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
-  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString());
-  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
-}
-
 std::string MainWindow::Check_File_Name(const std::string& path) {
   std::string checked = path;
   if (path.find(' ') != std::string::npos &&
@@ -267,9 +263,9 @@ std::string MainWindow::Check_File_Name(const std::string& path) {
 void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Text14_->setText(qs(model.Project_File));
-  show_project_values();
-  affiche_remark_grid();
+  parameters_->set_plot_title(qs(model.Project_File));
+  parameters_->show_project_values();
+  parameters_->affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;
   display.Time_Factor = scale.time_factor;
@@ -288,7 +284,7 @@ bool MainWindow::Choose_Project_File() {
   travel_->set_chart_cursor(Qt::WaitCursor);
   display.Mouse_Down_X = 0;
   display.Mouse_Down_Y = 0;
-  Text14_->setText(qs(std::filesystem::path(model.Project_File).filename().string()));
+  parameters_->set_plot_title(qs(std::filesystem::path(model.Project_File).filename().string()));
   korvane::FileDialogOptions dialog;
   dialog.title = "Korvane File selection";
   dialog.filter = kProjectFilter;
@@ -318,7 +314,7 @@ void MainWindow::NewDromoName_Click() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   redraw_travel_time_views();
-  Dessine_profile();
+  profile_->Dessine_profile();
   // A cancelled choice leaves the open project as it was: nothing to ask.
   if (!opened) return;
   ProjectModel& model = project_model();
@@ -470,9 +466,7 @@ void MainWindow::redraw_travel_time_views() {
 
 void MainWindow::Clear_All_Plots() {
   travel_->clear_chart();
-  dromo1_->canvas().cls();
-  dromo1_->update();
-  Chart3D1_->hide();
+  section_->clear();
   SSTab1_->setCurrentIndex(0);
 }
 
@@ -485,11 +479,6 @@ void MainWindow::Back_To_Dromo() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);
-}
-
-void MainWindow::Dessine_profile() {
-  Profile_->canvas().cls();
-  Profile_->update();
 }
 
 // ---------------------------------------------------------------------------
