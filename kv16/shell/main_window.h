@@ -1,12 +1,13 @@
 #pragma once
-// kv16's main window `QuorForm`: the tab control SSTab1 with the travel-time
-// chart, the pick grid, the field record, the profile parameters and the
-// depth section; the menus and the toolbar; the start-up, the layout, the
-// opening and saving of projects and the shut-down.
+// kv16's main window `QuorForm`, the frame of the program: the tab control
+// SSTab1 with its five pages (each a window class of the subsystem that owns
+// it), the menus and the toolbar and their dispatch, the layout, the
+// start-up, the opening and saving of projects and the shut-down. It opens
+// the other windows and wires the pages together through the signals they
+// declare; the pages' controls and handlers live in the pages.
 //
-// The window works on kv16's program-wide state (program_state.h). Its
-// handlers read controls, call the core code of kv16/shell and kv16/project
-// and write the controls back; every box goes through platform/dialogs.
+// The window works on kv16's program-wide state (program_state.h); every box
+// goes through platform/dialogs.
 
 #include <QMainWindow>
 #include <QString>
@@ -23,22 +24,9 @@
 #include "kv16/shell/project_session.h"
 
 class QAction;
-class QLabel;
-class QPushButton;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLineEdit;
 class QMenu;
-class QScrollBar;
 class QTabWidget;
-class QTableWidget;
 class QToolBar;
-
-namespace korvane {
-class CanvasWidget;
-class ElidedLabel;
-}
 
 namespace kv16 {
 class Breakfind;
@@ -47,9 +35,9 @@ class PickGridPage;
 class ProfilePanel;
 class ProfileParametersPage;
 class RecordPage;
+class RulerWindow;
 class SeismicProfilePage;
 class TravelTimePage;
-class RulerWindow;
 enum class PrintLanguage;
 }
 
