@@ -186,9 +186,8 @@ QPoint RecordPage::picture_middle() const {
 // Controls.
 
 void RecordPage::build_record_controls() {
-  QWidget* page = this;
   record_drawer_ = std::make_unique<RecordDrawer>();
-  record_bar_ = new QWidget(page);
+  record_bar_ = new QWidget(this);
   record_bar_->setObjectName("record_bar");
   auto* rows = new QVBoxLayout(record_bar_);
   rows->setContentsMargins(0, 0, 0, 0);

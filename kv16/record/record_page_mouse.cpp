@@ -72,13 +72,12 @@ QLineEdit* breakfind_time_box() {
 }  // namespace
 
 void RecordPage::build_record_mouse() {
-  QWidget* page = this;
-  Label22_ = new QPushButton("Trace shift", page);
+  Label22_ = new QPushButton("Trace shift", this);
   Label22_->setObjectName("Label22");
   Label22_->setFlat(true);
   Label22_->setGeometry(285, 2, 80, 22);
   Combo6_->setToolTip("Time (ms) to shift all traces of the record");
-  Check16_ = new QCheckBox("Reverse picked traces", page);
+  Check16_ = new QCheckBox("Reverse picked traces", this);
   Check16_->setObjectName("Check16");
   Check16_->setGeometry(370, 2, 170, 22);
 
