@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/su_header_words.h"
+#include "shared/text_util.h"
 
 namespace kv16 {
 
@@ -160,6 +162,18 @@ std::string geometry_error_text(std::string_view path, const korvane::Error& err
       break;
   }
   return text;
+}
+
+std::string unfiltered_record_for(std::string_view su_file) {
+  constexpr std::string_view kFiltered = "_flt.su";
+  if (su_file.size() < kFiltered.size() ||
+      !korvane::same_nocase(su_file.substr(su_file.size() - kFiltered.size()), kFiltered)) {
+    return {};
+  }
+  const std::string unfiltered =
+      std::string(su_file.substr(0, su_file.size() - kFiltered.size())) + ".su";
+  if (auto found = korvane::find_file_nocase(unfiltered)) return found->string();
+  return {};
 }
 
 }  // namespace kv16

@@ -93,6 +93,11 @@ korvane::Status number_records(korvane::SuFile& file, int channels);
 // touched: Linux paths are case-sensitive). "/d/Line1.SU" -> "/d/Line1.KV5".
 std::string project_file_for_record(std::string_view su_file);
 
+// SU_File_Unfiltered for a record path: the unfiltered record (the path with
+// its "_flt.su" end, of any case, replaced by ".su", found without regard to
+// case) when `su_file` is a filtered copy and that file exists; else "".
+std::string unfiltered_record_for(std::string_view su_file);
+
 // The texts of the loading questions and messages.
 inline constexpr std::string_view kRecordingTimeQuestion =
     "The recording time > 0.5 sec, it is probably not necessary, modify in UTILITY ?";

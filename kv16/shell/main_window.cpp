@@ -18,7 +18,13 @@
 #include <cmath>
 
 #include "kv16/project/program_state.h"
-#include "kv16/record/record_draw.h"
+#include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
@@ -29,31 +35,8 @@ namespace kv16 {
 namespace {
 
 // Design geometry in twips, in the coordinates of each control's tab page;
-// the layout then sizes what it owns. The left and top values leave the
-// 2000-twip margin right of the chart for its time scale and the 2900-twip
-// margin below it for the distance scale.
+// the layout then sizes what it owns. The pages place their own controls.
 constexpr TwipRect kSSTab1{.left = 120, .top = 60, .width = 14860, .height = 10020};
-constexpr TwipRect kGrille_Shot{.left = 600, .top = 60, .width = 9000, .height = 500};
-constexpr TwipRect kText1{.left = 11000, .top = 60, .width = 2600, .height = 330};
-constexpr TwipRect kCheck11{.left = 9800, .top = 90, .width = 2000, .height = 300};
-constexpr TwipRect kHScroll1{.left = 600, .top = 620, .width = 9000, .height = 240};
-constexpr TwipRect kDromo{.left = 600, .top = 900, .width = 9000, .height = 6000};
-constexpr TwipRect kVScroll1{.left = 300, .top = 900, .width = 255, .height = 6000};
-constexpr TwipRect kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 6000};
-constexpr TwipRect kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
-constexpr TwipRect kBuildgrid{.left = 300, .top = 300, .width = 9000, .height = 5000};
-constexpr TwipRect kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
-constexpr TwipRect kCombo1{.left = 600, .top = 30, .width = 2200, .height = 330};
-constexpr TwipRect kCombo6{.left = 3000, .top = 30, .width = 1200, .height = 330};
-constexpr TwipRect kSize_grid{.left = 600, .top = 400, .width = 9000, .height = 300};
-constexpr TwipRect kText9{.left = 60, .top = 700, .width = 500, .height = 300};
-constexpr TwipRect kHScroll2{.left = 600, .top = 730, .width = 9000, .height = 240};
-constexpr TwipRect kText10{.left = 9600, .top = 700, .width = 800, .height = 300};
-constexpr TwipRect kEcran{.left = 600, .top = 1000, .width = 9000, .height = 6000};
-constexpr TwipRect kEchelle3{.left = 9600, .top = 1000, .width = 1000, .height = 6000};
-constexpr TwipRect kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
-constexpr TwipRect kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
-constexpr TwipRect kChart3D1{.left = 300, .top = 300, .width = 9000, .height = 6000};
 
 struct MenuEntry {
   const char* name;
@@ -161,11 +144,6 @@ Widget* place(Widget* widget, const char* name, const TwipRect& design) {
   return widget;
 }
 
-korvane::CanvasWidget* picture(QWidget* page, const char* name, const TwipRect& design) {
-  auto* widget = new korvane::CanvasWidget(page, to_pixels(design, 15, 15).size());
-  return place(widget, name, design);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -187,11 +165,7 @@ void MainWindow::set_picture_redraws() {
       redraw_travel_time_views();
     }
   };
-  for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) picture->set_redraw(chart);
-  for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
-    picture->set_redraw([this] { ecran_Resize(); });
-  }
-  Profile_->set_redraw([this] { Dessine_profile(); });
+  connect(travel_, &TravelTimePage::redraw_needed, this, chart);
 }
 
 MainWindow::~MainWindow() = default;
@@ -202,119 +176,25 @@ void MainWindow::build_tabs() {
   SSTab1_ = place(new QTabWidget(central), "SSTab1", kSSTab1);
   const char* captions[] = {"Travel Time", "First break times", "Field Record",
                             "Profile parameters", "Seismic Profile"};
-  QWidget* pages[5];
+  travel_ = new TravelTimePage;
+  pick_grid_ = new PickGridPage;
+  record_ = new RecordPage;
+  parameters_ = new ProfileParametersPage;
+  section_ = new SeismicProfilePage;
+  QWidget* pages[5] = {travel_, pick_grid_, record_, parameters_, section_};
   for (int i = 0; i < 5; ++i) {
-    pages[i] = new QWidget;
     pages[i]->setObjectName(QString("SSTab1_page%1").arg(i));
     SSTab1_->addTab(pages[i], captions[i]);
   }
+  connect(travel_, &TravelTimePage::automatic_picking_requested, this,
+          &MainWindow::toggle_automatic_picking);
+  connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
+  connect(record_, &RecordPage::project_save_requested, this,
+          [this] { write_project(project_model().Project_File); });
   connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);
 
-  // Tab 0: the travel-time chart.
-  Grille_Shot_ = place(new QTableWidget(1, 0, pages[0]), "Grille_Shot", kGrille_Shot);
-  korvane::grid_set_fixed(*Grille_Shot_, 0, 0);
-  Check11_ = place(new QCheckBox("Display all shot", pages[0]), "Check11", kCheck11);
-  Check11_->setChecked(true);
-  Check11_->setEnabled(false);
-  Text1_ = place(new QLineEdit(pages[0]), "Text1", kText1);
-  Text1_->setReadOnly(true);
-  HScroll1_ = place(new QScrollBar(Qt::Horizontal, pages[0]), "HScroll1", kHScroll1);
-  HScroll1_->setEnabled(false);
-  VScroll1_ = place(new QScrollBar(Qt::Vertical, pages[0]), "VScroll1", kVScroll1);
-  VScroll1_->setEnabled(false);
-  Dromo_ = picture(pages[0], "Dromo", kDromo);
-  Dromo_->setCursor(Qt::CrossCursor);
-  Dromo_->setToolTip({});
-  EchelleY_ = picture(pages[0], "EchelleY", kEchelleY);
-  EchelleX_ = picture(pages[0], "EchelleX", kEchelleX);
-  build_breakfind_button(pages[0]);
-
-  // Tab 1: the pick grid and the line geometry.
-  Buildgrid_ = place(new QTableWidget(pages[1]), "Buildgrid", kBuildgrid);
-  Buildgrid_->setToolTip("Build Grid (FBP in ms)");
-  connect(Buildgrid_, &QTableWidget::cellChanged, this, &MainWindow::Buildgrid_Change);
-  Profile_ = picture(pages[1], "Profile", kProfile);
-
-  // Tab 2: the field record.
-  Combo1_ = place(new QComboBox(pages[2]), "Combo1", kCombo1);
-  Combo6_ = place(new QComboBox(pages[2]), "Combo6", kCombo6);
-  Combo6_->setEditable(true);
-  Combo6_->setEditText("0");
-  size_grid_ = place(new QTableWidget(1, 0, pages[2]), "size_grid", kSize_grid);
-  Text9_ = place(new QLineEdit(pages[2]), "Text9", kText9);
-  HScroll2_ = place(new QScrollBar(Qt::Horizontal, pages[2]), "HScroll2", kHScroll2);
-  HScroll2_->setRange(1, 1);
-  Text10_ = place(new QLineEdit(pages[2]), "Text10", kText10);
-  ecran_ = picture(pages[2], "ecran", kEcran);
-  echelle3_ = picture(pages[2], "echelle3", kEchelle3);
-  build_record_controls(pages[2]);
-  build_record_mouse(pages[2]);
-
-  // Tab 3: the profile parameters.
-  auto* label14 = new QLabel("Plot title", pages[3]);
-  label14->setGeometry(20, 20, 120, 22);
-  Text14_ = new QLineEdit(pages[3]);
-  Text14_->setObjectName("Text14");
-  Text14_->setGeometry(150, 20, 500, 22);
-  auto* label23 = new QLabel("Explosion depth", pages[3]);
-  label23->setGeometry(20, 50, 120, 22);
-  Text23_ = new QLineEdit("0", pages[3]);
-  Text23_->setObjectName("Text23");
-  Text23_->setGeometry(150, 50, 100, 22);
-  connect(Text23_, &QLineEdit::textChanged, this, &MainWindow::Text23_Change);
-  auto* label25 = new QLabel("Total time", pages[3]);
-  label25->setGeometry(20, 80, 120, 22);
-  Text25_ = new QLineEdit(pages[3]);
-  Text25_->setObjectName("Text25");
-  Text25_->setGeometry(150, 80, 120, 22);
-  // The end shot and the line length are shown as the project holds them.
-  auto* label16 = new QLabel("End shot 1", pages[3]);
-  label16->setGeometry(280, 50, 90, 22);
-  Text16_ = new QLineEdit(pages[3]);
-  Text16_->setObjectName("Text16");
-  Text16_->setReadOnly(true);
-  Text16_->setGeometry(380, 50, 100, 22);
-  auto* label8 = new QLabel("Line length (From end shot 1 to last end shot)", pages[3]);
-  label8->setGeometry(280, 80, 330, 22);
-  Text6_ = new QLineEdit(pages[3]);
-  Text6_->setObjectName("Text6");
-  Text6_->setReadOnly(true);
-  Text6_->setToolTip("Spread length (between end shots, not offsets)");
-  Text6_->setGeometry(620, 80, 100, 22);
-  Combo4_ = new QComboBox(pages[3]);
-  Combo4_->setObjectName("Combo4");
-  Combo4_->setGeometry(20, 120, 230, 24);
-  Frame2_ = new QFrame(pages[3]);
-  Frame2_->setObjectName("Frame2");
-  Frame2_->setFrameShape(QFrame::Box);
-  Frame2_->setGeometry(20, 150, 230, 60);
-  auto* frame2_label = new QLabel("Type of interpolation between shots", Frame2_);
-  frame2_label->setGeometry(6, 6, 220, 20);
-  Combo5_ = new QComboBox(pages[3]);
-  Combo5_->setObjectName("Combo5");
-  Combo5_->setGeometry(20, 216, 230, 24);
-  Check12_ = new QCheckBox("Smoothing", pages[3]);
-  Check12_->setObjectName("Check12");
-  Check12_->setGeometry(20, 150, 230, 24);
-  Combo3_ = new QComboBox(pages[3]);
-  Combo3_->setObjectName("Combo3");
-  Combo3_->setGeometry(280, 120, 200, 24);
-  Text35_ = new QLineEdit(pages[3]);
-  Text35_->setObjectName("Text35");
-  Text35_->setGeometry(490, 120, 400, 24);
-  remark_grid_ = new QTableWidget(pages[3]);
-  remark_grid_->setObjectName("remark_grid");
-  remark_grid_->setGeometry(20, 260, 520, 240);
-  connect(remark_grid_, &QTableWidget::cellChanged, this, &MainWindow::remark_grid_Change);
-  connect(Combo3_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo3_Click);
-  connect(Combo4_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo4_Click);
-  connect(Combo5_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo5_Click);
-
-  // Tab 4: the depth section.
-  dromo1_ = picture(pages[4], "dromo1", kDromo1);
-  EchelleY1_ = picture(pages[4], "EchelleY1", kEchelleY1);
-  Chart3D1_ = place(new QFrame(pages[4]), "Chart3D1", kChart3D1);
-  Chart3D1_->hide();
+  // The line's profile beside the pick grid.
+  profile_ = new ProfilePanel(pick_grid_);
 }
 
 QAction* MainWindow::action(const char* name) const {
@@ -443,6 +323,12 @@ void MainWindow::build_toolbar() {
   Toolbar1_->addWidget(placeholder);
 }
 
+QWidget* MainWindow::laid_out(const char* name) const {
+  // The layout sizes some of the pages' controls; it finds them by the
+  // names the pages give them.
+  return SSTab1_->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
 MainLayout MainWindow::current_layout() const {
   const double tx = korvane::twips_per_pixel_x(*this);
   const double ty = korvane::twips_per_pixel_y(*this);
@@ -451,23 +337,23 @@ MainLayout MainWindow::current_layout() const {
   layout.window_width = static_cast<int>(std::lround(width() * tx));
   layout.window_height = static_cast<int>(std::lround(height() * ty));
   layout.SSTab1 = twips(SSTab1_);
-  layout.Dromo = twips(Dromo_);
-  layout.EchelleY = twips(EchelleY_);
-  layout.EchelleX = twips(EchelleX_);
-  layout.VScroll1 = twips(VScroll1_);
-  layout.HScroll1 = twips(HScroll1_);
-  layout.Text1 = twips(Text1_);
-  layout.Grille_Shot = twips(Grille_Shot_);
-  layout.Buildgrid = twips(Buildgrid_);
-  layout.Profile = twips(Profile_);
-  layout.ecran = twips(ecran_);
-  layout.echelle3 = twips(echelle3_);
-  layout.size_grid = twips(size_grid_);
-  layout.HScroll2 = twips(HScroll2_);
-  layout.Text10 = twips(Text10_);
-  layout.dromo1 = twips(dromo1_);
-  layout.EchelleY1 = twips(EchelleY1_);
-  layout.Chart3D1 = twips(Chart3D1_);
+  layout.Dromo = twips(laid_out("Dromo"));
+  layout.EchelleY = twips(laid_out("EchelleY"));
+  layout.EchelleX = twips(laid_out("EchelleX"));
+  layout.VScroll1 = twips(laid_out("VScroll1"));
+  layout.HScroll1 = twips(laid_out("HScroll1"));
+  layout.Text1 = twips(laid_out("Text1"));
+  layout.Grille_Shot = twips(laid_out("Grille_Shot"));
+  layout.Buildgrid = twips(laid_out("Buildgrid"));
+  layout.Profile = twips(laid_out("Profile"));
+  layout.ecran = twips(laid_out("ecran"));
+  layout.echelle3 = twips(laid_out("echelle3"));
+  layout.size_grid = twips(laid_out("size_grid"));
+  layout.HScroll2 = twips(laid_out("HScroll2"));
+  layout.Text10 = twips(laid_out("Text10"));
+  layout.dromo1 = twips(laid_out("dromo1"));
+  layout.EchelleY1 = twips(laid_out("EchelleY1"));
+  layout.Chart3D1 = twips(laid_out("Chart3D1"));
   return layout;
 }
 
@@ -479,23 +365,23 @@ void MainWindow::apply_layout(const MainLayout& layout) {
     if (widget->geometry() != pixels) widget->setGeometry(pixels);
   };
   set(SSTab1_, layout.SSTab1);
-  set(Dromo_, layout.Dromo);
-  set(Profile_, layout.Profile);
-  set(size_grid_, layout.size_grid);
-  set(VScroll1_, layout.VScroll1);
-  set(HScroll1_, layout.HScroll1);
-  set(EchelleY_, layout.EchelleY);
-  set(echelle3_, layout.echelle3);
-  set(EchelleX_, layout.EchelleX);
-  set(Text1_, layout.Text1);
-  set(ecran_, layout.ecran);
-  set(Text10_, layout.Text10);
-  set(HScroll2_, layout.HScroll2);
-  set(Buildgrid_, layout.Buildgrid);
-  set(Grille_Shot_, layout.Grille_Shot);
-  set(Chart3D1_, layout.Chart3D1);
-  set(dromo1_, layout.dromo1);
-  set(EchelleY1_, layout.EchelleY1);
+  set(laid_out("Dromo"), layout.Dromo);
+  set(laid_out("Profile"), layout.Profile);
+  set(laid_out("size_grid"), layout.size_grid);
+  set(laid_out("VScroll1"), layout.VScroll1);
+  set(laid_out("HScroll1"), layout.HScroll1);
+  set(laid_out("EchelleY"), layout.EchelleY);
+  set(laid_out("echelle3"), layout.echelle3);
+  set(laid_out("EchelleX"), layout.EchelleX);
+  set(laid_out("Text1"), layout.Text1);
+  set(laid_out("ecran"), layout.ecran);
+  set(laid_out("Text10"), layout.Text10);
+  set(laid_out("HScroll2"), layout.HScroll2);
+  set(laid_out("Buildgrid"), layout.Buildgrid);
+  set(laid_out("Grille_Shot"), layout.Grille_Shot);
+  set(laid_out("Chart3D1"), layout.Chart3D1);
+  set(laid_out("dromo1"), layout.dromo1);
+  set(laid_out("EchelleY1"), layout.EchelleY1);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -505,7 +391,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::Form_Resize() {
   if (SSTab1_ == nullptr || isMinimized()) return;
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   const MainLayout layout = layout_main_window(
       current_layout(), {korvane::twips_per_pixel_x(*this), korvane::twips_per_pixel_y(*this)});
   const double tx = korvane::twips_per_pixel_x(*this);
@@ -517,7 +403,7 @@ void MainWindow::Form_Resize() {
     resize(std::max(want_width, width()), std::max(want_height, height()));
   }
   apply_layout(layout);
-  Dessine_profile();
+  profile_->Dessine_profile();
   switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
     case LayoutRedraw::kTravelTimes:
       redraw_travel_time_views();
@@ -526,90 +412,26 @@ void MainWindow::Form_Resize() {
     case LayoutRedraw::kNothing:
       break;
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::fill_lists() {
-  Combo1_->addItems({"Variable area", "Wiggle only", "Color"});
-  Combo1_->setCurrentIndex(0);
-  Combo5_->addItems({"Normal quality", "High quality", "Highest quality"});
-  Combo5_->setCurrentIndex(0);
-  display_quality_ = 1;
-  Combo3_->addItems({"Save as WMF", "Print", "Save as JPG", "Copy into clipboard"});
-  Combo3_->setCurrentIndex(2);
-  Combo4_->addItems({"Grid using Shot point", "Grid using ABC data", "Grid using GRM data"});
-  Combo4_->setCurrentIndex(0);
-  Combo4_Click();
-  for (const char* item : {"-200", "-150", "-100", "-50", "-25", "-10", "-9",  "-8", "-7", "-6",
-                           "-5",   "-4",   "-3",   "-2",  "-1",  "0",   "+1",  "+2", "+3", "+4",
-                           "+5",   "+6",   "+7",   "+8",  "+9",  "+10", "+25", "+50"}) {
-    Combo6_->addItem(item);
-  }
-  Combo6_->setCurrentIndex(-1);
-  Combo6_->setEditText("0");
+  record_->fill_lists();
+  parameters_->fill_lists();
 }
 
-void MainWindow::Combo3_Click() {
-  const std::string project = project_model().Project_File;
-  if (project.empty()) return;
-  if (Combo3_->currentIndex() == 0) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".wmf").string()));
-  } else if (Combo3_->currentIndex() == 2) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
-  }
+double MainWindow::explosion_depth() const {
+  return parameters_->explosion_depth();
 }
 
-void MainWindow::Combo4_Click() {
-  const bool shot_points = Combo4_->currentIndex() == 0;
-  Frame2_->setVisible(shot_points);
-  Combo5_->setVisible(shot_points);
-  Check12_->setVisible(!shot_points);
-}
-
-void MainWindow::Combo5_Click() {
-  constexpr int kQualities[] = {1, 2, 4};
-  const int index = Combo5_->currentIndex();
-  if (index >= 0 && index < 3) display_quality_ = kQualities[index];
-}
-
-void MainWindow::Text23_Change() {
-  explosion_depth_ = korvane::leading_number(Text23_->text().toStdString());
+int MainWindow::display_quality() const {
+  return parameters_->display_quality();
 }
 
 void MainWindow::SSTab1_Click(int tab) {
   breakfind_tab_changed(tab);
   // The second travel-time window, which the tabs hide and show, comes with
   // the travel-time tools.
-}
-
-void MainWindow::affiche_remark_grid() {
-  const QSignalBlocker quiet(remark_grid_);
-  korvane::grid_set_size(*remark_grid_, 10, 4);
-  korvane::grid_set_fixed(*remark_grid_, 1, 0);
-  const int widths[] = {1300, 1300, 1300, 3400};
-  const char* headers[] = {"X loc", "Y loc", "Vertical shift", "Text to write on the profile"};
-  for (int c = 0; c < 4; ++c) {
-    korvane::grid_set_column_width(*remark_grid_, c, widths[c]);
-    korvane::grid_set_text(*remark_grid_, 0, c, headers[c]);
-  }
-  const ProjectModel& model = project_model();
-  for (int r = 0; r < kRemarkRows; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      korvane::grid_set_text(
-          *remark_grid_, kRemarkFirstGridRow + r, c,
-          QString::fromStdString(
-              model.Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(c)]));
-    }
-  }
-}
-
-void MainWindow::remark_grid_Change(int row, int column) {
-  // What the user types is part of the project from then on: a save writes
-  // it, and leaving the project asks about it.
-  const int r = row - kRemarkFirstGridRow;
-  if (r < 0 || r >= kRemarkRows || column < 0 || column > 3) return;
-  project_model().Remarks[static_cast<std::size_t>(r)].cells[static_cast<std::size_t>(column)] =
-      korvane::grid_text(*remark_grid_, row, column).toStdString();
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

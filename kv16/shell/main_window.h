@@ -1,12 +1,13 @@
 #pragma once
-// kv16's main window `QuorForm`: the tab control SSTab1 with the travel-time
-// chart, the pick grid, the field record, the profile parameters and the
-// depth section; the menus and the toolbar; the start-up, the layout, the
-// opening and saving of projects and the shut-down.
+// kv16's main window `QuorForm`, the frame of the program: the tab control
+// SSTab1 with its five pages (each a window class of the subsystem that owns
+// it), the menus and the toolbar and their dispatch, the layout, the
+// start-up, the opening and saving of projects and the shut-down. It opens
+// the other windows and wires the pages together through the signals they
+// declare; the pages' controls and handlers live in the pages.
 //
-// The window works on kv16's program-wide state (program_state.h). Its
-// handlers read controls, call the core code of kv16/shell and kv16/project
-// and write the controls back; every box goes through platform/dialogs.
+// The window works on kv16's program-wide state (program_state.h); every box
+// goes through platform/dialogs.
 
 #include <QMainWindow>
 #include <QString>
@@ -19,33 +20,24 @@
 #include <string>
 #include <vector>
 
-#include "kv16/record/record_mouse.h"
 #include "kv16/shell/main_layout.h"
 #include "kv16/shell/project_session.h"
 
 class QAction;
-class QLabel;
-class QPushButton;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLineEdit;
 class QMenu;
-class QScrollBar;
 class QTabWidget;
-class QTableWidget;
 class QToolBar;
-
-namespace korvane {
-class CanvasWidget;
-class ElidedLabel;
-}
 
 namespace kv16 {
 class Breakfind;
 class EraseTTWindow;
-class RecordDrawer;
+class PickGridPage;
+class ProfilePanel;
+class ProfileParametersPage;
+class RecordPage;
 class RulerWindow;
+class SeismicProfilePage;
+class TravelTimePage;
 enum class PrintLanguage;
 }
 
@@ -77,9 +69,15 @@ class MainWindow : public QMainWindow {
   // program stops at once, writing nothing.
   bool end_requested() const { return end_requested_; }
   const ProjectSession& session() const { return session_; }
+  // The tab pages.
+  TravelTimePage& travel_time_page() { return *travel_; }
+  PickGridPage& pick_grid_page() { return *pick_grid_; }
+  RecordPage& record_page() { return *record_; }
+  ProfileParametersPage& profile_parameters_page() { return *parameters_; }
+  SeismicProfilePage& seismic_profile_page() { return *section_; }
   const std::string& date_text() const { return date_text_; }
-  double explosion_depth() const { return explosion_depth_; }
-  int display_quality() const { return display_quality_; }
+  double explosion_depth() const;
+  int display_quality() const;
 
   // The layout's view of the controls, in twips.
   MainLayout current_layout() const;
@@ -96,9 +94,9 @@ class MainWindow : public QMainWindow {
   // grid, which it then widens to show its columns; reopens the project first
   // when a loaded project has no shots.
   void redraw_travel_time_views();
+  // Clears the chart and the section and shows the travel-time tab.
   void Clear_All_Plots();
   void Back_To_Dromo();
-  void Dessine_profile();
 
   void NewDromoName_Click();
   void SaveName_Click();
@@ -115,81 +113,17 @@ class MainWindow : public QMainWindow {
   void Start_Fieldconv();
   // "SEG2 to SU conversion": writes the settings, then starts fieldconv.
   void SEG22SU_Click();
-  void Buildgrid_Change(int row, int column);
-  void Combo3_Click();
-  void Combo4_Click();
-  void Combo5_Click();
-  void Text23_Change();
   void SSTab1_Click(int tab);
 
-  // --- Field Record tab (main_window_record.cpp) ---------------------------
-  // The one redraw of the record: copies Text9, Text10, HScroll2 and the
-  // sample window into su_context() and draws the size grid, the traces with
-  // their picks and the time scale of SU_File.
-  void Display_Field_Record();
-  // Lets the user choose an SU file (no dialog when `path` is given), reads
-  // its geometry, numbers it when needed and shows its first record. False
-  // when the user stopped or the file was refused (then nothing is drawn).
-  bool Load_SU_File(const std::optional<std::string>& path = std::nullopt);
-  // Finds the project's SU file (asking for another when it is missing) and
-  // shows the record; false when none is shown.
-  bool Locate_SU_File();
-  // After a trace extraction: the extracted file becomes the record shown.
-  void show_extracted_record(const std::string& path);
-  void HScroll2_Change(int value);
-  void Command23_Click();  // next shot
-  void Command24_Click();  // previous shot
-  void Command21_Click();  // refresh, no zoom
-  void Command4_Click();   // zoom armed
-  void Command17_Click();  // unzoom
-  void Command18_Click();  // load a new SU file
-  void Command10_Click();  // gain x 0.75
-  void Command15_Click();  // gain x 2
-  void Command25_Click();  // reverse polarity
-  void Check3_Click();
-  void clip_Click();
-  void Combo1_Click();
-  void Check6_Click();
-  void Text11_Change();
-  void Text21_KeyDown();
-  // Leaving the station boxes: writes ep / tracl only when the user edited them.
-  void Text13_Validate();
-  void Text18_Validate();
-  // A press on the size grid at x pixels from its left edge.
-  void size_grid_MouseDown(Qt::MouseButton button, int x);
-  // The pointer over the size grid at x pixels: its tool tip names the
-  // column (Size_Grid_Column, 1 for the first trace), which becomes current.
-  void size_grid_MouseMove(int x);
-  void Picture5_Click();
-
-  // --- Mouse and keys on the record, trace time shift, time ruler
-  //     (main_window_record_mouse.cpp) ------------------------------------
-  // Positions are user units of the picture: x trace band, y sample.
-  void ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
-  void ecran_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
-  void ecran_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
-  // `key`: Qt::Key value.
-  void ecran_KeyDown(int key, Qt::KeyboardModifiers shift);
-  void ecran_Resize();
-  void echelle3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x,
-                          double y);
-  void echelle3_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x,
-                          double y);
-  void echelle3_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
   // Menu "Frequency spectrum": shows the record and arms the spectrum rectangle.
   void FS_Click();
-  void Shift_Traces();
-  void Combo6_Click();
-  void Label22_Click();
   // Opens the time ruler for the tab on show.
   void Show_Ruler();
-  // The mouse state of the record, for the menus that set it and for tests.
-  RecordMouseState& record_mouse() { return record_mouse_; }
 
   // --- Automatic picking (main_window_breakfind.cpp) ---------------------
-  // "Start Automatic picking": opens the window Breakfind, or unloads it
-  // when it is visible.
-  void Command5_Click();
+  // "Start Automatic picking" on the travel-time page: opens the window
+  // Breakfind, or unloads it when it is visible.
+  void toggle_automatic_picking();
   // The automatic-picking window, built on first use.
   Breakfind* breakfind_window();
 
@@ -268,16 +202,9 @@ class MainWindow : public QMainWindow {
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
   void apply_layout(const MainLayout& layout);
-  // Widens the pick grid, within its tab page, to show its columns up to
-  // the elevation column whole.
-  void fit_buildgrid_width();
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
   void set_check_marks();
-  // Fills remark_grid from the project's labels (section 8 of its file).
-  void affiche_remark_grid();
-  // A cell of remark_grid edited: its text goes into the project's labels.
-  void remark_grid_Change(int row, int column);
   void show_splash();
   // Asks before unsaved changes are dropped; false when the user cancels.
   bool may_discard_changes();
@@ -289,9 +216,6 @@ class MainWindow : public QMainWindow {
   // stopped, the caller then puts the previous project back.
   bool build_project_from_su();
   void after_project_opened();
-  // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
-  // the project.
-  void show_project_values();
   // Check_File_Name: offers to remove the first blank of the path (the file
   // is renamed only on Yes) and makes a read-only file writable; gives the
   // path to read.
@@ -300,32 +224,9 @@ class MainWindow : public QMainWindow {
   void Form_Unload();
   void Unload_All_Forms();
   QAction* action(const char* name) const;
-  // Field Record tab (main_window_record.cpp).
-  void build_record_controls(QWidget* page);
-  void place_record_controls();
-  void set_record_window(int record);
-  void Fill_Size_Grid();
-  void Draw_Record_Traces();
-  void Draw_Record_Picks();
-  void Draw_Record_Time_Scale();
-  // Sets SU_File and SU_File_Unfiltered and reads the geometry; false (with
-  // its message shown) when the file cannot be used.
-  bool read_record_file(const std::string& path, bool number_when_needed);
-  // Mouse on the record (main_window_record_mouse.cpp).
-  void build_record_mouse(QWidget* page);
-  RecordWindow record_on_screen() const;
-  RecordModes record_modes() const;
-  PickCell pick_cell_of(int64_t trace) const;
-  // Writes the pick into the files and Picks and redraws; a refusal is shown.
-  void store_hand_pick(int64_t trace, double time_ms);
-  void kill_trace(int64_t trace);
-  void reverse_at(double x);
-  void release_spectrum(double x, double y);
-  void release_zoom(double x, double y);
-  void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
-                        double y2, uint32_t fill, uint32_t outline);
+  // A page's control that the layout places, by its name.
+  QWidget* laid_out(const char* name) const;
   // Automatic picking (main_window_breakfind.cpp).
-  void build_breakfind_button(QWidget* page);
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);
@@ -339,86 +240,23 @@ class MainWindow : public QMainWindow {
   bool unloaded_ = false;
   bool filling_grid_ = false;
   std::string date_text_;
-  double explosion_depth_ = 0;
-  int display_quality_ = 1;
-  bool breakfind_open_ = false;
   std::map<QString, QAction*> actions_;
 
   QTabWidget* SSTab1_ = nullptr;
-  korvane::CanvasWidget* Dromo_ = nullptr;
-  korvane::CanvasWidget* EchelleY_ = nullptr;
-  korvane::CanvasWidget* EchelleX_ = nullptr;
-  QScrollBar* VScroll1_ = nullptr;
-  QScrollBar* HScroll1_ = nullptr;
-  QLineEdit* Text1_ = nullptr;
-  QTableWidget* Grille_Shot_ = nullptr;
-  QCheckBox* Check11_ = nullptr;
-  QTableWidget* Buildgrid_ = nullptr;
-  korvane::CanvasWidget* Profile_ = nullptr;
-  korvane::CanvasWidget* ecran_ = nullptr;
-  korvane::CanvasWidget* echelle3_ = nullptr;
-  QTableWidget* size_grid_ = nullptr;
-  QScrollBar* HScroll2_ = nullptr;
-  QLineEdit* Text9_ = nullptr;
-  QLineEdit* Text10_ = nullptr;
-  QComboBox* Combo1_ = nullptr;
-  QComboBox* Combo6_ = nullptr;
-  QComboBox* Combo3_ = nullptr;
-  QComboBox* Combo4_ = nullptr;
-  QComboBox* Combo5_ = nullptr;
-  QFrame* Frame2_ = nullptr;
-  QCheckBox* Check12_ = nullptr;
-  QLineEdit* Text14_ = nullptr;
-  QLineEdit* Text23_ = nullptr;
-  QLineEdit* Text25_ = nullptr;
-  QLineEdit* Text16_ = nullptr;  // End_Shot_1
-  QLineEdit* Text6_ = nullptr;   // Line_Length
-  QLineEdit* Text35_ = nullptr;
-  QTableWidget* remark_grid_ = nullptr;
-  korvane::CanvasWidget* dromo1_ = nullptr;
-  korvane::CanvasWidget* EchelleY1_ = nullptr;
-  QWidget* Chart3D1_ = nullptr;
+  TravelTimePage* travel_ = nullptr;
+  PickGridPage* pick_grid_ = nullptr;
+  RecordPage* record_ = nullptr;
+  ProfileParametersPage* parameters_ = nullptr;
+  SeismicProfilePage* section_ = nullptr;
+  ProfilePanel* profile_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
 
-  // Field Record tab controls and drawing state.
-  std::unique_ptr<RecordDrawer> record_drawer_;
-  QWidget* record_bar_ = nullptr;
-  korvane::ElidedLabel* Label16_ = nullptr;
-  QLineEdit* Text11_ = nullptr;
-  QLineEdit* Text12_ = nullptr;
-  QLineEdit* Text13_ = nullptr;
-  QLineEdit* Text18_ = nullptr;
-  QLineEdit* Text21_ = nullptr;
-  QCheckBox* Check2_ = nullptr;
-  QCheckBox* Check3_ = nullptr;
-  QCheckBox* clip_ = nullptr;
-  QCheckBox* Check6_ = nullptr;
-  QCheckBox* Check7_ = nullptr;
-  QPushButton* Command4_ = nullptr;
-  QPushButton* Command10_ = nullptr;
-  QPushButton* Command15_ = nullptr;
-  QPushButton* Command17_ = nullptr;
-  QPushButton* Command18_ = nullptr;
-  QPushButton* Command21_ = nullptr;
-  QPushButton* Command23_ = nullptr;
-  QPushButton* Command24_ = nullptr;
-  QPushButton* Command25_ = nullptr;
-  QPushButton* Picture5_ = nullptr;
-  // True once the user typed into the station box since the last redraw.
-  bool Text13_edited_ = false;
-  bool Text18_edited_ = false;
-
-  // Mouse on the record, time shift and ruler.
-  RecordMouseState record_mouse_;
-  QCheckBox* Check16_ = nullptr;
-  QPushButton* Label22_ = nullptr;
   RulerWindow* RulerF_ = nullptr;
 
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;
 
   // Automatic picking.
-  QPushButton* Command5_ = nullptr;
   Breakfind* Breakfind_ = nullptr;
 };
 

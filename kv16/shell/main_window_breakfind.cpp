@@ -14,7 +14,10 @@
 #include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/program_state.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -37,31 +40,18 @@ constexpr int kFieldRecordTab = 2;
 
 }  // namespace
 
-void MainWindow::build_breakfind_button(QWidget* page) {
-  // A picture button in the top left corner, left of the shot strip; "A" is
-  // the letter that the window's help text calls it by.
-  Command5_ = new QPushButton("A", page);
-  Command5_->setObjectName("Command5");
-  Command5_->setToolTip("Start Automatic picking");
-  Command5_->setGeometry(4, 4, 30, 30);
-  connect(Command5_, &QPushButton::clicked, this, &MainWindow::Command5_Click);
-}
-
 Breakfind* MainWindow::breakfind_window() {
   if (Breakfind_ != nullptr) return Breakfind_;
   BreakfindHooks hooks;
   hooks.record_traces = [this] {
-    return RecordTraces{.first = box_number(Text9_), .last = box_number(Text10_)};
+    return RecordTraces{.first = record_->first_trace(), .last = record_->last_trace()};
   };
-  hooks.record_label = [this] { return Text12_->text(); };
-  hooks.reference_press = [this] { return record_mouse_.Drag_X1; };
+  hooks.record_label = [this] { return record_->record_label(); };
+  hooks.reference_press = [this] { return record_->record_mouse().Drag_X1; };
   hooks.picks_changed = [this] {
-    {
-      const QSignalBlocker quiet(Buildgrid_);
-      Fill_Buildgrid(*Buildgrid_, project_model());
-    }
+    pick_grid_->fill(project_model());
     redraw_travel_time_views();
-    Display_Field_Record();
+    record_->Display_Field_Record();
   };
   hooks.save_project = [this] {
     if (!session_.may_write(project_model())) {
@@ -70,22 +60,22 @@ Breakfind* MainWindow::breakfind_window() {
     }
     return write_project(project_model().Project_File);
   };
-  hooks.unloaded = [this] { breakfind_open_ = false; };
+  hooks.unloaded = [this] { record_->set_breakfind_open(false); };
   hooks.surface_pressed = [this] { SSTab1_->setCurrentIndex(kFieldRecordTab); };
   Breakfind_ = new Breakfind(std::move(hooks), this);
   return Breakfind_;
 }
 
-void MainWindow::Command5_Click() {
+void MainWindow::toggle_automatic_picking() {
   Breakfind* window = breakfind_window();
   if (window->isVisible()) {
-    breakfind_open_ = false;
+    record_->set_breakfind_open(false);
     window->Form_Unload();
     return;
   }
   window->Form_Load();
   if (action("MultiScreen")->isChecked()) place_beside_record(*window);
-  breakfind_open_ = true;
+  record_->set_breakfind_open(true);
   window->show();
 }
 
@@ -99,7 +89,7 @@ void MainWindow::place_beside_record(QWidget& window) {
   const QSize size = window.frameGeometry().size();
   int left = frame.right() + 1;
   if (left + size.width() > room.right() + 1) left = room.right() + 1 - size.width();
-  const QPoint record_middle = ecran_->mapToGlobal(ecran_->rect().center());
+  const QPoint record_middle = record_->picture_middle();
   int top = record_middle.y() - size.height() / 2;
   top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
   window.move(std::max(left, room.left()), top);
@@ -107,7 +97,7 @@ void MainWindow::place_beside_record(QWidget& window) {
 
 void MainWindow::breakfind_tab_changed(int tab) {
   if (tab == kFieldRecordTab) {
-    if (breakfind_open_) breakfind_window()->show();
+    if (record_->breakfind_open()) breakfind_window()->show();
     return;
   }
   // Hidden, not unloaded: the boxes keep their values and Breakfind_Open

@@ -18,6 +18,7 @@
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
@@ -102,7 +103,7 @@ class BreakfindWindowTest : public testing::Test {
     options.current_folder = "/";
     options.decimal_separator = ".";
     window_.Form_Load(options);
-    ASSERT_TRUE(window_.Load_SU_File(su_.string()));
+    ASSERT_TRUE(window_.record_page().Load_SU_File(su_.string()));
     find<QTabWidget>("SSTab1")->setCurrentIndex(2);
     find<QScrollBar>("HScroll2")->setValue(1);
     ASSERT_EQ(find<QLineEdit>("Text9")->text().trimmed(), "1");
@@ -130,7 +131,7 @@ class BreakfindWindowTest : public testing::Test {
   void pick_record_one() {
     find<QPushButton>("Command5")->click();
     const double dt_ms = samples::sample_geometry().dt_us / 1000.0;
-    window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(1), onsets_[0] / dt_ms);
+    window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(1), onsets_[0] / dt_ms);
     in_breakfind<QScrollBar>("HScroll4")->setValue(20);
   }
 
@@ -176,7 +177,7 @@ TEST_F(BreakfindWindowTest, ButtonOpensTheWindowWithItsStartValuesAndUnloadsIt) 
   button->click();
   EXPECT_FALSE(breakfind->isVisible());
   EXPECT_FALSE(breakfind->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(3), 401);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(3), 401);
   EXPECT_EQ(fbp_words(su_, 3, 3)[0], 1002);
   // Opened again, it starts from the start values.
   find<QTabWidget>("SSTab1")->setCurrentIndex(0);
@@ -226,7 +227,7 @@ TEST_F(BreakfindWindowTest, CloseBoxUnloadsAndAReferenceInsideRunsBothPasses) {
   find<QPushButton>("Command5")->click();
   // A press on trace 12 at 30 ms: the reference is 12 and the backward
   // pass ends on trace 1.
-  window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(12), 120);
+  window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(12), 120);
   EXPECT_EQ(in_breakfind<QLineEdit>("Text55")->text(), " 30");
   in_breakfind<QScrollBar>("HScroll4")->setValue(20);
   EXPECT_EQ(in_breakfind<QLineEdit>("Text1")->text(), "12");
@@ -243,7 +244,7 @@ TEST_F(BreakfindWindowTest, CloseBoxUnloadsAndAReferenceInsideRunsBothPasses) {
   EXPECT_FALSE(breakfind->isVisible());
   ScriptedDialogs dialogs;
   dialogs.expect_message("Kill trace  5", Answer::kNo);
-  window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(5), 120);
+  window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(5), 120);
 }
 
 TEST_F(BreakfindWindowTest, PressOnTraceOneThenScrollBarPicksTheAnalyticFirstBreaks) {
@@ -281,7 +282,7 @@ TEST_F(BreakfindWindowTest, PressPassAndResetChangeOnlyTheRecordOnScreen) {
   find<QPushButton>("Command5")->click();
   const std::string su_before = read_file(su_);
   const double dt_ms = samples::sample_geometry().dt_us / 1000.0;
-  window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(1), onsets_[0] / dt_ms);
+  window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(1), onsets_[0] / dt_ms);
   EXPECT_EQ(read_file(su_), su_before) << "a right press runs no pass";
   EXPECT_EQ(project_model().Picks, before.Picks) << "a right press changes no pick";
 

@@ -15,7 +15,10 @@
 #include "kv16/project/settings_file.h"
 #include "kv16/shell/delay_report.h"
 #include "kv16/shell/launch.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
 #include "platform/canvas_widget.h"
@@ -201,7 +204,7 @@ void MainWindow::build_launch_menus() {
 }
 
 void MainWindow::Start_Superprint() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kSuperprint);
 }
 
@@ -211,14 +214,14 @@ void MainWindow::psetup_Click() {
 }
 
 void MainWindow::Print_rec_Click() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kTraceout);
 }
 
 void MainWindow::Edit_Mnu_Click() {
   korvane::message_box("Be careful, make a backup copy first...", Buttons::kOk, Icon::kExclamation,
                        app_title());
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   // The copy the message asks for is made here, so that a slip in the editor
   // can always be undone from the ".bak" file.
   const std::string& project = project_model().Project_File;
@@ -227,7 +230,7 @@ void MainWindow::Edit_Mnu_Click() {
   } else {
     launch(LaunchEntry::kEditDataFile);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::filtr_Click() {
@@ -246,12 +249,12 @@ void MainWindow::tablejoin_Click() {
                            Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
     return;
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kTablejoin);
 }
 
 void MainWindow::dp_Click() {
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   launch(LaunchEntry::kDisplayProfile);
 }
 
@@ -301,13 +304,13 @@ void MainWindow::extrax_Click() {
   const std::string output = run->output.string();
   korvane::message_box("Trace extraction OK ! New SU file has been recorded as " + qs(output),
                        Buttons::kOk, Icon::kNone);
-  show_extracted_record(output);
+  record_->show_extracted_record(output);
 }
 
 void MainWindow::Resize_Click() {
   const ToolRunGuard guard;
   if (guard.busy()) return;
-  std::string record = Label16_->text().toStdString();
+  std::string record = record_->record_name().toStdString();
   if (record.empty()) record = project_model().SU_File;
   auto run = resize_channels_run(record, resize_sample_count(project_model()),
                                  su_context().Trace_Count, tool_options());
@@ -339,7 +342,7 @@ void MainWindow::NEditABC_Click() {
   } else if (!korvane::open_document(qs(written->string()))) {
     korvane::message_box("Unable to launch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kv16/project/program_state.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "platform/dialog_double.h"
 #include "shared/associated_program.h"
@@ -285,7 +286,7 @@ TEST_F(LaunchTest, ExtractTracesWritesRenumberedChannelsAndShowsThem) {
   link_tool("suwind");
   link_tool("sushw");
   const fs::path record = sample_record();
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   window_->findChild<QScrollBar*>("HScroll2")->setValue(2);
   const fs::path output = record.parent_path() / "LINE 1_Xtract.su";
   {
@@ -341,7 +342,7 @@ TEST_F(LaunchTest, FailedExtractionKeepsTheRecordAndLeavesNoOutput) {
       write_file(program_folder_ / "suwind", "#!/bin/sh\nexit 3\n");
       fs::permissions(program_folder_ / "suwind", fs::perms::owner_all);
     }
-    ASSERT_TRUE(window_->Load_SU_File(record.string()));
+    ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
     const auto before = folder_entries(record.parent_path());
     ScriptedDialogs dialogs;
     dialogs.expect_input("Enter the first trace to keep (0=exit)", "3");
@@ -359,7 +360,7 @@ TEST_F(LaunchTest, ExtractionAsksBeforeReplacingAndRefusesBadBounds) {
   link_tool("suwind");
   link_tool("sushw");
   const fs::path record = sample_record();
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   const fs::path output = record.parent_path() / "LINE 1_Xtract.su";
   write_file(output, "older extraction");
   {
@@ -382,7 +383,7 @@ TEST_F(LaunchTest, ExtractionAsksBeforeReplacingAndRefusesBadBounds) {
 TEST_F(LaunchTest, ResizeChannelsResamplesToOneAndAHalfTimesTheLatestPick) {
   link_tool("suresamp");
   const fs::path record = sample_record();
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   ProjectModel& model = project_model();
   model.Nb_Shots = 2;
   model.Nb_Geophones = 3;

@@ -20,7 +20,13 @@
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/rechinfo_window.h"
+#include "kv16/record/record_page.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
@@ -71,39 +77,29 @@ void MainWindow::New_Project_From_SU() {
   project_model() = previous_model;
   su_context() = previous_record;
   session_ = previous_session;
-  Label16_->set_elided_text(qs(previous_model.SU_File));
-  affiche_remark_grid();
-  show_project_values();
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Fill_Buildgrid(*Buildgrid_, previous_model);
-  }
+  record_->show_record_name(previous_model.SU_File);
+  parameters_->affiche_remark_grid();
+  parameters_->show_project_values();
+  pick_grid_->fill(previous_model);
   redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
-    Text9_->setText(qs(korvane::plain_text(previous_record.First_Trace)));
-    Text10_->setText(qs(korvane::plain_text(previous_record.Last_Trace)));
-    Display_Field_Record();
+    record_->show_traces(qs(korvane::plain_text(previous_record.First_Trace)),
+                         qs(korvane::plain_text(previous_record.Last_Trace)));
   }
 }
 
 bool MainWindow::build_project_from_su() {
   // The previous project leaves memory here.
   ProjectModel& model = project_model();
-  Dromo_->canvas().cls();
-  Dromo_->update();
-  ecran_->canvas().cls();
-  ecran_->update();
+  travel_->clear_chart();
+  record_->clear_picture();
   model.Project_File.clear();
   model.SU_File.clear();
   Release_Project_Arrays(model);
   setCursor(Qt::ArrowCursor);
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Buildgrid_->setRowCount(1);
-    Buildgrid_->setColumnCount(1);
-  }
+  pick_grid_->clear_grid();
 
-  if (!Load_SU_File()) return false;
+  if (!record_->Load_SU_File()) return false;
   std::string su_file = model.SU_File;
 
   model.Project_File = new_project_path(su_file);
@@ -146,7 +142,7 @@ bool MainWindow::build_project_from_su() {
   // record, the renumbering, the picks and the project's name.
   if (const std::string chosen = rechinfo.su_file().toStdString(); chosen != su_file) {
     const bool derived_name = model.Project_File == new_project_path(su_file);
-    if (!Load_SU_File(chosen)) return false;
+    if (!record_->Load_SU_File(chosen)) return false;
     su_file = model.SU_File;
     if (derived_name) {
       model.Project_File = new_project_path(su_file);
@@ -197,23 +193,18 @@ bool MainWindow::build_project_from_su() {
     return false;
   }
   session_.mark_created();
-  affiche_remark_grid();
-  show_project_values();
+  parameters_->affiche_remark_grid();
+  parameters_->show_project_values();
   model.SU_File = su_file;
-  Text23_->setText(qs(korvane::plain_text(geometry.shot_depth)));
+  parameters_->set_explosion_depth_text(qs(korvane::plain_text(geometry.shot_depth)));
   SSTab1_->setCurrentIndex(1);
-  {
-    const QSignalBlocker quiet(Buildgrid_);
-    Fill_Buildgrid(*Buildgrid_, model);
-  }
+  pick_grid_->fill(model);
 
-  Text9_->setText("1");
-  Text10_->setText(qs(korvane::plain_text(channels)));
-  Display_Field_Record();
+  record_->show_traces("1", qs(korvane::plain_text(channels)));
 
   Save_Project_As();
   redraw_travel_time_views();
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 
   long picks_sum = 0;
   for (int16_t word : fbp_words) picks_sum += word > 0 ? word : 0;

@@ -17,7 +17,13 @@
 #include "kv16/project/project_file.h"
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/command_line.h"
+#include "kv16/record/record_page.h"
+#include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/travel_time_chart.h"
@@ -57,7 +63,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
     ~StartingEnds() { flag = false; }
   } starting_ends{starting_};
   korvane::set_program_title("Korvane V.17 ");
-  breakfind_open_ = false;
+  record_->set_breakfind_open(false);
   su_context().Polarity_Sign = -1;
 
   const QString separator =
@@ -83,7 +89,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   display.Mode_Affichage = "DROMO";
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
-  Text23_->setText({});
+  parameters_->set_explosion_depth_text({});
   SSTab1_->setCurrentIndex(0);
 
   if (auto read = Read_Settings(); !read) {
@@ -97,15 +103,15 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (values.Paper_Distance_Scale == 0) values.Paper_Distance_Scale = 1;
   set_recent_captions(recent_captions(model.Project_File, values.Recent_Files));
   set_check_marks();
-  Dromo_->canvas().set_font_name(values.Font_Name);
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_font(values.Font_Name);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 
   const QDate today = options.today
                           ? QDate((*options.today)[0], (*options.today)[1], (*options.today)[2])
                           : QDate::currentDate();
   date_text_ = Make_Date_Text(today.year(), today.month(), today.day());
-  affiche_remark_grid();
-  Text25_->setText({});
+  parameters_->affiche_remark_grid();
+  parameters_->clear_total_time();
 
   const auto project = command_line_project(options.args, options.current_folder);
   if (!project) {
@@ -193,7 +199,7 @@ bool MainWindow::may_discard_changes() {
 }
 
 bool MainWindow::open_and_display_project(const std::string& path) {
-  Dromo_->setToolTip({});
+  travel_->clear_chart_tip();
   if (path.empty()) return false;
   const QString shown = qs(path);
   if (auto checked = check_project_path(path); !checked) {
@@ -238,13 +244,6 @@ bool MainWindow::open_and_display_project(const std::string& path) {
   return true;
 }
 
-void MainWindow::show_project_values() {
-  const ProjectModel& model = project_model();
-  Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
-  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString());
-  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
-}
-
 std::string MainWindow::Check_File_Name(const std::string& path) {
   std::string checked = path;
   if (path.find(' ') != std::string::npos &&
@@ -264,28 +263,28 @@ std::string MainWindow::Check_File_Name(const std::string& path) {
 void MainWindow::after_project_opened() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Text14_->setText(qs(model.Project_File));
-  show_project_values();
-  affiche_remark_grid();
+  parameters_->set_plot_title(qs(model.Project_File));
+  parameters_->show_project_values();
+  parameters_->affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;
   display.Time_Factor = scale.time_factor;
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
-  Dromo_->canvas().cls();
-  HScroll2_->setValue(1);
+  travel_->clear_chart();
+  record_->go_to_record(1);
   // Finds the project's record (asking when its file is missing) and shows it.
-  Locate_SU_File();
+  record_->Locate_SU_File();
   session_.mark_saved(model);
 }
 
 bool MainWindow::Choose_Project_File() {
   ProjectModel& model = project_model();
   DisplayState& display = display_state();
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   display.Mouse_Down_X = 0;
   display.Mouse_Down_Y = 0;
-  Text14_->setText(qs(std::filesystem::path(model.Project_File).filename().string()));
+  parameters_->set_plot_title(qs(std::filesystem::path(model.Project_File).filename().string()));
   korvane::FileDialogOptions dialog;
   dialog.title = "Korvane File selection";
   dialog.filter = kProjectFilter;
@@ -301,9 +300,9 @@ bool MainWindow::Choose_Project_File() {
       std::array<std::string, 6> captions = settings().Recent_Files;
       set_recent_captions(captions);
     }
-    HScroll2_->setValue(1);
+    record_->go_to_record(1);
   }
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
   return opened;
 }
 
@@ -315,18 +314,18 @@ void MainWindow::NewDromoName_Click() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   redraw_travel_time_views();
-  Dessine_profile();
+  profile_->Dessine_profile();
   // A cancelled choice leaves the open project as it was: nothing to ask.
   if (!opened) return;
   ProjectModel& model = project_model();
   if (!korvane::file_exists(model.SU_File)) {
     if (korvane::message_box("Do you want to locate the SU File", Buttons::kYesNo, Icon::kNone,
                              app_title()) == Answer::kYes) {
-      Locate_SU_File();
+      record_->Locate_SU_File();
     }
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
   }
-  if (korvane::file_exists(model.SU_File)) Display_Field_Record();
+  if (korvane::file_exists(model.SU_File)) record_->Display_Field_Record();
   // The depth-computation window, which this message leads to, comes with
   // the interpretation tools.
   korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,
@@ -460,48 +459,14 @@ void MainWindow::backup_Click() {
 void MainWindow::redraw_travel_time_views() {
   ProjectModel& model = project_model();
   if (model.Nb_Shots == 0 && session_.loaded) open_and_display_project(model.Project_File);
-  Text1_->clear();
-  Dromo_->setCursor(Qt::WaitCursor);
-  TravelTimeViews views;
-  views.echelle_x = &EchelleX_->canvas();
-  views.echelle_y = &EchelleY_->canvas();
-  views.buildgrid = Buildgrid_;
-  {
-    QSignalBlocker quiet(Buildgrid_);
-    kv16::Draw_Travel_Times(Dromo_->canvas(), views, model, display_state(), settings());
-  }
-  fit_buildgrid_width();
-  Dromo_->update();
-  EchelleX_->update();
-  EchelleY_->update();
-  Dromo_->setCursor(Qt::CrossCursor);
-}
-
-void MainWindow::fit_buildgrid_width() {
-  // Column 0 is widened to its headings: the grid then widens as far as
-  // its tab page allows, so that the elevation column is not cut.
-  const int last = project_model().Nb_Shots + 2;
-  if (last >= Buildgrid_->columnCount()) return;
-  int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
+  travel_->draw_travel_times(pick_grid_->grid());
   // The tab control's width: a hidden page keeps the size it had when shown.
-  const int room = SSTab1_->width() - Buildgrid_->x() - 20;
-  const int width = std::min(needed, room);
-  if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
-}
-
-void MainWindow::Buildgrid_Change(int, int) {
-  // What the user types into the grid is part of the project from then on:
-  // a Save writes it and leaving the project asks about it.
-  Read_Buildgrid(*Buildgrid_, project_model());
+  pick_grid_->fit_width(SSTab1_->width());
 }
 
 void MainWindow::Clear_All_Plots() {
-  Dromo_->canvas().cls();
-  Dromo_->update();
-  dromo1_->canvas().cls();
-  dromo1_->update();
-  Chart3D1_->hide();
+  travel_->clear_chart();
+  section_->clear();
   SSTab1_->setCurrentIndex(0);
 }
 
@@ -514,11 +479,6 @@ void MainWindow::Back_To_Dromo() {
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
   SSTab1_->setCurrentIndex(0);
-}
-
-void MainWindow::Dessine_profile() {
-  Profile_->canvas().cls();
-  Profile_->update();
 }
 
 // ---------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
+#include "kv16/record/record_page.h"
 #include "kv16/project/project_file.h"
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/splash_window.h"
@@ -161,7 +162,7 @@ TEST_F(MainWindowTest, WithoutAnOpenedProjectNoEntryWritesAProjectFile) {
       MainWindow window;
       click_on_splash("Command3");
       window.Form_Load(with_args({}));
-      ASSERT_TRUE(window.Load_SU_File((loaded / "REC.su").string()));
+      ASSERT_TRUE(window.record_page().Load_SU_File((loaded / "REC.su").string()));
       ScriptedDialogs dialogs;
       if (row.breakfind_save) {
         find<QPushButton>(window, "Command5")->click();
@@ -171,7 +172,7 @@ TEST_F(MainWindowTest, WithoutAnOpenedProjectNoEntryWritesAProjectFile) {
         find<QComboBox>(window, "Combo6")->setEditText("+5");
         dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ",
                              QString("3"));
-        window.Label22_Click();
+        window.record_page().Label22_Click();
       }
       EXPECT_EQ(dialogs.pending(), 0u);
       EXPECT_FALSE(window.session().loaded);

@@ -19,7 +19,11 @@
 #include "kv16/project/settings_file.h"
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/launch.h"
+#include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/toolbar_actions.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -120,15 +124,15 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == "edit") {
     open_notes_file();
   } else if (key == "print") {
-    Dromo_->setCursor(Qt::WaitCursor);
+    travel_->set_chart_cursor(Qt::WaitCursor);
     Start_Superprint();
-    Dromo_->setCursor(Qt::CrossCursor);
+    travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
     toolbar_grm();
   } else if (key == "nozoom") {
     display.Zoom_Time = 1;
     display.Zoom_Distance = 1;
-    HScroll1_->setEnabled(false);
+    travel_->end_zoom();
     redraw_travel_time_views();
   } else if (key == "frequency") {
     start_reverse();
@@ -210,13 +214,13 @@ void MainWindow::Vel_line_Col_Mnu_Click() {
 }
 
 void MainWindow::DepthName_Click() {
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   if (!delay_times_present(project_model())) {
     korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
                          Icon::kExclamation, app_title());
   }
   // The ABC depth window comes with the delay-time tools.
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::GRM_mnu_Click() {
@@ -229,9 +233,9 @@ void MainWindow::GRM_mnu_Click() {
 }
 
 void MainWindow::MnuDisplayelay_Click() {
-  Dromo_->setCursor(Qt::WaitCursor);
+  travel_->set_chart_cursor(Qt::WaitCursor);
   const DisplayState& display = display_state();
-  korvane::Canvas& chart = Dromo_->canvas();
+  korvane::Canvas& chart = travel_->chart();
   for (const DelayMark& mark :
        delay_overlay(project_model(), display.Time_Factor, display.Zoom_Distance)) {
     chart.pset(mark.x, mark.y);
@@ -239,8 +243,8 @@ void MainWindow::MnuDisplayelay_Click() {
       chart.circle(mark.x, mark.y, radius, {.colour = mark.colour});
     }
   }
-  Dromo_->update();
-  Dromo_->setCursor(Qt::CrossCursor);
+  travel_->update_chart();
+  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::KV57_Click() {
@@ -308,6 +312,19 @@ void MainWindow::shiftFBP_Click() {
   redraw_travel_time_views();
   korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
                        Icon::kInformation);
+}
+
+// ---------------------------------------------------------------------------
+// The record's menu entries.
+
+void MainWindow::FS_Click() {
+  SSTab1_->setCurrentIndex(kFieldRecordTab);
+  record_->record_mouse().Spectrum_Select = true;
+}
+
+void MainWindow::Show_Ruler() {
+  if (RulerF_ == nullptr) RulerF_ = new RulerWindow(this);
+  RulerF_->Open();
 }
 
 }  // namespace kv16

@@ -21,6 +21,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/toolbar_actions.h"
 #include "platform/canvas_widget.h"
@@ -215,10 +216,10 @@ TEST_F(ToolbarTest, NoZoomResetsBothFactorsAndSwitchesTheScrollBarOff) {
 TEST_F(ToolbarTest, HerzShowsTheRecordAndArmsTheSpectrum) {
   auto* tabs = window_->findChild<QTabWidget*>("SSTab1");
   tabs->setCurrentIndex(0);
-  window_->record_mouse().Spectrum_Select = false;
+  window_->record_page().record_mouse().Spectrum_Select = false;
   window_->Toolbar1_ButtonClick("herz");
   EXPECT_EQ(tabs->currentIndex(), 2);
-  EXPECT_TRUE(window_->record_mouse().Spectrum_Select);
+  EXPECT_TRUE(window_->record_page().record_mouse().Spectrum_Select);
 }
 
 TEST_F(ToolbarTest, RulerOpensOnlyOnTheTravelTimeAndRecordTabs) {

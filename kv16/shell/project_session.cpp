@@ -111,15 +111,6 @@ std::string command_line_record_file(const ProjectModel& model) {
   return korvane::side_file_name(model.Project_File, ".su").string();
 }
 
-std::string unfiltered_record_for(std::string_view su_file) {
-  constexpr std::string_view kFiltered = "_flt.su";
-  if (!ends_with_nocase(su_file, kFiltered)) return {};
-  const std::string unfiltered =
-      std::string(su_file.substr(0, su_file.size() - kFiltered.size())) + ".su";
-  if (auto found = korvane::find_file_nocase(unfiltered)) return found->string();
-  return {};
-}
-
 korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view path) {
   if (auto checked = check_project_path(path); !checked) {
     return korvane::fail(checked.error().code, checked.error().detail);

@@ -18,6 +18,7 @@
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/settings_file.h"
+#include "kv16/record/record_load.h"
 #include "shared/result.h"
 
 namespace kv16 {
@@ -67,10 +68,6 @@ std::optional<std::string> existing_record_file(const ProjectModel& model);
 // then names no file.
 std::string command_line_record_file(const ProjectModel& model);
 
-// SU_File_Unfiltered for a record path: the unfiltered record (the path with
-// its "_flt.su" end, of any case, replaced by ".su", found without regard to
-// case) when `su_file` is a filtered copy and that file exists; else "".
-std::string unfiltered_record_for(std::string_view su_file);
 
 struct OpenReport {
   bool backup_made = false;

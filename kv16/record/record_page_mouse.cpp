@@ -1,5 +1,5 @@
 // The mouse and the keys on the record picture `ecran` and its time scale
-// `echelle3`, the trace time shift and the time ruler. What an event does
+// `echelle3`, and the trace time shift. What an event does
 // is worked out in kv16/record (record_mouse, pick_write, time_shift); these
 // handlers read the controls, call that code and write the controls back.
 
@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include <filesystem>
@@ -20,9 +19,8 @@
 #include "kv16/record/pick_write.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_mouse.h"
-#include "kv16/record/ruler_window.h"
 #include "kv16/record/time_shift.h"
-#include "kv16/shell/main_window.h"
+#include "kv16/record/record_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -73,31 +71,31 @@ QLineEdit* breakfind_time_box() {
 
 }  // namespace
 
-void MainWindow::build_record_mouse(QWidget* page) {
-  Label22_ = new QPushButton("Trace shift", page);
+void RecordPage::build_record_mouse() {
+  Label22_ = new QPushButton("Trace shift", this);
   Label22_->setObjectName("Label22");
   Label22_->setFlat(true);
   Label22_->setGeometry(285, 2, 80, 22);
   Combo6_->setToolTip("Time (ms) to shift all traces of the record");
-  Check16_ = new QCheckBox("Reverse picked traces", page);
+  Check16_ = new QCheckBox("Reverse picked traces", this);
   Check16_->setObjectName("Check16");
   Check16_->setGeometry(370, 2, 170, 22);
 
   ecran_->setMouseTracking(true);
   ecran_->setFocusPolicy(Qt::StrongFocus);
   echelle3_->setMouseTracking(true);
-  connect(ecran_, &korvane::CanvasWidget::mouse_pressed, this, &MainWindow::ecran_MouseDown);
-  connect(ecran_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::ecran_MouseMove);
-  connect(ecran_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::ecran_MouseUp);
-  connect(ecran_, &korvane::CanvasWidget::key_pressed, this, &MainWindow::ecran_KeyDown);
-  connect(echelle3_, &korvane::CanvasWidget::mouse_pressed, this, &MainWindow::echelle3_MouseDown);
-  connect(echelle3_, &korvane::CanvasWidget::mouse_moved, this, &MainWindow::echelle3_MouseMove);
-  connect(echelle3_, &korvane::CanvasWidget::mouse_released, this, &MainWindow::echelle3_MouseUp);
-  connect(Combo6_, &QComboBox::activated, this, &MainWindow::Combo6_Click);
-  connect(Label22_, &QPushButton::clicked, this, &MainWindow::Label22_Click);
+  connect(ecran_, &korvane::CanvasWidget::mouse_pressed, this, &RecordPage::ecran_MouseDown);
+  connect(ecran_, &korvane::CanvasWidget::mouse_moved, this, &RecordPage::ecran_MouseMove);
+  connect(ecran_, &korvane::CanvasWidget::mouse_released, this, &RecordPage::ecran_MouseUp);
+  connect(ecran_, &korvane::CanvasWidget::key_pressed, this, &RecordPage::ecran_KeyDown);
+  connect(echelle3_, &korvane::CanvasWidget::mouse_pressed, this, &RecordPage::echelle3_MouseDown);
+  connect(echelle3_, &korvane::CanvasWidget::mouse_moved, this, &RecordPage::echelle3_MouseMove);
+  connect(echelle3_, &korvane::CanvasWidget::mouse_released, this, &RecordPage::echelle3_MouseUp);
+  connect(Combo6_, &QComboBox::activated, this, &RecordPage::Combo6_Click);
+  connect(Label22_, &QPushButton::clicked, this, &RecordPage::Label22_Click);
 }
 
-RecordWindow MainWindow::record_on_screen() const {
+RecordWindow RecordPage::record_on_screen() const {
   const SU_Context& context = su_context();
   return RecordWindow{.first_trace = box_number(Text9_),
                       .last_trace = box_number(Text10_),
@@ -107,14 +105,14 @@ RecordWindow MainWindow::record_on_screen() const {
                       .ns = context.Nb_Samples};
 }
 
-RecordModes MainWindow::record_modes() const {
+RecordModes RecordPage::record_modes() const {
   return RecordModes{.breakfind_open = breakfind_open_,
                      .spectrum_select = record_mouse_.Spectrum_Select,
                      .zoom_select = su_context().Record_Zoom_Select == 1,
                      .reverse_traces = Check16_->isChecked()};
 }
 
-PickCell MainWindow::pick_cell_of(int64_t trace) const {
+PickCell RecordPage::pick_cell_of(int64_t trace) const {
   const MultiSpread multi{.on = Check2_->isChecked(),
                           .shot_station = box_value(Text13_),
                           .first_station = box_value(Text18_)};
@@ -124,7 +122,7 @@ PickCell MainWindow::pick_cell_of(int64_t trace) const {
 // ---------------------------------------------------------------------------
 // ecran.
 
-void MainWindow::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, double x,
+void RecordPage::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, double x,
                                  double y) {
   // Nothing to pick, kill or reverse before a record is loaded.
   if (su_context().Nb_Samples <= 0 || project_model().SU_File.empty()) return;
@@ -169,7 +167,7 @@ void MainWindow::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
                   press_pick_time_ms(y, su_context().Sample_Interval, mouse.Pick_Time_Shift));
 }
 
-void MainWindow::store_hand_pick(int64_t trace, double time_ms) {
+void RecordPage::store_hand_pick(int64_t trace, double time_ms) {
   ProjectModel& model = project_model();
   const PickFiles files{.su_file = model.SU_File, .unfiltered = model.SU_File_Unfiltered};
   const HandPick pick{.trace = trace, .time_ms = time_ms, .cell = pick_cell_of(trace)};
@@ -185,12 +183,12 @@ void MainWindow::store_hand_pick(int64_t trace, double time_ms) {
   }
   record_mouse_.repick_trace = trace;
   record_mouse_.repick_fbp = written->fbp;
-  redraw_travel_time_views();
+  emit picks_changed();
   Display_Field_Record();
   ecran_->setCursor(Qt::CrossCursor);
 }
 
-void MainWindow::kill_trace(int64_t trace) {
+void RecordPage::kill_trace(int64_t trace) {
   ProjectModel& model = project_model();
   const PickFiles files{.su_file = model.SU_File, .unfiltered = model.SU_File_Unfiltered};
   if (korvane::Status killed = write_kill(files, trace); !killed) {
@@ -206,11 +204,11 @@ void MainWindow::kill_trace(int64_t trace) {
   }
   record_mouse_.repick_trace = 0;
   Display_Field_Record();
-  redraw_travel_time_views();
+  emit picks_changed();
   ecran_->setCursor(Qt::CrossCursor);
 }
 
-void MainWindow::reverse_at(double x) {
+void RecordPage::reverse_at(double x) {
   const auto answer = korvane::input_box(qs(kReverseQuestion), app_title(), "0");
   const std::string text = answer.value_or(QString()).toStdString();
   const ProjectModel& model = project_model();
@@ -226,7 +224,7 @@ void MainWindow::reverse_at(double x) {
   Display_Field_Record();
 }
 
-void MainWindow::ecran_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x,
+void RecordPage::ecran_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x,
                                  double y) {
   const RecordWindow window = record_on_screen();
   ecran_->setToolTip(qs(readout_text(x, y, window)));
@@ -253,7 +251,7 @@ void MainWindow::ecran_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers
   store_hand_pick(trace, time);
 }
 
-void MainWindow::draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
+void RecordPage::draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
                                   double y2, uint32_t fill, uint32_t outline) {
   korvane::Canvas& canvas = picture->canvas();
   picture->setCursor(Qt::WhatsThisCursor);
@@ -269,7 +267,7 @@ void MainWindow::draw_rubber_band(korvane::CanvasWidget* picture, double x1, dou
   picture->update();
 }
 
-void MainWindow::ecran_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+void RecordPage::ecran_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
   switch (release_action(record_modes(), record_mouse_.rectangle_started)) {
     case ReleaseAction::kNothing:
       return;
@@ -282,7 +280,7 @@ void MainWindow::ecran_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double x,
   }
 }
 
-void MainWindow::release_spectrum(double x, double y) {
+void RecordPage::release_spectrum(double x, double y) {
   RecordMouseState& mouse = record_mouse_;
   mouse.Spectrum_Select = false;
   mouse.rectangle_started = false;
@@ -316,7 +314,7 @@ void MainWindow::release_spectrum(double x, double y) {
   }
 }
 
-void MainWindow::release_zoom(double x, double y) {
+void RecordPage::release_zoom(double x, double y) {
   RecordMouseState& mouse = record_mouse_;
   SU_Context& context = su_context();
   const DragRect rect{.x1 = mouse.Drag_X1, .y1 = mouse.Drag_X2, .x2 = x, .y2 = y};
@@ -346,7 +344,7 @@ void MainWindow::release_zoom(double x, double y) {
   Display_Field_Record();
 }
 
-void MainWindow::ecran_KeyDown(int key, Qt::KeyboardModifiers) {
+void RecordPage::ecran_KeyDown(int key, Qt::KeyboardModifiers) {
   std::optional<RecordKey> step;
   if (key == Qt::Key_Plus || key == Qt::Key_Up) step = RecordKey::kGainUp;
   if (key == Qt::Key_Minus || key == Qt::Key_Down) step = RecordKey::kGainDown;
@@ -368,7 +366,7 @@ void MainWindow::ecran_KeyDown(int key, Qt::KeyboardModifiers) {
   }
 }
 
-void MainWindow::ecran_Resize() {
+void RecordPage::ecran_Resize() {
   if (su_context().Nb_Samples > 0 && korvane::file_exists(project_model().SU_File)) {
     Display_Field_Record();
   }
@@ -377,19 +375,19 @@ void MainWindow::ecran_Resize() {
 // ---------------------------------------------------------------------------
 // echelle3: the time window.
 
-void MainWindow::echelle3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double, double y) {
+void RecordPage::echelle3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, double, double y) {
   record_mouse_.Time_Press_Y = y;
   record_mouse_.time_window_started = true;
 }
 
-void MainWindow::echelle3_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double y) {
+void RecordPage::echelle3_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, double, double y) {
   echelle3_->setCursor(Qt::ArrowCursor);
   if (su_context().Sample_Interval == 0 || !record_mouse_.time_window_started) return;
   draw_rubber_band(echelle3_, kTimeBandRight, record_mouse_.Time_Press_Y, 0, y, kTimeBandFill,
                    kTimeBandFill);
 }
 
-void MainWindow::echelle3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double y) {
+void RecordPage::echelle3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double, double y) {
   if (!record_mouse_.time_window_started) return;
   record_mouse_.time_window_started = false;
   SU_Context& context = su_context();
@@ -408,23 +406,18 @@ void MainWindow::echelle3_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, double
   Command17_->show();
 }
 
-void MainWindow::FS_Click() {
-  SSTab1_->setCurrentIndex(2);
-  record_mouse_.Spectrum_Select = true;
-}
-
 // ---------------------------------------------------------------------------
 // Trace time shift.
 
-void MainWindow::Combo6_Click() {
+void RecordPage::Combo6_Click() {
   Shift_Traces();
 }
 
-void MainWindow::Label22_Click() {
+void RecordPage::Label22_Click() {
   if (korvane::leading_number(Combo6_->currentText().toStdString()) != 0) Shift_Traces();
 }
 
-void MainWindow::Shift_Traces() {
+void RecordPage::Shift_Traces() {
   const double shift_ms = korvane::leading_number(Combo6_->currentText().toStdString());
   if (shift_ms == 0) return;
   const auto answer = korvane::input_box(qs(kShiftQuestion), {}, "3");
@@ -448,25 +441,17 @@ void MainWindow::Shift_Traces() {
       request.last_trace = context.Trace_Count;
       break;
   }
-  setCursor(Qt::WaitCursor);
+  window()->setCursor(Qt::WaitCursor);
   const korvane::Result<TimeShiftReport> report = shift_traces(request, sample_backups(), model);
-  unsetCursor();
+  window()->unsetCursor();
   if (!report) {
     korvane::message_box(file_error_text(model.SU_File, report.error()), Buttons::kOk,
                          Icon::kExclamation, app_title());
     return;
   }
-  if (!model.Project_File.empty()) write_project(model.Project_File);
-  redraw_travel_time_views();
+  if (!model.Project_File.empty()) emit project_save_requested();
+  emit picks_changed();
   Display_Field_Record();
-}
-
-// ---------------------------------------------------------------------------
-// Time ruler.
-
-void MainWindow::Show_Ruler() {
-  if (RulerF_ == nullptr) RulerF_ = new RulerWindow(this);
-  RulerF_->Open();
 }
 
 }  // namespace kv16

@@ -20,6 +20,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/time_shift.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
@@ -89,7 +90,7 @@ class RecordMouseTest : public testing::Test {
                              korvane::Match::kContains);
       window_.Form_Load(options);
     }
-    ASSERT_TRUE(window_.Load_SU_File(su_.string()));
+    ASSERT_TRUE(window_.record_page().Load_SU_File(su_.string()));
     ASSERT_EQ(project_model().SU_File, su_.string());
     ASSERT_EQ(su_context().Channels_Per_Record, 24);
   }
@@ -107,7 +108,7 @@ class RecordMouseTest : public testing::Test {
   void show_window(int first, int last) {
     find<QLineEdit>("Text9")->setText(QString::number(first));
     find<QLineEdit>("Text10")->setText(QString::number(last));
-    window_.Display_Field_Record();
+    window_.record_page().Display_Field_Record();
   }
 
   TempFolder folder_;
@@ -170,11 +171,11 @@ TEST_F(RecordMouseTest, PressPicksTheReceiverOfThePressedTraceInEveryWindow) {
     show_record(row.record);
     show_window(row.first, row.last);
     // dt = 250 us: sample 401 is 100.25 ms, fbp nearest(1002.5) = 1002.
-    window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(row.trace), 401);
+    window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(row.trace), 401);
     EXPECT_EQ(words_of(su_, row.trace).fbp, 1002);
     EXPECT_FLOAT_EQ(project_model().Picks(row.record, row.receiver), 100.25f);
     EXPECT_EQ(cell(find<QTableWidget>("Buildgrid"), row.receiver, row.record), "100.25");
-    EXPECT_EQ(window_.record_mouse().Cursor_Trace, row.trace);
+    EXPECT_EQ(window_.record_page().record_mouse().Cursor_Trace, row.trace);
   }
 }
 
@@ -187,7 +188,7 @@ TEST_F(RecordMouseTest, PickingShotOneAtTheAnalyticFirstBreaksSavesThem) {
     const double offset = line.geophones[static_cast<size_t>(receiver - 1)] - line.shots[0];
     analytic.push_back(samples::first_arrival_ms(model, offset));
     const double y = analytic.back() * 1000.0 / line.dt_us;
-    window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(receiver), y);
+    window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(receiver), y);
   }
   window_.SaveName_Click();
   ProjectModel saved;
@@ -205,21 +206,21 @@ TEST_F(RecordMouseTest, PickingShotOneAtTheAnalyticFirstBreaksSavesThem) {
 TEST_F(RecordMouseTest, FilteredRecordPicksTheUnfilteredFileToo) {
   const fs::path filtered = folder_.path() / "line data" / "LINE1_flt.su";
   fs::copy_file(su_, filtered);
-  ASSERT_TRUE(window_.Load_SU_File(filtered.string()));
+  ASSERT_TRUE(window_.record_page().Load_SU_File(filtered.string()));
   ASSERT_EQ(project_model().SU_File_Unfiltered, su_.string());
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(4), 80);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(4), 80);
   EXPECT_EQ(words_of(filtered, 4).fbp, 200);
   EXPECT_EQ(words_of(su_, 4).fbp, 200);
 }
 
 TEST_F(RecordMouseTest, RightPressKillsOnYesAndPicksOnNo) {
   show_record(2);
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(29), 160);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(29), 160);
   ASSERT_FLOAT_EQ(project_model().Picks(2, 5), 40);
   {
     ScriptedDialogs dialogs;
     dialogs.expect_message("Kill trace  5", Answer::kYes);
-    window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(29), 300);
+    window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(29), 300);
   }
   EXPECT_EQ(words_of(su_, 29).trid, 2);
   EXPECT_EQ(words_of(su_, 29).fbp, 0);
@@ -228,7 +229,7 @@ TEST_F(RecordMouseTest, RightPressKillsOnYesAndPicksOnNo) {
   {
     ScriptedDialogs dialogs;
     dialogs.expect_message("Kill trace  5", Answer::kNo);
-    window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(29), 300);
+    window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(29), 300);
   }
   EXPECT_EQ(words_of(su_, 29).trid, 1) << "a pick revives the killed trace";
   EXPECT_EQ(words_of(su_, 29).fbp, 750);
@@ -237,8 +238,8 @@ TEST_F(RecordMouseTest, RightPressKillsOnYesAndPicksOnNo) {
 
 TEST_F(RecordMouseTest, RightDragRepicksLikeAPressOnlyInPlainMode) {
   show_record(2);
-  window_.ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(30), 200);
-  window_.ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(31), 204);
+  window_.record_page().ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(30), 200);
+  window_.record_page().ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(31), 204);
   EXPECT_EQ(words_of(su_, 30).fbp, 500);
   EXPECT_EQ(words_of(su_, 31).fbp, 510);
   EXPECT_FLOAT_EQ(project_model().Picks(2, 6), 50);
@@ -248,15 +249,15 @@ TEST_F(RecordMouseTest, RightDragRepicksLikeAPressOnlyInPlainMode) {
   // Hovering, polarity mode, a spectrum or zoom rectangle: no pick changes.
   const float pick_8 = project_model().Picks(2, 8);
   const int16_t fbp_32 = words_of(su_, 32).fbp;
-  window_.ecran_MouseMove(Qt::NoButton, Qt::NoModifier, mid(32), 300);
+  window_.record_page().ecran_MouseMove(Qt::NoButton, Qt::NoModifier, mid(32), 300);
   find<QCheckBox>("Check16")->setChecked(true);
-  window_.ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(32), 300);
+  window_.record_page().ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(32), 300);
   find<QCheckBox>("Check16")->setChecked(false);
   window_.FS_Click();
-  window_.ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(30), 100);
-  window_.ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(32), 300);
-  window_.record_mouse().Spectrum_Select = false;
-  window_.record_mouse().rectangle_started = false;
+  window_.record_page().ecran_MouseDown(Qt::RightButton, Qt::NoModifier, mid(30), 100);
+  window_.record_page().ecran_MouseMove(Qt::RightButton, Qt::NoModifier, mid(32), 300);
+  window_.record_page().record_mouse().Spectrum_Select = false;
+  window_.record_page().record_mouse().rectangle_started = false;
   EXPECT_EQ(words_of(su_, 32).fbp, fbp_32);
   EXPECT_EQ(words_of(su_, 30).fbp, 500);
   EXPECT_FLOAT_EQ(project_model().Picks(2, 8), pick_8);
@@ -266,13 +267,13 @@ TEST_F(RecordMouseTest, RightDragRepicksLikeAPressOnlyInPlainMode) {
 
 TEST_F(RecordMouseTest, PickBeyondTheWordIsRefusedAndNothingChanges) {
   show_record(1);
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(6), 100);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(6), 100);
   const std::string before = read_file(su_);
-  window_.record_mouse().Pick_Time_Shift = 3300;
+  window_.record_page().record_mouse().Pick_Time_Shift = 3300;
   ScriptedDialogs dialogs;
   dialogs.expect_message("Pick at 3325 ms not recorded: first-break picks are limited to 3276.7 ms",
                          Answer::kOk);
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(6), 100);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(6), 100);
   EXPECT_EQ(read_file(su_), before);
   EXPECT_FLOAT_EQ(project_model().Picks(1, 6), 25);
 }
@@ -280,14 +281,14 @@ TEST_F(RecordMouseTest, PickBeyondTheWordIsRefusedAndNothingChanges) {
 TEST_F(RecordMouseTest, ZoomRectangleAndTimeWindow) {
   show_record(2);
   find<QPushButton>("Command4")->click();
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000.0 * 30 + 500, 100);
-  window_.ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000.0 * 30 + 500, 100);
+  window_.record_page().ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
   if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
     find<QTabWidget>("SSTab1")->setCurrentIndex(2);
-    window_.ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
+    window_.record_page().ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
     window_.grab().save(QString(shots) + "/record_zoom_band.png");
   }
-  window_.ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
+  window_.record_page().ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
   EXPECT_EQ(find<QLineEdit>("Text9")->text(), "30");
   EXPECT_EQ(find<QLineEdit>("Text10")->text(), "33");
   EXPECT_EQ(su_context().Record_First_Sample, 100);
@@ -295,8 +296,8 @@ TEST_F(RecordMouseTest, ZoomRectangleAndTimeWindow) {
   EXPECT_EQ(su_context().Record_Zoom_Select, 0);
   EXPECT_TRUE(find<QPushButton>("Command4")->isHidden());
 
-  window_.echelle3_MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 350.4);
-  window_.echelle3_MouseUp(Qt::LeftButton, Qt::NoModifier, 5, 120.6);
+  window_.record_page().echelle3_MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 350.4);
+  window_.record_page().echelle3_MouseUp(Qt::LeftButton, Qt::NoModifier, 5, 120.6);
   EXPECT_EQ(su_context().Record_First_Sample, 121);
   EXPECT_EQ(su_context().Record_Last_Sample, 350);
 
@@ -304,8 +305,8 @@ TEST_F(RecordMouseTest, ZoomRectangleAndTimeWindow) {
   find<QPushButton>("Command4")->click();
   ScriptedDialogs dialogs;
   dialogs.expect_message("1 trace, display not Possible", Answer::kOk);
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000.0 * 30 + 500, 100);
-  window_.ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 31 + 500, 400);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000.0 * 30 + 500, 100);
+  window_.record_page().ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 31 + 500, 400);
   EXPECT_EQ(su_context().Record_Zoom_Select, 0);
 }
 
@@ -320,7 +321,7 @@ TEST_F(RecordMouseTest, ReversePolarityOfOneChannelInEveryShot) {
   ScriptedDialogs dialogs;
   dialogs.expect_input("Reverse polarity for all shots  (=0) or select a shot, press X to cancel",
                        "0");
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(35), 100);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(35), 100);
   auto after = korvane::SuFile::open(su_, korvane::FileAccess::kReadOnly);
   ASSERT_TRUE(after);
   const std::vector<float> now_11 = *after->read_samples(11);
@@ -342,10 +343,10 @@ TEST_F(RecordMouseTest, SpectrumRectangleStartsFreqviewWithItsArguments) {
     dialogs.expect_message((bin.path() / "freqview").string().c_str() + QString(" is missing"),
                            Answer::kOk);
     window_.FS_Click();
-    window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(3), 100);
-    window_.ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, mid(9), 500);
+    window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(3), 100);
+    window_.record_page().ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, mid(9), 500);
   }
-  EXPECT_FALSE(window_.record_mouse().Spectrum_Select);
+  EXPECT_FALSE(window_.record_page().record_mouse().Spectrum_Select);
 
   const fs::path args = bin.path() / "args.txt";
   korvane::test_support::write_file(
@@ -357,8 +358,8 @@ TEST_F(RecordMouseTest, SpectrumRectangleStartsFreqviewWithItsArguments) {
   dialogs.expect_message(" First Trace=3 Last Trace=9 Start Time= 25ms End Time= 125ms",
                          Answer::kOk);
   window_.FS_Click();
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(9), 500);
-  window_.ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, mid(3), 100);
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(9), 500);
+  window_.record_page().ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, mid(3), 100);
   QElapsedTimer waited;
   waited.start();
   while (!fs::exists(args) && waited.elapsed() < 10000) QTest::qWait(20);
@@ -367,7 +368,7 @@ TEST_F(RecordMouseTest, SpectrumRectangleStartsFreqviewWithItsArguments) {
 
 TEST_F(RecordMouseTest, TraceTimeShiftOfTheShotOnDisplaySavesTheProject) {
   show_record(2);
-  window_.ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(30), 400);  // 100 ms
+  window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(30), 400);  // 100 ms
   ASSERT_EQ(words_of(su_, 30).fbp, 1000);
   const fs::path backup = SampleBackups::backup_name(su_);
   const std::string original = read_file(su_);
@@ -377,7 +378,7 @@ TEST_F(RecordMouseTest, TraceTimeShiftOfTheShotOnDisplaySavesTheProject) {
   combo->setEditText("+5");
   ScriptedDialogs dialogs;
   dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ", "2");
-  window_.Label22_Click();
+  window_.record_page().Label22_Click();
   EXPECT_EQ(words_of(su_, 30).fbp, 1050);
   EXPECT_FLOAT_EQ(project_model().Picks(2, 6), 105);
   EXPECT_EQ(read_file(backup), original);
@@ -389,7 +390,7 @@ TEST_F(RecordMouseTest, TraceTimeShiftOfTheShotOnDisplaySavesTheProject) {
   // Any other answer changes nothing.
   const std::string shifted = read_file(su_);
   dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ", "4");
-  window_.Label22_Click();
+  window_.record_page().Label22_Click();
   EXPECT_EQ(read_file(su_), shifted);
 }
 

@@ -1,7 +1,7 @@
-// The Field Record tab of the main window: loading the SU record of a
-// spread, the one redraw entry of the record and the controls that steer it.
-// The geometry, numbering and drawing rules live in kv16/record; these
-// handlers read the controls, call them and write the controls back.
+// The "Field Record" page: loading the SU record of a spread, the one
+// redraw entry of the record and the controls that steer it. The geometry,
+// numbering and drawing rules live in kv16/record's core; these handlers
+// read the controls, call them and write the controls back.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,13 +23,14 @@
 #include <system_error>
 
 #include "kv16/project/window_title.h"
+#include "kv16/project/page_controls.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/settings_file.h"
 #include "kv16/record/record_draw.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_load.h"
 #include "kv16/record/record_marks.h"
-#include "kv16/shell/main_window.h"
-#include "kv16/shell/project_session.h"
+#include "kv16/record/record_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/elided_text.h"
 #include "platform/key_filter.h"
@@ -55,7 +56,7 @@ using korvane::Icon;
 
 // The longest SU path the project file and the settings keep: the same as
 // for project paths.
-constexpr std::size_t kMaxRecordPathLength = kMaxProjectPathLength;
+constexpr std::size_t kMaxRecordPathLength = kSettingsPathBuffer - 1;
 
 QString whole_text(int64_t value) {
   return QString::number(value);
@@ -93,14 +94,100 @@ class SizeGridPress : public QObject {
   std::function<void(int)> move_;
 };
 
+// Design positions in twips of the page.
+constexpr DesignTwips kCombo1{.left = 600, .top = 30, .width = 2200, .height = 330};
+constexpr DesignTwips kCombo6{.left = 3000, .top = 30, .width = 1200, .height = 330};
+constexpr DesignTwips kSize_grid{.left = 600, .top = 400, .width = 9000, .height = 300};
+constexpr DesignTwips kText9{.left = 60, .top = 700, .width = 500, .height = 300};
+constexpr DesignTwips kHScroll2{.left = 600, .top = 730, .width = 9000, .height = 240};
+constexpr DesignTwips kText10{.left = 9600, .top = 700, .width = 800, .height = 300};
+constexpr DesignTwips kEcran{.left = 600, .top = 1000, .width = 9000, .height = 6000};
+constexpr DesignTwips kEchelle3{.left = 9600, .top = 1000, .width = 1000, .height = 6000};
+
 }  // namespace
+
+RecordPage::RecordPage(QWidget* parent) : QWidget(parent) {
+  build_controls();
+  build_record_controls();
+  build_record_mouse();
+  for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
+    picture->set_redraw([this] { ecran_Resize(); });
+  }
+}
+
+RecordPage::~RecordPage() = default;
+
+void RecordPage::build_controls() {
+  Combo1_ = place_control(new QComboBox(this), "Combo1", kCombo1);
+  Combo6_ = place_control(new QComboBox(this), "Combo6", kCombo6);
+  Combo6_->setEditable(true);
+  Combo6_->setEditText("0");
+  size_grid_ = place_control(new QTableWidget(1, 0, this), "size_grid", kSize_grid);
+  Text9_ = place_control(new QLineEdit(this), "Text9", kText9);
+  HScroll2_ = place_control(new QScrollBar(Qt::Horizontal, this), "HScroll2", kHScroll2);
+  HScroll2_->setRange(1, 1);
+  Text10_ = place_control(new QLineEdit(this), "Text10", kText10);
+  ecran_ = place_picture(this, "ecran", kEcran);
+  echelle3_ = place_picture(this, "echelle3", kEchelle3);
+}
+
+void RecordPage::fill_lists() {
+  Combo1_->addItems({"Variable area", "Wiggle only", "Color"});
+  Combo1_->setCurrentIndex(0);
+  for (const char* item : {"-200", "-150", "-100", "-50", "-25", "-10", "-9",  "-8", "-7", "-6",
+                           "-5",   "-4",   "-3",   "-2",  "-1",  "0",   "+1",  "+2", "+3", "+4",
+                           "+5",   "+6",   "+7",   "+8",  "+9",  "+10", "+25", "+50"}) {
+    Combo6_->addItem(item);
+  }
+  Combo6_->setCurrentIndex(-1);
+  Combo6_->setEditText("0");
+}
+
+int RecordPage::first_trace() const {
+  return box_number(Text9_);
+}
+
+int RecordPage::last_trace() const {
+  return box_number(Text10_);
+}
+
+QString RecordPage::record_label() const {
+  return Text12_->text();
+}
+
+QString RecordPage::record_name() const {
+  return Label16_->text();
+}
+
+void RecordPage::show_record_name(const std::string& path) {
+  Label16_->set_elided_text(qs(path));
+}
+
+void RecordPage::show_traces(const QString& first, const QString& last) {
+  Text9_->setText(first);
+  Text10_->setText(last);
+  Display_Field_Record();
+}
+
+void RecordPage::go_to_record(int record) {
+  HScroll2_->setValue(record);
+}
+
+void RecordPage::clear_picture() {
+  ecran_->canvas().cls();
+  ecran_->update();
+}
+
+QPoint RecordPage::picture_middle() const {
+  return ecran_->mapToGlobal(ecran_->rect().center());
+}
 
 // ---------------------------------------------------------------------------
 // Controls.
 
-void MainWindow::build_record_controls(QWidget* page) {
+void RecordPage::build_record_controls() {
   record_drawer_ = std::make_unique<RecordDrawer>();
-  record_bar_ = new QWidget(page);
+  record_bar_ = new QWidget(this);
   record_bar_->setObjectName("record_bar");
   auto* rows = new QVBoxLayout(record_bar_);
   rows->setContentsMargins(0, 0, 0, 0);
@@ -177,39 +264,39 @@ void MainWindow::build_record_controls(QWidget* page) {
   korvane::install_key_filter(Text12_, "0123456789");
   korvane::install_key_filter(Text18_, "0123456789");
 
-  connect(HScroll2_, &QScrollBar::valueChanged, this, &MainWindow::HScroll2_Change);
-  connect(Combo1_, &QComboBox::currentIndexChanged, this, &MainWindow::Combo1_Click);
-  connect(Command23_, &QPushButton::clicked, this, &MainWindow::Command23_Click);
-  connect(Command24_, &QPushButton::clicked, this, &MainWindow::Command24_Click);
-  connect(Command21_, &QPushButton::clicked, this, &MainWindow::Command21_Click);
-  connect(Command4_, &QPushButton::clicked, this, &MainWindow::Command4_Click);
-  connect(Command17_, &QPushButton::clicked, this, &MainWindow::Command17_Click);
-  connect(Command18_, &QPushButton::clicked, this, &MainWindow::Command18_Click);
-  connect(Command10_, &QPushButton::clicked, this, &MainWindow::Command10_Click);
-  connect(Command15_, &QPushButton::clicked, this, &MainWindow::Command15_Click);
-  connect(Command25_, &QPushButton::clicked, this, &MainWindow::Command25_Click);
-  connect(Picture5_, &QPushButton::clicked, this, &MainWindow::Picture5_Click);
-  connect(Check3_, &QCheckBox::clicked, this, &MainWindow::Check3_Click);
-  connect(clip_, &QCheckBox::clicked, this, &MainWindow::clip_Click);
-  connect(Check6_, &QCheckBox::clicked, this, &MainWindow::Check6_Click);
-  connect(Text11_, &QLineEdit::textChanged, this, &MainWindow::Text11_Change);
-  connect(Text21_, &QLineEdit::textEdited, this, &MainWindow::Text21_KeyDown);
+  connect(HScroll2_, &QScrollBar::valueChanged, this, &RecordPage::HScroll2_Change);
+  connect(Combo1_, &QComboBox::currentIndexChanged, this, &RecordPage::Combo1_Click);
+  connect(Command23_, &QPushButton::clicked, this, &RecordPage::Command23_Click);
+  connect(Command24_, &QPushButton::clicked, this, &RecordPage::Command24_Click);
+  connect(Command21_, &QPushButton::clicked, this, &RecordPage::Command21_Click);
+  connect(Command4_, &QPushButton::clicked, this, &RecordPage::Command4_Click);
+  connect(Command17_, &QPushButton::clicked, this, &RecordPage::Command17_Click);
+  connect(Command18_, &QPushButton::clicked, this, &RecordPage::Command18_Click);
+  connect(Command10_, &QPushButton::clicked, this, &RecordPage::Command10_Click);
+  connect(Command15_, &QPushButton::clicked, this, &RecordPage::Command15_Click);
+  connect(Command25_, &QPushButton::clicked, this, &RecordPage::Command25_Click);
+  connect(Picture5_, &QPushButton::clicked, this, &RecordPage::Picture5_Click);
+  connect(Check3_, &QCheckBox::clicked, this, &RecordPage::Check3_Click);
+  connect(clip_, &QCheckBox::clicked, this, &RecordPage::clip_Click);
+  connect(Check6_, &QCheckBox::clicked, this, &RecordPage::Check6_Click);
+  connect(Text11_, &QLineEdit::textChanged, this, &RecordPage::Text11_Change);
+  connect(Text21_, &QLineEdit::textEdited, this, &RecordPage::Text21_KeyDown);
   connect(Text13_, &QLineEdit::textEdited, this, [this] { Text13_edited_ = true; });
   connect(Text18_, &QLineEdit::textEdited, this, [this] { Text18_edited_ = true; });
-  connect(Text13_, &QLineEdit::editingFinished, this, &MainWindow::Text13_Validate);
-  connect(Text18_, &QLineEdit::editingFinished, this, &MainWindow::Text18_Validate);
-  connect(ecran_, &korvane::CanvasWidget::resized, this, &MainWindow::place_record_controls);
+  connect(Text13_, &QLineEdit::editingFinished, this, &RecordPage::Text13_Validate);
+  connect(Text18_, &QLineEdit::editingFinished, this, &RecordPage::Text18_Validate);
+  connect(ecran_, &korvane::CanvasWidget::resized, this, &RecordPage::place_record_controls);
   place_record_controls();
 }
 
-void MainWindow::place_record_controls() {
+void RecordPage::place_record_controls() {
   if (record_bar_ == nullptr) return;
   const QRect picture = ecran_->geometry();
   record_bar_->setGeometry(picture.left(), picture.bottom() + 4,
                            picture.width() + echelle3_->width(), 56);
 }
 
-void MainWindow::set_record_window(int record) {
+void RecordPage::set_record_window(int record) {
   const TraceWindow window = record_window(record, su_context().Channels_Per_Record);
   Text9_->setText(whole_text(window.first));
   Text10_->setText(whole_text(window.last));
@@ -222,7 +309,7 @@ void MainWindow::set_record_window(int record) {
 // ---------------------------------------------------------------------------
 // Loading.
 
-bool MainWindow::read_record_file(const std::string& path, bool number_when_needed) {
+bool RecordPage::read_record_file(const std::string& path, bool number_when_needed) {
   ProjectModel& model = project_model();
   SU_Context& context = su_context();
   korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
@@ -282,7 +369,7 @@ bool MainWindow::read_record_file(const std::string& path, bool number_when_need
   return true;
 }
 
-bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
+bool RecordPage::Load_SU_File(const std::optional<std::string>& path) {
   ProjectModel& model = project_model();
   SU_Context& context = su_context();
   std::string chosen;
@@ -316,7 +403,7 @@ bool MainWindow::Load_SU_File(const std::optional<std::string>& path) {
   return true;
 }
 
-void MainWindow::show_extracted_record(const std::string& path) {
+void RecordPage::show_extracted_record(const std::string& path) {
   // The extracted file holds the same records with fewer channels: it is
   // shown as the current record, on the record the scroll bar was on,
   // without the questions of a new load.
@@ -332,10 +419,10 @@ void MainWindow::show_extracted_record(const std::string& path) {
   Label16_->set_elided_text(qs(path));
 }
 
-bool MainWindow::Locate_SU_File() {
+bool RecordPage::Locate_SU_File() {
   ProjectModel& model = project_model();
   const bool exists = korvane::file_exists(model.SU_File);
-  setCursor(Qt::ArrowCursor);
+  window()->setCursor(Qt::ArrowCursor);
   ecran_->setCursor(Qt::ArrowCursor);
   if (model.SU_File.empty() || !exists) {
     if (korvane::message_box(qs(kDisplayRecordQuestion), Buttons::kYesNo, Icon::kNone,
@@ -355,7 +442,7 @@ bool MainWindow::Locate_SU_File() {
       return false;
     }
     if (!read_record_file(answer->toStdString(), false)) return false;
-    if (!model.Project_File.empty()) write_project(model.Project_File);
+    if (!model.Project_File.empty()) emit project_save_requested();
   } else {
     if (model.SU_File.size() > kMaxRecordPathLength) {
       korvane::message_box(qs(model.SU_File) + " path is too long", Buttons::kOk, Icon::kCritical,
@@ -371,7 +458,7 @@ bool MainWindow::Locate_SU_File() {
 // ---------------------------------------------------------------------------
 // Drawing.
 
-void MainWindow::Display_Field_Record() {
+void RecordPage::Display_Field_Record() {
   ProjectModel& model = project_model();
   SU_Context& context = su_context();
   const std::string path = model.SU_File;
@@ -386,7 +473,7 @@ void MainWindow::Display_Field_Record() {
   context.First_Trace = box_number(Text9_);
   context.Last_Trace = box_number(Text10_);
   if (context.Last_Trace == 0) {
-    unsetCursor();
+    window()->unsetCursor();
     return;
   }
   context.Current_Record = HScroll2_->value();
@@ -427,13 +514,13 @@ void MainWindow::Display_Field_Record() {
   size_grid_->show();
   Draw_Record_Traces();
   Draw_Record_Time_Scale();
-  unsetCursor();
+  window()->unsetCursor();
   ecran_->setCursor(Qt::CrossCursor);
   ecran_->update();
   Label16_->set_elided_text(qs(path));
 }
 
-void MainWindow::Fill_Size_Grid() {
+void RecordPage::Fill_Size_Grid() {
   const SU_Context& context = su_context();
   size_grid_->setFixedWidth(ecran_->width());
   size_grid_->setVisible(true);
@@ -459,7 +546,7 @@ void MainWindow::Fill_Size_Grid() {
   }
 }
 
-void MainWindow::Draw_Record_Traces() {
+void RecordPage::Draw_Record_Traces() {
   const ProjectModel& model = project_model();
   SU_Context& context = su_context();
   if (context.Nb_Samples == 0 || !korvane::file_exists(model.SU_File)) return;
@@ -505,7 +592,7 @@ void MainWindow::Draw_Record_Traces() {
   if (Check6_->isChecked()) Draw_Record_Picks();
 }
 
-void MainWindow::Draw_Record_Picks() {
+void RecordPage::Draw_Record_Picks() {
   const SU_Context& context = su_context();
   const RecordOnScreen screen{.first_trace = box_number(Text9_),
                               .last_trace = box_number(Text10_),
@@ -516,7 +603,7 @@ void MainWindow::Draw_Record_Picks() {
                                  other_shot_curves(project_model(), screen, box_number(Text21_)));
 }
 
-void MainWindow::Draw_Record_Time_Scale() {
+void RecordPage::Draw_Record_Time_Scale() {
   const SU_Context& context = su_context();
   RecordDrawer::draw_time_scale(echelle3_->canvas(), context.Record_First_Sample,
                                 context.Record_Last_Sample, context.Sample_Interval);
@@ -526,13 +613,13 @@ void MainWindow::Draw_Record_Time_Scale() {
 // ---------------------------------------------------------------------------
 // Record controls.
 
-void MainWindow::HScroll2_Change(int value) {
+void RecordPage::HScroll2_Change(int value) {
   set_record_window(value);
   Display_Field_Record();
   Label16_->set_elided_text(qs(project_model().SU_File));
 }
 
-void MainWindow::Command23_Click() {
+void RecordPage::Command23_Click() {
   const int r = HScroll2_->value();
   // The last record is the file's last, and the project's last shot when a
   // project is open: the window never runs past the file.
@@ -542,13 +629,13 @@ void MainWindow::Command23_Click() {
   HScroll2_->setValue(r + 1);
 }
 
-void MainWindow::Command24_Click() {
+void RecordPage::Command24_Click() {
   const int r = HScroll2_->value();
   if (r <= 1) return;
   HScroll2_->setValue(r - 1);
 }
 
-void MainWindow::Command21_Click() {
+void RecordPage::Command21_Click() {
   SU_Context& context = su_context();
   if (context.Unzoom_Last_Trace > 0) {
     Text9_->setText(whole_text(context.Unzoom_First_Trace));
@@ -566,7 +653,7 @@ void MainWindow::Command21_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Command4_Click() {
+void RecordPage::Command4_Click() {
   SU_Context& context = su_context();
   context.Record_Zoom_Select = 1;
   context.Unzoom_First_Trace = box_number(Text9_);
@@ -575,7 +662,7 @@ void MainWindow::Command4_Click() {
   Command4_->hide();
 }
 
-void MainWindow::Command17_Click() {
+void RecordPage::Command17_Click() {
   SU_Context& context = su_context();
   Command17_->hide();
   Command4_->show();
@@ -590,23 +677,23 @@ void MainWindow::Command17_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Command18_Click() {
+void RecordPage::Command18_Click() {
   Load_SU_File();
 }
 
-void MainWindow::Check3_Click() {
+void RecordPage::Check3_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::clip_Click() {
+void RecordPage::clip_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Combo1_Click() {
+void RecordPage::Combo1_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Check6_Click() {
+void RecordPage::Check6_Click() {
   if (Check6_->isChecked()) {
     Text21_->show();
     const QSignalBlocker blocker(Text21_);
@@ -618,17 +705,17 @@ void MainWindow::Check6_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Text21_KeyDown() {
+void RecordPage::Text21_KeyDown() {
   set_record_window(HScroll2_->value());
   Display_Field_Record();
 }
 
-void MainWindow::Text11_Change() {
+void RecordPage::Text11_Change() {
   su_context().Trace_Gain = box_value(Text11_);
   Display_Field_Record();
 }
 
-void MainWindow::Command10_Click() {
+void RecordPage::Command10_Click() {
   double g = box_value(Text11_) * 0.75;
   g = korvane::nearest(10 * g) / 10;
   if (g <= 0) g = 0.001;
@@ -640,7 +727,7 @@ void MainWindow::Command10_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Command15_Click() {
+void RecordPage::Command15_Click() {
   const double g = box_value(Text11_) * 2;
   su_context().Trace_Gain = g;
   {
@@ -650,7 +737,7 @@ void MainWindow::Command15_Click() {
   Display_Field_Record();
 }
 
-void MainWindow::Command25_Click() {
+void RecordPage::Command25_Click() {
   SU_Context& context = su_context();
   if (context.Polarity_Sign == 1 || context.Polarity_Sign == -1) {
     context.Polarity_Sign = -context.Polarity_Sign;
@@ -660,7 +747,7 @@ void MainWindow::Command25_Click() {
   korvane::message_box(qs(korvane::number_text(context.Polarity_Sign)));
 }
 
-void MainWindow::Text13_Validate() {
+void RecordPage::Text13_Validate() {
   if (!Text13_edited_) return;
   Text13_edited_ = false;
   const int first = box_number(Text9_);
@@ -677,7 +764,7 @@ void MainWindow::Text13_Validate() {
   }
 }
 
-void MainWindow::Text18_Validate() {
+void RecordPage::Text18_Validate() {
   if (!Text18_edited_) return;
   Text18_edited_ = false;
   korvane::Result<korvane::SuFile> file =
@@ -687,7 +774,7 @@ void MainWindow::Text18_Validate() {
                          korvane::whole_part(box_value(Text18_)));
 }
 
-void MainWindow::size_grid_MouseMove(int x) {
+void RecordPage::size_grid_MouseMove(int x) {
   const int n = box_number(Text10_) - box_number(Text9_) + 1;
   if (n <= 0) return;
   const double w = korvane::nearest(static_cast<double>(size_grid_->width()) / n);
@@ -697,7 +784,7 @@ void MainWindow::size_grid_MouseMove(int x) {
   if (column - 1 < size_grid_->columnCount()) size_grid_->setCurrentCell(0, column - 1);
 }
 
-void MainWindow::size_grid_MouseDown(Qt::MouseButton button, int x) {
+void RecordPage::size_grid_MouseDown(Qt::MouseButton button, int x) {
   const int n = box_number(Text10_) - box_number(Text9_) + 1;
   if (n <= 0 || size_grid_->columnCount() == 0) return;
   const int w = static_cast<int>(korvane::nearest(static_cast<double>(size_grid_->width()) / n));
@@ -728,7 +815,7 @@ void MainWindow::size_grid_MouseDown(Qt::MouseButton button, int x) {
   Display_Field_Record();
 }
 
-void MainWindow::Picture5_Click() {
+void RecordPage::Picture5_Click() {
   const int n = std::max(box_number(Text10_) - box_number(Text9_) + 1, 0);
   {
     const QSignalBlocker blocker(size_grid_);

@@ -20,6 +20,7 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_geometry.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
@@ -89,7 +90,7 @@ class RecordDisplayTest : public testing::Test {
 
 TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   const fs::path record = sample_record();
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   const SU_Context& context = su_context();
   EXPECT_EQ(context.Nb_Samples, 1000);
   EXPECT_EQ(context.Sample_Interval, 250);
@@ -128,7 +129,7 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   // KORVANE_SCREENSHOTS=<folder> keeps a picture of the tab for a person.
   if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
     window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
-    window_->Display_Field_Record();
+    window_->record_page().Display_Field_Record();
     window_->grab().save(QString(shots) + "/field_record.png");
   }
 }
@@ -146,7 +147,7 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
       ASSERT_TRUE(file->write_word(k, korvane::kWordFbp, 10.0 * (10 + (k - 24))).has_value());
     }
   }
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   EXPECT_TRUE(drawn(PrimitiveKind::kLine, korvane::kRed).empty()) << "record 1 has no picks";
   find<QScrollBar>("HScroll2")->setValue(2);
   EXPECT_EQ(text("Text9"), "25");
@@ -165,7 +166,7 @@ TEST_F(RecordDisplayTest, PickMarksSitAtTheFbpTimes) {
 }
 
 TEST_F(RecordDisplayTest, RefreshAfterMovingToAnotherRecordShowsThatRecord) {
-  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(sample_record().string()));
   QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);  // zoom armed on record 1
   find<QScrollBar>("HScroll2")->setValue(2);
   QTest::mouseClick(find<QPushButton>("Command21"), Qt::LeftButton);
@@ -176,7 +177,7 @@ TEST_F(RecordDisplayTest, RefreshAfterMovingToAnotherRecordShowsThatRecord) {
 }
 
 TEST_F(RecordDisplayTest, RecordBoxesFilterTheirKeysAndTheSizeGridNamesItsColumn) {
-  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(sample_record().string()));
   struct Row {
     const char* box;
     const char* typed;
@@ -208,7 +209,7 @@ TEST_F(RecordDisplayTest, RecordBoxesFilterTheirKeysAndTheSizeGridNamesItsColumn
 }
 
 TEST_F(RecordDisplayTest, ControlsStepThroughTheRecords) {
-  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(sample_record().string()));
   auto* next = find<QPushButton>("Command23");
   auto* previous = find<QPushButton>("Command24");
   QTest::mouseClick(next, Qt::LeftButton);
@@ -251,7 +252,7 @@ TEST_F(RecordDisplayTest, ControlsStepThroughTheRecords) {
 
 TEST_F(RecordDisplayTest, LoadingKeepsTheOpenProjectsFile) {
   project_model().Project_File = "/projects/line 7.KV5";
-  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(sample_record().string()));
   EXPECT_EQ(project_model().Project_File, "/projects/line 7.KV5");
 }
 
@@ -274,7 +275,7 @@ TEST_F(RecordDisplayTest, UnnumberedFileAsksBothQuestionsAndIsNumbered) {
   ScriptedDialogs dialogs;
   dialogs.expect_input("Enter the total number of records for your spread", "2");
   dialogs.expect_input("Enter the number of channel for each record (must be constant)", "12");
-  ASSERT_TRUE(window_->Load_SU_File(path.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(path.string()));
   EXPECT_EQ(dialogs.pending(), 0u);
   EXPECT_EQ(dialogs.shown().at(1).default_text, "12");
   EXPECT_EQ(su_context().Channels_Per_Record, 12);
@@ -290,7 +291,7 @@ TEST_F(RecordDisplayTest, UnnumberedFileAsksBothQuestionsAndIsNumbered) {
   // Loading the numbered file again asks nothing and writes nothing.
   const std::string before = read_file(path);
   ScriptedDialogs quiet;
-  ASSERT_TRUE(window_->Load_SU_File(path.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(path.string()));
   EXPECT_TRUE(quiet.shown().empty());
   EXPECT_EQ(read_file(path), before);
 }
@@ -300,7 +301,7 @@ TEST_F(RecordDisplayTest, ZeroAnswerStopsTheLoad) {
   const std::string before = read_file(path);
   ScriptedDialogs dialogs;
   dialogs.expect_input("Enter the total number of records for your spread", "0");
-  EXPECT_FALSE(window_->Load_SU_File(path.string()));
+  EXPECT_FALSE(window_->record_page().Load_SU_File(path.string()));
   EXPECT_EQ(read_file(path), before);
   EXPECT_TRUE(drawn(PrimitiveKind::kPolyline).empty());
 }
@@ -335,7 +336,7 @@ TEST_F(RecordDisplayTest, BadFilesAreReported) {
       dialogs.expect_input("Enter the number of channel for each record (must be constant)",
                            "24");
     }
-    EXPECT_EQ(window_->Load_SU_File(path.string()), row.loads);
+    EXPECT_EQ(window_->record_page().Load_SU_File(path.string()), row.loads);
     EXPECT_EQ(dialogs.pending(), 0u);
     if (row.loads) {
       EXPECT_EQ(su_context().Trace_Count, 24);
@@ -348,15 +349,15 @@ TEST_F(RecordDisplayTest, BadFilesAreReported) {
 
 TEST_F(RecordDisplayTest, StationBoxesWriteOnlyWhenEdited) {
   const fs::path record = sample_record();
-  ASSERT_TRUE(window_->Load_SU_File(record.string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
   find<QScrollBar>("HScroll2")->setValue(2);
   EXPECT_EQ(text("Text13"), "2") << "ep of trace 25";
   EXPECT_EQ(text("Text18"), "25") << "tracl of trace 25";
   const std::string before = read_file(record);
 
   // Leaving the boxes unedited writes nothing.
-  window_->Text13_Validate();
-  window_->Text18_Validate();
+  window_->record_page().Text13_Validate();
+  window_->record_page().Text18_Validate();
   EXPECT_EQ(read_file(record), before);
 
   auto* station = find<QLineEdit>("Text13");
@@ -383,7 +384,7 @@ TEST_F(RecordDisplayTest, StationBoxesWriteOnlyWhenEdited) {
 }
 
 TEST_F(RecordDisplayTest, SizeGridPressesScaleTheTrace) {
-  ASSERT_TRUE(window_->Load_SU_File(sample_record().string()));
+  ASSERT_TRUE(window_->record_page().Load_SU_File(sample_record().string()));
   auto* grid = find<QTableWidget>("size_grid");
   auto reach = [&](int k) {
     const auto wiggles = drawn(PrimitiveKind::kPolyline);
@@ -396,13 +397,13 @@ TEST_F(RecordDisplayTest, SizeGridPressesScaleTheTrace) {
   const double normal = reach(3);
   const int w = grid->width() / 24;
   grid->item(0, 2)->setText("1");
-  window_->size_grid_MouseDown(Qt::RightButton, 2 * w + w / 2);
+  window_->record_page().size_grid_MouseDown(Qt::RightButton, 2 * w + w / 2);
   EXPECT_EQ(grid->item(0, 2)->text(), "0.5");
-  window_->size_grid_MouseDown(Qt::LeftButton, 2 * w + w / 2);
-  window_->size_grid_MouseDown(Qt::LeftButton, 2 * w + w / 2);
+  window_->record_page().size_grid_MouseDown(Qt::LeftButton, 2 * w + w / 2);
+  window_->record_page().size_grid_MouseDown(Qt::LeftButton, 2 * w + w / 2);
   EXPECT_EQ(grid->item(0, 2)->text(), "2");
   EXPECT_NEAR(reach(3), 2 * normal, 1e-6 * normal) << "trace 3 drawn at twice its size";
-  window_->size_grid_MouseDown(Qt::LeftButton, 40 * w);
+  window_->record_page().size_grid_MouseDown(Qt::LeftButton, 40 * w);
   EXPECT_EQ(grid->columnCount(), 24) << "a press past the last column changes nothing";
   QTest::mouseClick(find<QPushButton>("Picture5"), Qt::LeftButton);
   EXPECT_EQ(grid->item(0, 2)->text(), "1");

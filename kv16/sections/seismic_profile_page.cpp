@@ -1,0 +1,31 @@
+#include "kv16/sections/seismic_profile_page.h"
+
+#include <QFrame>
+
+#include "kv16/project/page_controls.h"
+#include "platform/canvas_widget.h"
+
+namespace kv16 {
+
+namespace {
+
+constexpr DesignTwips kDromo1{.left = 300, .top = 300, .width = 9000, .height = 6000};
+constexpr DesignTwips kEchelleY1{.left = 9300, .top = 300, .width = 1000, .height = 6000};
+constexpr DesignTwips kChart3D1{.left = 300, .top = 300, .width = 9000, .height = 6000};
+
+}  // namespace
+
+SeismicProfilePage::SeismicProfilePage(QWidget* parent) : QWidget(parent) {
+  dromo1_ = place_picture(this, "dromo1", kDromo1);
+  EchelleY1_ = place_picture(this, "EchelleY1", kEchelleY1);
+  Chart3D1_ = place_control(new QFrame(this), "Chart3D1", kChart3D1);
+  Chart3D1_->hide();
+}
+
+void SeismicProfilePage::clear() {
+  dromo1_->canvas().cls();
+  dromo1_->update();
+  Chart3D1_->hide();
+}
+
+}  // namespace kv16

@@ -1,0 +1,29 @@
+#pragma once
+// The "Seismic Profile" page of kv16's main window: the depth section
+// `dromo1` with its depth scale `EchelleY1`, and the place of the 3D view
+// `Chart3D1`. The sections work draws them.
+
+#include <QWidget>
+
+namespace korvane {
+class CanvasWidget;
+}
+
+namespace kv16 {
+
+class SeismicProfilePage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SeismicProfilePage(QWidget* parent = nullptr);
+
+  // Clears the section and hides the 3D view.
+  void clear();
+
+ private:
+  korvane::CanvasWidget* dromo1_ = nullptr;
+  korvane::CanvasWidget* EchelleY1_ = nullptr;
+  QWidget* Chart3D1_ = nullptr;
+};
+
+}  // namespace kv16

@@ -1,0 +1,68 @@
+#pragma once
+// The "Travel Time" page of kv16's main window: the travel-time chart
+// `Dromo` with its scale strips `EchelleX` and `EchelleY`, the scroll bars,
+// the readout `Text1`, the shot strip `Grille_Shot`, `Check11` and the
+// automatic-picking button. The chart is drawn from kv16's program-wide
+// state (program_state.h); the page tells the frame, through its signals,
+// when the chart needs drawing again or a window is asked for.
+
+#include <QWidget>
+
+#include <string_view>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace korvane {
+class Canvas;
+class CanvasWidget;
+}
+
+namespace kv16 {
+
+class TravelTimePage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TravelTimePage(QWidget* parent = nullptr);
+
+  // Draws the project's travel times on the chart and its scale strips and
+  // refills `buildgrid`, the pick grid, after the curves (its signals quiet).
+  void draw_travel_times(QTableWidget* buildgrid);
+  // The chart's canvas, for the windows and menus that draw over it.
+  korvane::Canvas& chart();
+  // Shows what was drawn on the chart.
+  void update_chart();
+  void clear_chart();
+  void set_chart_cursor(Qt::CursorShape shape);
+  void clear_chart_tip();
+  void set_chart_font(std::string_view name);
+  // The end of a zoom: the horizontal scroll bar has nothing to scroll.
+  void end_zoom();
+
+  // "Start Automatic picking".
+  void Command5_Click();
+
+ signals:
+  // A picture of the page was resized: the chart is drawn again when the
+  // display shows travel times.
+  void redraw_needed();
+  // The automatic-picking button was pressed.
+  void automatic_picking_requested();
+
+ private:
+  korvane::CanvasWidget* Dromo_ = nullptr;
+  korvane::CanvasWidget* EchelleY_ = nullptr;
+  korvane::CanvasWidget* EchelleX_ = nullptr;
+  QScrollBar* VScroll1_ = nullptr;
+  QScrollBar* HScroll1_ = nullptr;
+  QLineEdit* Text1_ = nullptr;
+  QTableWidget* Grille_Shot_ = nullptr;
+  QCheckBox* Check11_ = nullptr;
+  QPushButton* Command5_ = nullptr;
+};
+
+}  // namespace kv16
