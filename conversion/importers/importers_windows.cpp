@@ -1,0 +1,20 @@
+#include "conversion/importers/importers_windows.h"
+
+#include <memory>
+
+#include "conversion/hub/window_registry.h"
+#include "conversion/importers/abem_window.h"
+#include "conversion/importers/ambrogeo_window.h"
+#include "conversion/importers/bison_window.h"
+#include "conversion/importers/xascii2su_window.h"
+
+namespace conversion {
+
+void register_importers_windows(WindowRegistry& registry) {
+  registry.add({"abem", [] { return std::make_unique<AbemWindow>(); }, OnClose::kUnload});
+  registry.add({"Ambrogeo", [] { return std::make_unique<AmbrogeoWindow>(); }, OnClose::kHide});
+  registry.add({"XASCII2SU", [] { return std::make_unique<XAscii2SuWindow>(); }, OnClose::kUnload});
+  registry.add({"Bison", [] { return std::make_unique<BisonWindow>(); }, OnClose::kHide});
+}
+
+}  // namespace conversion
