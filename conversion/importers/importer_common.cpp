@@ -76,13 +76,20 @@ ImportFailure import_failure(const korvane::Error& error, std::string file) {
 korvane::TraceHeader importer_trace_header(const ImporterStyle& style, const ImporterTrace& trace) {
   korvane::TraceHeader header;
   uint8_t* b = header.bytes().data();
-  korvane::store_le_i32(b + 8, style.one_record ? 1 : trace.record);
+  korvane::store_le_i32(
+      b + 8, trace.words.fldr ? *trace.words.fldr : (style.one_record ? 1 : trace.record));
   korvane::store_le_i32(b + 12, style.one_record ? trace.trace : trace.channel);
   korvane::store_le_i32(b + 20, style.one_record ? trace.trace : 0);
   korvane::store_le_i16(b + 28, 1);
   korvane::store_le_i16(b + 30, 1);
   korvane::store_le_i16(b + 32, style.nhs);
   korvane::store_le_i16(b + 34, style.duse);
+  korvane::store_le_i32(b + 72, trace.words.sx);
+  korvane::store_le_i32(b + 76, trace.words.sy);
+  korvane::store_le_i16(b + 108, trace.words.delrt);
+  korvane::store_le_i16(b + 144, trace.words.nofilf);
+  korvane::store_le_i16(b + 148, trace.words.lcf);
+  korvane::store_le_i16(b + 150, trace.words.hcf);
   korvane::store_le_i16(b + korvane::kNsOffset,
                         static_cast<int16_t>(static_cast<uint16_t>(trace.ns & 0xFFFF)));
   korvane::store_le_i16(b + korvane::kDtOffset, trace.dt);
@@ -192,6 +199,7 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
   for (size_t r = 0; r < job.records.size(); ++r) {
     record.samples.assign(static_cast<size_t>(job.channels) * ns, 0.0f);
     record.time = {};
+    record.words = {};
     if (auto failure = reader(job.records[r], static_cast<int>(r + 1), record)) {
       outcome.failure = std::move(failure);
       return outcome;
@@ -203,7 +211,8 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                                 .trace = static_cast<int32_t>(t),
                                 .ns = job.ns,
                                 .dt = job.dt,
-                                .time = record.time};
+                                .time = record.time,
+                                .words = record.words};
       std::span<const float> samples(record.samples.data() + static_cast<size_t>(c - 1) * ns, ns);
       if (auto status = writer.put(importer_trace_header(job.style, trace), samples); !status) {
         outcome.failure = import_failure(status.error(), job.output.string());

@@ -74,6 +74,19 @@ struct RecordTime {
   bool operator==(const RecordTime&) const = default;
 };
 
+// Words a record file gives every trace of its record (0 when a format has
+// none).
+struct RecordWords {
+  std::optional<int32_t> fldr;  // the record number of the file; none: its place in the list
+  int16_t delrt = 0;
+  int16_t lcf = 0;
+  int16_t hcf = 0;
+  int16_t nofilf = 0;
+  int32_t sx = 0;
+  int32_t sy = 0;
+  bool operator==(const RecordWords&) const = default;
+};
+
 // How an importer numbers and marks its traces: the words in which the
 // importers differ.
 struct ImporterStyle {
@@ -94,11 +107,14 @@ struct ImporterTrace {
   int32_t ns = 0;       // the low 16 bits are written
   int16_t dt = 0;       // microseconds (or what the user typed)
   RecordTime time{};
+  RecordWords words{};
 };
 
 // The 240 bytes of the header: a zero header with tracl, tracr, cdpt and ep
-// 0, fldr, tracf, cdp by the style, trid, nvs 1, nhs and duse by the style,
-// ns and dt at 114 to 117 and the date words at 156 to 163.
+// 0, fldr, tracf, cdp by the style (fldr from the record's words when it
+// gives one), trid, nvs 1, nhs and duse by the style, sx and sy at 72 and 76,
+// delrt at 108, ns and dt at 114 to 117, nofilf, lcf and hcf at 144, 148 and
+// 150, and the date words at 156 to 163.
 korvane::TraceHeader importer_trace_header(const ImporterStyle& style, const ImporterTrace& trace);
 
 // Byte where trace t (from 1) begins in an output of traces of ns samples.
@@ -116,6 +132,7 @@ RecordCount limit_records(int requested);
 struct RecordSamples {
   std::vector<float> samples;  // channels x ns
   RecordTime time{};
+  RecordWords words{};
 };
 
 // Reads the record file `path` (record `record`, from 1) into `out` for

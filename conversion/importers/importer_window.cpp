@@ -83,10 +83,15 @@ bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
     return true;
   });
   if (!outcome.ok()) {
-    show_report(*outcome.failure);
+    report_failure(*outcome.failure);
     return false;
   }
   return true;
+}
+
+std::string ImporterWindow::folder_of(const FileChoice& choice) {
+  if (choice.files.empty()) return {};
+  return std::filesystem::path(choice.files.front()).parent_path().string();
 }
 
 void ImporterWindow::show_report(const ImportFailure& failure) {
@@ -124,7 +129,8 @@ std::optional<ImportJob> ImporterWindow::record_job(const RecordBoxes& boxes,
   if (!channels) return std::nullopt;
   const auto ns = int32_of(boxes.ns, "the number of samples");
   if (!ns) return std::nullopt;
-  const auto interval = int16_of(boxes.interval, "the sample rate");
+  const auto interval = boxes.interval ? int16_of(boxes.interval, "the sample rate")
+                                       : std::optional(boxes.interval_us);
   if (!interval) return std::nullopt;
   const auto count = int16_of(boxes.count, "the number of files");
   if (!count) return std::nullopt;

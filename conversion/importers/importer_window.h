@@ -47,6 +47,13 @@ class ImporterWindow : public QWidget {
   // kept responsive; shows the report of a failure and returns false then.
   bool run(const ImportJob& job, const RecordReader& reader);
 
+  // How run() reports a failure: the report box unless a window says
+  // otherwise.
+  virtual void report_failure(const ImportFailure& failure) { show_report(failure); }
+
+  // The folder of the choice's first file.
+  static std::string folder_of(const FileChoice& choice);
+
   // The box "File conversion error N° ..." (OK, the program title).
   static void show_report(const ImportFailure& failure);
 
@@ -64,8 +71,9 @@ class ImporterWindow : public QWidget {
   struct RecordBoxes {
     const QLineEdit* channels;  // 16-bit
     const QLineEdit* ns;        // 32-bit
-    const QLineEdit* interval;  // 16-bit, microseconds
+    const QLineEdit* interval;  // 16-bit, microseconds; nullptr: `interval_us`
     const QLineEdit* count;     // 16-bit, records to convert
+    int16_t interval_us = 0;    // an interval worked out by the window
   };
   // Reads the boxes into Channels_Per_Record, Nb_Samples, Sample_Interval and
   // Output_Path (Text2) and makes the job of the first records of the list;

@@ -6,6 +6,9 @@
 #include "conversion/importers/abem_window.h"
 #include "conversion/importers/ambrogeo_window.h"
 #include "conversion/importers/bison_window.h"
+#include "conversion/importers/es1225_window.h"
+#include "conversion/importers/oyo_window.h"
+#include "conversion/importers/segb_window.h"
 #include "conversion/importers/xascii2su_window.h"
 
 namespace conversion {
@@ -15,6 +18,9 @@ void register_importers_windows(WindowRegistry& registry) {
   registry.add({"Ambrogeo", [] { return std::make_unique<AmbrogeoWindow>(); }, OnClose::kHide});
   registry.add({"XASCII2SU", [] { return std::make_unique<XAscii2SuWindow>(); }, OnClose::kUnload});
   registry.add({"Bison", [] { return std::make_unique<BisonWindow>(); }, OnClose::kHide});
+  registry.add({"oyo", [] { return std::make_unique<OyoWindow>(); }, OnClose::kHide});
+  registry.add({"es1225", [] { return std::make_unique<Es1225Window>(); }, OnClose::kUnload});
+  registry.add({"SEGB", [] { return std::make_unique<SegbWindow>(); }, OnClose::kHide});
 }
 
 }  // namespace conversion

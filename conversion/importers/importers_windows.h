@@ -5,8 +5,8 @@ namespace conversion {
 
 class WindowRegistry;
 
-// Adds the importer windows: "abem" and "XASCII2SU" are unloaded when they
-// close, "Ambrogeo" and "Bison" kept (their lists emptied).
+// Adds the importer windows: "abem", "XASCII2SU" and "es1225" are unloaded
+// when they close, the others kept (their lists emptied).
 void register_importers_windows(WindowRegistry& registry);
 
 }  // namespace conversion

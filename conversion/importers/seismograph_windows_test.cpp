@@ -1,0 +1,210 @@
+// The OYO McSEIS 170, ES-1225 and SEG-B windows on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "conversion/importers/importer_window_test_support.h"
+#include "sutools/su_test_files.h"
+
+namespace conversion {
+namespace {
+
+using korvane::Answer;
+using korvane::Match;
+using korvane::test_support::read_file;
+using korvane::test_support::write_file;
+using sutools::testing::read_su;
+using namespace conversion::testing;
+
+void put(std::string& bytes, size_t offset, std::string_view text) {
+  bytes.replace(offset, text.size(), text);
+}
+
+// A blank OYO header with right-aligned fields, then 12 int32 channels of
+// ns samples 1000 c + i.
+std::string oyo_record(std::string_view record, int ns) {
+  std::string file(6144, ' ');
+  put(file, 2816, record);
+  put(file, 2866, "  12");
+  put(file, 2870, "1000");
+  put(file, 2875, "0.250");
+  put(file, 2881, "       10");
+  put(file, 2891, "  50");
+  put(file, 2896, " 200");
+  put(file, 2901, "  60");
+  put(file, 2906, "   100");
+  put(file, 2913, "   200");
+  for (int c = 1; c <= 12; ++c)
+    for (int i = 0; i < ns; ++i) {
+      uint8_t b[4];
+      korvane::store_le_i32(b, 1000 * c + i);
+      file.append(reinterpret_cast<const char*>(b), 4);
+    }
+  return file;
+}
+
+using SeismographWindows = ImporterWindows;
+
+TEST_F(SeismographWindows, OyoTwoRecordsWithTheirHeaderWords) {
+  fs::create_directories(folder);
+  write_file(folder / "F1.org", oyo_record("  17", 1000));
+  write_file(folder / "F2.org", oyo_record("  18", 1000));
+  QWidget* oyo = open("oyo");
+  EXPECT_EQ(oyo->windowTitle(), "OYO McSEIS 170 to SU conversion");
+
+  // The default 200 ms does not fit 16 bits in microseconds: nothing is written.
+  dialogs.expect_open_files(std::nullopt, "OYO McSeis file selection");
+  click(oyo, "Command3");
+  EXPECT_TRUE(list(oyo).isEmpty());
+  dialogs.expect_open_files(QStringList{q(folder / "F2.org"), q(folder / "F1.org")});
+  dialogs.expect_input("Enter the number of channels", "0");
+  dialogs.expect_input("Enter the number of channels", std::nullopt);
+  click(oyo, "Command3");
+  EXPECT_EQ(text(oyo, "Text6"), "200") << "Cancel on the channels went on";
+  set_text(oyo, "Text4", "1000");
+  set_text(oyo, "Text2", q(folder / "out.su"));
+  dialogs.expect_message(
+      "File conversion error N°  6\r\nthe sample rate of 200 ms does not fit 16 bits in "
+      "microseconds",
+      Answer::kOk);
+  click(oyo, "Command1");
+  EXPECT_FALSE(fs::exists(folder / "out.su"));
+
+  dialogs.expect_open_files(QStringList{q(folder / "F2.org"), q(folder / "F1.org")});
+  dialogs.expect_input("Enter the number of channels", "12");
+  click(oyo, "Command3");
+  EXPECT_EQ(text(oyo, "Text5"), "2");
+  EXPECT_EQ(text(oyo, "Text2"), q(folder / "oyo.su"));
+  EXPECT_EQ(text(oyo, "Text3"), "12");
+  EXPECT_EQ(text(oyo, "Text4"), "1000");
+  EXPECT_EQ(text(oyo, "Text6"), "0.250");
+  EXPECT_EQ(text(oyo, "Text1"), "250");
+
+  dialogs.expect_message("Conversion done", Answer::kOk);
+  click(oyo, "Command1");
+  const fs::path output = folder / "oyo.su";
+  EXPECT_EQ(read_file(output).size(), 24u * 4240);
+  const auto traces = read_su(output);
+  ASSERT_EQ(traces.size(), 24u);
+  for (size_t t = 0; t < 24; ++t) {
+    SCOPED_TRACE(t);
+    const int c = static_cast<int>(t % 12) + 1;
+    expect_header(traces[t].header, {.fldr = t < 12 ? 17 : 18,
+                                     .tracf = c,
+                                     .duse = 1,
+                                     .ns = 1000,
+                                     .dt = 250,
+                                     .sx = 100,
+                                     .sy = 200,
+                                     .delrt = 10,
+                                     .nofilf = 60,
+                                     .lcf = 50,
+                                     .hcf = 200});
+    EXPECT_EQ(traces[t].samples[999], static_cast<float>(1000 * c + 999));
+  }
+
+  // An existing output and Cancel: untouched. Short integers keep the 4 x ns stride.
+  const std::string before = read_file(output);
+  dialogs.expect_message(q(output) + " file name already exists, this will will remplaced !",
+                         Answer::kCancel);
+  click(oyo, "Command1");
+  EXPECT_EQ(read_file(output), before);
+  child<QAbstractButton>(oyo, "sinteger")->click();
+  dialogs.expect_message(q(output) + " file name already exists, this will will remplaced !",
+                         Answer::kOk);
+  dialogs.expect_message("Conversion done", Answer::kOk);
+  click(oyo, "Command1");
+  EXPECT_EQ(read_su(output).at(1).samples[0], 2000.0f) << "channel 2 read at 6144 + 4000";
+
+  // A later record's field that does not fit: refused, naming the field and the file.
+  std::string wide = oyo_record("  18", 1000);
+  put(wide, 2881, "    70000");
+  write_file(folder / "F2.org", wide);
+  dialogs.expect_message(q(output) + " file name already exists, this will will remplaced !",
+                         Answer::kOk);
+  dialogs.expect_message("File conversion error N°  6\r\n" + q(folder / "F2.org") +
+                             ": the delay field does not fit 16 bits",
+                         Answer::kOk);
+  click(oyo, "Command1");
+  EXPECT_EQ(read_su(output).at(1).samples[0], 2000.0f) << "a failure touched the output";
+}
+
+TEST_F(SeismographWindows, Es1225DefaultsAndWrongFileLength) {
+  fs::create_directories(folder);
+  auto record = [](size_t length, int16_t base) {
+    std::string file(length, '\x7F');
+    for (int c = 1; c <= 12; ++c) {
+      const size_t start = length - 2 - 2048 * static_cast<size_t>(12 - c + 1);
+      for (int i = 0; i < 1000; ++i)
+        korvane::store_le_i16(reinterpret_cast<uint8_t*>(&file[start + 2 * static_cast<size_t>(i)]),
+                              static_cast<int16_t>(base + 100 * c + i % 7));
+    }
+    return file;
+  };
+  write_file(folder / "E1.dat", record(24625, 0));
+  write_file(folder / "E2.dat", record(30000, 5000));
+  QWidget* window = open("es1225");
+  dialogs.expect_open_files(QStringList{q(folder / "E1.dat")}, "ES1225 file selection");
+  click(window, "Command3");
+  EXPECT_EQ(text(window, "Text3"), "1") << "one file is a choice";
+  dialogs.expect_open_files(QStringList{q(folder / "E2.dat"), q(folder / "E1.dat")},
+                            "ES1225 file selection");
+  click(window, "Command3");
+  EXPECT_EQ(list(window), (QStringList{q(folder / "E1.dat"), q(folder / "E2.dat")}));
+  EXPECT_EQ(text(window, "Text3"), "2");
+  EXPECT_EQ(text(window, "Text2"), q(folder / "es1225.su"));
+
+  // Only one sample type at a time.
+  child<QCheckBox>(window, "Check3")->click();
+  EXPECT_FALSE(child<QCheckBox>(window, "Check1")->isChecked());
+  dialogs.expect_message("Wrong file length\r\n" + q(folder / "E1.dat"), Answer::kOk);
+  click(window, "Command1");
+  EXPECT_FALSE(fs::exists(folder / "es1225.su"));
+  child<QCheckBox>(window, "Check1")->click();
+
+  set_text(window, "Text1", "250");
+  dialogs.expect_message("Conversion done", Answer::kOk);
+  click(window, "Command1");
+  const auto traces = read_su(folder / "es1225.su");
+  ASSERT_EQ(traces.size(), 24u);
+  expect_header(traces[0].header, {.fldr = 1, .tracf = 1, .ns = 1000, .dt = 250});
+  expect_header(traces[23].header, {.fldr = 2, .tracf = 12, .ns = 1000, .dt = 250});
+  EXPECT_EQ(traces[11].samples[0], 1200.0f);
+  EXPECT_EQ(traces[23].samples[6], 6206.0f);
+  run_deferred_deletes();
+  EXPECT_EQ(registry.find("es1225"), nullptr);
+
+  window = open("es1225");
+  write_file(folder / "E3.dat", record(24625, 0).substr(1));
+  dialogs.expect_open_files(QStringList{q(folder / "E3.dat")});
+  click(window, "Command3");
+  set_text(window, "Text2", q(folder / "es1225.su"));
+  const std::string before = read_file(folder / "es1225.su");
+  dialogs.expect_message("Wrong file length\r\n" + q(folder / "E3.dat"), Answer::kOk);
+  click(window, "Command1");
+  EXPECT_EQ(read_file(folder / "es1225.su"), before);
+}
+
+TEST_F(SeismographWindows, SegbOnlyProposes) {
+  fs::create_directories(folder);
+  QWidget* window = open("SEGB");
+  dialogs.expect_open_files(
+      QStringList{q(folder / "a.sgb"), q(folder / "b.sgb"), q(folder / "c.sgb")},
+      "SEG-B file selection");
+  click(window, "Command5");
+  EXPECT_EQ(text(window, "Text6"), "3");
+  EXPECT_EQ(text(window, "Text2"), q(folder / "my_profil.SU"));
+  click(window, "Command4");
+  click(window, "Command2");
+  dialogs.expect_message("Available on request", Answer::kOk);
+  click(window, "Command1");
+  EXPECT_TRUE(korvane::test_support::folder_entries(folder).empty());
+}
+
+}  // namespace
+}  // namespace conversion
