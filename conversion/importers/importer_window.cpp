@@ -44,7 +44,7 @@ ImporterWindow::ImporterWindow(const QString& name, const QString& caption, QWid
 }
 
 std::optional<FileChoice> ImporterWindow::choose_files(const QString& title, const QString& filter,
-                                                       const QString& pattern) {
+                                                       const QString& pattern, size_t max_files) {
   korvane::FileDialogOptions options = file_dialog(title, filter, pattern);
   options.allow_multiple = true;
   options.must_exist = true;
@@ -54,15 +54,16 @@ std::optional<FileChoice> ImporterWindow::choose_files(const QString& title, con
   for (const QString& path : *paths) chosen.push_back(to_std(path));
   FileChoice choice = conversion::choose_files(std::move(chosen));
   if (choice.files.empty()) return std::nullopt;
+  if (choice.files.size() > max_files) choice.files.resize(max_files);
   files_ = choice.files;
   List1->clear();
   for (const std::string& file : files_) List1->addItem(to_qstring(file));
   return choice;
 }
 
-void ImporterWindow::choose_output(const QString& folder) {
+void ImporterWindow::choose_output(const QString& folder, const QString& title) {
   korvane::FileDialogOptions options;
-  options.title = "SU File name selection";
+  options.title = title;
   options.filter = "Seismic File |*.SU|All files|*.*|";
   options.file_name = "*.SU";
   options.initial_folder = folder;

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,13 +36,14 @@ class ImporterWindow : public QWidget {
   // The multiple-file dialog with the window's title, filter and proposed
   // name. A choice replaces the list (List1 and files()); Cancel changes
   // nothing and gives no value.
+  // At most `max_files` of the chosen files are kept, in name order.
   std::optional<FileChoice> choose_files(const QString& title, const QString& filter,
-                                         const QString& pattern);
+                                         const QString& pattern, size_t max_files = SIZE_MAX);
 
   // The output-file dialog ("SU File name selection"), a save dialog that
   // asks before an existing file is replaced, starting in `folder` (empty:
   // the dialog's choice); the name goes into Text2. Cancel changes nothing.
-  void choose_output(const QString& folder);
+  void choose_output(const QString& folder, const QString& title = "SU File name selection");
 
   // Runs the conversion with ProgressBar1 following the traces and the window
   // kept responsive; shows the report of a failure and returns false then.

@@ -2,10 +2,12 @@
 // channel offsets and sample types.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "conversion/importers/es1225_file.h"
+#include "conversion/importers/generic_file.h"
 #include "conversion/importers/oyo_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
@@ -129,6 +131,63 @@ TEST(Es1225File, BlocksFromTheEnd) {
   EXPECT_FALSE(es1225_record_reader(Es1225Samples::kShort, 2, 3)(folder / "e.dat", 4, record));
   EXPECT_EQ(record.words.fldr, 4);
   EXPECT_EQ(record.samples[5], -202.0f);
+}
+
+std::string le32(uint32_t value) {
+  uint8_t b[4];
+  korvane::store_le_i32(b, static_cast<int32_t>(value));
+  return std::string(reinterpret_cast<const char*>(b), 4);
+}
+
+TEST(GenericFile, LengthsAndOffsets) {
+  const GenericLayout defaults{
+      .header_size = 2048, .trace_header_size = 0, .channels = 24, .ns = 1024};
+  EXPECT_EQ(generic_file_length(defaults), 100352.0);
+  EXPECT_EQ(generic_header_size(defaults, 100352), 2048.0);
+  EXPECT_EQ(generic_trace_offset(defaults, 2).value_or(0), 2048u + 4096u);
+  const GenericLayout headed{.header_size = 0,
+                             .trace_header_size = 32,
+                             .channels = 2,
+                             .ns = 3,
+                             .type = GenericSamples::kInt16};
+  EXPECT_EQ(generic_trace_offset(headed, 1).value_or(0), 32u) << "every trace has its header";
+  EXPECT_EQ(generic_trace_offset(headed, 2).value_or(0), 70u);
+  const auto verify = generic_trace_offset({.header_size = -3, .channels = 1, .ns = 1}, 1);
+  ASSERT_FALSE(verify);
+  EXPECT_EQ(verify.error().detail, "Verify your parameters...");
+  const auto before = generic_trace_offset({.header_size = -1, .channels = 1, .ns = 1}, 1);
+  ASSERT_FALSE(before);
+  EXPECT_EQ(before.error().code, korvane::ErrorCode::kOutOfRange);
+}
+
+TEST(GenericFile, SampleTypes) {
+  std::string int16s(32, 'h');
+  int16s += std::string("\x00\x80\xFF\x7F", 4);
+  std::vector<float> two(2);
+  ASSERT_TRUE(decode_generic_record(
+      as_bytes(int16s),
+      {.trace_header_size = 32, .channels = 1, .ns = 2, .type = GenericSamples::kInt16}, two));
+  EXPECT_EQ(two, (std::vector<float>{-32768.0f, 32767.0f}));
+
+  const std::string int32s = le32(16777217) + le32(static_cast<uint32_t>(-5));
+  ASSERT_TRUE(decode_generic_record(as_bytes(int32s), {.channels = 2, .ns = 1}, two));
+  EXPECT_EQ(two, (std::vector<float>{16777216.0f, -5.0f}));
+
+  const std::string floats = le32(0x7FC01234u) + le32(0x3F800000u);
+  ASSERT_TRUE(decode_generic_record(
+      as_bytes(floats), {.channels = 1, .ns = 2, .type = GenericSamples::kFloat32}, two));
+  uint32_t bits = 0;
+  std::memcpy(&bits, &two[0], 4);
+  EXPECT_EQ(bits, 0x7FC01234u) << "a NaN lost its bits";
+  EXPECT_EQ(two[1], 1.0f);
+
+  const auto past =
+      decode_generic_record(as_bytes(floats), {.channels = 2, .ns = 2}, std::span(two).first(2));
+  EXPECT_FALSE(past);
+  std::vector<float> four(4);
+  const auto cut = decode_generic_record(as_bytes(floats), {.channels = 2, .ns = 2}, four);
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().code, korvane::ErrorCode::kTruncated);
 }
 
 }  // namespace

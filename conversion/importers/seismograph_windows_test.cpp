@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <string>
 #include <vector>
 
 #include "conversion/importers/importer_window_test_support.h"
+#include "platform/grid.h"
 #include "sutools/su_test_files.h"
 
 namespace conversion {
@@ -204,6 +207,78 @@ TEST_F(SeismographWindows, SegbOnlyProposes) {
   dialogs.expect_message("Available on request", Answer::kOk);
   click(window, "Command1");
   EXPECT_TRUE(korvane::test_support::folder_entries(folder).empty());
+}
+
+// A file of the default layout: 2048 header bytes, 24 traces of 1024 int32
+// samples 100000 r + 1000 c + i.
+std::string generic_record(int record) {
+  std::string file(2048, 'H');
+  for (int c = 1; c <= 24; ++c)
+    for (int i = 0; i < 1024; ++i) {
+      uint8_t b[4];
+      korvane::store_le_i32(b, 100000 * record + 1000 * c + i);
+      file.append(reinterpret_cast<const char*>(b), 4);
+    }
+  return file;
+}
+
+TEST_F(SeismographWindows, GenericLayoutChoiceHeaderSizeAndTwoRecords) {
+  fs::create_directories(folder);
+  write_file(folder / "G1.abc", generic_record(1));
+  write_file(folder / "G2.abc", generic_record(2));
+  QWidget* window = open("quorforme");
+  auto* grid = child<QTableWidget>(window, "Grid1");
+  dialogs.expect_open_files(std::nullopt);
+  click(window, "Command5");
+  EXPECT_EQ(grid->rowCount(), 0) << "Cancel listed the pattern";
+
+  dialogs.expect_open_files(QStringList{q(folder / "G1.abc")});
+  click(window, "Command5");
+  EXPECT_EQ(korvane::grid_text(*grid, 0, 0), q(folder) + "/");
+  EXPECT_EQ(korvane::grid_text(*grid, 1, 0), "G1.abc");
+  EXPECT_EQ(text(window, "Text6"), "1");
+  EXPECT_EQ(child<QLabel>(window, "Label8")->text(), " 100352");
+  set_text(window, "Text7", "0");
+  click(window, "Command6");
+  EXPECT_EQ(text(window, "Text9"), "98304");
+  EXPECT_EQ(text(window, "Text7"), "2048");
+
+  dialogs.expect_open_files(QStringList{q(folder / "G2.abc"), q(folder / "G1.abc")});
+  click(window, "Command5");
+  EXPECT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(korvane::grid_text(*grid, 0, 0), q(folder));
+  EXPECT_EQ(text(window, "Text2"), q(folder / "G1.SU"));
+  dialogs.expect_save_file(q(folder / "line.su"), "Output File selection");
+  click(window, "Command4");
+
+  set_text(window, "Text6", "3");
+  dialogs.expect_message("File conversion error N°  9\r\nthe list holds only 2 files", Answer::kOk);
+  click(window, "Command1");
+  set_text(window, "Text7", "-3");
+  set_text(window, "Text6", "2");
+  dialogs.expect_message("Verify your parameters...", Answer::kOk);
+  click(window, "Command1");
+  EXPECT_FALSE(fs::exists(folder / "line.su"));
+
+  set_text(window, "Text7", "2048");
+  dialogs.expect_message("OK, Conversion done", Answer::kOk);
+  click(window, "Command1");
+  const auto traces = read_su(folder / "line.su");
+  ASSERT_EQ(traces.size(), 48u);
+  for (size_t t = 0; t < 48; ++t) {
+    SCOPED_TRACE(t);
+    const int r = static_cast<int>(t / 24) + 1;
+    const int c = static_cast<int>(t % 24) + 1;
+    expect_header(traces[t].header, {.fldr = r, .tracf = c, .duse = 1, .ns = 1024, .dt = 480});
+    EXPECT_EQ(traces[t].samples[1023], static_cast<float>(100000 * r + 1000 * c + 1023));
+  }
+
+  set_text(window, "Text3", "1400");
+  set_text(window, "Text6", "24");
+  dialogs.expect_message(
+      "File conversion error N°  6\r\nmore than 32767 traces (traces per record x files)",
+      Answer::kOk);
+  click(window, "Command1");
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// conversion's importers into one SU file (through a temporary file, flushed
+// to the disk and renamed), each next to a plain copy of the same record
+// bytes into one file with read()/write() in 1 MiB blocks, flushed the same
+// way:
+//  - ABEM: 99 records of 48 channels x 4000 16-bit samples; the importer
+//    writes twice the bytes it reads (4-byte floats and 240-byte headers for
+//    2-byte samples), so a ratio near 2 means it costs what its writing costs;
+//  - the user-described layout: 200 records of 48 channels x 4000 32-bit
+//    integers, about as many bytes written as read. Memory stays one record
+//    whatever the number of records.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "bench/plain_copy.h"
+#include "conversion/importers/abem_file.h"
+#include "conversion/importers/generic_file.h"
+#include "conversion/importers/importer_common.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRecords = 99;
+constexpr int kGenericRecords = 200;
+constexpr int kChannels = 48;
+constexpr int kNs = 4000;
+constexpr size_t kGenericHeader = 2048;
+
+fs::path g_folder;
+std::vector<fs::path> g_records;
+std::vector<fs::path> g_generic_records;
+
+bool write_generic_record(const fs::path& path, int record) {
+  std::vector<uint8_t> bytes(kGenericHeader + 4 * kChannels * kNs, ' ');
+  for (size_t i = 0; i < kChannels * kNs; ++i)
+    korvane::store_le_i32(bytes.data() + kGenericHeader + 4 * i,
+                          static_cast<int32_t>((i * 37 + record) % 2000001 - 1000000));
+  auto out = korvane::create_file(path);
+  return out && korvane::write_all(out->fd(), bytes) && korvane::sync_file(out->fd()) &&
+         out->close();
+}
+
+bool write_record(const fs::path& path, int record) {
+  std::vector<uint8_t> bytes(conversion::kAbemHeaderBytes + 2 * kChannels * kNs, ' ');
+  for (size_t i = 0; i < kChannels * kNs; ++i)
+    korvane::store_le_i16(bytes.data() + conversion::kAbemHeaderBytes + 2 * i,
+                          static_cast<int16_t>((i * 37 + record) % 20001 - 10000));
+  auto out = korvane::create_file(path);
+  return out && korvane::write_all(out->fd(), bytes) && korvane::sync_file(out->fd()) &&
+         out->close();
+}
+
+void remove_untimed(benchmark::State& state, const fs::path& output) {
+  state.PauseTiming();
+  std::error_code ignored;
+  fs::remove(output, ignored);
+  state.ResumeTiming();
+}
+
+void BM_AbemImport(benchmark::State& state) {
+  const fs::path output = g_folder / "line.su";
+  const conversion::ImportJob job{.records = g_records,
+                                  .channels = kChannels,
+                                  .ns = kNs,
+                                  .dt = 250,
+                                  .output = output,
+                                  .style = {.duse = 0}};
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    if (!conversion::run_import(job, conversion::abem_record_reader(kChannels, kNs)).ok()) {
+      state.SkipWithError("import failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kRecords * kChannels * (240 + 4 * kNs));
+}
+BENCHMARK(BM_AbemImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+void BM_AbemPlainCopy(benchmark::State& state) {
+  const fs::path output = g_folder / "copy.bin";
+  std::vector<uint8_t> buffer(korvane::kBlockBytes);
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    if (!bench::plain_copy(g_records, output, buffer)) {
+      state.SkipWithError("copy failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kRecords *
+                          (conversion::kAbemHeaderBytes + 2 * kChannels * kNs));
+}
+BENCHMARK(BM_AbemPlainCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7);
+
+void BM_GenericImport(benchmark::State& state) {
+  const fs::path output = g_folder / "generic.su";
+  const conversion::GenericLayout layout{.header_size = kGenericHeader,
+                                         .channels = kChannels,
+                                         .ns = kNs,
+                                         .type = conversion::GenericSamples::kInt32};
+  const conversion::ImportJob job{.records = g_generic_records,
+                                  .channels = kChannels,
+                                  .ns = kNs,
+                                  .dt = 250,
+                                  .output = output,
+                                  .style = {}};
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    if (!conversion::run_import(job, conversion::generic_record_reader(layout)).ok()) {
+      state.SkipWithError("import failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kGenericRecords * kChannels * (240 + 4 * kNs));
+}
+BENCHMARK(BM_GenericImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_GenericPlainCopy(benchmark::State& state) {
+  const fs::path output = g_folder / "generic-copy.bin";
+  std::vector<uint8_t> buffer(korvane::kBlockBytes);
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    if (!bench::plain_copy(g_generic_records, output, buffer)) {
+      state.SkipWithError("copy failed");
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kGenericRecords *
+                          (kGenericHeader + 4 * kChannels * kNs));
+}
+BENCHMARK(BM_GenericPlainCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder = (fs::temp_directory_path() / "importers-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) return 1;
+  g_folder = folder;
+  int status = 1;
+  bool written = true;
+  for (int r = 1; r <= kRecords && written; ++r) {
+    g_records.push_back(g_folder / ("R" + std::to_string(r) + ".ABM"));
+    written = write_record(g_records.back(), r);
+  }
+  for (int r = 1; r <= kGenericRecords && written; ++r) {
+    g_generic_records.push_back(g_folder / ("G" + std::to_string(r) + ".dat"));
+    written = write_generic_record(g_generic_records.back(), r);
+  }
+  std::vector<uint8_t> buffer(korvane::kBlockBytes);
+  if (written && bench::plain_copy(g_records, g_folder / "warm-up.bin", buffer)) {
+    fs::remove(g_folder / "warm-up.bin");
+    setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    status = 0;
+  }
+  std::error_code ignored;
+  fs::remove_all(g_folder, ignored);
+  return status;
+}
