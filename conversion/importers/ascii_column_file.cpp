@@ -1,9 +1,9 @@
 #include "conversion/importers/ascii_column_file.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "conversion/importers/ascii_items.h"
 #include "shared/file_read.h"
 #include "shared/numbers.h"
 #include "shared/text_util.h"
@@ -11,12 +11,7 @@
 namespace conversion {
 
 int64_t count_ascii_items(std::string_view text) {
-  int64_t items = 0;
-  while (!text.empty()) {
-    const std::string_view line = korvane::next_line(text);
-    items += 1 + static_cast<int64_t>(std::count(line.begin(), line.end(), ','));
-  }
-  return items;
+  return count_items(text);
 }
 
 korvane::Status decode_ascii_column(std::string_view text, std::span<float> out) {

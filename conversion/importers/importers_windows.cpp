@@ -8,6 +8,7 @@
 #include "conversion/importers/bison_window.h"
 #include "conversion/importers/es1225_window.h"
 #include "conversion/importers/oyo_window.h"
+#include "conversion/importers/pasi_window.h"
 #include "conversion/importers/quorforme_window.h"
 #include "conversion/importers/segb_window.h"
 #include "conversion/importers/xascii2su_window.h"
@@ -22,6 +23,7 @@ void register_importers_windows(WindowRegistry& registry) {
   registry.add({"oyo", [] { return std::make_unique<OyoWindow>(); }, OnClose::kHide});
   registry.add({"es1225", [] { return std::make_unique<Es1225Window>(); }, OnClose::kUnload});
   registry.add({"SEGB", [] { return std::make_unique<SegbWindow>(); }, OnClose::kHide});
+  registry.add({"pasi", [] { return std::make_unique<PasiWindow>(); }, OnClose::kUnload});
   registry.add({"quorforme", [] { return std::make_unique<QuorformeWindow>(); }, OnClose::kHide});
 }
 

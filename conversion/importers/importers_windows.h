@@ -5,7 +5,7 @@ namespace conversion {
 
 class WindowRegistry;
 
-// Adds the importer windows: "abem", "XASCII2SU" and "es1225" are unloaded
+// Adds the importer windows: "abem", "XASCII2SU", "es1225" and "pasi" are unloaded
 // when they close, the others kept (their lists emptied).
 void register_importers_windows(WindowRegistry& registry);
 

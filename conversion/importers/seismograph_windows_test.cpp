@@ -281,5 +281,45 @@ TEST_F(SeismographWindows, GenericLayoutChoiceHeaderSizeAndTwoRecords) {
   click(window, "Command1");
 }
 
+TEST_F(SeismographWindows, PasiTwoRecordsAndAShortOne) {
+  fs::create_directories(folder);
+  auto record = [](int r, int items) {
+    std::string text;
+    for (int k = 0; k < items; ++k)
+      text += std::to_string(100 * r + k % 50) + ".5" + (k % 8 == 7 ? "\r\n" : ",");
+    return text;
+  };
+  write_file(folder / "P1.asc", record(1, 12 * 512));
+  write_file(folder / "P2.asc", record(2, 12 * 512));
+  QWidget* window = open("pasi");
+  EXPECT_EQ(window->windowTitle(), "LCM-112");
+  dialogs.expect_open_files(QStringList{q(folder / "P1.asc"), q(folder / "P2.asc")},
+                            "LCM-1 file selection");
+  click(window, "Command5");
+  EXPECT_EQ(text(window, "Text6"), "2");
+  EXPECT_EQ(text(window, "Text2"), q(folder / "pasi.su"));
+  EXPECT_EQ(child<QLabel>(window, "Label8")->text(),
+            " " + QString::number(record(1, 12 * 512).size()) + " bytes");
+  click(window, "Command4");  // no action, no box
+
+  dialogs.expect_message("Conversion, done !", Answer::kOk);
+  click(window, "Command1");
+  const auto traces = read_su(folder / "pasi.su");
+  ASSERT_EQ(traces.size(), 24u);
+  EXPECT_EQ(read_file(folder / "pasi.su").size(), 24u * 2288);
+  expect_header(traces[12].header, {.fldr = 2, .tracf = 1, .ns = 512, .dt = 500});
+  expect_header(traces[11].header, {.fldr = 1, .tracf = 12, .ns = 512, .dt = 500});
+  EXPECT_EQ(traces[0].samples[0], 100.0f) << "100.5 rounds to even";
+  EXPECT_EQ(traces[0].samples[1], 102.0f) << "101.5 rounds to even";
+
+  write_file(folder / "P2.asc", record(2, 12 * 512 - 1));
+  const std::string before = read_file(folder / "pasi.su");
+  dialogs.expect_message(
+      "File conversion error N°  62\r\n" + q(folder / "P2.asc") + ": only 6143 numbers of 6144",
+      Answer::kOk);
+  click(window, "Command1");
+  EXPECT_EQ(read_file(folder / "pasi.su"), before);
+}
+
 }  // namespace
 }  // namespace conversion

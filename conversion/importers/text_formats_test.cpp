@@ -1,0 +1,60 @@
+// Numbers of text records read as items, and PASI LCM-12 records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/importers/ascii_column_file.h"
+#include "conversion/importers/ascii_items.h"
+#include "conversion/importers/pasi_file.h"
+
+namespace conversion {
+namespace {
+
+std::vector<double> items_of(std::string_view text) {
+  ItemReader reader(text);
+  std::vector<double> values;
+  double value = 0;
+  while (reader.next(value)) values.push_back(value);
+  EXPECT_EQ(reader.count(), static_cast<int64_t>(values.size()));
+  return values;
+}
+
+TEST(ItemReader, ItemsEndAtCommasAndLineEnds) {
+  struct Row {
+    const char* name;
+    std::string_view text;
+    std::vector<double> values;
+  };
+  const Row rows[] = {
+      {"CR LF", "0.25,-1.5\r\n3\r\n", {0.25, -1.5, 3}},
+      {"LF", "0.25,-1.5\n3\n", {0.25, -1.5, 3}},
+      {"no last line end", "0.25,-1.5\r\n3", {0.25, -1.5, 3}},
+      {"quoted", "\"12.5\",7\r\n", {12.5, 7}},
+      {"empty item", "1,,2\r\n", {1, 0, 2}},
+      {"empty line", "1\r\n\r\n2\r\n", {1, 0, 2}},
+      {"text item", "abc,4\r\n", {0, 4}},
+      {"blanks", "  5 , 6 \r\n", {5, 6}},
+      {"empty text", "", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(items_of(row.text), row.values);
+    EXPECT_EQ(count_items(row.text), static_cast<int64_t>(row.values.size()));
+    EXPECT_EQ(count_ascii_items(row.text), static_cast<int64_t>(row.values.size()));
+  }
+}
+
+TEST(PasiFile, RoundsHalvesToEvenAndNeverInventsSamples) {
+  std::vector<float> out(5);
+  ASSERT_TRUE(decode_pasi_record("12.5,13.5\r\n-7,,2.4\r\n", out));
+  EXPECT_EQ(out, (std::vector<float>{12, 14, -7, 0, 2}));
+  std::vector<float> six(6);
+  const auto status = decode_pasi_record("12.5,13.5\r\n-7,,2.4\r\n", six);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().code, korvane::ErrorCode::kTruncated);
+  EXPECT_EQ(status.error().detail, "only 5 numbers of 6");
+}
+
+}  // namespace
+}  // namespace conversion
