@@ -7,10 +7,14 @@
 //    2-byte samples), so a ratio near 2 means it costs what its writing costs;
 //  - the user-described layout: 200 records of 48 channels x 4000 32-bit
 //    integers, about as many bytes written as read. Memory stays one record
-//    whatever the number of records.
+//    whatever the number of records;
+//  - an ASCII table of 24 rows x 100000 columns (100000 traces of 24
+//    samples, about 20 MB of text), next to reading the same file in 1 MiB
+//    blocks and counting its commas.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,6 +23,7 @@
 
 #include "bench/plain_copy.h"
 #include "conversion/importers/abem_file.h"
+#include "conversion/importers/ascii_table_file.h"
 #include "conversion/importers/generic_file.h"
 #include "conversion/importers/importer_common.h"
 #include "shared/su_file.h"
@@ -34,7 +39,11 @@ constexpr int kChannels = 48;
 constexpr int kNs = 4000;
 constexpr size_t kGenericHeader = 2048;
 
+constexpr int kTableTraces = 100000;
+constexpr int kTableRows = 24;
+
 fs::path g_folder;
+fs::path g_table;
 std::vector<fs::path> g_records;
 std::vector<fs::path> g_generic_records;
 
@@ -137,6 +146,58 @@ void BM_GenericPlainCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_GenericPlainCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+bool write_table(const fs::path& path) {
+  std::string text;
+  text.reserve(static_cast<size_t>(kTableRows) * kTableTraces * 9);
+  for (int i = 0; i < kTableRows; ++i)
+    for (int k = 0; k < kTableTraces; ++k) {
+      text += std::to_string((i * 37 + k * 101) % 200001 - 100000);
+      text += k + 1 < kTableTraces ? "," : "\r\n";
+    }
+  auto out = korvane::create_file(path);
+  return out &&
+         korvane::write_all(
+             out->fd(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())) &&
+         korvane::sync_file(out->fd()) && out->close();
+}
+
+void BM_AsciiTableImport(benchmark::State& state) {
+  const fs::path output = g_folder / "table.su";
+  const conversion::ImportJob job{.records = {g_table},
+                                  .channels = kTableTraces,
+                                  .ns = kTableRows,
+                                  .dt = 250,
+                                  .output = output,
+                                  .style = {.one_record = true}};
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    const auto outcome = conversion::run_import(
+        job, conversion::ascii_table_reader(false, kTableTraces, kTableRows));
+    if (!outcome.ok()) {
+      state.SkipWithError(conversion::import_error_report(*outcome.failure).c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(g_table)));
+}
+BENCHMARK(BM_AsciiTableImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+void BM_AsciiTableCommaCount(benchmark::State& state) {
+  std::vector<uint8_t> buffer(korvane::kBlockBytes);
+  for (auto _ : state) {
+    auto in = korvane::open_existing_file(g_table, korvane::FileAccess::kReadOnly);
+    int64_t commas = 0;
+    for (;;) {
+      auto n = in ? korvane::read_some(in->fd(), buffer) : korvane::Result<size_t>(size_t{0});
+      if (!n || *n == 0) break;
+      commas += std::count(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(*n), ',');
+    }
+    benchmark::DoNotOptimize(commas);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(g_table)));
+}
+BENCHMARK(BM_AsciiTableCommaCount)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +214,8 @@ int main(int argc, char** argv) {
     g_generic_records.push_back(g_folder / ("G" + std::to_string(r) + ".dat"));
     written = write_generic_record(g_generic_records.back(), r);
   }
+  g_table = g_folder / "table.TXT";
+  written = written && write_table(g_table);
   std::vector<uint8_t> buffer(korvane::kBlockBytes);
   if (written && bench::plain_copy(g_records, g_folder / "warm-up.bin", buffer)) {
     fs::remove(g_folder / "warm-up.bin");

@@ -9,8 +9,10 @@
 
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_boxes.h"
+#include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
+#include "shared/file_tests.h"
 #include "shared/numbers.h"
 
 namespace conversion {
@@ -100,6 +102,19 @@ void ImporterWindow::show_report(const ImportFailure& failure) {
                        korvane::Icon::kCritical);
 }
 
+bool ImporterWindow::may_replace_output(const std::string& output) {
+  return korvane::FileExists(output) == 0 ||
+         korvane::message_box("Outfile name already exists, kill this file ?",
+                              korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
+                              to_qstring(std::string(kCheckTitle))) == korvane::Answer::kYes;
+}
+
+void ImporterWindow::show_recorded(const std::string& output) {
+  korvane::message_box(to_qstring("Conversion OK! " + output + " has been recorded"),
+                       korvane::Buttons::kOk, korvane::Icon::kInformation,
+                       to_qstring(std::string(kCheckTitle)));
+}
+
 std::optional<int16_t> ImporterWindow::int16_of(const QLineEdit* box, const char* what) {
   const auto value = korvane::to_int16(korvane::leading_number(to_std(box->text())));
   if (!value)
@@ -112,6 +127,17 @@ std::optional<int32_t> ImporterWindow::int32_of(const QLineEdit* box, const char
   if (!value)
     show_report({ImportError::kOverflow, {}, std::string(what) + " is not a 32-bit value"});
   return value;
+}
+
+std::optional<int32_t> ask_nonzero(const QString& prompt, const QString& proposed, bool sixteen) {
+  for (;;) {
+    const auto answer = korvane::input_box(prompt, to_qstring(std::string(kCheckTitle)), proposed);
+    if (!answer) return std::nullopt;
+    const double number = korvane::leading_number(to_std(*answer));
+    std::optional<int32_t> value = korvane::to_int32(number);
+    if (sixteen && !korvane::to_int16(number)) value.reset();
+    if (value && *value != 0) return value;
+  }
 }
 
 std::optional<std::vector<std::filesystem::path>> ImporterWindow::records_to_convert(int count) {

@@ -59,6 +59,12 @@ class ImporterWindow : public QWidget {
   // The box "File conversion error N° ..." (OK, the program title).
   static void show_report(const ImportFailure& failure);
 
+  // The ASCII importers' question before an existing output: true when no
+  // file stands there or the user answers Yes.
+  static bool may_replace_output(const std::string& output);
+  // Their success box: "Conversion OK! " + output + " has been recorded".
+  static void show_recorded(const std::string& output);
+
   // The number a box's text begins with, as a 16- or 32-bit integer; on a
   // value that does not fit, the report (6) naming `what` and no value.
   static std::optional<int16_t> int16_of(const QLineEdit* box, const char* what);
@@ -96,6 +102,11 @@ class ImporterWindow : public QWidget {
  private:
   std::vector<std::string> files_;
 };
+
+// Asks `prompt` (titled as the program's checks) until the answer reads as a
+// whole number other than 0 that fits 16 bits (`sixteen`) or 32 bits; no
+// value on Cancel.
+std::optional<int32_t> ask_nonzero(const QString& prompt, const QString& proposed, bool sixteen);
 
 QString to_qstring(const std::string& text);
 std::string to_std(const QString& text);

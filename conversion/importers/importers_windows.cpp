@@ -5,7 +5,9 @@
 #include "conversion/hub/window_registry.h"
 #include "conversion/importers/abem_window.h"
 #include "conversion/importers/ambrogeo_window.h"
+#include "conversion/importers/ascii2su_window.h"
 #include "conversion/importers/bison_window.h"
+#include "conversion/importers/dzt2_window.h"
 #include "conversion/importers/es1225_window.h"
 #include "conversion/importers/oyo_window.h"
 #include "conversion/importers/pasi_window.h"
@@ -24,6 +26,12 @@ void register_importers_windows(WindowRegistry& registry) {
   registry.add({"es1225", [] { return std::make_unique<Es1225Window>(); }, OnClose::kUnload});
   registry.add({"SEGB", [] { return std::make_unique<SegbWindow>(); }, OnClose::kHide});
   registry.add({"pasi", [] { return std::make_unique<PasiWindow>(); }, OnClose::kUnload});
+  registry.add({"ASCII2SU", [] { return std::make_unique<Ascii2SuWindow>(); }, OnClose::kUnload});
+  registry.add({"DZT2",
+                [&registry] {
+                  return std::make_unique<Dzt2Window>([&registry] { registry.show("ASCII2SU"); });
+                },
+                OnClose::kHide});
   registry.add({"quorforme", [] { return std::make_unique<QuorformeWindow>(); }, OnClose::kHide});
 }
 

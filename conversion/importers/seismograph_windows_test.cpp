@@ -321,5 +321,108 @@ TEST_F(SeismographWindows, PasiTwoRecordsAndAShortOne) {
   EXPECT_EQ(read_file(folder / "pasi.su"), before);
 }
 
+// A table of 512 rows of 24 values: row i, column k holds 100 k + i.
+std::string table_text(int rows, int columns, bool radar) {
+  std::string text;
+  for (int i = 1; i <= rows; ++i) {
+    for (int k = 1; k <= columns; ++k)
+      text += std::to_string(radar ? 32767 - i : 100 * k + i) + (k < columns ? "," : "\r\n");
+  }
+  return text;
+}
+
+TEST_F(SeismographWindows, AsciiTableQuestionsAndConversion) {
+  fs::create_directories(folder);
+  write_file(folder / "line4.TXT", table_text(512, 24, false));
+  QWidget* window = open("ASCII2SU");
+  dialogs.expect_open_file(std::nullopt, "ASCII file selection");
+  click(window, "Command1");
+  EXPECT_EQ(text(window, "Text1"), " ");
+
+  dialogs.expect_open_file(q(folder / "line4.TXT"), "ASCII file selection");
+  dialogs.expect_input("Enter the number of samples / trace", "512");
+  dialogs.expect_input("Enter the sampling rate (ns)", "250");
+  click(window, "Command1");
+  EXPECT_EQ(text(window, "Text2"), q(folder / "line4.SU"));
+  EXPECT_EQ(text(window, "Text5"), "24");
+  EXPECT_EQ(text(window, "Text4"), "250");
+  dialogs.expect_message("Conversion OK! " + q(folder / "line4.SU") + " has been recorded",
+                         Answer::kOk);
+  click(window, "Command3");
+  auto traces = read_su(folder / "line4.SU");
+  ASSERT_EQ(traces.size(), 24u);
+  EXPECT_EQ(read_file(folder / "line4.SU").size(), 24u * 2288);
+  expect_header(traces[23].header,
+                {.fldr = 1, .tracf = 24, .cdp = 24, .duse = 1, .ns = 512, .dt = 250});
+  EXPECT_EQ(traces[23].samples[511], 2912.0f);
+
+  const std::string before = read_file(folder / "line4.SU");
+  dialogs.expect_message("Outfile name already exists, kill this file ?", Answer::kNo);
+  click(window, "Command3");
+  EXPECT_EQ(read_file(folder / "line4.SU"), before);
+
+  // ns 1: one trace a value, none lost.
+  dialogs.expect_open_file(q(folder / "line4.TXT"));
+  dialogs.expect_input("Enter the number of samples / trace", "1");
+  dialogs.expect_input("Enter the sampling rate (ns)", "250");
+  click(window, "Command1");
+  EXPECT_EQ(text(window, "Text5"), "12288");
+  dialogs.expect_message("Outfile name already exists, kill this file ?", Answer::kYes);
+  dialogs.expect_message("Conversion OK! " + q(folder / "line4.SU") + " has been recorded",
+                         Answer::kOk);
+  click(window, "Command3");
+  EXPECT_EQ(read_su(folder / "line4.SU").size(), 12288u);
+
+  // More traces than the table holds: the report, the output kept.
+  const std::string kept = read_file(folder / "line4.SU");
+  set_text(window, "Text5", "12289");
+  dialogs.expect_message("Outfile name already exists, kill this file ?", Answer::kYes);
+  dialogs.expect_message(
+      "File conversion error N°  62\r\n" + q(folder / "line4.TXT") + ": only 12288 values of 12289",
+      Answer::kOk);
+  click(window, "Command3");
+  EXPECT_EQ(read_file(folder / "line4.SU"), kept);
+
+  set_text(window, "Text1", q(folder / "none.TXT"));
+  dialogs.expect_message("Input file does not exists!", Answer::kOk);
+  click(window, "Command3");
+}
+
+TEST_F(SeismographWindows, RadarTableFromTheDztHeader) {
+  fs::create_directories(folder);
+  write_file(folder / "scan.TXT", table_text(512, 3, true));
+  std::string dzt(1024, '\0');
+  korvane::store_le_i16(reinterpret_cast<uint8_t*>(&dzt[4]), 512);
+  korvane::store_le_f32(reinterpret_cast<uint8_t*>(&dzt[10]), 64.0f);
+  write_file(folder / "scan.dzt", dzt);  // found whatever its case
+
+  QWidget* dzt2 = open("DZT2");
+  EXPECT_EQ(dzt2->windowTitle(), "GSSI DZT file conversion");
+  dialogs.expect_message("Unable to shell application:", Answer::kOk, Match::kContains);
+  click(dzt2, "Command3");
+  click(dzt2, "Command1");
+  QWidget* window = registry.find("ASCII2SU");
+  ASSERT_NE(window, nullptr) << "step 2 did not open the table importer";
+  ASSERT_TRUE(window->isVisible());
+
+  child<QCheckBox>(window, "Check1")->setChecked(true);
+  dialogs.expect_open_file(q(folder / "scan.TXT"));
+  click(window, "Command1");
+  EXPECT_EQ(text(window, "Text3"), "512");
+  EXPECT_EQ(text(window, "Text4"), "15.625");
+  EXPECT_EQ(text(window, "Text5"), "3");
+  dialogs.expect_message("Conversion OK! " + q(folder / "scan.SU") + " has been recorded",
+                         Answer::kOk);
+  click(window, "Command3");
+  const auto traces = read_su(folder / "scan.SU");
+  ASSERT_EQ(traces.size(), 3u);
+  expect_header(traces[0].header,
+                {.fldr = 1, .tracf = 1, .cdp = 1, .nhs = 95, .duse = 1, .ns = 512, .dt = 16});
+  EXPECT_EQ(traces[0].samples[0], 0.0f);
+  EXPECT_EQ(traces[0].samples[1], 0.0f);
+  EXPECT_EQ(traces[0].samples[2], -3.0f);
+  EXPECT_EQ(traces[2].samples[511], -512.0f);
+}
+
 }  // namespace
 }  // namespace conversion

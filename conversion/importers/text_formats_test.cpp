@@ -6,7 +6,9 @@
 
 #include "conversion/importers/ascii_column_file.h"
 #include "conversion/importers/ascii_items.h"
+#include "conversion/importers/ascii_table_file.h"
 #include "conversion/importers/pasi_file.h"
+#include "shared/su_header_words.h"
 
 namespace conversion {
 namespace {
@@ -54,6 +56,36 @@ TEST(PasiFile, RoundsHalvesToEvenAndNeverInventsSamples) {
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error().code, korvane::ErrorCode::kTruncated);
   EXPECT_EQ(status.error().detail, "only 5 numbers of 6");
+}
+
+TEST(AsciiTableFile, RowsAreSamplesAndRadarIsCentred) {
+  const std::string table = "1,2,3\r\n4,5,6\r\n7,8,9\r\n";
+  std::vector<float> out(9);
+  ASSERT_TRUE(decode_ascii_table(table, 3, 3, false, out));
+  EXPECT_EQ(out, (std::vector<float>{1, 4, 7, 2, 5, 8, 3, 6, 9}));
+  ASSERT_TRUE(
+      decode_ascii_table("32767,0\r\n32767,0\r\n32767,0\r\n", 2, 3, true, std::span(out).first(6)));
+  EXPECT_EQ(std::vector<float>(out.begin(), out.begin() + 6),
+            (std::vector<float>{0, 0, 0, 0, 0, -32767}));
+  std::vector<float> ten(10);
+  const auto status = decode_ascii_table(table, 2, 5, false, ten);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().detail, "only 9 values of 10");
+}
+
+TEST(AsciiTableFile, DztFieldsAndRate) {
+  std::vector<uint8_t> header(14, 0);
+  korvane::store_le_i16(header.data() + 4, 512);
+  korvane::store_le_f32(header.data() + 10, 64.0f);
+  const auto fields = read_dzt_fields(header);
+  ASSERT_TRUE(fields);
+  EXPECT_EQ(fields->ns, 512);
+  const auto rate = dzt_rate(fields->x);
+  ASSERT_TRUE(rate);
+  EXPECT_EQ(rate->text, "15.625");
+  EXPECT_EQ(rate->rounded, 16);
+  EXPECT_FALSE(dzt_rate(0.0f));
+  EXPECT_FALSE(read_dzt_fields(std::span(header).first(13)));
 }
 
 }  // namespace

@@ -35,28 +35,6 @@ QString check_title() {
   return to_qstring(std::string(kCheckTitle));
 }
 
-// Asks `prompt` until the answer reads as a non-zero whole number that fits
-// 16 bits (`sixteen`) or 32 bits; no value on Cancel, or after the report of
-// an answer that does not fit.
-std::optional<int32_t> ask_nonzero(const QString& prompt, const QString& proposed, bool sixteen) {
-  for (;;) {
-    const auto answer = korvane::input_box(prompt, check_title(), proposed);
-    if (!answer) return std::nullopt;
-    const double number = korvane::leading_number(to_std(*answer));
-    const std::optional<int32_t> value =
-        sixteen ? (korvane::to_int16(number) ? std::optional<int32_t>(*korvane::to_int16(number))
-                                             : std::nullopt)
-                : korvane::to_int32(number);
-    if (!value) {
-      korvane::message_box(
-          to_qstring(import_error_report({ImportError::kOverflow, {}, "the answer does not fit"})),
-          korvane::Buttons::kOk, korvane::Icon::kCritical);
-      return std::nullopt;
-    }
-    if (*value != 0) return value;
-  }
-}
-
 }  // namespace
 
 XAscii2SuWindow::XAscii2SuWindow(QWidget* parent)
@@ -169,11 +147,7 @@ void XAscii2SuWindow::convert_xascii() {
     show_report(*failure);
     return;
   }
-  if (korvane::FileExists(st.Output_Path) != 0 &&
-      korvane::message_box("Outfile name already exists, kill this file ?",
-                           korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                           check_title()) != korvane::Answer::kYes)
-    return;
+  if (!may_replace_output(st.Output_Path)) return;
   ImportJob job{
       .records = {},
       .channels = 1,
@@ -183,8 +157,7 @@ void XAscii2SuWindow::convert_xascii() {
       .style = {.one_record = true, .nhs = static_cast<int16_t>(Check1->isChecked() ? 95 : 1)}};
   job.records.assign(files().begin(), files().begin() + st.Nb_Traces);
   if (!run(job, ascii_column_reader())) return;
-  korvane::message_box(to_qstring("Conversion OK! " + st.Output_Path + " has been recorded"),
-                       korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
+  show_recorded(st.Output_Path);
 }
 
 void XAscii2SuWindow::Command4_Click() {
