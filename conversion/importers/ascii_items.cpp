@@ -28,4 +28,19 @@ int64_t count_items(std::string_view text) {
   return reader.count();
 }
 
+korvane::Status decode_items(std::string_view text, ItemRounding rounding, std::span<float> out) {
+  ItemReader items(text);
+  double value = 0;
+  for (float& sample : out) {
+    if (!items.next(value))
+      return korvane::fail(korvane::ErrorCode::kTruncated,
+                           "only " + korvane::plain_text(static_cast<double>(items.count())) +
+                               " numbers of " +
+                               korvane::plain_text(static_cast<double>(out.size())));
+    sample =
+        static_cast<float>(rounding == ItemRounding::kNearest ? korvane::nearest(value) : value);
+  }
+  return {};
+}
+
 }  // namespace conversion

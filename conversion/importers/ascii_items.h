@@ -5,7 +5,10 @@
 // value is the number its text begins with (0 for an empty item or a text).
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "shared/result.h"
 
 namespace conversion {
 
@@ -26,5 +29,12 @@ class ItemReader {
 
 // The number of items of a text.
 int64_t count_items(std::string_view text);
+
+enum class ItemRounding { kNone, kNearest };
+
+// The first `out.size()` items of a text as floats (rounded to the nearest
+// whole number, a half to the even one, with kNearest). kTruncated naming the
+// counts ("only 5 numbers of 6") when the text holds fewer.
+korvane::Status decode_items(std::string_view text, ItemRounding rounding, std::span<float> out);
 
 }  // namespace conversion

@@ -81,7 +81,7 @@ korvane::TraceHeader importer_trace_header(const ImporterStyle& style, const Imp
   korvane::store_le_i32(b + 12, style.one_record ? trace.trace : trace.channel);
   korvane::store_le_i32(b + 20, style.one_record ? trace.trace : 0);
   korvane::store_le_i16(b + 28, 1);
-  korvane::store_le_i16(b + 30, 1);
+  korvane::store_le_i16(b + 30, style.nvs);
   korvane::store_le_i16(b + 32, style.nhs);
   korvane::store_le_i16(b + 34, style.duse);
   korvane::store_le_i32(b + 72, trace.words.sx);

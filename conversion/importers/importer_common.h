@@ -95,8 +95,9 @@ struct ImporterStyle {
   bool one_record = false;
   // duse: not written (0) by one importer, 1 by the others.
   int16_t duse = 1;
-  // nhs: 1, or 95 for radar traces.
+  // nhs: 1, or 95 for radar traces; nvs 1 but for one importer.
   int16_t nhs = 1;
+  int16_t nvs = 1;
 };
 
 // The values of one trace's header.

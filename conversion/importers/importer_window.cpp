@@ -57,6 +57,11 @@ std::optional<FileChoice> ImporterWindow::choose_files(const QString& title, con
   FileChoice choice = conversion::choose_files(std::move(chosen));
   if (choice.files.empty()) return std::nullopt;
   if (choice.files.size() > max_files) choice.files.resize(max_files);
+  set_files(choice);
+  return choice;
+}
+
+const FileChoice& ImporterWindow::set_files(const FileChoice& choice) {
   files_ = choice.files;
   List1->clear();
   for (const std::string& file : files_) List1->addItem(to_qstring(file));

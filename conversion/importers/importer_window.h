@@ -40,6 +40,9 @@ class ImporterWindow : public QWidget {
   std::optional<FileChoice> choose_files(const QString& title, const QString& filter,
                                          const QString& pattern, size_t max_files = SIZE_MAX);
 
+  // Makes `choice` the list (List1 and files()); returns it.
+  const FileChoice& set_files(const FileChoice& choice);
+
   // The output-file dialog ("SU File name selection"), a save dialog that
   // asks before an existing file is replaced, starting in `folder` (empty:
   // the dialog's choice); the name goes into Text2. Cancel changes nothing.

@@ -7,6 +7,7 @@
 #include "conversion/importers/ambrogeo_window.h"
 #include "conversion/importers/ascii2su_window.h"
 #include "conversion/importers/bison_window.h"
+#include "conversion/importers/dolang_window.h"
 #include "conversion/importers/dzt2_window.h"
 #include "conversion/importers/es1225_window.h"
 #include "conversion/importers/oyo_window.h"
@@ -32,6 +33,7 @@ void register_importers_windows(WindowRegistry& registry) {
                   return std::make_unique<Dzt2Window>([&registry] { registry.show("ASCII2SU"); });
                 },
                 OnClose::kHide});
+  registry.add({"DOLANG", [] { return std::make_unique<DolangWindow>(); }, OnClose::kUnload});
   registry.add({"quorforme", [] { return std::make_unique<QuorformeWindow>(); }, OnClose::kHide});
 }
 

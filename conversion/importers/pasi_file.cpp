@@ -7,17 +7,7 @@
 namespace conversion {
 
 korvane::Status decode_pasi_record(std::string_view text, std::span<float> out) {
-  ItemReader items(text);
-  double value = 0;
-  for (float& sample : out) {
-    if (!items.next(value))
-      return korvane::fail(korvane::ErrorCode::kTruncated,
-                           "only " + korvane::plain_text(static_cast<double>(items.count())) +
-                               " numbers of " +
-                               korvane::plain_text(static_cast<double>(out.size())));
-    sample = static_cast<float>(korvane::nearest(value));
-  }
-  return {};
+  return decode_items(text, ItemRounding::kNearest, out);
 }
 
 RecordReader pasi_record_reader() {

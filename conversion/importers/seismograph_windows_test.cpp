@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -422,6 +425,87 @@ TEST_F(SeismographWindows, RadarTableFromTheDztHeader) {
   EXPECT_EQ(traces[0].samples[1], 0.0f);
   EXPECT_EQ(traces[0].samples[2], -3.0f);
   EXPECT_EQ(traces[2].samples[511], -512.0f);
+}
+
+TEST_F(SeismographWindows, DolangChannelFilesAndInformationFile) {
+  fs::create_directories(folder);
+  QStringList chosen;
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 24; ++c) {
+      char name[32];
+      std::snprintf(name, sizeof name, "SHOT%d.A%02d", r, c);
+      std::string column = "0.25,-1.5\r\n";
+      for (int i = 3; i <= 1024; ++i) column += std::to_string(100 * r + c) + "\r\n";
+      write_file(folder / name, column);
+      chosen << q(folder / name);
+    }
+  write_file(folder / "SHOT1.ADT", "\"L1\",0,0,0,24,2,0,512,1024,0,0,0,0,0,0,0,0,0\r\n");
+  chosen << q(folder / "SHOT1.ADT");
+  // 15 June 2004 at 10:07, local time, on the first channel file.
+  std::tm june{};
+  june.tm_year = 104;
+  june.tm_mon = 5;
+  june.tm_mday = 15;
+  june.tm_hour = 10;
+  june.tm_min = 7;
+  june.tm_isdst = -1;
+  const auto when = std::chrono::system_clock::from_time_t(std::mktime(&june));
+  fs::last_write_time(folder / "SHOT1.A01", std::chrono::file_clock::from_sys(when));
+
+  QWidget* window = open("DOLANG");
+  EXPECT_EQ(window->windowTitle(), "Dolang to SU ver. 1.2");
+  set_text(window, "Text4", "0");
+  dialogs.expect_message("Sample rate missing, you must read the ADT file", Answer::kOk);
+  click(window, "Command1");
+
+  dialogs.expect_open_files(chosen, "DOLANG file selection");
+  dialogs.expect_open_file(q(folder / "shot1.adt"),
+                           "DOLANG Info File selection");  // found in any case
+  click(window, "Command6");
+  EXPECT_EQ(list(window).size(), 48) << "the information file was listed";
+  EXPECT_EQ(list(window).front(), q(folder / "SHOT1.A01")) << "the case of a path was changed";
+  EXPECT_EQ(text(window, "Text2"), "24");
+  EXPECT_EQ(text(window, "Text3"), "2");
+  EXPECT_EQ(text(window, "Text4"), "500");
+  EXPECT_EQ(text(window, "Text6"), "1024");
+  EXPECT_EQ(text(window, "Text7"), "512");
+  EXPECT_EQ(text(window, "Text5"), q(folder / "shot1.SU"));
+
+  dialogs.expect_message("OK Conversion done", Answer::kOk);
+  click(window, "Command1");
+  const auto traces = read_su(folder / "shot1.SU");
+  ASSERT_EQ(traces.size(), 48u);
+  EXPECT_EQ(read_file(folder / "shot1.SU").size(), 48u * 4336);
+  const ExpectedHeader dated{.ns = 1024, .dt = 500, .year = 4, .day = 165, .hour = 10, .minute = 7};
+  for (size_t t = 0; t < 48; ++t) {
+    SCOPED_TRACE(t);
+    ExpectedHeader e = dated;
+    e.fldr = static_cast<int32_t>(t / 24) + 1;
+    e.tracf = static_cast<int32_t>(t % 24) + 1;
+    e.nhs = 0;
+    // nvs is 0 in these traces, 1 in expect_header's.
+    korvane::TraceHeader header = traces[t].header;
+    EXPECT_EQ(korvane::load_le_i16(header.bytes().data() + 30), 0);
+    korvane::store_le_i16(header.bytes().data() + 30, 1);
+    expect_header(header, e);
+    EXPECT_EQ(traces[t].samples[0], 0.25f);
+    EXPECT_EQ(traces[t].samples[1], -1.5f);
+  }
+  EXPECT_EQ(traces[47].samples[1023], 224.0f);
+
+  // More traces than listed files are refused; a short channel file stops the conversion.
+  set_text(window, "Text3", "3");
+  dialogs.expect_message("File conversion error N°  9\r\n72 traces asked, 48 channel files listed",
+                         Answer::kOk);
+  click(window, "Command1");
+  set_text(window, "Text3", "2");
+  write_file(folder / "SHOT2.A24", "1\r\n2\r\n");
+  const std::string before = read_file(folder / "shot1.SU");
+  dialogs.expect_message(
+      "File conversion error N°  62\r\n" + q(folder / "SHOT2.A24") + ": only 2 numbers of 1024",
+      Answer::kOk);
+  click(window, "Command1");
+  EXPECT_EQ(read_file(folder / "shot1.SU"), before);
 }
 
 }  // namespace

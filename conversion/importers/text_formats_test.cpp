@@ -7,6 +7,7 @@
 #include "conversion/importers/ascii_column_file.h"
 #include "conversion/importers/ascii_items.h"
 #include "conversion/importers/ascii_table_file.h"
+#include "conversion/importers/dolang_file.h"
 #include "conversion/importers/pasi_file.h"
 #include "shared/su_header_words.h"
 
@@ -86,6 +87,35 @@ TEST(AsciiTableFile, DztFieldsAndRate) {
   EXPECT_EQ(rate->rounded, 16);
   EXPECT_FALSE(dzt_rate(0.0f));
   EXPECT_FALSE(read_dzt_fields(std::span(header).first(13)));
+}
+
+TEST(DolangFile, InformationItemsAndDateWords) {
+  const auto info = read_dolang_info("\"LINE\",1,2,3,24,2,7,512,1024,0,0,0,0,0,0,0,0,0\r\n");
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->channels, 24);
+  EXPECT_EQ(info->records, 2);
+  EXPECT_EQ(info->length_ms, 512);
+  EXPECT_EQ(info->samples, 1024);
+  EXPECT_EQ(info->interval, 500);
+  EXPECT_EQ(read_dolang_info("a,b,c,d,24,2,7,512,0\r\n")->interval, 0) << "no samples, no interval";
+  const auto cut = read_dolang_info("1,2,3,4,24,2,7,512\r\n");
+  ASSERT_FALSE(cut);
+  EXPECT_EQ(cut.error().detail, "only 8 items of 9");
+  EXPECT_FALSE(read_dolang_info("1,2,3,4,40000,2,7,512,1024"));
+
+  std::tm june{};
+  june.tm_year = 104;
+  june.tm_mon = 5;
+  june.tm_mday = 15;
+  june.tm_hour = 10;
+  june.tm_min = 7;
+  EXPECT_EQ(dolang_time(june), (RecordTime{.year = 4, .day = 165, .hour = 10, .minute = 7}));
+
+  EXPECT_TRUE(is_dolang_channel_file("/d/SHOT1.A01"));
+  EXPECT_FALSE(is_dolang_channel_file("/d/SHOT1.ADT"));
+  std::vector<float> out(3);
+  ASSERT_TRUE(decode_items("0.25,-1.5\r\n3\r\n", ItemRounding::kNone, out));
+  EXPECT_EQ(out, (std::vector<float>{0.25f, -1.5f, 3.0f}));
 }
 
 }  // namespace
