@@ -214,7 +214,9 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                                 .time = record.time,
                                 .words = record.words};
       std::span<const float> samples(record.samples.data() + static_cast<size_t>(c - 1) * ns, ns);
-      if (auto status = writer.put(importer_trace_header(job.style, trace), samples); !status) {
+      korvane::TraceHeader header = importer_trace_header(job.style, trace);
+      if (job.finish) job.finish(header, trace);
+      if (auto status = writer.put(header, samples); !status) {
         outcome.failure = import_failure(status.error(), job.output.string());
         return outcome;
       }

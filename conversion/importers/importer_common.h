@@ -142,6 +142,10 @@ struct RecordSamples {
 using RecordReader = std::function<std::optional<ImportFailure>(const std::filesystem::path& path,
                                                                 int record, RecordSamples& out)>;
 
+// Words an importer sets in each trace's header beyond importer_trace_header
+// (positions, trace counters), given the trace's values.
+using HeaderFinish = std::function<void(korvane::TraceHeader& header, const ImporterTrace& trace)>;
+
 struct ImportJob {
   std::vector<std::filesystem::path> records;  // one file per record, in order
   int32_t channels = 0;                        // per record, 1 or more
@@ -149,6 +153,7 @@ struct ImportJob {
   int16_t dt = 0;
   std::filesystem::path output;
   ImporterStyle style{};
+  HeaderFinish finish = {};  // empty: the importer header as it is
 };
 
 // What a conversion did: the traces written, or its first failure.

@@ -8,6 +8,7 @@
 #include "conversion/importers/ascii2su_window.h"
 #include "conversion/importers/bison_window.h"
 #include "conversion/importers/dolang_window.h"
+#include "conversion/importers/dt1_window.h"
 #include "conversion/importers/dzt2_window.h"
 #include "conversion/importers/es1225_window.h"
 #include "conversion/importers/oyo_window.h"
@@ -34,6 +35,7 @@ void register_importers_windows(WindowRegistry& registry) {
                 },
                 OnClose::kHide});
   registry.add({"DOLANG", [] { return std::make_unique<DolangWindow>(); }, OnClose::kUnload});
+  registry.add({"DT1", [] { return std::make_unique<Dt1Window>(); }, OnClose::kUnload});
   registry.add({"quorforme", [] { return std::make_unique<QuorformeWindow>(); }, OnClose::kHide});
 }
 
