@@ -10,7 +10,9 @@
 //    whatever the number of records;
 //  - an ASCII table of 24 rows x 100000 columns (100000 traces of 24
 //    samples, about 20 MB of text), next to reading the same file in 1 MiB
-//    blocks and counting its commas.
+//    blocks and counting its commas;
+//  - a RAMAC profile of 500 MB (traces of 512 samples), next to a plain read
+//    of the same file in 1 MiB blocks.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -24,6 +26,7 @@
 #include "bench/plain_copy.h"
 #include "conversion/importers/abem_file.h"
 #include "conversion/importers/ascii_table_file.h"
+#include "conversion/importers/dt1_file.h"
 #include "conversion/importers/generic_file.h"
 #include "conversion/importers/importer_common.h"
 #include "shared/su_file.h"
@@ -42,7 +45,11 @@ constexpr size_t kGenericHeader = 2048;
 constexpr int kTableTraces = 100000;
 constexpr int kTableRows = 24;
 
+constexpr int kRadarNs = 512;
+constexpr int64_t kRadarTraces = int64_t{500} * 1000 * 1000 / (2 * kRadarNs);
+
 fs::path g_folder;
+fs::path g_rd3;
 fs::path g_table;
 std::vector<fs::path> g_records;
 std::vector<fs::path> g_generic_records;
@@ -198,6 +205,59 @@ void BM_AsciiTableCommaCount(benchmark::State& state) {
 }
 BENCHMARK(BM_AsciiTableCommaCount)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
+bool write_rd3(const fs::path& path) {
+  auto out = korvane::create_file(path);
+  if (!out) return false;
+  std::vector<uint8_t> block(korvane::kBlockBytes);
+  const uint64_t total = static_cast<uint64_t>(kRadarTraces) * 2 * kRadarNs;
+  for (uint64_t done = 0; done < total;) {
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(block.size(), total - done));
+    for (size_t i = 0; i + 1 < n; i += 2)
+      korvane::store_le_i16(block.data() + i, static_cast<int16_t>((done + i) % 30011));
+    if (!korvane::write_all(out->fd(), std::span(block.data(), n))) return false;
+    done += n;
+  }
+  return korvane::sync_file(out->fd()) && out->close();
+}
+
+void BM_RamacImport(benchmark::State& state) {
+  const fs::path output = g_folder / "ramac.su";
+  const conversion::ImportJob job{.records = {g_rd3},
+                                  .channels = 1,
+                                  .ns = kRadarNs,
+                                  .dt = 250,
+                                  .output = output,
+                                  .style = {.one_record = true, .duse = 0, .nhs = 95, .nvs = 0},
+                                  .repeat = kRadarTraces};
+  for (auto _ : state) {
+    remove_untimed(state, output);
+    const auto outcome =
+        conversion::run_import(job, conversion::radar_trace_reader(0, kRadarTraces, kRadarNs, 0));
+    if (!outcome.ok()) {
+      state.SkipWithError(conversion::import_error_report(*outcome.failure).c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * kRadarTraces * 2 * kRadarNs);
+}
+BENCHMARK(BM_RamacImport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_RamacPlainRead(benchmark::State& state) {
+  std::vector<uint8_t> buffer(korvane::kBlockBytes);
+  for (auto _ : state) {
+    auto in = korvane::open_existing_file(g_rd3, korvane::FileAccess::kReadOnly);
+    uint64_t bytes = 0;
+    for (;;) {
+      auto n = in ? korvane::read_some(in->fd(), buffer) : korvane::Result<size_t>(size_t{0});
+      if (!n || *n == 0) break;
+      bytes += *n;
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * kRadarTraces * 2 * kRadarNs);
+}
+BENCHMARK(BM_RamacPlainRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +276,8 @@ int main(int argc, char** argv) {
   }
   g_table = g_folder / "table.TXT";
   written = written && write_table(g_table);
+  g_rd3 = g_folder / "profile.rd3";
+  written = written && write_rd3(g_rd3);
   std::vector<uint8_t> buffer(korvane::kBlockBytes);
   if (written && bench::plain_copy(g_records, g_folder / "warm-up.bin", buffer)) {
     fs::remove(g_folder / "warm-up.bin");

@@ -1,6 +1,5 @@
 #include "conversion/importers/dolang_file.h"
 
-#include <chrono>
 #include <memory>
 
 #include "conversion/importers/ascii_items.h"
@@ -39,24 +38,6 @@ korvane::Result<DolangInfo> read_dolang_info(std::string_view text) {
 
 bool is_dolang_channel_file(std::string_view path) {
   return !path.empty() && path.back() >= '0' && path.back() <= '9';
-}
-
-RecordTime dolang_time(const std::tm& local) {
-  return RecordTime{.year = static_cast<int16_t>((local.tm_year + 1900) % 100),
-                    .day = static_cast<int16_t>(local.tm_mon * 30 + local.tm_mday),
-                    .hour = static_cast<int16_t>(local.tm_hour),
-                    .minute = static_cast<int16_t>(local.tm_min)};
-}
-
-RecordTime dolang_file_time(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto written = std::filesystem::last_write_time(path, error);
-  if (error) return {};
-  const auto system = std::chrono::file_clock::to_sys(written);
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
-  std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) return {};
-  return dolang_time(local);
 }
 
 RecordReader dolang_record_reader(std::vector<std::filesystem::path> files, int32_t channels,

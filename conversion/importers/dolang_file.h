@@ -5,7 +5,6 @@
 // record, the records, the recording time in ms and ns.
 
 #include <cstdint>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -33,14 +32,6 @@ korvane::Result<DolangInfo> read_dolang_info(std::string_view text);
 
 // Whether a chosen file is a channel file: its name ends in a digit.
 bool is_dolang_channel_file(std::string_view path);
-
-// The date and time words of a local time, as Dolang conversions have always
-// written them: year = the year's last two digits, day = (month - 1) x 30 +
-// the day of the month, hour, minute.
-RecordTime dolang_time(const std::tm& local);
-// The words of the last-modified time of a file, in local time; 0 when it
-// cannot be read.
-RecordTime dolang_file_time(const std::filesystem::path& path);
 
 // The reader of run_import for Dolang records of `channels` channels of `ns`
 // samples: record r reads the channel files (r - 1) x channels to

@@ -236,7 +236,7 @@ void DolangWindow::Command1_Click() {
     job.records.emplace_back(files()[static_cast<size_t>(r) * static_cast<size_t>(*channels)]);
   const std::vector<std::filesystem::path> listed(files().begin(), files().end());
   const auto reader =
-      dolang_record_reader(listed, job.channels, job.ns, dolang_file_time(files().front()),
+      dolang_record_reader(listed, job.channels, job.ns, thirty_day_file_time(files().front()),
                            [this](const std::filesystem::path& path) {
                              Label8->setText(to_qstring("Converting " + path.string()));
                            });

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "conversion/hub/hub_helpers.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
@@ -11,11 +10,7 @@
 namespace conversion {
 
 Dt1Header read_dt1_header(std::string text) {
-  auto keyword = [&text](std::string_view name) -> std::optional<double> {
-    double value = 0;
-    if (Read_Keyword_Number(text, name, value) != KeywordResult::kFound) return std::nullopt;
-    return value;
-  };
+  auto keyword = [&text](std::string_view name) { return header_keyword(text, name); };
   Dt1Header header;
   header.samples = keyword("NUMBER OF PTS/TRC  = ");
   header.time_zero = keyword("TIMEZERO AT POINT  = ");
@@ -67,20 +62,26 @@ korvane::Status decode_dt1_trace(std::span<const uint8_t> file, int64_t trace, i
 }
 
 RecordReader dt1_trace_reader(int64_t traces, int32_t ns, int32_t removed) {
+  return radar_trace_reader(kDt1TraceHeaderBytes, traces, ns, removed);
+}
+
+RecordReader radar_trace_reader(uint64_t trace_header_bytes, int64_t traces, int32_t ns,
+                                int32_t removed) {
   struct Open {
     korvane::FileHandle file;
     std::vector<uint8_t> buffer;
   };
   auto open = std::make_shared<Open>();
-  return [open, traces, ns, removed](const std::filesystem::path& path, int record,
-                                     RecordSamples& out) -> std::optional<ImportFailure> {
+  const uint64_t stride = trace_header_bytes + 2 * static_cast<uint64_t>(ns);
+  return [open, traces, ns, removed, stride, trace_header_bytes](
+             const std::filesystem::path& path, int record,
+             RecordSamples& out) -> std::optional<ImportFailure> {
     if (open->file.fd() < 0) {
       auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
       if (!file) return import_failure(file.error(), path.string());
       auto length = korvane::file_length(file->fd());
       if (!length) return import_failure(length.error(), path.string());
-      const uint64_t needed =
-          static_cast<uint64_t>(traces) * (kDt1TraceHeaderBytes + 2 * static_cast<uint64_t>(ns));
+      const uint64_t needed = static_cast<uint64_t>(traces) * stride;
       if (*length < needed)
         return ImportFailure{ImportError::kFileTooShort, path.string(),
                              "shorter than " + korvane::plain_text(static_cast<double>(traces)) +
@@ -89,7 +90,8 @@ RecordReader dt1_trace_reader(int64_t traces, int32_t ns, int32_t removed) {
       open->buffer.resize(2 * static_cast<size_t>(ns));
     }
     if (auto status =
-            korvane::pread_all(open->file.fd(), open->buffer, dt1_sample_offset(record, ns));
+            korvane::pread_all(open->file.fd(), open->buffer,
+                               static_cast<uint64_t>(record - 1) * stride + trace_header_bytes);
         !status)
       return import_failure(status.error(), path.string());
     decode(open->buffer.data(), removed, out.samples);

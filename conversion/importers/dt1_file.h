@@ -36,6 +36,14 @@ std::optional<double> dt1_spacing(const Dt1Header& header);
 // Byte where the samples of trace i (from 1) begin.
 uint64_t dt1_sample_offset(int64_t trace, int32_t ns);
 
+// The reader of run_import for a radar line converted one trace a record,
+// traces of a `trace_header_bytes` header (never read) and ns signed 16-bit
+// samples: record i is trace i, its samples r + 1 to ns. kFileTooShort
+// (before any trace is written) when the file is shorter than `traces`
+// traces.
+RecordReader radar_trace_reader(uint64_t trace_header_bytes, int64_t traces, int32_t ns,
+                                int32_t removed);
+
 // The reader of run_import for a DT1 file converted one trace a record:
 // record i is trace i; its samples r + 1 to ns. kFileTooShort (before any
 // trace is written) when the file is shorter than `traces` traces.

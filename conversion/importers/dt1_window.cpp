@@ -188,20 +188,21 @@ void Dt1Window::Command3_Click() {
   st.Nb_Samples = *ns;
   st.Sample_Interval = *dt;
   const double spacing = korvane::leading_number(to_std(Text4->text()));
-  ImportJob job{
-      .records = std::vector<std::filesystem::path>(static_cast<size_t>(*traces), st.Input_Path),
-      .channels = 1,
-      .ns = *ns - *removed,
-      .dt = *dt,
-      .output = st.Output_Path,
-      .style = {.one_record = true, .nhs = 95},
-      .finish = [spacing](korvane::TraceHeader& header, const ImporterTrace& trace) {
-        uint8_t* b = header.bytes().data();
-        korvane::store_le_i32(b + 0, trace.trace);
-        korvane::store_le_i32(b + 4, trace.trace);
-        korvane::store_le_i32(
-            b + 72, korvane::to_int32_or(spacing * static_cast<double>(trace.trace - 1), 0));
-      }};
+  ImportJob job{.records = {st.Input_Path},
+                .channels = 1,
+                .ns = *ns - *removed,
+                .dt = *dt,
+                .output = st.Output_Path,
+                .style = {.one_record = true, .nhs = 95},
+                .finish = [spacing](korvane::TraceHeader& header, const ImporterTrace& trace) {
+                  uint8_t* b = header.bytes().data();
+                  korvane::store_le_i32(b + 0, trace.trace);
+                  korvane::store_le_i32(b + 4, trace.trace);
+                  korvane::store_le_i32(
+                      b + 72,
+                      korvane::to_int32_or(spacing * static_cast<double>(trace.trace - 1), 0));
+                }};
+  job.repeat = *traces;
   const bool done = run(job, dt1_trace_reader(*traces, *ns, *removed));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");

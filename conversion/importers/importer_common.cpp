@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "conversion/hub/hub_helpers.h"
 #include "shared/atomic_file.h"
 #include "shared/numbers.h"
 #include "shared/text_util.h"
@@ -171,7 +172,7 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
         ImportFailure{ImportError::kOverflow, {}, "more than 32767 samples per trace"};
     return outcome;
   }
-  if (job.records.empty()) {
+  if (job.records.empty() || (job.repeat != 0 && (job.records.size() != 1 || job.repeat < 1))) {
     outcome.failure = job_failure("no record to convert");
     return outcome;
   }
@@ -192,15 +193,19 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
     return outcome;
   }
   TraceBlockWriter writer(*output);
-  const int64_t total = static_cast<int64_t>(job.records.size()) * job.channels;
+  const int64_t record_count =
+      job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
+  const int64_t total = record_count * job.channels;
   RecordSamples record;
   const size_t ns = static_cast<size_t>(job.ns);
   int64_t t = 0;
-  for (size_t r = 0; r < job.records.size(); ++r) {
+  for (int64_t r = 0; r < record_count; ++r) {
     record.samples.assign(static_cast<size_t>(job.channels) * ns, 0.0f);
     record.time = {};
     record.words = {};
-    if (auto failure = reader(job.records[r], static_cast<int>(r + 1), record)) {
+    const fs::path& file =
+        job.repeat != 0 ? job.records.front() : job.records[static_cast<size_t>(r)];
+    if (auto failure = reader(file, static_cast<int>(r + 1), record)) {
       outcome.failure = std::move(failure);
       return outcome;
     }
@@ -244,6 +249,12 @@ std::vector<std::string_view> text_lines(std::string_view text) {
   return lines;
 }
 
+std::optional<double> header_keyword(std::string& text, std::string_view keyword) {
+  double value = 0;
+  if (Read_Keyword_Number(text, keyword, value) != KeywordResult::kFound) return std::nullopt;
+  return value;
+}
+
 bool begins_with_number(std::string_view text) {
   size_t i = 0;
   auto skip = [&] {
@@ -279,8 +290,27 @@ korvane::Result<uint64_t> length_of_file(const fs::path& path) {
 }  // namespace conversion
 
 #include <algorithm>
+#include <chrono>
 
 namespace conversion {
+
+RecordTime thirty_day_time(const std::tm& local) {
+  return RecordTime{.year = static_cast<int16_t>((local.tm_year + 1900) % 100),
+                    .day = static_cast<int16_t>(local.tm_mon * 30 + local.tm_mday),
+                    .hour = static_cast<int16_t>(local.tm_hour),
+                    .minute = static_cast<int16_t>(local.tm_min)};
+}
+
+RecordTime thirty_day_file_time(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error) return {};
+  const auto system = std::chrono::file_clock::to_sys(written);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return {};
+  return thirty_day_time(local);
+}
 
 std::string default_output_name(std::string_view path) {
   std::string name(path.substr(0, path.size() >= 3 ? path.size() - 3 : 0));

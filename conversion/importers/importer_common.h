@@ -17,6 +17,7 @@
 // Standard C++ only: no box is shown here; the window layer shows the report.
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -87,6 +88,14 @@ struct RecordWords {
   bool operator==(const RecordWords&) const = default;
 };
 
+// The date and time words of a local time as the Dolang and RAMAC importers
+// have always written them: year = the year's last two digits, day =
+// (month - 1) x 30 + the day of the month, hour, minute.
+RecordTime thirty_day_time(const std::tm& local);
+// Those words of the last-modified time of a file, in local time; 0 when it
+// cannot be read.
+RecordTime thirty_day_file_time(const std::filesystem::path& path);
+
 // How an importer numbers and marks its traces: the words in which the
 // importers differ.
 struct ImporterStyle {
@@ -154,6 +163,10 @@ struct ImportJob {
   std::filesystem::path output;
   ImporterStyle style{};
   HeaderFinish finish = {};  // empty: the importer header as it is
+  // When set, `records` holds one file read as this many records (a radar
+  // line read one trace a record), so the job stays small whatever the
+  // line's length.
+  int64_t repeat = 0;
 };
 
 // What a conversion did: the traces written, or its first failure.
@@ -176,6 +189,12 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
 // The lines of a text, split at CR LF or LF (a lone CR stays in its line),
 // the last one kept when it has no line end: line k is element k - 1.
 std::vector<std::string_view> text_lines(std::string_view text);
+
+// The number after `keyword` in a radar header text (Read_Keyword_Number of
+// the hub: any case, the first occurrence, on the same line); none when the
+// keyword is missing or no line end comes within 60 characters of it. `text`
+// is upper-cased.
+std::optional<double> header_keyword(std::string& text, std::string_view keyword);
 
 // True when `text`, blanks skipped, begins with a number ("12", "-.5", "+3").
 bool begins_with_number(std::string_view text);

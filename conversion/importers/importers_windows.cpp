@@ -14,6 +14,7 @@
 #include "conversion/importers/oyo_window.h"
 #include "conversion/importers/pasi_window.h"
 #include "conversion/importers/quorforme_window.h"
+#include "conversion/importers/ramac_window.h"
 #include "conversion/importers/segb_window.h"
 #include "conversion/importers/xascii2su_window.h"
 
@@ -36,6 +37,7 @@ void register_importers_windows(WindowRegistry& registry) {
                 OnClose::kHide});
   registry.add({"DOLANG", [] { return std::make_unique<DolangWindow>(); }, OnClose::kUnload});
   registry.add({"DT1", [] { return std::make_unique<Dt1Window>(); }, OnClose::kUnload});
+  registry.add({"Radar_F", [] { return std::make_unique<RamacWindow>(); }, OnClose::kUnload});
   registry.add({"quorforme", [] { return std::make_unique<QuorformeWindow>(); }, OnClose::kHide});
 }
 

@@ -109,7 +109,7 @@ TEST(DolangFile, InformationItemsAndDateWords) {
   june.tm_mday = 15;
   june.tm_hour = 10;
   june.tm_min = 7;
-  EXPECT_EQ(dolang_time(june), (RecordTime{.year = 4, .day = 165, .hour = 10, .minute = 7}));
+  EXPECT_EQ(thirty_day_time(june), (RecordTime{.year = 4, .day = 165, .hour = 10, .minute = 7}));
 
   EXPECT_TRUE(is_dolang_channel_file("/d/SHOT1.A01"));
   EXPECT_FALSE(is_dolang_channel_file("/d/SHOT1.ADT"));
