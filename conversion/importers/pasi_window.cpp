@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/pasi_file.h"
 #include "platform/dialogs.h"
@@ -57,8 +58,24 @@ PasiWindow::PasiWindow(QWidget* parent) : ImporterWindow("pasi", "LCM-112", pare
 
 void PasiWindow::Command5_Click() {
   ConversionState& st = state();
-  const auto choice = choose_files("LCM-1 file selection", "Record |*.asc|All files|*.*|", "*.asc");
-  if (!choice) return;
+  korvane::FileDialogOptions options =
+      file_dialog("LCM-1 file selection", "Record |*.asc|All files|*.*|", "*.asc");
+  options.allow_multiple = true;
+  options.must_exist = true;
+  const auto paths = korvane::open_files_dialog(options);
+  if (!paths || paths->isEmpty()) return;
+  if (paths->size() > kMaxRecords) {
+    show_report({ImportError::kOutOfRange,
+                 {},
+                 "at most 99 files are converted at once, " +
+                     korvane::plain_text(static_cast<double>(paths->size())) + " chosen"});
+    return;
+  }
+  std::vector<std::string> chosen;
+  for (const QString& path : *paths) chosen.push_back(to_std(path));
+  const auto choice =
+      std::optional<FileChoice>(set_files(conversion::choose_files(std::move(chosen))));
+  if (choice->files.empty()) return;
   Text6->setText(digits(static_cast<int64_t>(choice->files.size())));
   Text2->setText(to_qstring(folder_of(*choice) + "/pasi.su"));
   st.Input_Path = choice->files.front();

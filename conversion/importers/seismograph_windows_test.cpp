@@ -304,6 +304,14 @@ TEST_F(SeismographWindows, PasiTwoRecordsAndAShortOne) {
   EXPECT_EQ(child<QLabel>(window, "Label8")->text(),
             " " + QString::number(record(1, 12 * 512).size()) + " bytes");
   click(window, "Command4");  // no action, no box
+  QStringList hundred;
+  for (int k = 0; k < 100; ++k) hundred << q(folder / ("X" + std::to_string(k) + ".asc"));
+  dialogs.expect_open_files(hundred);
+  dialogs.expect_message(
+      "File conversion error N°  9\r\nat most 99 files are converted at once, 100 chosen",
+      Answer::kOk);
+  click(window, "Command5");
+  EXPECT_EQ(list(window).size(), 2) << "a refused choice replaced the list";
 
   dialogs.expect_message("Conversion, done !", Answer::kOk);
   click(window, "Command1");
