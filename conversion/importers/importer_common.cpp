@@ -187,6 +187,10 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
     }
   }
 
+  if (4 * static_cast<uint64_t>(job.channels) * static_cast<uint64_t>(job.ns) > kMaxRecordBytes) {
+    outcome.failure = job_failure("a record of more than 1 GiB of samples");
+    return outcome;
+  }
   auto output = korvane::OutputFile::create(job.output);
   if (!output) {
     outcome.failure = import_failure(output.error(), job.output.string());

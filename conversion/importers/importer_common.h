@@ -39,6 +39,9 @@ inline constexpr int kMaxRecords = 99;
 // by every program of the suite.
 inline constexpr int32_t kMaxImportSamples = 32767;
 
+// The most sample bytes (4 a sample) one record may take in memory.
+inline constexpr uint64_t kMaxRecordBytes = uint64_t{1} << 30;
+
 // Numbers of the conversion error report, as users have always quoted them.
 enum class ImportError : int {
   kOverflow = 6,       // a number does not fit its type
@@ -180,7 +183,8 @@ struct ImportOutcome {
 // (the output is then left as it was, failure kInputOutput "cancelled").
 using ImportProgress = std::function<bool(int64_t done, int64_t total)>;
 
-// Checks the job (channels, ns, a record at least; no empty path), then for
+// Checks the job (channels, ns, a record at least, a record of at most
+// kMaxRecordBytes of samples; no empty path), then for
 // every record reads its file and writes its traces, in trace order, into
 // the output in blocks of about 1 MiB; commits the output at the end.
 ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
