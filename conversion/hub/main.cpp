@@ -8,6 +8,7 @@
 #include "conversion/hub/utility_window.h"
 #include "conversion/hub/window_registry.h"
 #include "kv16/suheader/su_file_utility_window.h"
+#include "conversion/importers/importers_windows.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   conversion::WindowRegistry windows;
   conversion::register_hub_windows(windows);
   suheader::register_suheader_utility_windows(windows);
+  conversion::register_importers_windows(windows);
   conversion::Utility start(windows);
   start.show();
   return app.exec();

@@ -1,0 +1,78 @@
+#include "conversion/importers/ascii_table_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "conversion/importers/ascii_items.h"
+#include "shared/file_read.h"
+#include "shared/numbers.h"
+#include "shared/su_header_words.h"
+
+namespace conversion {
+
+korvane::Result<DztFields> read_dzt_fields(std::span<const uint8_t> header) {
+  if (header.size() < 14)
+    return korvane::fail(korvane::ErrorCode::kTruncated, "the DZT header is shorter than 14 bytes");
+  return DztFields{korvane::load_le_i16(header.data() + 4),
+                   korvane::load_le_f32(header.data() + 10)};
+}
+
+std::optional<DztRate> dzt_rate(float x) {
+  if (x == 0.0f || !std::isfinite(x)) return std::nullopt;
+  const float rate = 1000.0f / x;
+  const auto rounded = korvane::to_int16(rate);
+  if (!rounded) return std::nullopt;
+  return DztRate{korvane::plain_text_single(rate), *rounded};
+}
+
+korvane::Status decode_ascii_table(std::string_view text, int32_t traces, int32_t ns, bool radar,
+                                   std::span<float> out) {
+  if (traces < 1 || ns < 1 || out.size() != static_cast<size_t>(traces) * static_cast<size_t>(ns))
+    return korvane::fail(korvane::ErrorCode::kInvalidArgument, "traces or samples");
+  const double offset = radar ? 32767.0 : 0.0;
+  ItemReader items(text);
+  double value = 0;
+  const size_t n = static_cast<size_t>(ns);
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t k = 0; k < static_cast<size_t>(traces); ++k) {
+      if (!items.next(value))
+        return korvane::fail(korvane::ErrorCode::kTruncated,
+                             "only " + korvane::plain_text(static_cast<double>(items.count())) +
+                                 " values of " +
+                                 korvane::plain_text(static_cast<double>(out.size())));
+      out[k * n + i] = static_cast<float>(value - offset);
+    }
+  }
+  if (radar)
+    for (size_t k = 0; k < static_cast<size_t>(traces); ++k)
+      for (size_t i = 0; i < std::min<size_t>(2, n); ++i) out[k * n + i] = 0.0f;
+  return {};
+}
+
+std::optional<ImportFailure> check_ascii_table(const std::filesystem::path& path, int32_t traces,
+                                               int32_t ns) {
+  auto length = length_of_file(path);
+  if (!length) return import_failure(length.error(), path.string());
+  if (*length > kMaxTableBytes)
+    return ImportFailure{ImportError::kOutOfRange, path.string(), "the table is larger than 1 GiB"};
+  // Every item takes at least its separator, the last one excepted.
+  const uint64_t needed = static_cast<uint64_t>(traces) * static_cast<uint64_t>(ns);
+  if (needed > *length + 1)
+    return ImportFailure{
+        ImportError::kFileTooShort, path.string(),
+        "too short for " + korvane::plain_text(static_cast<double>(needed)) + " values"};
+  return std::nullopt;
+}
+
+RecordReader ascii_table_reader(bool radar, int32_t traces, int32_t ns) {
+  return [radar, traces, ns](const std::filesystem::path& path, int,
+                             RecordSamples& out) -> std::optional<ImportFailure> {
+    auto text = korvane::read_whole_file(path, kMaxTableBytes);
+    if (!text) return import_failure(text.error(), path.string());
+    if (auto status = decode_ascii_table(*text, traces, ns, radar, out.samples); !status)
+      return import_failure(status.error(), path.string());
+    return std::nullopt;
+  };
+}
+
+}  // namespace conversion

@@ -1,0 +1,347 @@
+#include "conversion/importers/importer_common.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstring>
+
+#include "conversion/hub/hub_helpers.h"
+#include "shared/atomic_file.h"
+#include "shared/numbers.h"
+#include "shared/text_util.h"
+
+namespace conversion {
+
+namespace fs = std::filesystem;
+using korvane::ErrorCode;
+
+std::string import_error_report(const ImportFailure& failure, std::string_view crlf) {
+  std::string text = "File conversion error N° ";
+  text += korvane::number_text(static_cast<double>(static_cast<int>(failure.number)));
+  text += crlf;
+  text += failure.file;
+  if (!failure.file.empty() && !failure.reason.empty()) text += ": ";
+  text += failure.reason;
+  return text;
+}
+
+namespace {
+
+bool mentions(const std::string& detail, int errno_value) {
+  return detail.find(std::strerror(errno_value)) != std::string::npos;
+}
+
+// The detail of a korvane error without the path it begins with.
+std::string reason_of(const korvane::Error& error, const std::string& file) {
+  std::string detail = error.detail;
+  if (!file.empty() && detail.starts_with(file)) {
+    detail.erase(0, file.size());
+    if (detail.starts_with(": ")) detail.erase(0, 2);
+  }
+  return detail;
+}
+
+}  // namespace
+
+ImportFailure import_failure(const korvane::Error& error, std::string file) {
+  ImportFailure failure{ImportError::kInputOutput, file, reason_of(error, file)};
+  switch (error.code) {
+    case ErrorCode::kNotFound:
+      failure.number = ImportError::kFileNotFound;
+      if (failure.reason.empty() || failure.reason == file) failure.reason = "no such file";
+      break;
+    case ErrorCode::kOpenFailed:
+      failure.number = ImportError::kPermission;
+      break;
+    case ErrorCode::kTruncated:
+      failure.number = ImportError::kFileTooShort;
+      break;
+    case ErrorCode::kOutOfRange:
+      failure.number = ImportError::kOverflow;
+      break;
+    case ErrorCode::kInvalidArgument:
+      failure.number = ImportError::kBadFileName;
+      break;
+    case ErrorCode::kWriteFailed:
+      failure.number = (mentions(error.detail, ENOSPC) || mentions(error.detail, EFBIG) ||
+                        mentions(error.detail, EDQUOT))
+                           ? ImportError::kDiskFull
+                           : ImportError::kInputOutput;
+      break;
+    default:
+      break;
+  }
+  if (failure.reason.empty()) failure.reason = "cannot be read or written";
+  return failure;
+}
+
+korvane::TraceHeader importer_trace_header(const ImporterStyle& style, const ImporterTrace& trace) {
+  korvane::TraceHeader header;
+  uint8_t* b = header.bytes().data();
+  korvane::store_le_i32(
+      b + 8, trace.words.fldr ? *trace.words.fldr : (style.one_record ? 1 : trace.record));
+  korvane::store_le_i32(b + 12, style.one_record ? trace.trace : trace.channel);
+  korvane::store_le_i32(b + 20, style.one_record ? trace.trace : 0);
+  korvane::store_le_i16(b + 28, 1);
+  korvane::store_le_i16(b + 30, style.nvs);
+  korvane::store_le_i16(b + 32, style.nhs);
+  korvane::store_le_i16(b + 34, style.duse);
+  korvane::store_le_i32(b + 72, trace.words.sx);
+  korvane::store_le_i32(b + 76, trace.words.sy);
+  korvane::store_le_i16(b + 108, trace.words.delrt);
+  korvane::store_le_i16(b + 144, trace.words.nofilf);
+  korvane::store_le_i16(b + 148, trace.words.lcf);
+  korvane::store_le_i16(b + 150, trace.words.hcf);
+  korvane::store_le_i16(b + korvane::kNsOffset,
+                        static_cast<int16_t>(static_cast<uint16_t>(trace.ns & 0xFFFF)));
+  korvane::store_le_i16(b + korvane::kDtOffset, trace.dt);
+  korvane::store_le_i16(b + 156, trace.time.year);
+  korvane::store_le_i16(b + 158, trace.time.day);
+  korvane::store_le_i16(b + 160, trace.time.hour);
+  korvane::store_le_i16(b + 162, trace.time.minute);
+  return header;
+}
+
+uint64_t trace_offset(int64_t trace, int32_t ns) {
+  return static_cast<uint64_t>(trace - 1) *
+         (korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(ns));
+}
+
+RecordCount limit_records(int requested) {
+  if (requested > kMaxRecords) return {kMaxRecords, true};
+  return {requested, false};
+}
+
+namespace {
+
+// Trace bytes gathered into blocks of about 1 MiB before they are written.
+class TraceBlockWriter {
+ public:
+  explicit TraceBlockWriter(korvane::OutputFile& file) : file_(file) {
+    block_.reserve(korvane::kBlockBytes + 64 * 1024);
+  }
+
+  korvane::Status put(const korvane::TraceHeader& header, std::span<const float> samples) {
+    auto bytes = header.bytes();
+    block_.insert(block_.end(), bytes.begin(), bytes.end());
+    const size_t at = block_.size();
+    block_.resize(at + 4 * samples.size());
+    uint8_t* p = block_.data() + at;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p, samples.data(), 4 * samples.size());
+    } else {
+      for (float s : samples) {
+        korvane::store_le_f32(p, s);
+        p += 4;
+      }
+    }
+    if (block_.size() >= korvane::kBlockBytes) return flush();
+    return {};
+  }
+
+  korvane::Status flush() {
+    if (block_.empty()) return {};
+    auto status = file_.write(block_);
+    block_.clear();
+    return status;
+  }
+
+ private:
+  korvane::OutputFile& file_;
+  std::vector<uint8_t> block_;
+};
+
+ImportFailure job_failure(std::string reason) {
+  return ImportFailure{ImportError::kOutOfRange, {}, std::move(reason)};
+}
+
+}  // namespace
+
+ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
+                         const ImportProgress& progress) {
+  ImportOutcome outcome;
+  if (job.channels < 1) {
+    outcome.failure = job_failure("the number of channels must be 1 or more");
+    return outcome;
+  }
+  if (job.ns < 1) {
+    outcome.failure = job_failure("the number of samples must be 1 or more");
+    return outcome;
+  }
+  if (job.ns > kMaxImportSamples) {
+    outcome.failure =
+        ImportFailure{ImportError::kOverflow, {}, "more than 32767 samples per trace"};
+    return outcome;
+  }
+  if (job.records.empty() || (job.repeat != 0 && (job.records.size() != 1 || job.repeat < 1))) {
+    outcome.failure = job_failure("no record to convert");
+    return outcome;
+  }
+  if (korvane::trim(job.output.string()).empty()) {
+    outcome.failure = ImportFailure{ImportError::kBadFileName, {}, "no output file"};
+    return outcome;
+  }
+  for (const fs::path& record : job.records) {
+    if (record.empty()) {
+      outcome.failure = ImportFailure{ImportError::kBadFileName, {}, "an empty entry in the list"};
+      return outcome;
+    }
+  }
+
+  if (4 * static_cast<uint64_t>(job.channels) * static_cast<uint64_t>(job.ns) > kMaxRecordBytes) {
+    outcome.failure = job_failure("a record of more than 1 GiB of samples");
+    return outcome;
+  }
+  auto output = korvane::OutputFile::create(job.output);
+  if (!output) {
+    outcome.failure = import_failure(output.error(), job.output.string());
+    return outcome;
+  }
+  TraceBlockWriter writer(*output);
+  const int64_t record_count =
+      job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
+  const int64_t total = record_count * job.channels;
+  RecordSamples record;
+  const size_t ns = static_cast<size_t>(job.ns);
+  int64_t t = 0;
+  for (int64_t r = 0; r < record_count; ++r) {
+    record.samples.assign(static_cast<size_t>(job.channels) * ns, 0.0f);
+    record.time = {};
+    record.words = {};
+    const fs::path& file =
+        job.repeat != 0 ? job.records.front() : job.records[static_cast<size_t>(r)];
+    if (auto failure = reader(file, static_cast<int>(r + 1), record)) {
+      outcome.failure = std::move(failure);
+      return outcome;
+    }
+    for (int32_t c = 1; c <= job.channels; ++c) {
+      ++t;
+      const ImporterTrace trace{.record = static_cast<int32_t>(r + 1),
+                                .channel = c,
+                                .trace = static_cast<int32_t>(t),
+                                .ns = job.ns,
+                                .dt = job.dt,
+                                .time = record.time,
+                                .words = record.words};
+      std::span<const float> samples(record.samples.data() + static_cast<size_t>(c - 1) * ns, ns);
+      korvane::TraceHeader header = importer_trace_header(job.style, trace);
+      if (job.finish) job.finish(header, trace);
+      if (auto status = writer.put(header, samples); !status) {
+        outcome.failure = import_failure(status.error(), job.output.string());
+        return outcome;
+      }
+      if (progress && !progress(t, total)) {
+        outcome.failure = ImportFailure{ImportError::kInputOutput, {}, "cancelled"};
+        return outcome;
+      }
+    }
+  }
+  if (auto status = writer.flush(); !status) {
+    outcome.failure = import_failure(status.error(), job.output.string());
+    return outcome;
+  }
+  if (auto status = output->commit(); !status) {
+    outcome.failure = import_failure(status.error(), job.output.string());
+    return outcome;
+  }
+  outcome.traces = t;
+  return outcome;
+}
+
+std::vector<std::string_view> text_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) lines.push_back(korvane::next_line(text));
+  return lines;
+}
+
+std::optional<double> header_keyword(std::string& text, std::string_view keyword) {
+  double value = 0;
+  if (Read_Keyword_Number(text, keyword, value) != KeywordResult::kFound) return std::nullopt;
+  return value;
+}
+
+bool begins_with_number(std::string_view text) {
+  size_t i = 0;
+  auto skip = [&] {
+    while (i < text.size() && (korvane::is_blank(text[i]) || text[i] == '\n')) ++i;
+  };
+  skip();
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    ++i;
+    skip();
+  }
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+korvane::Result<std::string> read_file_start(const fs::path& path, uint64_t limit) {
+  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) return korvane::Failure{file.error()};
+  auto length = korvane::file_length(file->fd());
+  if (!length) return korvane::Failure{length.error()};
+  std::string bytes(static_cast<size_t>(std::min(*length, limit)), '\0');
+  auto status = korvane::pread_all(
+      file->fd(), std::span<uint8_t>(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size()), 0);
+  if (!status) return korvane::Failure{status.error()};
+  return bytes;
+}
+
+korvane::Result<uint64_t> length_of_file(const fs::path& path) {
+  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) return korvane::Failure{file.error()};
+  return korvane::file_length(file->fd());
+}
+
+}  // namespace conversion
+
+#include <algorithm>
+#include <chrono>
+
+namespace conversion {
+
+RecordTime thirty_day_time(const std::tm& local) {
+  return RecordTime{.year = static_cast<int16_t>((local.tm_year + 1900) % 100),
+                    .day = static_cast<int16_t>(local.tm_mon * 30 + local.tm_mday),
+                    .hour = static_cast<int16_t>(local.tm_hour),
+                    .minute = static_cast<int16_t>(local.tm_min)};
+}
+
+RecordTime thirty_day_file_time(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(path, error);
+  if (error) return {};
+  const auto system = std::chrono::file_clock::to_sys(written);
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  if (localtime_r(&seconds, &local) == nullptr) return {};
+  return thirty_day_time(local);
+}
+
+std::string default_output_name(std::string_view path) {
+  std::string name(path.substr(0, path.size() >= 3 ? path.size() - 3 : 0));
+  name += "SU";
+  return name;
+}
+
+FileChoice choose_files(std::vector<std::string> paths) {
+  FileChoice choice;
+  std::erase_if(paths, [](const std::string& p) { return p.empty(); });
+  if (paths.empty()) return choice;
+  std::sort(paths.begin(), paths.end());
+  choice.output = default_output_name(paths.front());
+  choice.header_file = paths.size() >= 2 ? paths[1] : paths[0];
+  choice.files = std::move(paths);
+  return choice;
+}
+
+std::optional<ImportFailure> check_record_count(size_t listed, int count) {
+  if (count < 1)
+    return ImportFailure{ImportError::kOutOfRange, {}, "the number of files must be 1 or more"};
+  if (static_cast<size_t>(count) > listed)
+    return ImportFailure{ImportError::kOutOfRange,
+                         {},
+                         "the list holds only " + korvane::plain_text(static_cast<double>(listed)) +
+                             " file" + (listed == 1 ? "" : "s")};
+  return std::nullopt;
+}
+
+}  // namespace conversion

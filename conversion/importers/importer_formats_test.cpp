@@ -1,0 +1,313 @@
+// The record formats: header values and samples of files written byte by
+// byte, and the records that are too short or hold bad numbers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conversion/importers/abem_file.h"
+#include "conversion/importers/ambrogeo_file.h"
+#include "conversion/importers/ascii_column_file.h"
+#include "conversion/importers/bison5000_file.h"
+#include "shared/su_header_words.h"
+#include "shared/test_support.h"
+
+namespace conversion {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::test_support::TempFolder;
+using korvane::test_support::write_file;
+
+std::span<const uint8_t> as_bytes(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
+
+void put_i16(std::string& bytes, int16_t value) {
+  uint8_t b[2];
+  korvane::store_le_i16(b, value);
+  bytes.append(reinterpret_cast<const char*>(b), 2);
+}
+
+// An ABEM header of 2048 bytes: line 11 the rate code, line 113 the channels.
+std::string abem_header(const std::string& code, const std::string& channels) {
+  std::string text;
+  for (int line = 1; line <= 113; ++line) {
+    if (line == 11)
+      text += code;
+    else if (line == 113)
+      text += channels;
+    else
+      text += "L" + std::to_string(line);
+    text += "\r\n";
+  }
+  text.resize(2048, ' ');
+  return text;
+}
+
+TEST(AbemFile, HeaderValuesAndIntervalTable) {
+  const AbemHeader header = read_abem_header(abem_header("4", "24"), 2048 + 24 * 1024 * 2, 0);
+  EXPECT_EQ(header.rate_code, 4);
+  EXPECT_EQ(header.channels, 24);
+  EXPECT_EQ(header.interval, 500);
+  EXPECT_EQ(header.ns, 1024);
+
+  const int16_t table[] = {24, 48, 100, 200, 500, 1000, 2000, 5000};
+  for (int16_t code = 0; code < 8; ++code) EXPECT_EQ(abem_interval(code, 480), table[code]);
+  EXPECT_EQ(abem_interval(9, 480), 480) << "an unknown code keeps the interval";
+  EXPECT_EQ(abem_interval(9, 0), 100) << "an unknown code in a fresh program";
+
+  const AbemHeader empty = read_abem_header("", 10, 480);
+  EXPECT_EQ(empty.channels, 0);
+  EXPECT_EQ(empty.interval, 24) << "a missing code reads as 0";
+  EXPECT_FALSE(empty.ns);
+  EXPECT_FALSE(read_abem_header(abem_header("4", "70000"), 4096, 0).ns)
+      << "channels beyond 16 bits";
+}
+
+TEST(AbemFile, SamplesChannelAfterChannelExactToTheLimits) {
+  std::string file = abem_header("4", "2");
+  for (int16_t v :
+       {int16_t{-32768}, int16_t{32767}, int16_t{1}, int16_t{-1}, int16_t{7}, int16_t{8}})
+    put_i16(file, v);
+  std::vector<float> out(6);
+  ASSERT_TRUE(decode_abem_record(as_bytes(file), 2, 3, out));
+  EXPECT_EQ(out, (std::vector<float>{-32768, 32767, 1, -1, 7, 8}));
+  std::vector<float> more(8);
+  const auto status = decode_abem_record(as_bytes(file), 2, 4, more);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().code, korvane::ErrorCode::kTruncated);
+
+  TempFolder folder;
+  write_file(folder / "A1.ABM", file);
+  RecordSamples record{.samples = std::vector<float>(8)};
+  const auto failure = abem_record_reader(2, 4)(folder / "A1.ABM", 1, record);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, ImportError::kFileTooShort);
+  EXPECT_EQ(failure->file, (folder / "A1.ABM").string());
+  const auto missing = abem_record_reader(2, 3)(folder / "A2.ABM", 2, record);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->number, ImportError::kFileNotFound);
+  EXPECT_FALSE(fs::exists(folder / "A2.ABM")) << "a missing record was created";
+}
+
+// An Ambrogeo record text: 37 header lines and `times` sample times of 24
+// numbers, written 8 to a line, sample s of channel j being 100 j + s.
+std::string ambrogeo_text(const std::string& line5, const std::string& line6, int channels, int ns,
+                          int length_ms, int times) {
+  std::string text;
+  for (int line = 1; line <= 37; ++line) {
+    if (line == 5)
+      text += line5;
+    else if (line == 6)
+      text += line6;
+    else if (line == 8)
+      text += std::to_string(channels);
+    else if (line == 9)
+      text += std::to_string(ns);
+    else if (line == 11)
+      text += std::to_string(length_ms);
+    else
+      text += "header";
+    text += "\r\n";
+  }
+  for (int s = 1; s <= times; ++s)
+    for (int j = 1; j <= 24; ++j) {
+      text += std::to_string(100 * j + s);
+      text += (j % 8 == 0) ? "\r\n" : (j % 2 ? ", " : " ");
+    }
+  return text;
+}
+
+TEST(AmbrogeoFile, HeaderFieldsAndInterval) {
+  const AmbrogeoHeader header =
+      read_ambrogeo_header(ambrogeo_text(" 05/06/  11", " 14:35", 12, 1000, 500, 0));
+  EXPECT_EQ(header.channels, "12");
+  EXPECT_EQ(header.samples, "1000");
+  EXPECT_EQ(header.interval, 500);
+  EXPECT_EQ(read_ambrogeo_header(ambrogeo_text("", "", 24, 1024, 512, 0)).interval, 500);
+  EXPECT_FALSE(read_ambrogeo_header(ambrogeo_text("", "", 24, 0, 512, 0)).interval);
+  const AmbrogeoHeader cut = read_ambrogeo_header("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n");
+  EXPECT_EQ(cut.channels, "8");
+  EXPECT_EQ(cut.samples, "");
+}
+
+TEST(AmbrogeoFile, DateAndTimeWords) {
+  struct Row {
+    const char* name;
+    const char* line5;
+    const char* line6;
+    RecordTime time;
+  };
+  const Row rows[] = {
+      {"June 5th 2011",
+       " 05/06/  11",
+       " 14:35",
+       {.year = 2011, .day = 156, .hour = 14, .minute = 35}},
+      {"March 1st of a leap year",
+       " 01/03/  12",
+       " 00:05",
+       {.year = 2012, .day = 61, .hour = 0, .minute = 5}},
+      {"March 1st of 2100", " 01/03/ 100", "", {.year = 2100, .day = 60}},
+      {"December 31st",
+       " 31/12/  11",
+       " 23:59",
+       {.year = 2011, .day = 365, .hour = 23, .minute = 59}},
+      {"no date", "", "", {.year = 2000, .day = 0}},
+      {"February 30th", " 30/02/  11", "", {.year = 2011, .day = 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ambrogeo_time(row.line5, row.line6), row.time);
+  }
+}
+
+TEST(AmbrogeoFile, KeepsTheFirstChannelsAndZerosBeyond24) {
+  const std::string text = ambrogeo_text(" 05/06/  11", " 14:35", 12, 3, 3, 3);
+  std::vector<float> twelve(12 * 3);
+  auto time = decode_ambrogeo_record(text, 12, 3, twelve);
+  ASSERT_TRUE(time) << time.error().detail;
+  EXPECT_EQ(time->day, 156);
+  EXPECT_EQ(twelve[0], 101);
+  EXPECT_EQ(twelve[2], 103);
+  EXPECT_EQ(twelve[11 * 3 + 1], 1202);
+
+  std::vector<float> thirty(30 * 3, -1.0f);
+  ASSERT_TRUE(decode_ambrogeo_record(text, 30, 3, thirty));
+  EXPECT_EQ(thirty[23 * 3 + 2], 2403);
+  EXPECT_EQ(thirty[24 * 3], 0.0f) << "channel 25 is not in the file";
+  EXPECT_EQ(thirty[29 * 3 + 2], 0.0f);
+}
+
+TEST(AmbrogeoFile, ShortFilesAndBadNumbersStop) {
+  struct Row {
+    const char* name;
+    std::string text;
+    korvane::ErrorCode code;
+  };
+  std::string wide = ambrogeo_text("", "", 24, 2, 2, 2);
+  wide.replace(wide.find("101"), 3, "40000");
+  const Row rows[] = {
+      {"fewer sample times", ambrogeo_text("", "", 24, 3, 3, 2), korvane::ErrorCode::kTruncated},
+      {"header only", "1\r\n2\r\n3\r\n", korvane::ErrorCode::kTruncated},
+      {"a number beyond 16 bits", wide, korvane::ErrorCode::kOutOfRange},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<float> out(24 * 3);
+    const auto result = decode_ambrogeo_record(row.text, 24, 3, out);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().code, row.code);
+  }
+  EXPECT_EQ(import_failure({korvane::ErrorCode::kOutOfRange, "x"}, "f").number,
+            ImportError::kOverflow);
+}
+
+TEST(AsciiColumnFile, CountsItemsAndReadsTheFirstLines) {
+  EXPECT_EQ(count_ascii_items("1\r\n2\r\n3\r\n"), 3);
+  EXPECT_EQ(count_ascii_items("1,2\r\n3"), 3);
+  EXPECT_EQ(count_ascii_items(""), 0);
+
+  std::vector<float> out(3);
+  ASSERT_TRUE(decode_ascii_column(" 1.5\r\n-2\r\nabc\r\n99\r\n", out));
+  EXPECT_EQ(out, (std::vector<float>{1.5f, -2.0f, 0.0f}));
+  std::vector<float> more(5);
+  const auto status = decode_ascii_column("1\n2\n3\n4\n", more);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().code, korvane::ErrorCode::kTruncated);
+  EXPECT_EQ(status.error().detail, "only 4 lines of 5");
+  EXPECT_FALSE(decode_ascii_column("1E300\n", std::span<float>(out).first(1)));
+}
+
+// A Bison header whose ETX ETX pair is at `etx`, lines 15, 17 and 18 given.
+std::string bison_header(size_t etx, const std::string& channels, const std::string& ns,
+                         const std::string& interval) {
+  std::string text;
+  for (int line = 1; line <= 18; ++line) {
+    if (line == 15)
+      text += channels;
+    else if (line == 17)
+      text += ns;
+    else if (line == 18)
+      text += interval;
+    else
+      text += "line";
+    text += "\r\n";
+  }
+  text.resize(etx, ' ');
+  text += "\x03\x03";
+  return text;
+}
+
+TEST(Bison5000File, HeaderScan) {
+  const BisonHeader header = scan_bison_header(bison_header(1160, "12", "1000", "0.5"));
+  EXPECT_EQ(header.size, 1162u);
+  EXPECT_EQ(header.channels, "12");
+  EXPECT_EQ(header.samples, "1000");
+  EXPECT_EQ(header.interval, "500");
+
+  // Every CR LF at an odd offset, then a pair at an odd offset (no end) and
+  // one at an even offset.
+  std::string odd = "x" + bison_header(1160, "12", "1000", "0.5");
+  odd.resize(odd.size() - 2);
+  odd +=
+      "\x03\x03"
+      "a"
+      "\x03\x03";
+  const BisonHeader shifted = scan_bison_header(odd);
+  EXPECT_EQ(shifted.size % 2, 0u);
+  EXPECT_EQ(shifted.size, odd.size());
+  EXPECT_EQ(shifted.channels, "12") << "a CR LF at an odd offset ends a line too";
+
+  const BisonHeader none = scan_bison_header("abc");
+  EXPECT_EQ(none.size, 2u);
+  EXPECT_FALSE(none.interval);
+  EXPECT_FALSE(scan_bison_header(bison_header(400, "12", "1000", "ms")).interval);
+
+  TempFolder folder;
+  std::string big(3u << 20, 'a');
+  big.replace((2u << 20) + 10, 2, "\x03\x03");
+  write_file(folder / "big.dat", big);
+  auto read = read_bison_header(folder / "big.dat");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->size, (2u << 20) + 12);
+  EXPECT_FALSE(read_bison_header(folder / "none.dat"));
+}
+
+TEST(Bison5000File, BlockWordsAndScaleWords) {
+  EXPECT_EQ(bison_block_words(1000), 1250);
+  EXPECT_EQ(bison_block_words(1024), 1280);
+  EXPECT_EQ(bison_block_words(2), 2) << "2.5 rounds to even";
+
+  // Words 5 = -2 and 10 = 0: samples 5 to 8 doubled, 9 to 12 not.
+  std::string words;
+  for (int w = 1; w <= 15; ++w) put_i16(words, w == 5 ? -2 : w == 10 ? 0 : static_cast<int16_t>(w));
+  std::vector<float> out(12);
+  ASSERT_TRUE(decode_bison_channel(as_bytes(words), out));
+  EXPECT_EQ(out, (std::vector<float>{1, 2, 3, 4, 12, 14, 16, 18, 11, 12, 13, 14}));
+  std::string big;
+  for (int w = 1; w <= 5; ++w) put_i16(big, w == 5 ? -1 : 0);
+  put_i16(big, 32767);
+  std::vector<float> five(5);
+  ASSERT_TRUE(decode_bison_channel(as_bytes(big), five));
+  EXPECT_EQ(five[4], 32767.0f) << "-1 is no scale";
+
+  for (int32_t ns : {1003, 1006, 3, 7}) {
+    SCOPED_TRACE(ns);
+    const int32_t n = bison_block_words(ns);
+    std::string file = bison_header(100, "2", "", "");
+    for (int c = 0; c < 2; ++c)
+      for (int w = 1; w <= n; ++w) put_i16(file, static_cast<int16_t>(w % 5 == 0 ? 0 : c + 1));
+    std::vector<float> samples(2 * static_cast<size_t>(ns));
+    ASSERT_TRUE(decode_bison_record(as_bytes(file), 102, 2, ns, samples));
+    EXPECT_EQ(samples[static_cast<size_t>(ns) - 1], 1.0f);
+    EXPECT_EQ(samples[static_cast<size_t>(ns)], 2.0f) << "channel 2 starts at its own block";
+    file.pop_back();
+    EXPECT_FALSE(decode_bison_record(as_bytes(file), 102, 2, ns, samples)) << "a block cut short";
+  }
+  std::vector<float> one(1);
+  EXPECT_FALSE(decode_bison_record(as_bytes(words), 1000, 1, 1, one)) << "header beyond the file";
+}
+
+}  // namespace
+}  // namespace conversion
