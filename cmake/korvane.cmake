@@ -1,7 +1,9 @@
 # korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [TIMEOUT <s>])
 # Builds one GoogleTest executable and registers it with CTest. QT links the
 # hermetic Qt test main (offscreen platform, C locale, temporary settings
-# folder); without it the plain core test main is used.
+# folder); without it the plain core test main is used, the test is labelled
+# "core" and joins the target core_tests, which the sanitizer build of
+# `make test` builds and runs without building any window.
 function(korvane_add_test name)
   cmake_parse_arguments(T "QT" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
@@ -9,13 +11,27 @@ function(korvane_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} korvane::qt_test_main)
+    set_tests_properties(${name} PROPERTIES LABELS windows)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} korvane::test_main)
+    set_tests_properties(${name} PROPERTIES LABELS core)
+    set_property(GLOBAL APPEND PROPERTY KORVANE_CORE_TESTS ${name})
   endif()
-  add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;KORVANE_BIN_DIR=${KORVANE_BIN_DIR}")
 endfunction()
+
+# core_tests: every test executable labelled "core", made once the whole tree
+# is configured so that folders added later are counted too.
+function(korvane_add_core_tests_target)
+  get_property(tests GLOBAL PROPERTY KORVANE_CORE_TESTS)
+  add_custom_target(core_tests)
+  if(tests)
+    add_dependencies(core_tests ${tests})
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvane_add_core_tests_target)

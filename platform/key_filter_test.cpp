@@ -19,6 +19,16 @@ TEST(KeyFilter, DropsRefusedKeysOfABoxAndKeepsEditingKeys) {
   EXPECT_EQ(box.text(), "12.");
 }
 
+TEST(KeyFilter, RefusedKeysReachTheHookOnce) {
+  QLineEdit box;
+  int refused = 0;
+  install_key_filter(&box, "01", [&] { ++refused; });
+  QTest::keyClicks(&box, "1a0.2");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(box.text(), "1");
+  EXPECT_EQ(refused, 3);
+}
+
 TEST(KeyFilter, FiltersEveryCellEditorOfATable) {
   QTableWidget table(2, 2);
   install_cell_key_filter(&table, "-.0123456789");

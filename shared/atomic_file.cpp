@@ -54,6 +54,22 @@ Result<FileHandle> create_temporary(const fs::path& target, fs::perms create_mod
 
 }  // namespace
 
+namespace {
+
+// A regular file at `path` that is marked read-only or that this user may not
+// write: kWriteFailed ("path: reason").
+Status check_not_read_only(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec || !fs::is_regular_file(status)) return {};
+  const bool marked = (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+  if (!marked && ::access(path.c_str(), W_OK) == 0) return {};
+  return fail(ErrorCode::kWriteFailed,
+              path.string() + ": " + std::strerror(marked ? EACCES : errno));
+}
+
+}  // namespace
+
 Result<OutputFile> OutputFile::create(const fs::path& path, const AtomicWriteOptions& options) {
   if (path.empty() || !path.has_filename() || path.native().find('\0') != std::string::npos) {
     return fail(ErrorCode::kInvalidArgument, path.string());
@@ -67,6 +83,9 @@ Result<OutputFile> OutputFile::create(const fs::path& path, const AtomicWriteOpt
   if (options.create_folders && target.has_parent_path()) {
     // A folder that cannot be made shows as a temporary file that cannot be.
     fs::create_directories(target.parent_path(), ec);
+  }
+  if (options.refuse_read_only) {
+    if (Status writable = check_not_read_only(target); !writable) return Failure{writable.error()};
   }
   std::optional<fs::perms> perms = options.mode;
   if (!perms && options.keep_permissions) {

@@ -38,6 +38,11 @@ struct AtomicWriteOptions {
   // The missing folders of the path are made first (the first save of a
   // settings folder).
   bool create_folders = false;
+  // A file already at the path that is read-only (its owner write bit
+  // cleared, the mark of a read-only file copied from Windows, or not
+  // writable by this user) is refused with kWriteFailed and left as it was,
+  // even for root. Off, a read-only file is replaced as any other.
+  bool refuse_read_only = false;
 };
 
 // Replaces (or creates) the file at `path` with `bytes`, as described at the

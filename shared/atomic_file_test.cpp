@@ -108,6 +108,22 @@ TEST_F(AtomicFileTest, MissingFoldersAreMadeOnlyWhenAsked) {
   EXPECT_EQ(read_file(path), "x");
 }
 
+TEST_F(AtomicFileTest, AReadOnlyFileIsKeptWhenAsked) {
+  const fs::path path = folder_ / "line1.txt";
+  write_file(path, "old");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  const Status refused = write_file_atomically(path, "new", {.refuse_read_only = true});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().code, ErrorCode::kWriteFailed);
+  EXPECT_NE(refused.error().detail.find("line1.txt"), std::string::npos);
+  EXPECT_EQ(read_file(path), "old");
+  EXPECT_EQ(folder_entries(folder_).size(), 1u);
+  // A new file, and a read-only one without the option, are written as before.
+  ASSERT_TRUE(write_file_atomically(folder_ / "new.txt", "x", {.refuse_read_only = true}));
+  ASSERT_TRUE(write_file_atomically(path, "new"));
+  EXPECT_EQ(read_file(path), "new");
+}
+
 TEST_F(AtomicFileTest, AFailedSaveLeavesEverythingAsItWas) {
   const fs::path plain = folder_ / "plain";
   write_file(plain, "kept");

@@ -90,7 +90,10 @@ std::string join_csv_text(const std::vector<CsvRow>& rows, char separator) {
     for (size_t i = 0; i < row.size(); ++i) {
       if (i > 0) out += separator;
       const std::string& cell = row[i];
-      if (!needs_quotes(cell, separator)) {
+      // A text that begins with a byte-order mark would lose it to the
+      // reader, which drops the mark of a file; in quotes it stays the cell's.
+      const bool leading_bom = out.empty() && cell.starts_with(kUtf8Bom);
+      if (!leading_bom && !needs_quotes(cell, separator)) {
         out += cell;
         continue;
       }

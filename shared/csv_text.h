@@ -25,8 +25,9 @@ std::vector<CsvRow> split_csv_text(std::string_view text, char separator = ',');
 
 // Joins rows into text: cells joined by the separator, CR LF after every
 // line. A cell holding the separator, a double quote, CR or LF is written in
-// double quotes with its quotes doubled, so that split_csv_text gives it back;
-// every other cell is written as it stands.
+// double quotes with its quotes doubled, so that split_csv_text gives it back,
+// and so is a first cell that begins with a byte-order mark; every other cell
+// is written as it stands.
 std::string join_csv_text(const std::vector<CsvRow>& rows, char separator = ',');
 
 }  // namespace korvane

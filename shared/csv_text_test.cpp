@@ -71,6 +71,12 @@ TEST(CsvText, QuotedCellsComeBackUnchanged) {
   const std::string text = join_csv_text(rows);
   EXPECT_EQ(text.substr(0, 9), "\"a,b\",\"sa");
   EXPECT_EQ(split_csv_text(text), rows);
+
+  // A first cell that begins with a byte-order mark keeps it: written bare,
+  // the reader would take the mark for the file's own and drop it.
+  const std::vector<CsvRow> marked = {{"\xEF\xBB\xBFStation", "X"}, {"\xEF\xBB\xBF"}};
+  EXPECT_EQ(join_csv_text(marked), "\"\xEF\xBB\xBFStation\",X\r\n\xEF\xBB\xBF\r\n");
+  EXPECT_EQ(split_csv_text(join_csv_text(marked)), marked);
 }
 
 }  // namespace

@@ -359,26 +359,46 @@ double leading_number(std::string_view text) {
   return read_decimal_number(cur);
 }
 
-std::optional<double> whole_number(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return std::nullopt;
-  const std::size_t last = text.find_last_not_of(" \t\r\n");
-  const std::string_view inner = text.substr(first, last - first + 1);
-  if (inner.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
-  NumberCursor cur(inner);
-  ReadShape shape;
-  double value = 0.0;
-  if (cur.peek() == '&') {
-    cur.advance();
-    const char radix = cur.peek();
-    if (radix != 'H' && radix != 'h' && radix != 'O' && radix != 'o') return std::nullopt;
-    cur.advance();
-    value = read_radix_number(cur, radix == 'H' || radix == 'h' ? 16 : 8, &shape);
-    if (cur.peek() == '&') cur.advance();
-  } else {
-    value = read_decimal_number(cur, &shape);
+std::optional<double> whole_text_number(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  const std::string_view body = text.substr(begin, end - begin);
+  std::string number;
+  number.reserve(body.size());
+  std::size_t i = 0;
+  const auto is_digit = [&](std::size_t at) {
+    return at < body.size() && body[at] >= '0' && body[at] <= '9';
+  };
+  if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+    if (body[i] == '-') number += '-';
+    ++i;
   }
-  if (!shape.any_digit || !shape.exponent_complete || !cur.at_end()) return std::nullopt;
+  int mantissa_digits = 0;
+  while (is_digit(i)) number += body[i++], ++mantissa_digits;
+  if (i < body.size() && body[i] == '.') {
+    number += body[i++];
+    while (is_digit(i)) number += body[i++], ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return std::nullopt;
+  if (i < body.size() && (body[i] == 'E' || body[i] == 'e' || body[i] == 'D' || body[i] == 'd')) {
+    number += 'e';
+    ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) number += body[i++];
+    if (!is_digit(i)) return std::nullopt;
+    while (is_digit(i)) number += body[i++];
+  }
+  if (i != body.size()) return std::nullopt;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars reports both ends of the range alike; only overflow is refused.
+    const double rough = leading_number(number);
+    if (!std::isfinite(rough)) return std::nullopt;
+    return rough;
+  }
+  if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
   return value;
 }
 

@@ -82,11 +82,14 @@ inline double as_single(double x) {
 // one too small gives 0.
 double leading_number(std::string_view text);
 
-// The number that a whole text is, for boxes whose text must be a number as
-// it stands (a copy count): blanks may stand around it but not inside, and
-// the forms are leading_number's ("12", "-2.5", ".5", "1E3", "&H10").
-// No value for an empty text, or one with anything more ("3x", "1 2", "1e").
-std::optional<double> whole_number(std::string_view text);
+// The number a whole text holds, for fields that count as numbers only when
+// nothing else stands in them (a coordinate beside a heading word). Blanks and
+// tabs around the number are allowed; inside, an optional sign, digits with
+// at most one "." (at least one digit), an optional exponent "E" or "D"
+// (either case) with optional sign and at least one digit. No value for an
+// empty text, any other character ("12,5", "1e", "&H10", "inf", "5%") or a
+// number beyond the double range; a number too small for a double gives 0.
+std::optional<double> whole_text_number(std::string_view text);
 
 // Signed form of a double (15 significant digits): " 24", "-.5", " 1E+15".
 // -0 is written as " 0"; NaN as " NaN" and infinities as " Inf" / "-Inf".

@@ -164,37 +164,49 @@ TEST(Numbers, LeadingNumberReadsWhatATextBeginsWith) {
   EXPECT_FALSE(to_int16(leading_number("1e400")).has_value());
 }
 
-TEST(Numbers, WholeNumberTakesOnlyATextThatIsANumber) {
+TEST(Numbers, WholeTextNumberTakesOnlyTextsThatAreNumbers) {
   struct Row {
     const char* name;
-    const char* text;
+    std::string text;
     std::optional<double> expected;
   };
   const Row rows[] = {
+      {.name = "plain", .text = "100.5", .expected = 100.5},
+      {.name = "blanks and tabs around", .text = " \t-12.25 \t", .expected = -12.25},
+      {.name = "plus sign", .text = "+7", .expected = 7},
+      {.name = "point first", .text = ".5", .expected = 0.5},
+      {.name = "point last", .text = "5.", .expected = 5},
+      {.name = "exponents", .text = "1.5E+2", .expected = 150},
+      {.name = "exponent D lower case", .text = "2d-1", .expected = 0.2},
+      {.name = "underflow gives zero", .text = "1e-400", .expected = 0},
       {.name = "digits", .text = "3", .expected = 3},
-      {.name = "blanks around", .text = "  3 ", .expected = 3},
-      {.name = "fraction", .text = "2.5", .expected = 2.5},
-      {.name = "negative", .text = "-1", .expected = -1},
-      {.name = "no digit before the point", .text = ".5", .expected = 0.5},
-      {.name = "exponent", .text = "1E3", .expected = 1000},
       {.name = "zero with exponent", .text = "0e5", .expected = 0},
-      {.name = "hexadecimal", .text = "&H10", .expected = 16},
-      {.name = "long hexadecimal", .text = "&HFFFF&", .expected = 65535},
-      {.name = "empty", .text = "", .expected = std::nullopt},
-      {.name = "blanks only", .text = "   ", .expected = std::nullopt},
-      {.name = "letters", .text = "abc", .expected = std::nullopt},
       {.name = "trailing letter", .text = "3x", .expected = std::nullopt},
-      {.name = "blank inside", .text = "1 2", .expected = std::nullopt},
-      {.name = "exponent without digits", .text = "1e", .expected = std::nullopt},
-      {.name = "sign alone", .text = "-", .expected = std::nullopt},
-      {.name = "point alone", .text = ".", .expected = std::nullopt},
-      {.name = "two points", .text = "1.2.3", .expected = std::nullopt},
-      {.name = "comma decimal", .text = "2,5", .expected = std::nullopt},
       {.name = "hexadecimal without digits", .text = "&H", .expected = std::nullopt},
+      {.name = "empty", .text = "", .expected = std::nullopt},
+      {.name = "blanks only", .text = "  ", .expected = std::nullopt},
+      {.name = "heading word", .text = "Station", .expected = std::nullopt},
+      {.name = "decimal comma", .text = "12,5", .expected = std::nullopt},
+      {.name = "trailing letters", .text = "12.5m", .expected = std::nullopt},
+      {.name = "percent", .text = "5%", .expected = std::nullopt},
+      {.name = "blank inside", .text = "1 2", .expected = std::nullopt},
+      {.name = "point alone", .text = ".", .expected = std::nullopt},
+      {.name = "sign alone", .text = "-", .expected = std::nullopt},
+      {.name = "two points", .text = "1.2.3", .expected = std::nullopt},
+      {.name = "exponent without digits", .text = "1e", .expected = std::nullopt},
+      {.name = "hexadecimal", .text = "&H10", .expected = std::nullopt},
+      {.name = "infinity word", .text = "inf", .expected = std::nullopt},
+      {.name = "not a number word", .text = "nan", .expected = std::nullopt},
+      {.name = "overflow", .text = "1e400", .expected = std::nullopt},
+      {.name = "NUL inside",
+       .text = std::string("12\0"
+                           "3",
+                           4),
+       .expected = std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(whole_number(row.text), row.expected);
+    EXPECT_EQ(whole_text_number(row.text), row.expected);
   }
 }
 

@@ -241,7 +241,8 @@ TEST(DepthSection, ReceiverArcsByMethod) {
     Section c(5);  // IT + ABC
     c.state.project.Receiver_Table(11, 3) = 4.2f;
     c.draw();
-    const std::vector<const PageShape*> navy = arcs(c.record(), kMethodNavy);
+    const PageRecord page = c.record();
+    const std::vector<const PageShape*> navy = arcs(page, kMethodNavy);
     ASSERT_EQ(navy.size(), 1u);
     EXPECT_NEAR(navy[0]->points[10].y, c.ground_y() + 4.2 * kMm, 0.05);
     EXPECT_TRUE(c.notices.empty());
@@ -253,7 +254,8 @@ TEST(DepthSection, ReceiverArcsByMethod) {
       for (int row = 1; row <= 9; ++row) grm.GRM_Table(row, g) = row == 9 ? 2.0 + g : 1.0;
     ASSERT_TRUE(kv16::Write_GRM_File(grm, c.folder / "line1.GRM"));
     c.draw();
-    const std::vector<const PageShape*> navy = arcs(c.record(), kMethodNavy);
+    const PageRecord page = c.record();
+    const std::vector<const PageShape*> navy = arcs(page, kMethodNavy);
     ASSERT_EQ(navy.size(), 6u);
     EXPECT_NEAR(navy[0]->points[10].y, c.ground_y() + 3 * kMm, 0.05);
     EXPECT_TRUE(c.notices.empty());

@@ -59,7 +59,7 @@ void ParametersWindow::cmdPrinterSetup_Click() {
 
 void ParametersWindow::cmdPrint_Click() {
   // The copy count must be a number as it stands: "3x" prints nothing.
-  const std::optional<double> typed = korvane::whole_number(Text18->text().toStdString());
+  const std::optional<double> typed = korvane::whole_text_number(Text18->text().toStdString());
   if (!typed) return;
   const std::optional<int16_t> rounded = korvane::to_int16(*typed);
   if (!rounded) return;

@@ -1,0 +1,399 @@
+// Writes the seed corpus of every fuzz target from the suite's own fixtures:
+// the SU, SEG-2 and SEG-Y writers of the tests and tools, the project, GRM
+// and settings writers, and the first traces of the sample line.
+//
+//   make_seeds <seed folder> <sample line folder>
+//
+// Each target gets <seed folder>/<target>/; the folder is made afresh.
+
+#include <segyio/segy.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "kv16/project/grm_file.h"
+#include "kv16/project/project_file.h"
+#include "kv16/project/settings_file.h"
+#include "recordtools/picker/pick_file.h"
+#include "recordtools/picker/picker_settings.h"
+#include "recordtools/seg2/seg2_test_files.h"
+#include "shared/csv_text.h"
+#include "shared/profile.h"
+#include "sutools/segy_format.h"
+#include "sutools/su_test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::literals;
+
+fs::path seed_root;
+
+void seed(const std::string& target, const std::string& name, std::string_view bytes) {
+  const fs::path folder = seed_root / target;
+  fs::create_directories(folder);
+  std::ofstream out(folder / name, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "make_seeds: cannot write %s\n", (folder / name).c_str());
+    std::exit(1);
+  }
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One option byte before the file, as the tool targets take their input.
+std::string with_options(uint8_t options, std::string_view file) {
+  return std::string(1, static_cast<char>(options)) + std::string(file);
+}
+
+// ---------------------------------------------------------------------------
+// SU.
+
+std::string su_bytes(const std::vector<sutools::testing::TestTrace>& traces) {
+  const fs::path scratch = seed_root / ".scratch.su";
+  sutools::testing::write_su(scratch, traces);
+  std::string bytes = read_file(scratch);
+  fs::remove(scratch);
+  return bytes;
+}
+
+void su_seeds(const fs::path& sample_line) {
+  using sutools::testing::make_trace;
+  const std::string one = su_bytes({make_trace(1, 1000, {{"tracl", 1}})});
+  const std::string three = su_bytes({make_trace(10, 250, {{"tracl", 1}, {"fldr", 3}}),
+                                      make_trace(10, 250, {{"tracl", 2}, {"fldr", 3}}, 5.0f),
+                                      make_trace(10, 250, {{"tracl", 3}, {"fldr", 3}}, -2.5f)});
+  const std::string other_ns =
+      su_bytes({make_trace(8, 500, {{"tracl", 1}}), make_trace(4, 500, {{"tracl", 2}})});
+  // The first three traces of the sample line: a real record's headers.
+  const std::string line = read_file(sample_line / "LINE1.su");
+  std::string line_start;
+  if (line.size() >= 240) {
+    const uint16_t ns = static_cast<uint8_t>(line[114]) | (static_cast<uint8_t>(line[115]) << 8);
+    line_start = line.substr(0, 3 * (240 + 4 * static_cast<size_t>(ns)));
+  }
+  for (const char* target : {"su_file", "su_stream", "kv16_record"}) {
+    seed(target, "one_sample", one);
+    seed(target, "three_traces", three);
+    seed(target, "partial_trace", three.substr(0, three.size() - 7));
+    seed(target, "other_ns", other_ns);
+    if (!line_start.empty()) seed(target, "sample_line_start", line_start);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// SEG-2.
+
+void seg2_seeds() {
+  using namespace seg2::testing;
+  const std::vector<std::string> file_strings = {"ACQUISITION_DATE 26/DEC/2026",
+                                                 "ACQUISITION_TIME 10:42:05", "UNITS METERS"};
+  auto trace = [](int channel, uint8_t format, std::vector<uint8_t> data, uint32_t ns) {
+    return TraceSpec{
+        .strings = {"CHANNEL_NUMBER " + std::to_string(channel), "SAMPLE_INTERVAL 0.000125",
+                    "DELAY 0.0", "RECEIVER_LOCATION " + std::to_string(5 * channel),
+                    "SOURCE_LOCATION -2.5"},
+        .format_code = format,
+        .samples = ns,
+        .data = std::move(data)};
+  };
+  const std::vector<int16_t> i16 = {0, 120, -340, 32767, -32768, 5, 0, -1};
+  const std::vector<int32_t> i32 = {0, 70000, -70000, 2147483647, -2147483647, 3, 2, 1};
+  const std::vector<float> f32 = {0.0f, 0.5f, -1.25f, 1e6f, -3e-4f, 2.0f, 0.0f, 7.0f};
+  const std::vector<double> f64 = {0.0, 0.5, -1.25, 1e6, -3e-4, 2.0, 0.0, 7.0};
+  // Format 3: two groups of four samples, exponent nibbles then mantissas.
+  const std::vector<uint8_t> f20 = {0x21, 0x43, 0x10, 0x00, 0xF0, 0xFF, 0x00, 0x40, 0x01, 0x00,
+                                    0x00, 0xFF, 0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12, 0x00, 0x00};
+  std::vector<std::pair<std::string, FileSpec>> files;
+  files.push_back(
+      {"int16",
+       {file_strings, {trace(1, 1, int16_block(i16), 8), trace(2, 1, int16_block(i16), 8)}}});
+  files.push_back({"int32", {file_strings, {trace(1, 2, int32_block(i32), 8)}}});
+  files.push_back({"float20", {file_strings, {trace(1, 3, f20, 8), trace(2, 3, f20, 8)}}});
+  files.push_back({"float32",
+                   {file_strings,
+                    {trace(1, 4, float32_block(f32), 8), trace(2, 4, float32_block(f32), 8),
+                     trace(3, 4, float32_block(f32), 8)}}});
+  files.push_back({"float64", {file_strings, {trace(1, 5, float64_block(f64), 8)}}});
+  files.push_back(
+      {"other_ns",
+       {file_strings, {trace(1, 4, float32_block(f32), 8), trace(2, 4, float32_block(f32), 4)}}});
+  files.push_back({"no_trace", {file_strings, {}}});
+  for (const auto& [name, spec] : files) {
+    const std::string bytes = build_file(spec);
+    for (const char* target : {"seg2", "fieldconv", "picker_film"}) seed(target, name, bytes);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// SEG-Y, written with the tools' own header and sample code.
+
+std::string segy_file(sutools::ByteOrder order, sutools::SampleFormat format, int ns, int traces) {
+  using namespace sutools;
+  const std::string text_file = default_text_header(ns, 1000);
+  const auto text =
+      text_header_from_file({reinterpret_cast<const uint8_t*>(text_file.data()), text_file.size()});
+  BinaryHeader binary = default_binary_header(ns, 1000);
+  binary.set(SEGY_BIN_FORMAT, static_cast<int32_t>(format));
+  const auto binary_bytes = binary.to_bytes(order);
+  std::string out(text.begin(), text.end());
+  out.append(binary_bytes.begin(), binary_bytes.end());
+  const int width = sample_bytes(format);
+  for (int t = 1; t <= traces; ++t) {
+    korvane::TraceHeader su;
+    (void)su.set("tracl", t);
+    (void)su.set("ns", ns);
+    (void)su.set("dt", 1000);
+    (void)su.set("offset", 5 * t);
+    std::array<uint8_t, kSegyTraceHeaderBytes> header{};
+    su_to_segy_header(su, order, header);
+    out.append(header.begin(), header.end());
+    std::vector<float> samples(static_cast<size_t>(ns));
+    for (int i = 0; i < ns; ++i) samples[static_cast<size_t>(i)] = static_cast<float>(i * t) - 3.5f;
+    std::vector<uint8_t> bytes(static_cast<size_t>(width * ns));
+    if (format == SampleFormat::kIbmFloat || format == SampleFormat::kIeeeFloat) {
+      (void)encode_samples(format, order, samples, bytes);
+    } else {
+      for (int i = 0; i < ns; ++i) {
+        const auto v = static_cast<uint32_t>(static_cast<int32_t>(samples[static_cast<size_t>(i)]));
+        for (int b = 0; b < width; ++b) {
+          const int shift = order == ByteOrder::kBigEndian ? 8 * (width - 1 - b) : 8 * b;
+          bytes[static_cast<size_t>(i * width + b)] = static_cast<uint8_t>(v >> shift);
+        }
+      }
+    }
+    out.append(bytes.begin(), bytes.end());
+  }
+  return out;
+}
+
+void segy_seeds() {
+  using sutools::ByteOrder;
+  using sutools::SampleFormat;
+  const std::pair<const char*, SampleFormat> formats[] = {{"ibm", SampleFormat::kIbmFloat},
+                                                          {"int32", SampleFormat::kInt32},
+                                                          {"int16", SampleFormat::kInt16},
+                                                          {"ieee", SampleFormat::kIeeeFloat},
+                                                          {"int8", SampleFormat::kInt8}};
+  for (const auto& [name, format] : formats) {
+    seed("segyread", std::string(name) + "_big",
+         with_options(0, segy_file(ByteOrder::kBigEndian, format, 6, 3)));
+    seed("segyread", std::string(name) + "_little",
+         with_options(1, segy_file(ByteOrder::kLittleEndian, format, 6, 2)));
+  }
+  seed("segyread", "ibm_weighted",
+       with_options(32 | 2, segy_file(ByteOrder::kBigEndian, SampleFormat::kInt16, 4, 2)));
+}
+
+// ---------------------------------------------------------------------------
+// SEG-D: one demultiplexed record, every field big-endian or BCD.
+
+void put_bcd(std::string& bytes, size_t at, int value, int digits) {
+  for (int d = digits - 1; d >= 0; --d) {
+    const int digit = value % 10;
+    value /= 10;
+    auto& b = reinterpret_cast<uint8_t&>(bytes[at + static_cast<size_t>(d) / 2]);
+    b = d % 2 == 0 ? static_cast<uint8_t>((b & 0x0F) | (digit << 4))
+                   : static_cast<uint8_t>((b & 0xF0) | digit);
+  }
+}
+
+void put_be(std::string& bytes, size_t at, uint64_t value, int width) {
+  for (int i = 0; i < width; ++i) {
+    bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xFF);
+  }
+}
+
+struct SegdSeed {
+  int format;
+  bool block2;
+  int channel_sets;
+  int ns;
+};
+
+std::string segd_record(const SegdSeed& r) {
+  const int base_scan = 8;  // 0.5 ms
+  std::string g1(32, '\0');
+  put_bcd(g1, 0, 101, 4);
+  put_bcd(g1, 2, r.format, 4);
+  put_bcd(g1, 10, 26, 2);                                     // year
+  g1[11] = static_cast<char>(((r.block2 ? 1 : 0) << 4) | 3);  // blocks, day 3xx
+  put_bcd(g1, 12, 60, 2);
+  put_bcd(g1, 13, 14, 2);
+  put_bcd(g1, 14, 5, 2);
+  put_bcd(g1, 15, 59, 2);
+  g1[22] = static_cast<char>(base_scan);
+  put_bcd(g1, 27, 1, 2);               // scan types
+  put_bcd(g1, 28, r.channel_sets, 2);  // channel sets per scan type
+  put_bcd(g1, 30, 1, 2);               // extended blocks
+  std::string out = g1;
+  if (r.block2) {
+    std::string g2(32, '\0');
+    put_be(g2, 0, 101, 3);
+    put_be(g2, 3, static_cast<uint64_t>(r.channel_sets), 2);
+    put_be(g2, 5, 1, 2);
+    g2[10] = 2;            // revision 2
+    put_be(g2, 12, 1, 2);  // one trailer block
+    g2[18] = 2;
+    out += g2;
+  }
+  for (int s = 1; s <= r.channel_sets; ++s) {
+    std::string cs(32, '\0');
+    put_bcd(cs, 0, 1, 2);
+    put_bcd(cs, 1, s, 2);
+    put_be(cs, 4, static_cast<uint64_t>(r.ns * base_scan / 16 / 2), 2);
+    put_bcd(cs, 8, 2, 4);  // channels
+    cs[10] = static_cast<char>((s == 1 ? 1 : 9) << 4);
+    out += cs;
+  }
+  out += std::string(32, '\0');  // extended header block
+  const size_t sample_bytes = r.format == 8015   ? static_cast<size_t>((r.ns + 3) / 4 * 10)
+                              : r.format == 8036 ? static_cast<size_t>(3 * r.ns)
+                                                 : static_cast<size_t>(4 * r.ns);
+  int trace = 0;
+  for (int s = 1; s <= r.channel_sets; ++s) {
+    for (int c = 0; c < 2; ++c) {
+      std::string th(20, '\0');
+      put_bcd(th, 0, 101, 4);
+      put_bcd(th, 2, 1, 2);
+      put_bcd(th, 3, s, 2);
+      put_bcd(th, 4, ++trace, 4);
+      th[9] = 1;  // one extension
+      out += th;
+      std::string ext(32, '\0');
+      put_be(ext, 7, static_cast<uint64_t>(r.ns), 3);
+      out += ext;
+      for (size_t i = 0; i < sample_bytes; ++i) out += static_cast<char>((i * 37 + trace) & 0xFF);
+    }
+  }
+  if (r.block2) out += std::string(32, '\0');  // trailer
+  return out;
+}
+
+void segd_seeds() {
+  for (int format : {8015, 8036, 8038, 8048, 8058}) {
+    const std::string name = std::to_string(format);
+    seed("segdread", name, with_options(1, segd_record({format, true, 2, 8})));
+    seed("segdread", name + "_rev0", with_options(0, segd_record({format, false, 1, 6})));
+  }
+  const std::string two = segd_record({8058, true, 1, 6}) + segd_record({8058, true, 1, 6});
+  seed("segdread", "two_records", with_options(2, two + std::string(64, '\0')));
+}
+
+// ---------------------------------------------------------------------------
+// Text formats.
+
+kv16::ProjectModel small_project() {
+  kv16::ProjectModel model;
+  model.Nb_Shots = 2;
+  model.Nb_Geophones = 3;
+  model.Line_Length = 25.0;
+  model.End_Shot_1 = 1.0;
+  model.Total_Time = 88.5;
+  model.GRM_XY = 2;
+  kv16::Size_Project_Arrays(model);
+  model.Picks(1, 1) = 12.3f;
+  model.Picks(2, 3) = 0.69f;
+  model.Receiver_Table(10, 2) = 12.5f;
+  model.Shot_Position[1] = -2.5;
+  model.Velocity_A(1, 1) = 400;
+  model.Intercept_B(2, 1) = 12.2;
+  model.SU_File = "/data/site.v2/LINE1.SU";
+  model.Remarks[0].cells = {" 12.5 ", " 40 ", " 0 ", "Borehole, \"north\""};
+  for (int row = 1; row <= 9; ++row) model.GRM_Table(row, 2) = row * 1.5;
+  return model;
+}
+
+void project_seeds(const fs::path& sample_line) {
+  const std::string sample = read_file(sample_line / "LINE1.KV5");
+  if (!sample.empty()) seed("kv16_project", "sample_line", sample);
+  const kv16::ProjectModel model = small_project();
+  seed("kv16_project", "small", kv16::project_file_text(model));
+  seed("kv16_grm", "three_receivers", std::string(1, '\3') + kv16::grm_file_text(model));
+  seed("kv16_grm", "no_receiver", std::string(1, '\0') + "0  0\r\n");
+
+  // An older file: tenths in sections 3 and 4, nine labels, no end shot.
+  std::string kv4 = " 2             115           3 \r\n 1230  1505  0 \r\n 990  69  2000 \r\n";
+  for (int row = 0; row < 12; ++row) kv4 += " 0  125  250 \r\n";
+  kv4 += " 1005 -25  0 \r\n 1010,1150,15\r\n";
+  for (int i = 0; i < 10; ++i) kv4 += " 400  450 \r\n";
+  for (int i = 0; i < 8; ++i) kv4 += " 122  124  300  310  250 \r\n";
+  kv4 += "/data/site.v2/LINE1.SU\r\n";
+  for (int i = 0; i < 9; ++i) kv4 += " 1             2             3             Row\r\n";
+  kv4 += " 88.5 \r\n";
+  seed("kv16_kv4", "two_shots", kv4);
+  seed("kv16_kv4", "cut_in_labels", kv4.substr(0, kv4.size() - 60));
+}
+
+void settings_seeds() {
+  korvane::Profile kv16_profile;
+  (void)kv16::write_settings(kv16::Settings{}, "/opt/korvane", kv16_profile);
+  const std::string kv16_text = kv16_profile.text();
+  seed("kv16_settings", "defaults", kv16_text);
+  seed("kv16_settings", "odd_values",
+       "[Array]\r\nShot= 99999\r\nReceiver=-3\r\n[Color]\r\nColor 1=&HFF00&\r\n"
+       "Velocity 2=abc\r\n\"Line  width\"=4\r\n[korvane]\r\nLangue=F\r\n");
+  seed("profile", "kv16_defaults", kv16_text);
+  seed("profile", "quotes_and_comments",
+       "\xEF\xBB\xBF; comment\n[ Tools ]\nGain = \"12\"\nkey='a "
+       "b'\n\n[tools]\nGain=3\r\nnoequals\r\n=x\r\n");
+
+  const fs::path picker_ini = seed_root / ".scratch.ini";
+  (void)picker::write_settings(picker_ini, picker::PickerSettings{});
+  const std::string picker_text = read_file(picker_ini);
+  fs::remove(picker_ini);
+  seed("picker_settings", "defaults", picker_text);
+  seed("profile", "picker_defaults", picker_text);
+}
+
+void small_text_seeds() {
+  const std::vector<korvane::CsvRow> rows = {{"Station", "X", "Y", "Z"},
+                                             {" 1", " 10.5", "-2", "\"quoted\", text"},
+                                             {"", "", "line\r\nbreak", ""}};
+  seed("csv", "grid", korvane::join_csv_text(rows));
+  seed("csv", "semicolons", korvane::join_csv_text(rows, ';'));
+  seed("csv", "unclosed_quote", "a,\"b,c\r\nd\re\n");
+
+  const std::array<float, 4> picks = {12.5f, 0.0f, 31.25f, 40.0f};
+  seed("picker_pick", "four_picks", picker::pick_file_text(picks, 4, 1.5f));
+  seed("picker_pick", "bad_line", " 12.5\r\nx\r\n3\r\n");
+
+  seed("freqview_command_line", "window", "f=/data/LINE1.su\nfpt=0\nlpt=500\nftr=1\nltr=24");
+  seed("freqview_command_line", "swapped", "ltr=3\0ftr=2\0f=a b.su\0lpt=10\0fpt=2"sv);
+
+  seed("tool_args", "keys", "key=tracl,tracf # sort keys\nns=100 dt=0.004\n\nverbose=1\ntmin=.5");
+  seed("tool_args", "nested", "f=1,2,3\n\npar=@\nkey=offset");
+  seed("tool_args", "names_itself", "par=@ ns=1\n\nkey=tracl");
+  seed("tool_args", "positional", "\n\n+offset\n-tracl\nns=+12\n=bad");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_seeds <seed folder> <sample line folder>\n");
+    return 1;
+  }
+  seed_root = argv[1];
+  std::error_code ignored;
+  fs::remove_all(seed_root, ignored);
+  fs::create_directories(seed_root);
+  su_seeds(argv[2]);
+  seg2_seeds();
+  segy_seeds();
+  segd_seeds();
+  project_seeds(argv[2]);
+  settings_seeds();
+  small_text_seeds();
+  return 0;
+}

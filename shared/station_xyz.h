@@ -1,0 +1,61 @@
+#pragma once
+// XYZ point files and the station XYZ file.
+//
+// An XYZ point file holds one surveyed point per line: a station name or
+// number and the point's X, Y and Z (easting, northing, elevation, in the
+// line's units), possibly among other columns. Once its separators are
+// commas (shared/separator_rewrite.h), a line's fields are read by
+// split_xyz_fields.
+//
+// The station XYZ file is the four-column form that meshmaker writes and
+// kv16 and tablejoin read, with no heading line:
+//   - one point per line, every line ending in CR LF;
+//   - four fields separated by ",": station, X, Y, Z;
+//   - station: a whole number;
+//   - X, Y, Z: decimal numbers in their plain shortest form, "." as the
+//     decimal point, a leading "-" when negative, no digit grouping, no
+//     blanks, no quotes ("3,100.5,200,10.25").
+// Readers take LF line ends and ";" separators as well.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/result.h"
+
+namespace korvane {
+
+// The fields of one line (without its end), separated by `separator`: blanks
+// and tabs before a field are skipped; a field that starts with a double
+// quote is the text up to the next double quote, without the quotes (the
+// separator inside belongs to it; the rest up to the next separator is
+// dropped; an unclosed quote runs to the line's end); any other field runs to
+// the next separator and loses its trailing blanks and tabs. An empty line
+// gives one empty field; "a,,b" gives "a", "", "b".
+std::vector<std::string> split_xyz_fields(std::string_view line, char separator = ',');
+
+// One line of a station XYZ file, with its CR LF: the four values in plain
+// shortest form joined by "," (3, 100.5, 200, 10.25 -> "3,100.5,200,10.25").
+std::string station_xyz_line(double station, double x, double y, double z);
+
+// One point of a station XYZ file.
+struct StationXyzPoint {
+  std::string station;  // the field as written ("12", "012")
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+// The points of a station XYZ file, in file order. Lines may end in CR LF or
+// LF; a UTF-8 byte order mark is dropped; empty lines are skipped. Fields are
+// separated by "," or, with accept_semicolon, by ";" as well.
+// kBadFormat (detail: "line N") for a line that has fewer than four fields or
+// whose X, Y or Z is not a number (a heading line): a coordinate is never
+// guessed as 0.
+struct StationXyzOptions {
+  bool accept_semicolon = false;
+};
+Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
+                                                      const StationXyzOptions& options = {});
+
+}  // namespace korvane

@@ -1,0 +1,78 @@
+#include "shared/station_xyz.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using Fields = std::vector<std::string>;
+
+TEST(StationXyz, FieldsOfALine) {
+  struct Row {
+    const char* name;
+    std::string line;
+    Fields expected;
+  };
+  const Row rows[] = {
+      {.name = "plain", .line = "1,100,200,50", .expected = {"1", "100", "200", "50"}},
+      {.name = "blanks before skipped, after dropped",
+       .line = " 1 ,\t100.5\t, 200 ,50",
+       .expected = {"1", "100.5", "200", "50"}},
+      {.name = "blanks inside kept", .line = "P 12,1", .expected = {"P 12", "1"}},
+      {.name = "empty fields", .line = "a,,b,", .expected = {"a", "", "b", ""}},
+      {.name = "empty line", .line = "", .expected = {""}},
+      {.name = "quoted field with the separator",
+       .line = "\"St, 1\" ,2",
+       .expected = {"St, 1", "2"}},
+      {.name = "text after the closing quote dropped", .line = "\"a\"xy,2", .expected = {"a", "2"}},
+      {.name = "unclosed quote runs to the end", .line = "\"abc,2", .expected = {"abc,2"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(split_xyz_fields(row.line), row.expected);
+  }
+  EXPECT_EQ(split_xyz_fields("1;2", ';'), (Fields{"1", "2"}));
+}
+
+TEST(StationXyz, LinesAreWrittenInPlainShortestForm) {
+  EXPECT_EQ(station_xyz_line(3, 100.5, 200, 10.25), "3,100.5,200,10.25\r\n");
+  EXPECT_EQ(station_xyz_line(0, -0.5, 100.123, 1e-5), "0,-0.5,100.123,1E-05\r\n");
+  const Result<std::vector<StationXyzPoint>> back =
+      read_station_xyz(station_xyz_line(7, 523456.789012, -1.25, 0));
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ((*back)[0].x, 523456.789012);
+}
+
+TEST(StationXyz, ReadsPointsAndRefusesWhatIsNoPoint) {
+  Result<std::vector<StationXyzPoint>> points = read_station_xyz(
+      "\xEF\xBB\xBF"
+      "3,100.5,200,10.25\r\n\r\n012,-1,2.5E1,0\n");
+  ASSERT_TRUE(points.has_value());
+  ASSERT_EQ(points->size(), 2u);
+  EXPECT_EQ((*points)[0].station, "3");
+  EXPECT_EQ((*points)[0].x, 100.5);
+  EXPECT_EQ((*points)[0].z, 10.25);
+  EXPECT_EQ((*points)[1].station, "012");
+  EXPECT_EQ((*points)[1].x, -1);
+  EXPECT_EQ((*points)[1].y, 25);
+
+  EXPECT_FALSE(read_station_xyz("1;2;3;4\r\n").has_value());
+  Result<std::vector<StationXyzPoint>> semicolons =
+      read_station_xyz("1;2;3;4\r\n", {.accept_semicolon = true});
+  ASSERT_TRUE(semicolons.has_value());
+  EXPECT_EQ((*semicolons)[0].z, 4);
+
+  const Result<std::vector<StationXyzPoint>> heading =
+      read_station_xyz("1,2,3,4\r\nStation,X,Y,Z\r\n");
+  ASSERT_FALSE(heading.has_value());
+  EXPECT_EQ(heading.error().code, ErrorCode::kBadFormat);
+  EXPECT_EQ(heading.error().detail, "line 2");
+  EXPECT_FALSE(read_station_xyz("1,2,3\r\n").has_value());
+  EXPECT_TRUE(read_station_xyz("").has_value());
+}
+
+}  // namespace
+}  // namespace korvane
