@@ -335,7 +335,7 @@ void Add::Command9_Click() {
   const std::optional<QString> path =
       choose_file(state_.Join_Folder, "CSV File selection", "File CSV |*.CSV|");
   if (!path) return;
-  korvane::Result<Table> stations = read_table_file(ss(*path));
+  korvane::Result<Table> stations = read_station_file(ss(*path));
   if (!stations) {
     message("Unable to read " + stations.error().detail, Icon::kCritical, kMsgTitle);
     return;

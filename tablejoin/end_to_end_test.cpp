@@ -62,7 +62,7 @@ TEST(EndToEnd, ThreeLinesBecomeOneProfileWithOneLogPerStation) {
   korvane::Result<Table> table = read_table_file(joined_path);
   ASSERT_TRUE(table);
   ASSERT_EQ(table->size(), 9u);  // no heading rows
-  korvane::Result<Table> stations = read_table_file(dir / "stations.xyz");
+  korvane::Result<Table> stations = read_station_file(dir / "stations.xyz");
   ASSERT_TRUE(stations);
   EXPECT_EQ(match_coordinates(*table, *stations), 9u);
   EXPECT_TRUE(average_stations(*table).empty());

@@ -7,6 +7,7 @@
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
+#include "shared/separator_rewrite.h"
 #include "shared/text_util.h"
 #include "tablejoin/file_names.h"
 
@@ -43,7 +44,7 @@ std::string clean_lines(std::string_view text, bool stations_only) {
     if (stations_only) {
       const std::string_view added(out.data() + line_start, out.size() - line_start);
       const std::string_view first = added.substr(0, added.find(','));
-      if (!korvane::whole_number(first).has_value()) {
+      if (!korvane::whole_text_number(first).has_value()) {
         out.resize(line_start);
         return;
       }
@@ -125,10 +126,6 @@ bool same_file_name(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-std::string clean_table_text(std::string_view text) {
-  return clean_lines(text, false);
-}
-
 std::string station_lines(std::string_view text) {
   return clean_lines(text, true);
 }
@@ -176,9 +173,8 @@ korvane::Result<JoinOutcome> join_tables(const TablejoinState& state, const fs::
 
 korvane::Status Normalise_Separators(const std::string& path) {
   if (path.empty()) return {};
-  korvane::Result<std::string> bytes = korvane::read_whole_file(path);
-  if (!bytes) return korvane::Failure{bytes.error()};
-  return korvane::write_file_atomically(path, clean_table_text(*bytes));
+  return korvane::rewrite_separators_to_commas(path, korvane::SeparatorKind::kSemicolon,
+                                               {.drop_empty_lines = true});
 }
 
 }  // namespace tablejoin

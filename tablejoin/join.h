@@ -20,12 +20,9 @@
 
 namespace tablejoin {
 
-// Lines of `text` (ending at CR, CR LF or LF) without the empty ones, every
-// ";" turned into ",", each ended by CR LF.
-std::string clean_table_text(std::string_view text);
-
-// clean_table_text, and lines whose first field is empty or not a number as a
-// whole left out.
+// The lines of `text` (ending at CR, CR LF or LF) that are stations: empty
+// lines and lines whose first field is empty or not a number as a whole left
+// out, every ";" turned into ",", each line ended by CR LF.
 std::string station_lines(std::string_view text);
 
 struct JoinOutcome {
@@ -46,9 +43,10 @@ struct JoinOutcome {
 korvane::Result<JoinOutcome> join_tables(const TablejoinState& state,
                                          const std::filesystem::path& output);
 
-// Rewrites a table file as clean_table_text of its bytes, through a
-// temporary file renamed over it. An empty path does nothing. The errors of
-// read_whole_file and write_file_atomically, the file left as it was.
+// Rewrites a table file with every ";" turned into "," and its empty lines
+// left out (shared/separator_rewrite.h: other bytes and line ends kept),
+// through a temporary file renamed over it. An empty path does nothing. The
+// errors of rewrite_separators_to_commas, the file left as it was.
 korvane::Status Normalise_Separators(const std::string& path);
 
 }  // namespace tablejoin

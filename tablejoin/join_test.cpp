@@ -135,9 +135,9 @@ TEST(Join, AWideRangeOfNumbersCostsOnlyTheFolder) {
 TEST(NormaliseSeparators, SemicolonsBecomeCommasAndEmptyLinesGo) {
   ts::TempFolder dir;
   const fs::path table = dir / "LINE1_LINE3.csv";
-  ts::write_file(table, "1;2;3\r\n\r\n4;5;6\r7,8,9\n");
+  ts::write_file(table, "1;2;3\r\n\r\n4;5;6\r\n7,8,9\n");
   ASSERT_TRUE(Normalise_Separators(table.string()));
-  EXPECT_EQ(ts::read_file(table), "1,2,3\r\n4,5,6\r\n7,8,9\r\n");
+  EXPECT_EQ(ts::read_file(table), "1,2,3\r\n4,5,6\r\n7,8,9\n");
   EXPECT_EQ(ts::folder_entries(dir.path()), std::vector<std::string>{"LINE1_LINE3.csv"});
   EXPECT_TRUE(Normalise_Separators(""));
   korvane::Status missing = Normalise_Separators((dir / "none.csv").string());

@@ -7,7 +7,9 @@
 #include "shared/file_read.h"
 #include "shared/numbers.h"
 #include "shared/results_table.h"
+#include "shared/station_xyz.h"
 #include "shared/text_encoding.h"
+#include "shared/text_util.h"
 
 namespace tablejoin {
 
@@ -36,7 +38,7 @@ double layer_mean(double a, double b, bool velocity) {
 // The station number a station-file cell holds as a whole text, when it is a
 // whole number of 32 bits.
 std::optional<int32_t> station_key(const std::string& cell) {
-  const std::optional<double> value = korvane::whole_number(cell);
+  const std::optional<double> value = korvane::whole_text_number(cell);
   if (!value || *value != std::floor(*value)) return std::nullopt;
   return korvane::to_int32(*value);
 }
@@ -47,13 +49,40 @@ double station_of(const korvane::CsvRow& row) {
   return cell_value(row, rt::kStation);
 }
 
-korvane::Result<Table> read_table_file(const std::filesystem::path& path) {
+namespace {
+
+// The decoded text of a table file, refusing one that holds NUL bytes.
+korvane::Result<std::string> text_file(const std::filesystem::path& path) {
   korvane::Result<std::string> bytes = korvane::read_whole_file(path);
   if (!bytes) return korvane::Failure{bytes.error()};
   if (bytes->find('\0') != std::string::npos) {
     return korvane::fail(ErrorCode::kBadFormat, path.string());
   }
-  return korvane::split_csv_text(korvane::decode_text(*bytes));
+  return korvane::decode_text(*bytes);
+}
+
+}  // namespace
+
+Table station_rows(std::string_view text) {
+  Table rows;
+  while (!text.empty()) {
+    const std::string_view line = korvane::next_line(text);
+    if (korvane::trim(line).empty()) continue;
+    rows.push_back(korvane::split_xyz_fields(line));
+  }
+  return rows;
+}
+
+korvane::Result<Table> read_station_file(const std::filesystem::path& path) {
+  korvane::Result<std::string> text = text_file(path);
+  if (!text) return korvane::Failure{text.error()};
+  return station_rows(*text);
+}
+
+korvane::Result<Table> read_table_file(const std::filesystem::path& path) {
+  korvane::Result<std::string> text = text_file(path);
+  if (!text) return korvane::Failure{text.error()};
+  return korvane::split_csv_text(*text);
 }
 
 std::size_t match_coordinates(Table& table, const Table& stations) {

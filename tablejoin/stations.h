@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/csv_text.h"
@@ -25,7 +26,17 @@ inline constexpr const char* kFinalHeading = "Station, X, Y, Z, V1, E1, V2, E2, 
 // The station of a row: its first cell as a leading number.
 double station_of(const korvane::CsvRow& row);
 
-// The rows of a station XYZ file, or of any comma-separated table file:
+// The rows of a station XYZ file's text, one per line that is not empty,
+// each line's fields split by shared/station_xyz's split_xyz_fields: texts
+// as written, so a heading line or a word is a row that matches nothing.
+Table station_rows(std::string_view text);
+
+// station_rows of the file at `path` (UTF-8, or Windows-1252 when the bytes
+// are not valid UTF-8). The errors of read_whole_file; kBadFormat (detail:
+// the path) for a file holding NUL bytes, which is no text.
+korvane::Result<Table> read_station_file(const std::filesystem::path& path);
+
+// The rows of a comma-separated table file (the spreadsheet's copy):
 // lines of comma-separated cells (UTF-8, or Windows-1252 when the bytes are
 // not valid UTF-8). The errors of read_whole_file; kBadFormat (detail: the
 // path) for a file holding NUL bytes, which is no text.

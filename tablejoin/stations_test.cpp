@@ -110,6 +110,23 @@ TEST(Matching, RoundedStationsMeetWholeNumbersAndTheLastLineWins) {
   EXPECT_EQ(table[4][1], "big");
 }
 
+TEST(StationFile, LinesOfFieldsAsWrittenHeadingsIncluded) {
+  ts::TempFolder dir;
+  ts::write_file(dir / "st.xyz", "Station,X,Y,Z\r\n\r\n 12 , 100.5,200,10.25\n13,\"1,5\",2\n");
+  korvane::Result<Table> rows = read_station_file(dir / "st.xyz");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_EQ((*rows)[0], row({"Station", "X", "Y", "Z"}));
+  EXPECT_EQ((*rows)[1], row({"12", "100.5", "200", "10.25"}));
+  EXPECT_EQ((*rows)[2], row({"13", "1,5", "2"}));
+  Table table = {row({"12"}), row({"13", "a", "b", "c"})};
+  EXPECT_EQ(match_coordinates(table, *rows), 2u);
+  EXPECT_EQ(table[0], row({"12", "100.5", "200", "10.25"}));
+  EXPECT_EQ(table[1], row({"13", "1,5", "2", ""}));
+  ts::write_file(dir / "bin.xyz", std::string("1,2\0,3", 6));
+  EXPECT_EQ(read_station_file(dir / "bin.xyz").error().code, korvane::ErrorCode::kBadFormat);
+}
+
 TEST(TableFile, ReadsCommaTextAndRefusesBinaryBytes) {
   ts::TempFolder dir;
   ts::write_file(dir / "st.xyz", "1,100.5,200,10.25\r\n2,\xE9t\xE9,0,0\n");
