@@ -101,6 +101,8 @@ class ScriptedDialogs final : public DialogHandler {
   const std::vector<ShownBox>& shown() const { return shown_; }
   // Expectations not met yet.
   size_t pending() const { return expected_.size(); }
+  // Beeps sounded while this double was installed; they are never scripted.
+  int beeps() const { return beeps_; }
 
   Answer message_box(const MessageRequest& request) override;
   std::optional<QString> input_box(const InputRequest& request) override;
@@ -110,6 +112,7 @@ class ScriptedDialogs final : public DialogHandler {
   std::optional<FontChoice> font_dialog(const FontRequest& request) override;
   bool printer_dialog(const QString& title) override;
   std::optional<MarginsMm> page_setup_dialog(const PageSetupRequest& request) override;
+  void beep() override { ++beeps_; }
 
  private:
   struct Expectation {
@@ -131,6 +134,7 @@ class ScriptedDialogs final : public DialogHandler {
   DialogHandler* previous_;
   std::deque<Expectation> expected_;
   std::vector<ShownBox> shown_;
+  int beeps_ = 0;
 };
 
 // Puts an empty ScriptedDialogs around every test, so that a box that no

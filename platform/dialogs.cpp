@@ -333,8 +333,12 @@ QPrinter& program_printer() {
   return printer;
 }
 
-void beep() {
+void DialogHandler::beep() {
   QApplication::beep();
+}
+
+void beep() {
+  dialog_handler().beep();
 }
 
 std::vector<FileFilter> parse_file_filter(const QString& filter) {

@@ -132,6 +132,8 @@ class DialogHandler {
   // margins. The margins chosen, or no value on Cancel; the paper and
   // orientation chosen stay with the printer.
   virtual std::optional<MarginsMm> page_setup_dialog(const PageSetupRequest& request) = 0;
+  // The warning sound; the base sounds the system's.
+  virtual void beep();
 };
 
 // Installs the handler that every call below goes through and returns the one
@@ -173,7 +175,8 @@ QPrinter& program_printer();
 // ones chosen come back in twips (56.7 a millimetre); no value on Cancel.
 std::optional<PageMargins> page_setup_dialog(const PageMargins& margins, const QString& title = {});
 
-// The system's warning sound, for keys that a key filter refuses.
+// The system's warning sound (through the handler), for keys that a key
+// filter refuses and searches that find nothing.
 void beep();
 
 // One entry of an old-form filter.

@@ -1,13 +1,20 @@
 #include "conversion/hub/hub_windows.h"
 
+#include <memory>
+
+#include "conversion/hub/editor_window.h"
+#include "conversion/hub/pick_edit_tool.h"
+#include "conversion/hub/splitter_window.h"
+#include "conversion/hub/zip_tool.h"
 #include "conversion/hub/window_registry.h"
 
 namespace conversion {
 
 void register_hub_windows(WindowRegistry& registry) {
-  // The hub's own windows (text editor, splitter, pick edits) join here as
-  // they are built.
-  (void)registry;
+  registry.add({"editor", [] { return std::make_unique<EditorWindow>(); }, OnClose::kUnload});
+  registry.add_tool("pick_edit", [] { Command8_Click(); });
+  registry.add_tool("zip", [] { Command5_Click(); });
+  registry.add({"spliter", [] { return std::make_unique<SplitterWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion

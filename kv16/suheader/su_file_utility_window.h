@@ -1,0 +1,52 @@
+#pragma once
+// rezize, "SU file utility": the parameters of one SU file and three edits
+// of it into a new file (recording time, sample rate, channels), run through
+// the suite's tools. Shown by conversion's start window; unloaded on close.
+
+#include <QWidget>
+
+#include "conversion/hub/conversion_state.h"
+#include "kv16/suheader/su_file_utility.h"
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace conversion {
+class WindowRegistry;
+}
+
+namespace suheader {
+
+class SuFileUtilityWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SuFileUtilityWindow(conversion::ConversionState& state = conversion::state());
+
+  void Command1_Click();  // "Input file"
+  void Command2_Click();  // "Output file"
+  void Command3_Click();  // "GO !"
+  void Text14_Change();
+  void Text16_Change();
+
+ private:
+  void Form_Load();
+  void read_file();
+
+  conversion::ConversionState& state_;
+  QTabWidget* SSTab1 = nullptr;
+  QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
+            *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,
+            *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+            *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr,
+            *Text17 = nullptr;
+  QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+};
+
+// Registers rezize (unloaded on close).
+void register_suheader_utility_windows(conversion::WindowRegistry& registry);
+
+}  // namespace suheader
