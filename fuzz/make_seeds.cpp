@@ -364,6 +364,12 @@ void small_text_seeds() {
   seed("csv", "semicolons", korvane::join_csv_text(rows, ';'));
   seed("csv", "unclosed_quote", "a,\"b,c\r\nd\re\n");
 
+  seed("rtf", "formatted",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Courier;}}"
+       "{\\colortbl;\\red255\\green0\\blue0;}{\\info{\\title t}}\\f0\\fs28\\b\\cf1 Title"
+       "\\b0\\par {\\i\\ul it\\ulnone}\\strike s\\strike0\\'e9\\uc1\\u8364?\\plain\\tab end\\par}");
+  seed("rtf", "cut", "{\\rtf1 {\\b half");
+
   // tablejoin: two lines' results tables (kv16's heading line, an overlap,
   // ";" separators, a missing third layer), then a station file.
   seed("tablejoin", "two_lines_and_stations",

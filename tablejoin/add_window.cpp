@@ -13,6 +13,7 @@
 #include "shared/associated_program.h"
 #include "shared/atomic_file.h"
 #include "shared/numbers.h"
+#include "tablejoin/editor_window.h"
 #include "tablejoin/file_names.h"
 #include "tablejoin/join.h"
 
@@ -133,6 +134,14 @@ Add::Add(AddServices services, QWidget* parent) : QWidget(parent), services_(std
   connect(Command9, &QPushButton::clicked, this, &Add::Command9_Click);
   connect(Command10, &QPushButton::clicked, this, &Add::Command10_Click);
   // Command4 "Output file" has no action.
+}
+
+Add::~Add() {
+  delete editor_.data();
+}
+
+Editor* Add::editor() const {
+  return editor_.data();
 }
 
 QWidget* Add::build_selection_tab() {
@@ -328,6 +337,15 @@ void Add::Command10_Click() {
   }
   Text3->setText(qs(fin));
   state_.Edit_File = fin;
+  if (editor_) {
+    editor_->raise();
+    editor_->activateWindow();
+  } else {
+    editor_ = new Editor(state_);
+    editor_->setAttribute(Qt::WA_DeleteOnClose);
+    editor_->Form_Load();
+    editor_->show();
+  }
   Command7->setEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -23,6 +24,8 @@
 #include "tablejoin/tablejoin_state.h"
 
 namespace tablejoin {
+
+class Editor;
 
 // What the window asks of the desktop, replaceable by tests.
 struct AddServices {
@@ -43,8 +46,11 @@ class Add : public QWidget {
 
  public:
   explicit Add(AddServices services = desktop_services(), QWidget* parent = nullptr);
+  ~Add() override;
 
   TablejoinState& state() { return state_; }
+  // The editor window while it is open; null once it was closed.
+  Editor* editor() const;
 
  public slots:
   void Command2_Click();   // "First file to add"
@@ -75,6 +81,7 @@ class Add : public QWidget {
   AddServices services_;
   TablejoinState state_;
   bool exchanging_ = false;  // the spreadsheet exchange is waiting
+  QPointer<Editor> editor_;  // deletes itself on close
 
   QTabWidget* SSTab1 = nullptr;
   QLineEdit* Text1 = nullptr;
