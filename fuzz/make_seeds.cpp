@@ -364,6 +364,23 @@ void small_text_seeds() {
   seed("csv", "semicolons", korvane::join_csv_text(rows, ';'));
   seed("csv", "unclosed_quote", "a,\"b,c\r\nd\re\n");
 
+  seed("rtf", "formatted",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Courier;}}"
+       "{\\colortbl;\\red255\\green0\\blue0;}{\\info{\\title t}}\\f0\\fs28\\b\\cf1 Title"
+       "\\b0\\par {\\i\\ul it\\ulnone}\\strike s\\strike0\\'e9\\uc1\\u8364?\\plain\\tab end\\par}");
+  seed("rtf", "cut", "{\\rtf1 {\\b half");
+
+  // tablejoin: two lines' results tables (kv16's heading line, an overlap,
+  // ";" separators, a missing third layer), then a station file.
+  seed("tablejoin", "two_lines_and_stations",
+       ",X,Y,Z,V1,E1,V2,E2,V3,E3,V4,E4,V5\r\n"
+       "11,,,,400,2.5,1200,6,2500,,0,, 0\r\n12,,,,410,2.5,1200,6,2500,,0,, 0\r\n"
+       "\n=\n"
+       "12;;;;500;3.2;1300;7;0;;0;; 0\r\n\r\n13;;;;510;3.5;1300;7;0;;0;; 0"
+       "\n=\n"
+       "Station,X,Y,Z\r\n11,100.5,200,10.25\r\n12.0,105,200,10\r\n12,106,\"200\",9\r\n");
+  seed("tablejoin", "bom_and_words", "\xEF\xBB\xBF" "7,1,2,3\rStation;X\r\n-3,,,\n=\n\n");
+
   const std::array<float, 4> picks = {12.5f, 0.0f, 31.25f, 40.0f};
   seed("picker_pick", "four_picks", picker::pick_file_text(picks, 4, 1.5f));
   seed("picker_pick", "bad_line", " 12.5\r\nx\r\n3\r\n");

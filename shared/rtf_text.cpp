@@ -1,10 +1,12 @@
 #include "shared/rtf_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "shared/text_encoding.h"
+#include "shared/text_util.h"
 
 namespace korvane {
 namespace {
@@ -18,9 +20,13 @@ constexpr std::array<std::string_view, 17> kSkippedDestinations = {
     "headerl",   "headerr",           "footerl",    "footerr", "object", "themedata", "datastore",
     "listtable", "listoverridetable", "rsidtbl"};
 
+enum class Table { kNone, kFonts, kColours };
+
 struct Group {
-  bool skip = false;     // inside a destination that holds no text
-  int unicode_skip = 1;  // \ucN: fallback characters after each \uN
+  bool skip = false;           // inside a destination that holds no text
+  int unicode_skip = 1;        // \ucN: fallback characters after each \uN
+  Table table = Table::kNone;  // the font or colour table being read
+  RtfFormat format{};
 };
 
 void append_utf8(std::string& out, uint32_t code) {
@@ -117,16 +123,83 @@ class Reader {
       }
       first_in_group_ = false;
       if (c == '\r' || c == '\n') continue;
-      if (!groups_.back().skip) append_ansi(out_, static_cast<unsigned char>(c));
+      if (groups_.back().table != Table::kNone) {
+        table_character(c);
+        continue;
+      }
+      ansi(static_cast<unsigned char>(c));
     }
     if (!groups_.empty()) return fail(ErrorCode::kBadFormat, "a group is never closed");
     if (!closed_) return fail(ErrorCode::kBadFormat, "no document");
     return std::move(out_);
   }
 
+  RtfDocument document() && {
+    RtfDocument doc;
+    doc.runs = std::move(runs_);
+    doc.fonts = std::move(fonts_);
+    doc.colours = std::move(colours_);
+    return doc;
+  }
+
  private:
   void text(std::string_view t) {
-    if (!groups_.back().skip) out_ += t;
+    if (groups_.back().skip || t.empty()) return;
+    out_ += t;
+    const RtfFormat& format = groups_.back().format;
+    if (runs_.empty() || !(runs_.back().format == format)) runs_.push_back({{}, format});
+    runs_.back().text += t;
+  }
+
+  void ansi(unsigned char byte) {
+    std::string one;
+    append_ansi(one, byte);
+    text(one);
+  }
+
+  // A character of the font or colour table: ";" ends an entry.
+  void table_character(char c) {
+    Group& group = groups_.back();
+    if (group.table == Table::kFonts) {
+      if (c == ';') {
+        fonts_[table_font_] = std::string(trim(font_name_));
+        font_name_.clear();
+      } else {
+        font_name_ += c;
+      }
+    } else if (c == ';') {
+      colours_.push_back(colour_given_ ? colour_ : 0);
+      colour_ = 0;
+      colour_given_ = false;
+    }
+  }
+
+  // Character formatting words; false for other words.
+  bool format_word(std::string_view word, bool has_number, long number) {
+    RtfFormat& f = groups_.back().format;
+    const bool on = !has_number || number != 0;
+    if (word == "b") {
+      f.bold = on;
+    } else if (word == "i") {
+      f.italic = on;
+    } else if (word == "ul") {
+      f.underline = on;
+    } else if (word == "ulnone") {
+      f.underline = false;
+    } else if (word == "strike") {
+      f.strikethrough = on;
+    } else if (word == "fs" && has_number) {
+      f.half_points = static_cast<int>(std::clamp(number, 1L, 3276L));
+    } else if (word == "f" && has_number) {
+      f.font = static_cast<int>(number);
+    } else if (word == "cf" && has_number) {
+      f.colour = static_cast<int>(std::clamp(number, 0L, 65535L));
+    } else if (word == "plain") {
+      f = RtfFormat{};
+    } else {
+      return false;
+    }
+    return true;
   }
 
   void control() {
@@ -149,7 +222,10 @@ class Reader {
           text("-");
           break;
         case '*':
-          if (first) groups_.back().skip = true;
+          if (first) {
+            groups_.back().skip = true;
+            groups_.back().table = Table::kNone;
+          }
           break;
         case '\'':
           hex_character();
@@ -183,11 +259,29 @@ class Reader {
     const bool first = first_in_group_;
     first_in_group_ = false;
 
-    if (first && skipped_destination(word)) {
-      groups_.back().skip = true;
+    Group& group = groups_.back();
+    if (first && (word == "fonttbl" || word == "colortbl")) {
+      group.skip = true;
+      group.table = word == "fonttbl" ? Table::kFonts : Table::kColours;
+    } else if (group.table == Table::kFonts && word == "f" && has_number) {
+      table_font_ = static_cast<int>(number);
+      font_name_.clear();
+    } else if (group.table == Table::kColours &&
+               (word == "red" || word == "green" || word == "blue")) {
+      const uint32_t value = static_cast<uint32_t>(std::clamp(number, 0L, 255L));
+      const int shift = word == "red" ? 0 : word == "green" ? 8 : 16;
+      colour_ = (colour_ & ~(uint32_t{0xFF} << shift)) | (value << shift);
+      colour_given_ = true;
+    } else if (first && skipped_destination(word)) {
+      group.skip = true;
+      group.table = Table::kNone;
+    } else if (group.table == Table::kNone && format_word(word, has_number, number)) {
+      // the group's formatting changed
     } else if (word == "u" && has_number) {
       const long code = number < 0 ? number + 65536 : number;
-      if (!groups_.back().skip) append_utf8(out_, static_cast<uint32_t>(code & 0x1FFFFF));
+      std::string character;
+      append_utf8(character, static_cast<uint32_t>(code & 0x1FFFFF));
+      text(character);
       skip_fallback(groups_.back().unicode_skip);
     } else if (word == "uc" && has_number) {
       groups_.back().unicode_skip = static_cast<int>(number < 0 ? 0 : number > 16 ? 16 : number);
@@ -208,7 +302,7 @@ class Reader {
     const int low = hex_value(bytes_[at_ + 1]);
     at_ += 2;
     if (high < 0 || low < 0) return;
-    if (!groups_.back().skip) append_ansi(out_, static_cast<unsigned char>(high * 16 + low));
+    if (groups_.back().table == Table::kNone) ansi(static_cast<unsigned char>(high * 16 + low));
   }
 
   // The characters that stand in for a \uN in older readers: plain
@@ -236,6 +330,13 @@ class Reader {
   bool first_in_group_ = false;
   bool closed_ = false;
   std::string out_;
+  std::vector<RtfRun> runs_;
+  std::map<int, std::string> fonts_;
+  std::vector<uint32_t> colours_;
+  int table_font_ = 0;
+  std::string font_name_;
+  uint32_t colour_ = 0;
+  bool colour_given_ = false;
 };
 
 std::string_view after_blanks(std::string_view bytes) {
@@ -255,6 +356,14 @@ bool looks_like_rtf(std::string_view bytes) {
 Result<std::string> rtf_plain_text(std::string_view bytes) {
   if (!looks_like_rtf(bytes)) return fail(ErrorCode::kBadFormat, "not an RTF document");
   return Reader(after_blanks(bytes)).run();
+}
+
+Result<RtfDocument> rtf_document(std::string_view bytes) {
+  if (!looks_like_rtf(bytes)) return fail(ErrorCode::kBadFormat, "not an RTF document");
+  Reader reader(after_blanks(bytes));
+  Result<std::string> text = reader.run();
+  if (!text) return Failure{text.error()};
+  return std::move(reader).document();
 }
 
 }  // namespace korvane

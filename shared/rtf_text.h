@@ -11,8 +11,11 @@
 // every "\*" group) are skipped whole; other control words are dropped. Line
 // breaks of the file itself are not text. Nothing is read past the bytes.
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/result.h"
 
@@ -22,6 +25,40 @@ namespace korvane {
 // breaks), when a group is never closed (a cut file), when a "}" closes no
 // group, or when groups nest deeper than a document can.
 Result<std::string> rtf_plain_text(std::string_view bytes);
+
+// The character formatting of a run of text: \b \i \ul (\ulnone) \strike,
+// each ended by its "0" form, \fsN (half points), \fN (a font of the font
+// table), \cfN (a colour of the colour table, 0 the default colour) and
+// \plain, which resets them. A group keeps the formatting it began with.
+struct RtfFormat {
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+  int half_points = 24;  // 12 points
+  int font = -1;         // -1: no font named
+  int colour = 0;
+  bool operator==(const RtfFormat&) const = default;
+};
+
+// A run of text (UTF-8) in one formatting.
+struct RtfRun {
+  std::string text;
+  RtfFormat format;
+};
+
+// The text of a document as runs, with its font table (font number to name,
+// the ";" and blanks around it dropped) and colour table (0x00BBGGRR in
+// order; an entry without components, the table's usual first, is 0). The
+// runs' texts joined are rtf_plain_text's text.
+struct RtfDocument {
+  std::vector<RtfRun> runs;
+  std::map<int, std::string> fonts;
+  std::vector<uint32_t> colours;
+};
+
+// The errors of rtf_plain_text.
+Result<RtfDocument> rtf_document(std::string_view bytes);
 
 // True when the bytes begin like an RTF document ("{\rtf" after blanks).
 bool looks_like_rtf(std::string_view bytes);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <vector>
+
 #include <string>
 
 namespace korvane {
@@ -68,6 +71,41 @@ TEST(RtfText, BytesThatAreNoRtfDocument) {
   EXPECT_FALSE(rtf_plain_text(deep));
   EXPECT_TRUE(looks_like_rtf("  {\\rtf1"));
   EXPECT_FALSE(looks_like_rtf("{rtf1"));
+}
+
+TEST(RtfText, FormattingRunsWithTheirFontsAndColours) {
+  const char* rtf =
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1{\\*\\panose 0}Courier New;}}"
+      "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue128;}"
+      "{\\info{\\title skipped}}"
+      "a\\b b\\b0{\\i\\ul i\\ulnone u}\\strike s\\strike0\\fs40\\f1\\cf2 c\\'e9\\u8364?\\plain p}";
+  Result<RtfDocument> doc = rtf_document(rtf);
+  ASSERT_TRUE(doc) << doc.error().detail;
+  EXPECT_EQ(doc->fonts, (std::map<int, std::string>{{0, "Arial"}, {1, "Courier New"}}));
+  EXPECT_EQ(doc->colours, (std::vector<uint32_t>{0, 0x0000FF, 0x800000}));
+  struct Row {
+    const char* text;
+    RtfFormat format;
+  };
+  const Row rows[] = {
+      {.text = "a", .format = {}},
+      {.text = "b", .format = {.bold = true}},
+      {.text = "i", .format = {.italic = true, .underline = true}},
+      {.text = "u", .format = {.italic = true}},
+      {.text = "s", .format = {.strikethrough = true}},
+      {.text = "c\xC3\xA9\xE2\x82\xAC", .format = {.half_points = 40, .font = 1, .colour = 2}},
+      {.text = "p", .format = {}},
+  };
+  ASSERT_EQ(doc->runs.size(), std::size(rows));
+  std::string joined;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].text);
+    EXPECT_EQ(doc->runs[i].text, rows[i].text);
+    EXPECT_EQ(doc->runs[i].format, rows[i].format);
+    joined += doc->runs[i].text;
+  }
+  EXPECT_EQ(joined, *rtf_plain_text(rtf));
+  EXPECT_EQ(rtf_document("{\\rtf1 cut {\\b").error().code, ErrorCode::kBadFormat);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// RTF documents: any bytes read as plain text and as formatting runs, which
+// agree on the text and on refusing a document.
+
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "shared/rtf_text.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = korvane::fuzz::as_text(data, size);
+  const korvane::Result<std::string> plain = korvane::rtf_plain_text(bytes);
+  const korvane::Result<korvane::RtfDocument> doc = korvane::rtf_document(bytes);
+  korvane::fuzz::expect(plain.has_value() == doc.has_value(), "both readings accept or refuse");
+  if (!doc) return 0;
+  std::string joined;
+  for (const korvane::RtfRun& run : doc->runs) {
+    korvane::fuzz::expect(!run.text.empty(), "no empty run");
+    korvane::fuzz::expect(run.format.half_points > 0, "a font size above 0");
+    joined += run.text;
+  }
+  korvane::fuzz::expect(joined == *plain, "the runs hold the plain text");
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A formatted view of RTF documents: the runs that shared/rtf_text.h reads,
+// put into a QTextDocument with their bold, italic, underline,
+// strikethrough, size, font and colour. Text that is not RTF is shown as
+// plain text.
+
+#include <string_view>
+
+#include "shared/result.h"
+#include "shared/rtf_text.h"
+
+class QTextDocument;
+
+namespace korvane {
+
+// Replaces the content of `document` with the runs of `rtf`.
+void set_rich_text(QTextDocument& document, const RtfDocument& rtf);
+
+// Replaces the content of `document` with the file's bytes: formatted when
+// they hold RTF (looks_like_rtf), else as plain text (UTF-8, or Windows-1252
+// when the bytes are not valid UTF-8). An RTF document that rtf_document
+// refuses gives its error and leaves `document` as it was.
+Status set_document_text(QTextDocument& document, std::string_view bytes);
+
+}  // namespace korvane
