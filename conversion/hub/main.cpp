@@ -7,6 +7,7 @@
 #include "conversion/hub/hub_windows.h"
 #include "conversion/hub/utility_window.h"
 #include "conversion/hub/window_registry.h"
+#include "conversion/suutil/suutil_windows.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
       conversion::kProgramTitle.data(), static_cast<qsizetype>(conversion::kProgramTitle.size())));
   conversion::WindowRegistry windows;
   conversion::register_hub_windows(windows);
+  conversion::register_suutil_windows(windows);
   conversion::Utility start(windows);
   start.show();
   return app.exec();

@@ -1,0 +1,17 @@
+#include "conversion/suutil/suutil_windows.h"
+
+#include <memory>
+
+#include "conversion/hub/window_registry.h"
+#include "conversion/suutil/segy_window.h"
+#include "conversion/suutil/su_to_segy_window.h"
+
+namespace conversion {
+
+void register_suutil_windows(WindowRegistry& registry) {
+  registry.add({"SEGY", [] { return std::make_unique<SegyToSuWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"SU2SGY", [] { return std::make_unique<SuToSegyWindow>(); }, OnClose::kUnload});
+}
+
+}  // namespace conversion
