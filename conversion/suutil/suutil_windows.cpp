@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "conversion/hub/window_registry.h"
+#include "conversion/suutil/repair_windows.h"
 #include "conversion/suutil/segy_window.h"
 #include "conversion/suutil/su_to_segy_window.h"
 
@@ -12,6 +13,11 @@ void register_suutil_windows(WindowRegistry& registry) {
   registry.add({"SEGY", [] { return std::make_unique<SegyToSuWindow>(); }, OnClose::kUnload});
   registry.add(
       {"SU2SGY", [] { return std::make_unique<SuToSegyWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"reversex", [] { return std::make_unique<ReverseWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"Add_SU_files", [] { return std::make_unique<MergeWindow>(); }, OnClose::kUnload});
+  registry.add({"Add_file", [] { return std::make_unique<ExtractWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion

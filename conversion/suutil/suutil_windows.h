@@ -5,7 +5,9 @@ namespace conversion {
 
 class WindowRegistry;
 
-// Adds "SEGY" (SEG-Y to SU) and "SU2SGY" (SU to SEG-Y) to the registry.
+// Adds "SEGY" (SEG-Y to SU), "SU2SGY" (SU to SEG-Y), "reversex" (channel
+// order reversal), "Add_SU_files" (merging) and "Add_file" (trace extraction)
+// to the registry.
 void register_suutil_windows(WindowRegistry& registry);
 
 }  // namespace conversion
