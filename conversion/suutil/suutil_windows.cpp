@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "conversion/hub/window_registry.h"
+#include "conversion/suutil/record_windows.h"
 #include "conversion/suutil/repair_windows.h"
 #include "conversion/suutil/segy_window.h"
 #include "conversion/suutil/su_to_segy_window.h"
@@ -18,6 +19,10 @@ void register_suutil_windows(WindowRegistry& registry) {
   registry.add(
       {"Add_SU_files", [] { return std::make_unique<MergeWindow>(); }, OnClose::kUnload});
   registry.add({"Add_file", [] { return std::make_unique<ExtractWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"Stack_Time", [] { return std::make_unique<StackTimeWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"substract", [] { return std::make_unique<SubtractWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion
