@@ -1,5 +1,7 @@
 #include "sutools/pipeline.h"
 
+#include <unistd.h>
+
 #include <system_error>
 #include <utility>
 
@@ -105,7 +107,11 @@ korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelin
     std::vector<fs::path> tools;
     for (const ToolCall& call : pipeline.tools) {
       std::optional<fs::path> tool =
-          korvane::find_su_tool(call.tool, program_folder, options.directory1);
+          fs::path(call.tool).is_absolute()
+              ? (fs::is_regular_file(call.tool) && ::access(call.tool.c_str(), X_OK) == 0
+                     ? std::optional<fs::path>(call.tool)
+                     : std::nullopt)
+              : korvane::find_su_tool(call.tool, program_folder, options.directory1);
       if (!tool) return korvane::fail(ErrorCode::kNotFound, call.tool);
       tools.push_back(*tool);
     }

@@ -29,7 +29,9 @@ namespace sutools {
 
 // One tool and its words: {"suwind", {"key=tracf", "min=3", "max=20"}}.
 struct ToolCall {
-  std::string tool;               // file name of the tool in the program folder
+  // File name of the tool in the program folder (see ToolScriptOptions), or
+  // the absolute path of an executable outside them (a program found on PATH).
+  std::string tool;
   std::vector<std::string> args;  // passed as they are, one word each
 };
 

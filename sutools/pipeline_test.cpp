@@ -241,6 +241,24 @@ TEST(ToolScript, ToolsThatWriteTheirOwnFilesAreCheckedBySize) {
   EXPECT_EQ(wrong.error().code, korvane::ErrorCode::kBadFormat);
 }
 
+TEST(ToolScript, AToolMayBeNamedByItsFullPath) {
+  TempFolder folder;
+  write_su(folder / "in.su", shot_line(1));
+  const auto counts = run_pipelines(
+      folder,
+      {{.inputs = {folder / "in.su"},
+        .tools = {{(bin_dir() / "sushw").string(), {"key=fldr", "a=3"}}},
+        .output = folder / "out.su"}},
+      {{.traces = 24}});
+  ASSERT_TRUE(counts) << counts.error().detail;
+  write_bytes(folder / "plain", "not a program");
+  const auto refused = tool_script(
+      {{.inputs = {folder / "in.su"}, .tools = {{(folder / "plain").string(), {}}}, .output = folder / "x.su"}},
+      in_program_folder());
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().code, korvane::ErrorCode::kNotFound);
+}
+
 TEST(ToolScript, RefusesWhatItCannotRun) {
   struct Row {
     const char* name;
