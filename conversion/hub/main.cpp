@@ -7,7 +7,7 @@
 #include "conversion/hub/hub_windows.h"
 #include "conversion/hub/utility_window.h"
 #include "conversion/hub/window_registry.h"
-#include "conversion/importers/bison2_window.h"
+#include "conversion/importers/convert_window.h"
 #include "conversion/suutil/suutil_windows.h"
 #include "platform/dialogs.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   conversion::WindowRegistry windows;
   conversion::register_hub_windows(windows);
   conversion::register_suutil_windows(windows);
-  conversion::register_bison2_windows(windows);
+  conversion::register_convert_windows(windows);
   conversion::Utility start(windows);
   start.show();
   return app.exec();
