@@ -14,6 +14,7 @@
 #include "conversion/hub/su_batch.h"
 #include "conversion/hub/window_registry.h"
 #include "conversion/suutil/su_repairs.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "shared/associated_program.h"
 #include "shared/file_tests.h"
@@ -25,18 +26,13 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::check_title;
+using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
 constexpr const char* kProgram = "Bison2SU";
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString check_title() {
-  return qs(kCheckTitle);
-}
 
 }  // namespace
 

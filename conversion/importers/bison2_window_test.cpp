@@ -9,6 +9,7 @@
 
 #include "conversion/hub/window_registry.h"
 #include "platform/dialog_double.h"
+#include "conversion/suutil/tool_folders_test_support.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -34,14 +35,11 @@ QString q(const fs::path& path) {
 class Bison2 : public testing::Test {
  protected:
   Bison2() {
-    env_.set("KORVANE_BIN_DIR", program_.path().c_str());
-    env_.set("KORVANE_WINDIR", settings_.path().c_str());
-    std::ofstream(settings_ / "Korvan32.INI") << "[KORVANE]\r\n";
     write_converter(false);
     write_su(data_ / "shot 'a'.DAT", {make_trace(10, 250, {{"tracf", 1}})});
   }
   void write_converter(bool fail) {
-    const fs::path path = program_ / "BISON2SU";
+    const fs::path path = folders_.program() / "BISON2SU";
     std::ofstream(path) << "#!/bin/sh\necho \"$@\" > '" << (data_ / "args.txt").string()
                         << "'\ncat\n" << (fail ? "exit 1\n" : "");
     ::chmod(path.c_str(), 0755);
@@ -51,10 +49,8 @@ class Bison2 : public testing::Test {
     window.Choix_IP();
   }
 
-  TempFolder program_{"korvane bison bin"};
-  TempFolder settings_{"korvane-bison-ini"};
+  tool_testing::ToolFolders folders_{"korvane bison", false};
   TempFolder data_{"korvane bison data"};
-  korvane::test_support::EnvGuard env_;
   ConversionState state_;
   ScriptedDialogs dialogs_;
 };

@@ -19,6 +19,7 @@
 #include "conversion/importers/bison2_window.h"
 #include "conversion/importers/kgs_file.h"
 #include "conversion/suutil/su_repairs.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/file_tests.h"
@@ -29,16 +30,12 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::kelto;
+using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString kelto() {
-  return qs(kProgramTitle);
-}
 void check_box(const QString& text) {
   korvane::message_box(text, Buttons::kOk, Icon::kNone, kelto());
 }

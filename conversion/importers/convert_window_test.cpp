@@ -12,6 +12,7 @@
 #include "conversion/hub/su_batch.h"
 #include "conversion/hub/window_registry.h"
 #include "platform/dialog_double.h"
+#include "conversion/suutil/tool_folders_test_support.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -49,17 +50,8 @@ void write_kgs(const fs::path& path, int traces) {
 
 class Converter : public testing::Test {
  protected:
-  Converter() {
-    env_.set("KORVANE_BIN_DIR", program_.path().c_str());
-    env_.set("KORVANE_WINDIR", settings_.path().c_str());
-    std::ofstream(settings_ / "Korvan32.INI")
-        << "[KORVANE]\r\nDirectory1=" << tools_.string() << "/\r\n";
-  }
-  const fs::path tools_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
-  TempFolder program_{"korvane convert bin"};
-  TempFolder settings_{"korvane-convert-ini"};
+  tool_testing::ToolFolders folders_{"korvane convert"};
   TempFolder data_{"korvane convert data"};
-  korvane::test_support::EnvGuard env_;
   ConversionState state_;
   ScriptedDialogs dialogs_;
 };

@@ -21,6 +21,7 @@
 #include "conversion/hub/su_batch.h"
 #include "conversion/suutil/su_combine.h"
 #include "conversion/suutil/su_repairs.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
@@ -32,43 +33,26 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::check_title;
+using window_text::fixed_window;
+using window_text::less_last;
+using window_text::path_of;
+using window_text::qs;
+using window_text::text_lines;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString check_title() {
-  return qs(kCheckTitle);
-}
-fs::path path_of(const QString& text) {
-  return fs::path(text.toStdString());
-}
 double number(const QLineEdit* box) {
   return korvane::leading_number(box->text().toStdString());
 }
 QString plain(double value) {
   return qs(korvane::plain_text(value));
 }
-QString less_last(const QString& text, int count) {
-  return text.left(std::max<qsizetype>(0, text.size() - count));
-}
-QString lines(const std::vector<const char*>& texts, const std::string& crlf) {
-  QString text;
-  for (const char* line : texts) text += QString(line) + qs(crlf);
-  return text;
-}
-
 QLineEdit* box(const char* name, const char* text) {
   auto* edit = new QLineEdit(text);
   edit->setObjectName(name);
   return edit;
-}
-
-void fixed_window(QWidget* window) {
-  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 // The working files of the record appending, removed on every way out.
@@ -309,7 +293,7 @@ void StackTimeWindow::Command1_Click() {
 
 void StackTimeWindow::Command2_Click() {
   korvane::message_box(
-      lines({" How to use STACK TIME MODULE", "",
+      text_lines({" How to use STACK TIME MODULE", "",
              "You can use this module to add all traces 1,2,xxx of different record   ",
              "to produce a long time record",
              "This module is usefull to produce long record from small time records.", "",
@@ -415,7 +399,7 @@ void SubtractWindow::Command3_Click() {
 void SubtractWindow::Command4_Click() {
   const std::string& crlf = state_.CrLf;
   korvane::message_box(
-      lines({" How to use SUBSTRACTION MODULE", "",
+      text_lines({" How to use SUBSTRACTION MODULE", "",
              "You can use this module to substract 2 files  ",
              "Amplitudes of all samples of File2  will be subsbtract or added from File1 ",
              "You can check what has been removed during any filtering or processing.", "",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialog_double.h"
+#include "conversion/suutil/tool_folders_test_support.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -59,13 +60,6 @@ std::vector<fs::path> listing(const fs::path& folder) {
 
 class RecordWindows : public testing::Test {
  protected:
-  RecordWindows() {
-    env_.set("KORVANE_BIN_DIR", program_.path().c_str());
-    env_.set("KORVANE_WINDIR", settings_.path().c_str());
-    std::ofstream(settings_ / "Korvan32.INI")
-        << "[KORVANE]\r\nDirectory1=" << tools_.string() << "/\r\n";
-  }
-
   void analyse(StackTimeWindow& window, const fs::path& input) {
     dialogs_.expect_open_file(q(input), "SU file selection");
     window.Command3_Click();
@@ -79,11 +73,8 @@ class RecordWindows : public testing::Test {
     dialogs_.expect_message("Processing OK, Saved as " + q(output), Answer::kOk);
   }
 
-  const fs::path tools_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
-  TempFolder program_{"korvane-stack-bin"};
-  TempFolder settings_{"korvane-stack-ini"};
+  tool_testing::ToolFolders folders_{"korvane-stack"};
   TempFolder data_{"korvane stack data"};
-  korvane::test_support::EnvGuard env_;
   ConversionState state_;
   ScriptedDialogs dialogs_;
 };
@@ -160,8 +151,8 @@ TEST_F(RecordWindows, AFailingStepStopsAndLeavesTheOldOutput) {
   write_short_records(input);
   write_bytes(data_ / "short_stack.su", "old");
   // A sort that fails, found first in the program folder.
-  std::ofstream(program_ / "susort") << "#!/bin/sh\necho broken >&2\nexit 3\n";
-  ::chmod((program_ / "susort").c_str(), 0755);
+  std::ofstream(folders_.program() / "susort") << "#!/bin/sh\necho broken >&2\nexit 3\n";
+  ::chmod((folders_.program() / "susort").c_str(), 0755);
   StackTimeWindow window(state_);
   analyse(window, input);
   const auto before = listing(data_.path());

@@ -16,6 +16,7 @@
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/suutil/su_repairs.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
 #include "platform/window_helpers.h"
@@ -27,29 +28,20 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::check_title;
+using window_text::fixed_window;
+using window_text::kelto;
+using window_text::less_last;
+using window_text::path_of;
+using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::ErrorCode;
 using korvane::Icon;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString check_title() {
-  return qs(kCheckTitle);
-}
-QString kelto() {
-  return qs(kProgramTitle);
-}
-fs::path path_of(const QString& text) {
-  return fs::path(text.toStdString());
-}
 int64_t whole(const QString& text) {
   const double value = korvane::nearest(korvane::leading_number(text.toStdString()));
   return value >= -2.0e12 && value <= 2.0e12 ? static_cast<int64_t>(value) : 0;
-}
-QString less_last(const QString& text, int count) {
-  return text.left(std::max<qsizetype>(0, text.size() - count));
 }
 QString size_text(const fs::path& path) {
   std::error_code error;
@@ -65,11 +57,6 @@ korvane::ProgressCallback bar_progress(QProgressBar* bar) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
   };
-}
-
-void fixed_window(QWidget* window) {
-  window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 }  // namespace

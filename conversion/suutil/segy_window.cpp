@@ -20,6 +20,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/su_batch.h"
 #include "conversion/suutil/segy_to_su.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
 #include "platform/window_helpers.h"
@@ -34,6 +35,11 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::check_title;
+using window_text::less_last;
+using window_text::path_of;
+using window_text::path_text;
+using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
@@ -42,22 +48,9 @@ constexpr int px(int twips) {
   return twips / 15;
 }
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString check_title() {
-  return qs(kCheckTitle);
-}
 std::string utf8(const QString& text) {
   return text.toStdString();
 }
-fs::path path_of(const QString& text) {
-  return fs::path(text.toStdString());
-}
-QString path_text(const fs::path& path) {
-  return QString::fromStdString(path.string());
-}
-
 int32_t whole_value(const QLineEdit* box) {
   return korvane::to_int32_or(korvane::leading_number(utf8(box->text())), 0);
 }
@@ -81,10 +74,6 @@ std::optional<uint64_t> size_of(const fs::path& path) {
 }
 
 // `text` less its last `count` characters (nothing left when shorter).
-QString less_last(const QString& text, int count) {
-  return text.left(std::max<qsizetype>(0, text.size() - count));
-}
-
 // Copies the bytes of `source` after its first `skip` bytes into `target`,
 // block by block; `target` appears only when the copy is complete.
 korvane::Status copy_after(const fs::path& source, uint64_t skip, const fs::path& target) {

@@ -14,6 +14,7 @@
 #include "conversion/hub/window_registry.h"
 #include "conversion/suutil/suutil_windows.h"
 #include "platform/dialog_double.h"
+#include "conversion/suutil/tool_folders_test_support.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -68,13 +69,6 @@ void write_record(const fs::path& path, int record, int traces = 24, int ns = 10
 
 class SegyWindow : public testing::Test {
  protected:
-  SegyWindow() {
-    env_.set("KORVANE_BIN_DIR", program_.path().c_str());
-    env_.set("KORVANE_WINDIR", settings_.path().c_str());
-    std::ofstream(settings_ / "Korvan32.INI")
-        << "[KORVANE]\r\nDirectory1=" << tools_.string() << "/\r\n";
-  }
-
   // Chooses the files through the window's input choice; `box` is a
   // message the choice shows.
   void choose(SegyToSuWindow& window, const QStringList& files, const QString& box = {}) {
@@ -95,11 +89,8 @@ class SegyWindow : public testing::Test {
     }
   }
 
-  const fs::path tools_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
-  TempFolder program_{"korvane segy bin"};
-  TempFolder settings_{"korvane-segy-ini"};
+  tool_testing::ToolFolders folders_{"korvane segy"};
   TempFolder data_{"korvane segy data"};
-  korvane::test_support::EnvGuard env_;
   ConversionState state_;
   ScriptedDialogs dialogs_;
 };

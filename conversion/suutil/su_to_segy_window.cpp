@@ -15,6 +15,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/su_batch.h"
 #include "conversion/suutil/segy_to_su.h"
+#include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
 #include "shared/folders.h"
@@ -24,16 +25,11 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using window_text::check_title;
+using window_text::path_of;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
-
-QString check_title() {
-  return QString::fromUtf8(kCheckTitle.data(), static_cast<qsizetype>(kCheckTitle.size()));
-}
-fs::path path_of(const QString& text) {
-  return fs::path(text.toStdString());
-}
 
 QLineEdit* box(const char* name, const QString& text) {
   auto* edit = new QLineEdit(text);

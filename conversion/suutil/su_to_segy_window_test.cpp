@@ -9,6 +9,7 @@
 
 #include "conversion/hub/su_batch.h"
 #include "platform/dialog_double.h"
+#include "conversion/suutil/tool_folders_test_support.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -33,10 +34,6 @@ int be16(const std::string& bytes, size_t at) {
 class SuToSegy : public testing::Test {
  protected:
   SuToSegy() {
-    env_.set("KORVANE_BIN_DIR", program_.path().c_str());
-    env_.set("KORVANE_WINDIR", settings_.path().c_str());
-    std::ofstream(settings_ / "Korvan32.INI")
-        << "[KORVANE]\r\nDirectory1=" << tools_.string() << "/\r\n";
     // 48 traces of whole numbers below 2^24, exact in IBM floats; a partial
     // trace after them.
     for (int t = 1; t <= 48; ++t) {
@@ -65,11 +62,8 @@ class SuToSegy : public testing::Test {
     return read_su(back);
   }
 
-  const fs::path tools_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
-  TempFolder program_{"korvane su2sgy bin"};
-  TempFolder settings_{"korvane-su2sgy-ini"};
+  tool_testing::ToolFolders folders_{"korvane su2sgy"};
   TempFolder data_{"korvane su2sgy data"};
-  korvane::test_support::EnvGuard env_;
   ConversionState state_;
   ScriptedDialogs dialogs_;
   const fs::path input_ = data_ / "L1.SU";
@@ -109,7 +103,7 @@ TEST_F(SuToSegy, WritesIbmOrIeeeSegyThatReadsBackAsTheInput) {
       EXPECT_EQ(sutools::testing::word(back[t].header, "fbp"), (t + 1) * 10.0);
     }
   }
-  EXPECT_FALSE(fs::exists(program_ / "header"));
+  EXPECT_FALSE(fs::exists(folders_.program() / "header"));
 }
 
 TEST_F(SuToSegy, NothingRunsWithoutInputOnNoOrOnABadValue) {
