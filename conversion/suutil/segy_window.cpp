@@ -96,8 +96,12 @@ korvane::Status copy_after(const fs::path& source, uint64_t skip, const fs::path
   return out->commit();
 }
 
+// segyread's words and, when `clean`, segyclean after it. The reel headers
+// segyread keeps go into the work folder, never beside the programs.
 sutools::ToolPipeline segyread_pipeline(std::vector<std::string> words, bool clean,
                                         const fs::path& output) {
+  words.push_back("hfile=" + (work_files_folder() / "header").string());
+  words.push_back("bfile=" + (work_files_folder() / "binary").string());
   sutools::ToolPipeline pipeline;
   pipeline.tools.push_back({"segyread", std::move(words)});
   if (clean) pipeline.tools.push_back({"segyclean", {}});
@@ -596,7 +600,9 @@ void SegyToSuWindow::ecran_MouseMove(double x, double y) {
 
 void SegyToSuWindow::closeEvent(QCloseEvent* event) {
   const fs::path folder = work_files_folder();
-  for (const char* name : {"tmp.su", "conv_test.su", "tempo.su"}) remove_quietly(folder / name);
+  for (const char* name : {"tmp.su", "conv_test.su", "tempo.su", "header", "binary"}) {
+    remove_quietly(folder / name);
+  }
   QWidget::closeEvent(event);
 }
 

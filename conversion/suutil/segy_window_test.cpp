@@ -148,8 +148,10 @@ TEST_F(SegyWindow, TestDrawsTheRecordAndEnablesConvert) {
     for (int x = 0; x < picture.width(); ++x) black += picture.pixel(x, y) == qRgb(0, 0, 0);
   }
   EXPECT_GT(black, 24 * 50);
+  EXPECT_TRUE(fs::exists(folders_.program() / "header")) << "reel headers in the work folder";
   window.close();
   EXPECT_FALSE(fs::exists(window.test_file()));
+  EXPECT_FALSE(fs::exists(folders_.program() / "header"));
 }
 
 TEST_F(SegyWindow, OneRecordIsConvertedAndCleaned) {
