@@ -144,7 +144,8 @@ Answer ScriptedDialogs::message_box(const MessageRequest& request) {
                                    .title = request.title,
                                    .text = request.text,
                                    .buttons = request.buttons,
-                                   .icon = request.icon});
+                                   .icon = request.icon,
+                                   .close_after_ms = request.close_after_ms});
   if (!expectation) return refusal_answer(request.buttons);
   if (!answer_fits(request.buttons, expectation->answer)) {
     ADD_FAILURE() << "answer " << answer_name(expectation->answer)

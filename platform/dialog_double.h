@@ -53,6 +53,7 @@ struct ShownBox {
   QString text{};                  // message text, input prompt; empty for the other kinds
   Buttons buttons = Buttons::kOk;  // message boxes only
   Icon icon = Icon::kNone;         // message boxes only
+  int close_after_ms = 0;          // message boxes that close themselves
   QString default_text{};          // input boxes: the proposed answer
   FileDialogOptions file{};        // file dialogs: what the code asked for
   uint32_t initial_colour = 0;     // colour dialogs

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/canvas_types.h"
@@ -80,6 +81,10 @@ class QtDialogs final : public DialogHandler {
     for (const Choice& choice : choices) box.addButton(choice.button);
     // The first button is the default one, as the old boxes had it.
     box.setDefaultButton(choices.front().button);
+    if (request.close_after_ms > 0) {
+      QAbstractButton* first = box.button(choices.front().button);
+      QTimer::singleShot(request.close_after_ms, &box, [first] { first->click(); });
+    }
     box.exec();
     for (const Choice& choice : choices) {
       if (box.clickedButton() == box.button(choice.button)) return choice.answer;
@@ -269,6 +274,15 @@ const QString& program_title() {
 Answer message_box(const QString& text, Buttons buttons, Icon icon, const QString& title) {
   return dialog_handler().message_box(MessageRequest{
       .text = text, .title = resolved_title(title), .buttons = buttons, .icon = icon});
+}
+
+Answer message_box_closing(const QString& text, int close_after_ms, Buttons buttons, Icon icon,
+                           const QString& title) {
+  return dialog_handler().message_box(MessageRequest{.text = text,
+                                                     .title = resolved_title(title),
+                                                     .buttons = buttons,
+                                                     .icon = icon,
+                                                     .close_after_ms = close_after_ms});
 }
 
 std::optional<QString> input_box(const QString& prompt, const QString& title,

@@ -58,6 +58,9 @@ struct MessageRequest {
   QString title{};
   Buttons buttons = Buttons::kOk;
   Icon icon = Icon::kNone;
+  // Above 0: the box closes itself after this many milliseconds, as if its
+  // first button had been pressed (a finished conversion's report).
+  int close_after_ms = 0;
 };
 
 struct InputRequest {
@@ -150,6 +153,11 @@ const QString& program_title();
 
 Answer message_box(const QString& text, Buttons buttons = Buttons::kOk, Icon icon = Icon::kNone,
                    const QString& title = {});
+// A box that closes itself after `close_after_ms` milliseconds unless the
+// user closes it first (MessageRequest::close_after_ms).
+Answer message_box_closing(const QString& text, int close_after_ms,
+                           Buttons buttons = Buttons::kOk, Icon icon = Icon::kNone,
+                           const QString& title = {});
 
 // No value on Cancel; the old input box gave "" there, which callers that
 // need it get with value_or(QString()).

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -328,6 +329,31 @@ TEST(QtDialogs, MessageBoxGivesTheButtonClicked) {
     EXPECT_EQ(shown_title, "Korvane 16.5");
     EXPECT_TRUE(default_is_first) << "Yes or OK is the default button";
   }
+}
+
+TEST(QtDialogs, ABoxThatClosesItselfGivesItsFirstButton) {
+  RealDialogs real;
+  QElapsedTimer clock;
+  clock.start();
+  // Nobody clicks: the box's own timer closes it.
+  EXPECT_EQ(message_box_closing("done", 100, Buttons::kOkCancel, Icon::kInformation, "report"),
+            Answer::kOk);
+  EXPECT_GE(clock.elapsed(), 100);
+  EXPECT_LT(clock.elapsed(), 4000) << "closed by its timer, not by the test's five seconds";
+  // A user who closes it first ends it at once, and the timer does nothing
+  // afterwards.
+  when_modal_shown([](QWidget& modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(&modal)) box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(message_box_closing("done", 3000, Buttons::kOkCancel), Answer::kCancel);
+}
+
+TEST(ScriptedDialogs, RecordsTheDelayOfABoxThatClosesItself) {
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("done", Answer::kOk);
+  EXPECT_EQ(message_box_closing("done", 3000), Answer::kOk);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].close_after_ms, 3000);
 }
 
 TEST(QtDialogs, InputBoxTellsCancelFromEmpty) {

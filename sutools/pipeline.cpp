@@ -1,5 +1,7 @@
 #include "sutools/pipeline.h"
 
+#include <unistd.h>
+
 #include <system_error>
 #include <utility>
 
@@ -26,6 +28,16 @@ korvane::ShellCommand plain(std::vector<std::string> argv) {
 korvane::Status add_pipeline(korvane::ShellScript& script, const ToolPipeline& pipeline,
                              const std::vector<fs::path>& tools,
                              std::vector<fs::path>& temporaries) {
+  if (pipeline.tool_writes_output) {
+    std::vector<std::string> argv = {tools.front().string()};
+    argv.insert(argv.end(), pipeline.tools.front().args.begin(),
+                pipeline.tools.front().args.end());
+    korvane::ShellCommand command = plain(std::move(argv));
+    if (!pipeline.inputs.empty()) command.input_file = pipeline.inputs.front().string();
+    command.output_file = "/dev/null";
+    script.command(std::move(command));
+    return script.status();
+  }
   const fs::path part = with_suffix(pipeline.output, ".kvpart");
   std::vector<fs::path> steps;
   // The file the next command reads; none before the first tool when there
@@ -86,10 +98,20 @@ korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelin
       return korvane::fail(ErrorCode::kInvalidArgument,
                            "pipeline without input or tool: " + pipeline.output.string());
     }
+    if (pipeline.tool_writes_output &&
+        (pipeline.tools.size() != 1 || pipeline.inputs.size() > 1)) {
+      return korvane::fail(ErrorCode::kInvalidArgument,
+                           "a tool that writes its own output runs alone on one input: " +
+                               pipeline.output.string());
+    }
     std::vector<fs::path> tools;
     for (const ToolCall& call : pipeline.tools) {
       std::optional<fs::path> tool =
-          korvane::find_su_tool(call.tool, program_folder, options.directory1);
+          fs::path(call.tool).is_absolute()
+              ? (fs::is_regular_file(call.tool) && ::access(call.tool.c_str(), X_OK) == 0
+                     ? std::optional<fs::path>(call.tool)
+                     : std::nullopt)
+              : korvane::find_su_tool(call.tool, program_folder, options.directory1);
       if (!tool) return korvane::fail(ErrorCode::kNotFound, call.tool);
       tools.push_back(*tool);
     }
@@ -98,6 +120,7 @@ korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelin
       return korvane::Failure{added.error()};
     }
     result.outputs.push_back(pipeline.output);
+    result.written_by_tool.push_back(pipeline.tool_writes_output);
   }
   return result;
 }
@@ -128,6 +151,18 @@ korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
     std::error_code error;
     if (!fs::is_regular_file(output, error)) {
       return korvane::fail(ErrorCode::kNotFound, output.string());
+    }
+    if (i < script.written_by_tool.size() && script.written_by_tool[i]) {
+      const uintmax_t size = fs::file_size(output, error);
+      if (error || (want.bytes ? size != *want.bytes : size == 0)) {
+        return korvane::fail(ErrorCode::kBadFormat,
+                             output.string() + ": " + std::to_string(error ? 0 : size) +
+                                 " bytes, " +
+                                 (want.bytes ? std::to_string(*want.bytes) : "some") +
+                                 " expected");
+      }
+      counts.push_back(0);
+      continue;
     }
     int64_t traces = 0;
     if (fs::file_size(output, error) > 0 || error) {

@@ -29,7 +29,9 @@ namespace sutools {
 
 // One tool and its words: {"suwind", {"key=tracf", "min=3", "max=20"}}.
 struct ToolCall {
-  std::string tool;               // file name of the tool in the program folder
+  // File name of the tool in the program folder (see ToolScriptOptions), or
+  // the absolute path of an executable outside them (a program found on PATH).
+  std::string tool;
   std::vector<std::string> args;  // passed as they are, one word each
 };
 
@@ -43,6 +45,11 @@ struct ToolPipeline {
   // May be empty: the output is then the inputs joined.
   std::vector<ToolCall> tools = {};
   std::filesystem::path output = {};  // must be given
+  // The one tool of the pipeline writes `output` itself (segywrite tape=,
+  // segyhdrs bfile=) and its standard output is discarded. The output is then
+  // checked by its size (ExpectedOutput::bytes) rather than as SU, and it is
+  // the tool's to replace an older file only once it is complete.
+  bool tool_writes_output = false;
 };
 
 struct ToolScriptOptions {
@@ -57,6 +64,8 @@ struct ToolScriptOptions {
 struct ToolScript {
   korvane::ShellScript script;
   std::vector<std::filesystem::path> outputs;  // of the pipelines, in order
+  // Per output: written by its tool itself (ToolPipeline::tool_writes_output).
+  std::vector<bool> written_by_tool = {};
   // Step files and unfinished outputs: the script removes them when it
   // succeeds, check_tool_run() when it fails part way.
   std::vector<std::filesystem::path> temporaries;
@@ -73,18 +82,22 @@ korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelin
 struct ExpectedOutput {
   std::optional<int64_t> traces = {};  // this many traces exactly; none: any count ...
   int64_t min_traces = 1;              // ... of at least this many
+  // An output written by its tool: exactly this many bytes; none: at least one.
+  std::optional<uint64_t> bytes = {};
 };
 
 // Judges a finished run of `script` from its exit status (the result of
 // run_script; its error is passed on as it is): status 0, then every output
 // present, made of whole traces only and holding the traces expected
 // (`expected[i]` for output i; outputs beyond the list are held to the
-// default). Removes the temporaries left by a failed run. Gives the trace
-// count of each output.
+// default); an output written by its tool is held to its size instead. Removes
+// the temporaries left by a failed run. Gives the trace count of each SU
+// output (0 for one written by its tool).
 // Errors: kWriteFailed (detail: "exit status N") for a non-zero status;
 // kNotFound (detail: path) for a missing output; kTruncated (detail: path)
 // for a partial last trace; kBadFormat (detail: path and counts) for an
-// output that is not SU or holds another number of traces.
+// output that is not SU or holds another number of traces, or a tool's file of
+// another size.
 korvane::Result<std::vector<int64_t>> check_tool_run(
     const ToolScript& script, const korvane::Result<int>& exit_status,
     const std::vector<ExpectedOutput>& expected = {});

@@ -201,6 +201,64 @@ TEST(ToolScript, FailureOfAnEarlierToolIsNotMasked) {
   EXPECT_NE(file_bytes(folder / "log.txt").find("suwind: truncated input"), std::string::npos);
 }
 
+TEST(ToolScript, ToolsThatWriteTheirOwnFilesAreCheckedBySize) {
+  TempFolder folder;
+  write_su(folder / "line.su", shot_line(2));
+  const fs::path sgy = folder / "line.sgy";
+  const auto hdrs = [&](std::vector<std::string> words) {
+    return ToolPipeline{.inputs = {folder / "line.su"},
+                        .tools = {{"segyhdrs", std::move(words)}},
+                        .output = folder / "b",
+                        .tool_writes_output = true};
+  };
+  const ToolPipeline write{.inputs = {folder / "line.su"},
+                           .tools = {{"segywrite",
+                                      {"tape=" + sgy.string(), "hfile=" + (folder / "h").string(),
+                                       "bfile=" + (folder / "b").string()}}},
+                           .output = sgy,
+                           .tool_writes_output = true};
+  const uint64_t size = 3600 + 48 * (240 + 4 * 40);
+  const auto counts = run_pipelines(
+      folder,
+      {hdrs({"hfile=" + (folder / "h").string(), "bfile=" + (folder / "b").string()}), write},
+      {{.bytes = 400}, {.bytes = size}});
+  ASSERT_TRUE(counts) << counts.error().detail;
+  EXPECT_EQ(fs::file_size(sgy), size);
+  EXPECT_EQ(file_bytes(folder / "log.txt"), "") << "standard output is discarded";
+
+  // The SU data come back whole.
+  const auto back = run_pipelines(
+      folder, {{.tools = {{"segyread", {"tape=" + sgy.string(), "hfile=" + (folder / "h2").string(),
+                                        "bfile=" + (folder / "b2").string()}}},
+                .output = folder / "back.su"}},
+      {{.traces = 48}});
+  ASSERT_TRUE(back) << back.error().detail;
+  EXPECT_EQ(file_bytes(folder / "back.su"), file_bytes(folder / "line.su"));
+
+  // Another size than expected fails.
+  const auto wrong = run_pipelines(folder, {write}, {{.bytes = size + 1}});
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.error().code, korvane::ErrorCode::kBadFormat);
+}
+
+TEST(ToolScript, AToolMayBeNamedByItsFullPath) {
+  TempFolder folder;
+  write_su(folder / "in.su", shot_line(1));
+  const auto counts = run_pipelines(
+      folder,
+      {{.inputs = {folder / "in.su"},
+        .tools = {{(bin_dir() / "sushw").string(), {"key=fldr", "a=3"}}},
+        .output = folder / "out.su"}},
+      {{.traces = 24}});
+  ASSERT_TRUE(counts) << counts.error().detail;
+  write_bytes(folder / "plain", "not a program");
+  const auto refused = tool_script(
+      {{.inputs = {folder / "in.su"}, .tools = {{(folder / "plain").string(), {}}}, .output = folder / "x.su"}},
+      in_program_folder());
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().code, korvane::ErrorCode::kNotFound);
+}
+
 TEST(ToolScript, RefusesWhatItCannotRun) {
   struct Row {
     const char* name;
@@ -221,6 +279,13 @@ TEST(ToolScript, RefusesWhatItCannotRun) {
        .pipeline = {.inputs = {}, .tools = {}, .output = "b.su"},
        .code = korvane::ErrorCode::kInvalidArgument,
        .detail = "b.su"},
+      {.name = "two tools writing their own output",
+       .pipeline = {.inputs = {"a.su"},
+                    .tools = {{"segyhdrs", {}}, {"segywrite", {"tape=b.sgy"}}},
+                    .output = "b.sgy",
+                    .tool_writes_output = true},
+       .code = korvane::ErrorCode::kInvalidArgument,
+       .detail = "b.sgy"},
       {.name = "NUL byte in a word",
        .pipeline = {.inputs = {"a.su"},
                     .tools = {{"suwind", {std::string("key=tr\0acf", 10)}}},

@@ -9,6 +9,8 @@
 #include "conversion/hub/window_registry.h"
 #include "kv16/suheader/su_file_utility_window.h"
 #include "conversion/importers/importers_windows.h"
+#include "conversion/importers/convert_window.h"
+#include "conversion/suutil/suutil_windows.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   conversion::register_hub_windows(windows);
   suheader::register_suheader_utility_windows(windows);
   conversion::register_importers_windows(windows);
+  conversion::register_suutil_windows(windows);
+  conversion::register_convert_windows(windows);
   conversion::Utility start(windows);
   start.show();
   return app.exec();

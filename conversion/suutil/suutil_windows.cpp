@@ -1,0 +1,28 @@
+#include "conversion/suutil/suutil_windows.h"
+
+#include <memory>
+
+#include "conversion/hub/window_registry.h"
+#include "conversion/suutil/record_windows.h"
+#include "conversion/suutil/repair_windows.h"
+#include "conversion/suutil/segy_window.h"
+#include "conversion/suutil/su_to_segy_window.h"
+
+namespace conversion {
+
+void register_suutil_windows(WindowRegistry& registry) {
+  registry.add({"SEGY", [] { return std::make_unique<SegyToSuWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"SU2SGY", [] { return std::make_unique<SuToSegyWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"reversex", [] { return std::make_unique<ReverseWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"Add_SU_files", [] { return std::make_unique<MergeWindow>(); }, OnClose::kUnload});
+  registry.add({"Add_file", [] { return std::make_unique<ExtractWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"Stack_Time", [] { return std::make_unique<StackTimeWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"substract", [] { return std::make_unique<SubtractWindow>(); }, OnClose::kUnload});
+}
+
+}  // namespace conversion
