@@ -413,9 +413,11 @@ void ParametersWindow::Form_Load(const std::vector<std::string>& args) {
   setWindowTitle(kWindowTitle);
 
   const std::string path = state_.project.Project_File;
+  bool project_read = false;
   if (!path.empty()) {
     if (std::optional<ProjectFields> fields =
             open_project(state_, path, notifier(), ProjectSource::kCommandLine)) {
+      project_read = state_.project.Nb_Shots > 0;
       show_project_fields(*fields);
       clear_preview();
       Text1->setText(section_title());
@@ -448,6 +450,9 @@ void ParametersWindow::Form_Load(const std::vector<std::string>& args) {
   show_calcul_ratio();
   show_colour_boxes();
   SSTab1->setCurrentIndex(0);
+  // The first tab is already the current one, so choosing it runs no tab
+  // change: a project opened from the command line gets its page here.
+  if (project_read) SSTab1_Click(0);
 }
 
 void ParametersWindow::show_project_fields(const ProjectFields& fields) {

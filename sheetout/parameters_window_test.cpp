@@ -165,6 +165,11 @@ TEST_F(ParametersWindowTest, ACommandLineProjectIsReadAndTitled) {
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(text("Text1").text(), "PROFIL LINE1");
   EXPECT_EQ(text("Text61").text(), "LINE1");
+  // The window opens on the preview, and the project's page is on it.
+  EXPECT_EQ(tabs().currentIndex(), 0);
+  ASSERT_EQ(window_->preview().page_count(), 1);
+  EXPECT_EQ(testing_page::record_of(window_->preview().document()).texts.front().text,
+            "PROFIL LINE1");
   EXPECT_EQ(text("Text15").text(), "24");
   EXPECT_EQ(text("Text3").text(), "5");
   const QTableWidget& grid = find<QTableWidget>("grid");
@@ -222,6 +227,8 @@ TEST_F(ParametersWindowTest, TheSetupTabHidesThePreviewAndThePreviewTabLaysItOut
   window_->show();
   tabs().setCurrentIndex(2);
   EXPECT_FALSE(window_->preview().isVisible());
+  window_->preview().start_doc();
+  window_->preview().abandon_doc();
   EXPECT_EQ(window_->preview().page_count(), 0);
   tabs().setCurrentIndex(0);
   EXPECT_TRUE(window_->preview().isVisible());
@@ -452,9 +459,11 @@ TEST_F(ParametersWindowTest, PrintingWithCopies) {
 }
 
 TEST_F(ParametersWindowTest, NoPageNoPrintAndAFailedPrintSaysSo) {
-  start({project_});
-  window_->cmdPrint_Click();  // nothing laid out yet
+  start({});
+  window_->cmdPrint_Click();  // no project, nothing laid out
   EXPECT_EQ(sink_.calls, 0);
+
+  start({project_});
 
   tabs().setCurrentIndex(1);
   tabs().setCurrentIndex(0);

@@ -15,10 +15,12 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -110,6 +112,29 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption,
 
 }  // namespace
 
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
+  setScaledContents(true);
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+QSize PictureLabel::sizeHint() const {
+  return kPictureSize;
+}
+
+QSize PictureLabel::minimumSizeHint() const {
+  return kPictureSize / 2;
+}
+
+int PictureLabel::heightForWidth(int width) const {
+  return width * kPictureSize.height() / kPictureSize.width();
+}
+
+bool PictureLabel::hasHeightForWidth() const {
+  return true;
+}
+
 QImage section_picture() {
   // 722 x 430 pixels at 96 dpi: 15 twips a pixel.
   korvane::PageDocument doc;
@@ -157,7 +182,13 @@ Parameters::Parameters(TraceoutState& state, QWidget* parent) : QWidget(parent),
   setWindowTitle(QString::fromUtf8(kWindowCaption));
   build();
   connect_fields();
-  setMinimumSize(kSmallestWidthTwips / kTwipsPerPixel, kSmallestHeightTwips / kTwipsPerPixel);
+  // Never smaller than the controls need, so that none is cut or covered.
+  const QSize needed = layout()->minimumSize();
+  setMinimumSize(std::max(kSmallestWidthTwips / kTwipsPerPixel, needed.width()),
+                 std::max(kSmallestHeightTwips / kTwipsPerPixel, needed.height()));
+  QSize start = sizeHint().expandedTo(minimumSize());
+  if (const QScreen* shown = screen()) start = start.boundedTo(shown->availableGeometry().size());
+  resize(start.expandedTo(minimumSize()));
 }
 
 Parameters::~Parameters() = default;
@@ -223,12 +254,9 @@ QWidget* Parameters::build_parameters_tab() {
   labelled(QStringLiteral("Upper margin"), Text9, 2);
   row++;
 
-  Image1 = new QLabel(tab);
+  Image1 = new PictureLabel(tab);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setPixmap(QPixmap::fromImage(section_picture()));
-  Image1->setFixedSize(722, 430);
-  Image1->setScaledContents(true);
-  grid->addWidget(Image1, row, 0, 1, 4);
 
   auto* frame = new QGroupBox(QStringLiteral("Drawing options"), tab);
   frame->setObjectName(QStringLiteral("Frame1"));
@@ -266,7 +294,13 @@ QWidget* Parameters::build_parameters_tab() {
   options->addWidget(new QLabel(QStringLiteral("Fold maximum"), frame), r, 0);
   options->addWidget(Text15, r++, 1);
   options->addWidget(Check1, r++, 0, 1, 2);
-  grid->addWidget(frame, row, 4, 1, 2);
+  // The picture and the options side by side below the fields: the picture
+  // takes the room the options leave and never runs under them.
+  auto* below = new QHBoxLayout;
+  below->addWidget(Image1, 1, Qt::AlignTop);
+  below->addWidget(frame, 0, Qt::AlignTop);
+  grid->addLayout(below, row, 0, 1, 6);
+  grid->setRowStretch(row, 1);
   return tab;
 }
 
@@ -436,6 +470,10 @@ void Parameters::Form_Load(const QString& command_line) {
   for (const auto text : kDisplayTypeTexts)
     combo1->addItem(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   combo1->setCurrentIndex(-1);
+  // No type is chosen and the first trace is left empty; the layout then
+  // draws the first type from trace 1, which the empty controls show greyed.
+  combo1->setPlaceholderText(combo1->itemText(0));
+  Text2->setPlaceholderText(QStringLiteral("1"));
 }
 
 void Parameters::apply_settings(const SettingsFields& fields) {

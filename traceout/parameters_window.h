@@ -4,6 +4,8 @@
 // buttons, the printer and page set-up), laid out again each time the
 // "Print preview" tab is chosen.
 
+#include <QLabel>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -14,7 +16,6 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -27,6 +28,18 @@ class PrintPreview;
 namespace traceout {
 
 inline constexpr const char* kWindowCaption = "TRACEOUT Drawing parameters";
+
+// The decoration picture of the first tab: shown at its own 722 x 430
+// pixels when there is room, scaled down with its proportions kept when not.
+class PictureLabel : public QLabel {
+ public:
+  static constexpr QSize kPictureSize{722, 430};
+  explicit PictureLabel(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  int heightForWidth(int width) const override;
+  bool hasHeightForWidth() const override;
+};
 
 class Parameters : public QWidget {
   Q_OBJECT
@@ -126,7 +139,7 @@ class Parameters : public QWidget {
   QCheckBox* Dead = nullptr;
   QCheckBox* chkPhysicalPage = nullptr;
   QCheckBox* chkShowGuides = nullptr;
-  QLabel* Image1 = nullptr;
+  PictureLabel* Image1 = nullptr;
 };
 
 // The 722 x 430 picture of a small synthetic section in wiggle-and-area

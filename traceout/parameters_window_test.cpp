@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -97,6 +98,55 @@ TEST_F(ParametersTest, StartsWithTheDefaultsAndWritesThemBackOnEnd) {
   ASSERT_TRUE(profile.has_value());
   EXPECT_EQ(profile->value("Draw_Parameter", "Large_plot"), "2000");
   EXPECT_EQ(profile->value("Draw_Parameter", "egal"), "1");
+}
+
+// At its smallest size and at its first size, the picture stays beside the
+// drawing options and every label of the first tab shows its whole text.
+TEST_F(ParametersTest, FirstTabControlsNeitherOverlapNorAreCut) {
+  Parameters w(state);
+  w.Form_Load({});
+  const QSize first_size = w.size();
+  for (const QSize size : {first_size, QSize(10, 10)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    w.resize(size);
+    w.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto* picture = find<QWidget>(w, "Image1");
+    const auto* frame = find<QWidget>(w, "Frame1");
+    const QWidget* tab = picture->parentWidget();
+    const QRect picture_box(picture->mapTo(tab, QPoint(0, 0)), picture->size());
+    const QRect frame_box(frame->mapTo(tab, QPoint(0, 0)), frame->size());
+    EXPECT_FALSE(picture_box.intersects(frame_box));
+    EXPECT_TRUE(tab->rect().contains(frame_box));
+    EXPECT_GT(picture->width(), 0);
+    for (const QLabel* label : tab->findChildren<QLabel*>()) {
+      if (label == picture) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(label->width(), label->sizeHint().width());
+    }
+    for (const QWidget* box : frame->findChildren<QWidget*>()) {
+      EXPECT_TRUE(frame->rect().contains(QRect(box->pos(), box->size())));
+    }
+  }
+  EXPECT_LE(w.minimumWidth(), 1024);
+  EXPECT_LE(w.minimumHeight(), 740);
+}
+
+// Nothing is chosen at start; the empty controls show greyed what the layout
+// takes for them, and the first layout writes those values in.
+TEST_F(ParametersTest, EmptyDisplayTypeAndFirstTraceShowWhatTheLayoutTakes) {
+  auto w = start(QString::fromStdString(line().string()));
+  auto* combo1 = find<QComboBox>(*w, "combo1");
+  auto* Text2 = find<QLineEdit>(*w, "Text2");
+  EXPECT_EQ(combo1->currentIndex(), -1);
+  EXPECT_EQ(combo1->placeholderText(), "Wiggle  + Area");
+  EXPECT_EQ(Text2->text(), "");
+  EXPECT_EQ(Text2->placeholderText(), "1");
+  preview_tab(*w);
+  EXPECT_EQ(w->layouts(), 1);
+  EXPECT_EQ(combo1->currentText(), "Wiggle  + Area");
+  EXPECT_EQ(Text2->text(), "1");
 }
 
 TEST_F(ParametersTest, SettingsSurviveARunAndALayout) {
