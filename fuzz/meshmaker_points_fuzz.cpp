@@ -1,12 +1,13 @@
 // meshmaker's point files: the line facts, the separator judgement and the
 // column count of any text, and its rows under any settings (the first input
 // bytes pick the columns, roles and factors): one row a line, the cells
-// shown without a fault.
+// shown without a fault, and the table's 3D file read back.
 
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
+#include "meshmaker/chart_data.h"
 #include "meshmaker/point_table.h"
 #include "shared/text_util.h"
 
@@ -38,6 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int column = 0; column < kPointColumnCount; ++column) {
       (void)table.shown_text(row, static_cast<PointColumn>(column));
     }
+  }
+
+  // The 3D view's file of the table reads back one point a row; a value
+  // beyond single precision is written "Inf", which no reader takes.
+  const std::string three_d = three_d_file_text(table);
+  if (three_d.find("Inf") == std::string::npos && three_d.find("NaN") == std::string::npos) {
+    const korvane::Result<ThreeDPoints> back = read_three_d_file(three_d);
+    korvane::fuzz::expect(back.has_value() && back->points.size() == table.rows.size(),
+                          "the 3D file of a table reads back a point a row");
   }
   return 0;
 }
