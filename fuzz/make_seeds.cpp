@@ -20,13 +20,17 @@
 #include "kv16/project/grm_file.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
+#include "meshmaker/chart_data.h"
+#include "meshmaker/point_table.h"
 #include "recordtools/picker/pick_file.h"
 #include "recordtools/picker/picker_settings.h"
 #include "recordtools/seg2/seg2_test_files.h"
 #include "shared/csv_text.h"
 #include "shared/profile.h"
+#include "shared/station_xyz.h"
 #include "sutools/segy_format.h"
 #include "sutools/su_test_files.h"
+#include "traceout/settings.h"
 
 namespace {
 
@@ -82,7 +86,7 @@ void su_seeds(const fs::path& sample_line) {
     const uint16_t ns = static_cast<uint8_t>(line[114]) | (static_cast<uint8_t>(line[115]) << 8);
     line_start = line.substr(0, 3 * (240 + 4 * static_cast<size_t>(ns)));
   }
-  for (const char* target : {"su_file", "su_stream", "kv16_record"}) {
+  for (const char* target : {"su_file", "su_stream", "kv16_record", "conversion_su"}) {
     seed(target, "one_sample", one);
     seed(target, "three_traces", three);
     seed(target, "partial_trace", three.substr(0, three.size() - 7));
@@ -354,6 +358,22 @@ void settings_seeds() {
   fs::remove(picker_ini);
   seed("picker_settings", "defaults", picker_text);
   seed("profile", "picker_defaults", picker_text);
+
+  korvane::Profile traceout_profile;
+  traceout::TraceoutState traceout_state;
+  (void)traceout::Ecriture_Parametres(traceout_state, "WEST", "EAST", traceout::SettingsChecks{},
+                                      traceout_profile);
+  seed("traceout_settings", "defaults", traceout_profile.text());
+  seed("traceout_settings", "palette",
+       "[LUMETRA]\r\nAmplitude1=7604737\r\nAmplitude6=&HFF00\r\nAmplitude16=abc\r\n"
+       "[Draw_Parameter]\r\nEgal=7\r\nLarge_plot=1e999\r\n");
+  seed("crossview_settings", "margins_and_colours",
+       "[Marge]\r\nLeft_Margin=1134\r\nUpper_Margin=-5\r\n[Draw_Parameter]\r\nFont=8\r\n"
+       "Repertoire=C:\\data\\\r\n[LUMETRA]\r\nAmplitude1=255\r\nAmplitude16=&H10\r\n"
+       "[Profile]\r\nVscale=1000\r\nHscale=x\r\n[File]\r\nTitre=Profil \xE9t\xE9\r\n");
+  seed("sheetout_settings", "own_and_kv16",
+       "[Marge]\r\nLeft_Margin=40\r\n[Print]\r\nAngle=45\r\nColor3=99999999999\r\n"
+       "\0[korvane]\r\nLangue=F\r\nUnits=ft\r\n"sv);
 }
 
 void small_text_seeds() {
@@ -392,6 +412,58 @@ void small_text_seeds() {
   seed("tool_args", "nested", "f=1,2,3\n\npar=@\nkey=offset");
   seed("tool_args", "names_itself", "par=@ ns=1\n\nkey=tracl");
   seed("tool_args", "positional", "\n\n+offset\n-tracl\nns=+12\n=bad");
+
+  seed("rtf_text", "manual",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}\\f0 Line \\'e9t\\'e9\\par\r\n"
+       "\\u8364?\\tab \\{braces\\}\\\\ {\\b bold}\\line end}");
+  seed("rtf_text", "cut", "{\\rtf1 {\\b open");
+  seed("rtf_text", "unicode_skip", "\r\n {\\rtf1\\uc2\\u-3913ab c\\pict{x}{\\header h}}");
+  seed("file_read", "small", "\x08" "0123456");
+  seed("file_read", "beyond_limit", "\x04" "0123456789");
+
+  std::string stations;
+  for (int i = 0; i < 4; ++i) stations += korvane::station_xyz_line(i, 100.5 + 5 * i, -2e-5, 1e15);
+  seed("station_xyz", "written", stations);
+  seed("station_xyz", "mixed", "\xEF\xBB\xBF\"12\"; 1,5 ;2;3\n\n 012 , \"4,5\" x,1E3,-.5D2\r\nStation,X,Y,Z\n");
+  seed("meshmaker_interpolate", "gaps", stations + "9,0,0,0\r\n12,130,20,5\r\nSt,X,Y,Z\r\n");
+  seed("meshmaker_interpolate", "wide_range", "1,1,1,1\r\n2e4,5,5,5\r\n");
+  seed("separator_rewrite", "semicolons", "\x02" "1;2;3\r\n\r\n\"a;b\";c\n");
+  seed("separator_rewrite", "blanks", "\x01" "  1   100.0\t200.0 \r\n\t\n x \"a b\" ;y\n");
+  seed("separator_rewrite", "blanks_dropped", "\x03" "\n \n1 2\r\n  \r\n3\t4");
+  int n = 0;
+  for (const char* number : {" -12.5E+03\t", "1D-5", ".5", "1e400", "1e-400", "+0", "12,5"}) {
+    seed("whole_number", "number_" + std::to_string(++n), number);
+  }
+
+  const std::string points = "Station,X,Y,Z\r\n1,100.5,200,10\r\n2,105,200.25,11\r\n3,x,,12";
+  seed("meshmaker_points", "commas", std::string("\x04\x15\x2A") + points);
+  seed("meshmaker_points", "six_columns", "\x06\x1F\x35" "1;2;3;4;5;6\n7;8;9;10;11;12\n");
+  seed("meshmaker_points", "blanks", "\x3C\x00\x00" "  1   100.0\t200.0 5\n  2 103 204 6\n");
+  meshmaker::PointTable table = meshmaker::read_points(points, {}, 10, 10);
+  seed("meshmaker_three_d", "written", meshmaker::three_d_file_text(table));
+  seed("meshmaker_three_d", "count_too_high", "POINT 1\r\n-1000\r\n 5 \r\n 1 2 3\r\n");
+  seed("meshmaker_scan_map", "written", meshmaker::scan_map_text({-10.5, 250, 1e-5, 3e9}));
+  seed("meshmaker_scan_map", "list", " 1, 2\n3 ,4x, 5\n");
+
+  seed("traceout_velocity", "two_functions",
+       "101, 0 100 200 0 0 0 0 0 0 0 1500,1600 1700 0 0 0 0 0 0 0 1500 1800 2000\r\n"
+       "0 0 0 0 0 0 0 0\r\n205 50");
+  seed("traceout_velocity", "words", "cdp 1 2\n\"3\",,4\n");
+
+  seed("crossview_table", "results",
+       "\0Station;X;Y;Z;V1;E1;V2;E2\r\n10;0;0;100;400;2.5;1500;8\r\n11;5;0;101;420;2;1600;7\r\n"
+       "0;;;\r\n"sv);
+  seed("crossview_table", "ask_other", "\x12" "St,X\n5,1\n3,2\n");
+  seed("crossview_table", "nul_byte", "\x05" "a;b\0c"sv);
+  seed("crossview_reference_points", "three",
+       "1,10,0,100\r\n2,30.5,-4,100\r\n3,1e9,1e9\r\n0,heading\r\n4,1,1\r\n");
+  seed("sheetout_results", "results", "Station,X,Y,Z,V1,E1\r\n1,0,0,10,400,2\r\n\"a,b\",\xE9\r\n");
+  seed("sheetout_results", "one_cell", "x");
+
+  seed("conversion_keyword", "interval", std::string(1, '\0') +
+       "C 1 CLIENT\r\nC 2 sample interval 0.25 ms\r\nC 3 -1.5\r\n");
+  seed("conversion_keyword", "own_keyword", "\x80" "ns=\nC1 NS= - -12.5.3\nX");
+  seed("conversion_keyword", "no_line_end", std::string(1, '\4') + "X" + std::string(80, '7'));
 }
 
 }  // namespace

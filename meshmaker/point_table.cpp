@@ -111,6 +111,7 @@ SeparatorFinding judge_separators(std::string_view last_line) {
 
 FileLines scan_lines(std::string_view text) {
   FileLines lines;
+  text = korvane::without_utf8_bom(text);
   bool first = true;
   while (!text.empty()) {
     const std::string_view line = korvane::next_line(text);

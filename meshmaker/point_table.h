@@ -116,7 +116,8 @@ struct SeparatorFinding {
 SeparatorFinding judge_separators(std::string_view last_line);
 
 // The facts of a file read before its rows: line count, last line, first line
-// (lines end in CR LF or LF; a last line end makes no extra line).
+// (lines end in CR LF or LF; a last line end makes no extra line; a UTF-8
+// byte-order mark is dropped, as read_points drops it).
 struct FileLines {
   int32_t count = 0;
   std::string_view first{};

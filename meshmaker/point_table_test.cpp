@@ -222,6 +222,11 @@ TEST(PointTable, LinesAndColumnsOfAFile) {
   EXPECT_EQ(column_count(""), 1);
   // An empty line in the middle is a row of its own.
   EXPECT_EQ(read_points("1,0,0,0\r\n\r\n2,5,0,0\r\n", {}, 10, 10).line_count(), 3);
+  // A byte-order mark is no line, as read_points drops it too: a file of a
+  // mark alone has no line and no row.
+  EXPECT_EQ(scan_lines("\xEF\xBB\xBF").count, 0);
+  EXPECT_EQ(read_points("\xEF\xBB\xBF", {}, 10, 10).line_count(), 0);
+  EXPECT_EQ(scan_lines("\xEF\xBB\xBF\"St\",X\r\n1,2").first, "\"St\",X");
 }
 
 TEST(XyzControls, RoleBoxesFollowTheColumnCount) {
