@@ -22,23 +22,10 @@ ChartOps Plan_Dromo2(const ProjectModel& model, DisplayState& display, const Set
   const double time_factor = display.Time_Factor == 0 ? 1 : display.Time_Factor;
   for (int shot = 1; shot <= model.Nb_Shots; ++shot) {
     display.Curve_Color = Shot_Curve_Color(shot, model.Nb_Shots);
-    ShotCurveState state{.colour = display.Curve_Color,
-                         .hold_curve_color = display.Hold_Curve_Color,
-                         .last_labelled_shot = display.Last_Labelled_Shot};
-    const ShotCurveOptions options{.shot = shot,
-                                   .shift = 0,
-                                   .time_factor = time_factor,
-                                   .line_length = line_length,
-                                   .zoom_distance = display.Zoom_Distance,
-                                   .color_by_velocity = settings.Color_By_Velocity,
-                                   .mode_is_dromo = display.Mode_Affichage == "DROMO",
-                                   .classes = &settings.velocity_classes};
-    ChartOps curve = Plan_Shot_Curve(model, options, state);
+    ChartOps curve = Plan_Display_Shot_Curve(model, display, settings, shot, display.Curve_Color,
+                                             0, time_factor, line_length);
     for (ChartOp& op : curve) op.width = shot == displayed_shot ? 2 : 1;
     ops.insert(ops.end(), curve.begin(), curve.end());
-    display.Curve_Color = state.colour;
-    display.Hold_Curve_Color = state.hold_curve_color;
-    display.Last_Labelled_Shot = state.last_labelled_shot;
   }
   return ops;
 }
