@@ -31,6 +31,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
+#include "bench/kv16_line72.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -43,9 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShots = 72;
-constexpr int kReceivers = 96;
-constexpr double kSpacing = 5.0;  // m between receivers
+using kv16_bench::kReceivers;
+using kv16_bench::kShots;
 
 fs::path g_folder;
 fs::path g_project;
@@ -89,31 +89,9 @@ class RefusingDialogs final : public korvane::DialogHandler {
 };
 RefusingDialogs g_dialogs;
 
-// A two-layer line: receivers every 5 m, shots spread from end to end, and
-// for every shot and receiver the first arrival of a 500 m/s layer over a
-// 2000 m/s refractor (intercept 20 ms), in ms.
+// The largest line, its record beside the project.
 kv16::ProjectModel largest_line() {
-  kv16::ProjectModel m;
-  m.Nb_Shots = kShots;
-  m.Nb_Geophones = kReceivers;
-  kv16::Size_Project_Arrays(m);
-  constexpr double kLineLength = (kReceivers - 1) * kSpacing;
-  m.Line_Length = kLineLength;
-  for (int j = 1; j <= kReceivers; ++j) {
-    m.Receiver_Table(kv16::receiver_row::kDistance, j) = static_cast<float>((j - 1) * kSpacing);
-    m.Receiver_Table(kv16::receiver_row::kElevation, j) = static_cast<float>(100.0 + 0.02 * j);
-  }
-  for (int i = 1; i <= kShots; ++i) {
-    const double shot = (i - 1) * kLineLength / (kShots - 1);
-    m.Shot_Position[static_cast<size_t>(i)] = shot;
-    m.Shot_Elevation[static_cast<size_t>(i)] = 100.0;
-    for (int j = 1; j <= kReceivers; ++j) {
-      const double x = std::abs((j - 1) * kSpacing - shot);
-      const double direct = x / 500.0 * 1000.0;
-      const double refracted = x / 2000.0 * 1000.0 + 20.0;
-      m.Picks(i, j) = static_cast<float>(std::min(direct, refracted));
-    }
-  }
+  kv16::ProjectModel m = kv16_bench::largest_line();
   m.SU_File = (g_folder / "LINE72.su").string();
   return m;
 }

@@ -63,6 +63,37 @@ struct DisplayState {
   bool Hold_Curve_Color = false;
   // The shot whose number was last written at the end of its curve; 0 none.
   int16_t Last_Labelled_Shot = 0;
+
+  // --- Cursor and lines on the travel-time chart -------------------------
+  // Set at every move, press and release over the chart: the factor that
+  // turns chart y into ms, the distance (length units, hundredths), the time
+  // (whole ms) and the receiver at the cursor.
+  double Mouse_Time_Factor = 1;
+  double Cursor_Distance = 0;
+  int16_t Cursor_Time = 0;
+  int16_t Cursor_Station = 0;
+  // Start of the line being drawn: distance (whole length units) and time
+  // (whole ms); its end, chart units rounded (0 after a completed release).
+  int16_t Line_X1 = 0;
+  int16_t Line_Y1 = 0;
+  int16_t Line_X2 = 0;
+  int16_t Line_Y2 = 0;
+  // A press in mode "DROMO" arms that mode's rubber line.
+  bool Line_Armed = false;
+  // Shift (chart units) and key step of the line the keys adjust; every
+  // press resets them to 0, 0 and 1.
+  double Line_Offset_X = 0;
+  double Line_Offset_Y = 0;
+  double Dromo_Magnify = 1;
+  // 1 while the velocity ruler follows the cursor; where it was last drawn
+  // ((0, 0): not yet).
+  int16_t Velocity_Ruler_On = 0;
+  double Ruler_Last_X = 0;
+  double Ruler_Last_Y = 0;
+  // Not 0 while a pick is selected on the chart: moves do nothing.
+  int16_t Pick_Selected = 0;
+  // 1 or more while a quick-interpretation limit is dragged in mode "quick".
+  int16_t Quick_Drag = 0;
 };
 
 // The record on the Field Record tab: the geometry of the SU file read when

@@ -430,8 +430,7 @@ int MainWindow::display_quality() const {
 
 void MainWindow::SSTab1_Click(int tab) {
   breakfind_tab_changed(tab);
-  // The second travel-time window, which the tabs hide and show, comes with
-  // the travel-time tools.
+  travel_time_2_tab_changed(tab);
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

@@ -38,6 +38,7 @@ class RecordPage;
 class RulerWindow;
 class SeismicProfilePage;
 class TravelTimePage;
+class TravelTime2Window;
 enum class PrintLanguage;
 }
 
@@ -126,6 +127,15 @@ class MainWindow : public QMainWindow {
   void toggle_automatic_picking();
   // The automatic-picking window, built on first use.
   Breakfind* breakfind_window();
+
+  // --- Second travel-time window (main_window_traveltime.cpp) -------------
+  // Toolbar "Double": opens the window on the "Field Record" tab when it is
+  // closed, closes it when it is open.
+  void toggle_travel_time_2();
+  // Built on first use; redrawn with every drawing of the main chart.
+  TravelTime2Window* travel_time_2_window();
+  // Shown on the "Field Record" tab while open, hidden on the others.
+  void travel_time_2_tab_changed(int tab);
 
   // --- Companion programs, the Utility menu's Seismic Unix entries and the
   //     delay report (main_window_launch.cpp) -------------------------------
@@ -258,6 +268,9 @@ class MainWindow : public QMainWindow {
 
   // Automatic picking.
   Breakfind* Breakfind_ = nullptr;
+
+  // Second travel-time window.
+  TravelTime2Window* Travel_Time_2_ = nullptr;
 };
 
 }  // namespace kv16

@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/record/record_page.h"
 #include "kv16/project/project_file.h"
 #include "kv16/autopick/breakfind_window.h"
@@ -798,6 +799,41 @@ TEST_F(MainWindowTest, Screenshot) {
   QApplication::processEvents();
   tabs->setCurrentIndex(tab);
   QApplication::processEvents();
+  // KV16_SCREENSHOT_CHART: "rubber" (a two-point line being drawn), "ruler"
+  // (the velocity ruler at 1000 and 2000 m/s), "double" (the second chart,
+  // saved beside the target as -double.png).
+  if (const char* chart = std::getenv("KV16_SCREENSHOT_CHART")) {
+    struct RulerVelocities : ChartClients {
+      std::string ruler_velocity_left() override { return "1000"; }
+      std::string ruler_velocity_right() override { return "2000"; }
+    } clients;
+    TravelTimePage& page = window.travel_time_page();
+    DisplayState& display = display_state();
+    const std::string which = chart;
+    if (which == "rubber") {
+      display.Mode_Affichage = "Vitesse2";
+      display.Mouse_Down_X = 20;
+      display.Mouse_Down_Y = 10;
+      display.Line_X1 = static_cast<int16_t>(20 * value_of(project_model().Line_Length) / 96);
+      display.Line_Y1 = static_cast<int16_t>(10 * display.Time_Factor);
+      page.Dromo_MouseMove(60, 40);
+    } else if (which == "ruler") {
+      page.set_chart_clients(&clients);
+      display.Velocity_Ruler_On = 1;
+      page.Dromo_MouseMove(50, 30);
+      page.Dromo_MouseMove(48, 35);
+    } else if (which == "double") {
+      window.Toolbar1_ButtonClick("Double");
+      QApplication::processEvents();
+      QWidget* second = window.findChild<QWidget*>("Travel_Time_2");
+      ASSERT_NE(second, nullptr);
+      EXPECT_TRUE(second->grab().save(QString(target).replace(".png", "-double.png")));
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(target));
+    page.set_chart_clients(nullptr);
+    return;
+  }
   if (std::getenv("KV16_SCREENSHOT_BREAKFIND") != nullptr) {
     find<QPushButton>(window, "Command5")->click();
     QApplication::processEvents();

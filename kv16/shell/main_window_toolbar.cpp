@@ -46,7 +46,8 @@ using korvane::Icon;
 
 // Toolbar buttons whose actions are built here (the others are enabled by
 // build_toolbar or wait for their windows).
-constexpr const char* kEnabledHere[] = {"print", "edit", "nozoom", "frequency", "herz", "ruler2"};
+constexpr const char* kEnabledHere[] = {"print", "edit", "nozoom", "frequency", "herz", "ruler2",
+                                       "Double"};
 
 struct LanguageEntry {
   const char* name;
@@ -140,6 +141,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     FS_Click();
   } else if (key == "help") {
     Open_Manual();
+  } else if (key == "Double") {
+    toggle_travel_time_2();
   } else if (key == "ruler2") {
     const int tab = SSTab1_->currentIndex();
     if (tab == 0 || tab == 2) Show_Ruler();

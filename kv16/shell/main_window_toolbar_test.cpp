@@ -66,7 +66,7 @@ constexpr ButtonRow kButtons[] = {
     {"save", "Save KV5 File", true},
     {"tosu", "Seismograph File conversion", true},
     {"dromo", "Display travel time", true},
-    {"Double", "Display dromo + field record", false},
+    {"Double", "Display dromo + field record", true},
     {"edit", "EDIT travel time informations", true},
     {"quick", "Quick interpretation", false},
     {"fantom", "Fantoming travel time", false},
@@ -220,6 +220,26 @@ TEST_F(ToolbarTest, HerzShowsTheRecordAndArmsTheSpectrum) {
   window_->Toolbar1_ButtonClick("herz");
   EXPECT_EQ(tabs->currentIndex(), 2);
   EXPECT_TRUE(window_->record_page().record_mouse().Spectrum_Select);
+}
+
+TEST_F(ToolbarTest, DoubleOpensTheSecondChartBesideTheRecordAndClosesIt) {
+  auto* tabs = window_->findChild<QTabWidget*>("SSTab1");
+  tabs->setCurrentIndex(0);
+  window_->Toolbar1_ButtonClick("Double");
+  auto* second = window_->findChild<QWidget*>("Travel_Time_2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(display_state().Travel_Time_2_Open, 1);
+  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_TRUE(second->isVisible());
+  // Off the record's tab it is hidden, not closed.
+  tabs->setCurrentIndex(1);
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_EQ(display_state().Travel_Time_2_Open, 1);
+  tabs->setCurrentIndex(2);
+  EXPECT_TRUE(second->isVisible());
+  window_->Toolbar1_ButtonClick("Double");
+  EXPECT_FALSE(second->isVisible());
+  EXPECT_EQ(display_state().Travel_Time_2_Open, 0);
 }
 
 TEST_F(ToolbarTest, RulerOpensOnlyOnTheTravelTimeAndRecordTabs) {

@@ -24,6 +24,14 @@ inline constexpr ChartColour kChartLightGrey = 0xC0C0C0;
 inline constexpr ChartColour kChartStripAnchor = 0xD6AD73;
 // Label anchors of the time strip and the chart, RGB(0, 255, 255).
 inline constexpr ChartColour kChartLightCyan = 0xFFFF00;
+inline constexpr ChartColour kChartYellow = 0x00FFFF;
+
+// Where a step draws: the persistent picture; the transient layer, which
+// the next transient clear (kClearTransient) removes; exclusive-or, where
+// drawing the same step twice restores the picture; or masked (pen and
+// picture combined bitwise-and).
+enum class ChartLayer { kPersistent, kTransient, kXor, kMask };
+enum class ChartLineStyle { kSolid, kDot, kDashDotDot };
 
 enum class ChartOpKind {
   kScale,      // scale with (x1, y1) top left and (x2, y2) bottom right
@@ -37,6 +45,7 @@ enum class ChartOpKind {
   kFilledBox,  // box (x1, y1) - (x2, y2) filled with its colour
   kCircle,     // circle of radius `size` around (x1, y1); the pen goes there
   kText,       // `text` with its top-left corner at (x1, y1)
+  kClearTransient,  // removes the transient layer only
 };
 
 struct ChartOp {
@@ -48,6 +57,10 @@ struct ChartOp {
   std::optional<ChartColour> colour = std::nullopt;
   double size = 0;
   std::string text = {};
+  ChartLayer layer = ChartLayer::kPersistent;
+  ChartLineStyle style = ChartLineStyle::kSolid;
+  // Pen width in pixels for this step; 0 keeps the surface's width.
+  double width = 0;
   bool operator==(const ChartOp&) const = default;
 };
 

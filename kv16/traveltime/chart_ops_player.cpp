@@ -16,10 +16,70 @@ static_assert(kChartWhite == korvane::kWhite && kChartBlack == korvane::kBlack);
 static_assert(kChartLightGrey == korvane::rgb(192, 192, 192));
 static_assert(kChartStripAnchor == korvane::rgb(115, 173, 214));
 static_assert(kChartLightCyan == korvane::rgb(0, 255, 255));
+static_assert(kChartYellow == korvane::rgb(255, 255, 0));
 static_assert(kCurveBlue == korvane::kBlue && kCurveRed == korvane::kRed);
 static_assert(kCurveGreen == korvane::rgb(0, 128, 0));
 static_assert(kCurveMagenta == korvane::rgb(255, 0, 255));
 static_assert(kCurveBrown == korvane::rgb(128, 64, 0));
+
+namespace {
+
+korvane::DrawStyle draw_style_of(ChartLineStyle style) {
+  switch (style) {
+    case ChartLineStyle::kDot:
+      return korvane::DrawStyle::kDot;
+    case ChartLineStyle::kDashDotDot:
+      return korvane::DrawStyle::kDashDotDot;
+    case ChartLineStyle::kSolid:
+      break;
+  }
+  return korvane::DrawStyle::kSolid;
+}
+
+// Sets the canvas up for one step and puts its settings back when the step
+// is drawn, so that a step never changes how the next one draws.
+class StepSettings {
+ public:
+  StepSettings(korvane::Canvas& canvas, const ChartOp& op)
+      : canvas_(canvas),
+        persistent_(canvas.auto_redraw()),
+        mode_(canvas.draw_mode()),
+        style_(canvas.draw_style()),
+        width_(canvas.draw_width()) {
+    switch (op.layer) {
+      case ChartLayer::kPersistent:
+        break;
+      case ChartLayer::kTransient:
+        canvas.set_auto_redraw(false);
+        break;
+      case ChartLayer::kXor:
+        canvas.set_draw_mode(korvane::DrawMode::kXorPen);
+        break;
+      case ChartLayer::kMask:
+        canvas.set_draw_mode(korvane::DrawMode::kMaskPen);
+        break;
+    }
+    canvas.set_draw_style(draw_style_of(op.style));
+    if (op.width > 0) canvas.set_draw_width(op.width);
+  }
+  ~StepSettings() {
+    canvas_.set_auto_redraw(persistent_);
+    canvas_.set_draw_mode(mode_);
+    canvas_.set_draw_style(style_);
+    canvas_.set_draw_width(width_);
+  }
+  StepSettings(const StepSettings&) = delete;
+  StepSettings& operator=(const StepSettings&) = delete;
+
+ private:
+  korvane::Canvas& canvas_;
+  bool persistent_;
+  korvane::DrawMode mode_;
+  korvane::DrawStyle style_;
+  double width_;
+};
+
+}  // namespace
 
 void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
   // Labels of one row (one y) never overlap: a label that would start
@@ -28,6 +88,7 @@ void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
   std::map<double, double> row_ends;
   for (const ChartOp& op : ops) {
     const std::optional<korvane::Colour> colour = op.colour;  // same values, see above
+    const StepSettings settings(canvas, op);
     switch (op.kind) {
       case ChartOpKind::kScale:
         canvas.scale_corners(op.x1, op.y1, op.x2, op.y2);
@@ -37,6 +98,13 @@ void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
         canvas.cls();
         row_ends.clear();
         break;
+      case ChartOpKind::kClearTransient: {
+        const bool persistent = canvas.auto_redraw();
+        canvas.set_auto_redraw(false);
+        canvas.cls();
+        canvas.set_auto_redraw(persistent);
+        break;
+      }
       case ChartOpKind::kFontSize:
         canvas.set_font_size(op.size);
         break;

@@ -215,4 +215,25 @@ ChartOps Plan_Shot_Curve(const ProjectModel& model, const ShotCurveOptions& opti
   return ops;
 }
 
+ChartOps Plan_Display_Shot_Curve(const ProjectModel& model, DisplayState& display,
+                                 const Settings& settings, int shot, ChartColour& colour,
+                                 double shift, double time_factor, double line_length) {
+  ShotCurveState state{.colour = colour,
+                       .hold_curve_color = display.Hold_Curve_Color,
+                       .last_labelled_shot = display.Last_Labelled_Shot};
+  const ShotCurveOptions options{.shot = shot,
+                                 .shift = shift,
+                                 .time_factor = time_factor,
+                                 .line_length = line_length,
+                                 .zoom_distance = display.Zoom_Distance,
+                                 .color_by_velocity = settings.Color_By_Velocity,
+                                 .mode_is_dromo = display.Mode_Affichage == "DROMO",
+                                 .classes = &settings.velocity_classes};
+  ChartOps ops = Plan_Shot_Curve(model, options, state);
+  colour = state.colour;
+  display.Hold_Curve_Color = state.hold_curve_color;
+  display.Last_Labelled_Shot = state.last_labelled_shot;
+  return ops;
+}
+
 }  // namespace kv16

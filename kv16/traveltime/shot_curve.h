@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kv16/project/program_state.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/traveltime/chart_ops.h"
@@ -36,6 +37,13 @@ inline constexpr double kShotLabelFontSize = 9;
 // must lie in 1 .. Nb_Shots (the caller reports "Wrong Shot number").
 ChartOps Plan_Shot_Curve(const ProjectModel& model, const ShotCurveOptions& options,
                          ShotCurveState& state);
+
+// The curve of `shot` as the chart draws it: the display's zoom, held
+// colouring, last end label and mode, the settings' velocity colouring;
+// `colour` and the display's held colouring and end label are updated.
+ChartOps Plan_Display_Shot_Curve(const ProjectModel& model, DisplayState& display,
+                                 const Settings& settings, int shot, ChartColour& colour,
+                                 double shift, double time_factor, double line_length);
 
 // Apparent velocity of the segment that ends at receiver `receiver` of shot
 // `shot`: 1000 × distance / time difference to the nearest earlier picked

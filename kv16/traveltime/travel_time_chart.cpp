@@ -60,21 +60,8 @@ void Draw_Shot_Curve(korvane::Canvas& dromo, const ProjectModel& model, DisplayS
   }
   if (time_factor == 0) time_factor = 1;
   if (display.Dromo_State == 0) Draw_Dromo_Scales(dromo, {}, model, display, settings);
-  ShotCurveState state{.colour = colour,
-                       .hold_curve_color = display.Hold_Curve_Color,
-                       .last_labelled_shot = display.Last_Labelled_Shot};
-  const ShotCurveOptions options{.shot = shot,
-                                 .shift = shift,
-                                 .time_factor = time_factor,
-                                 .line_length = line_length,
-                                 .zoom_distance = display.Zoom_Distance,
-                                 .color_by_velocity = settings.Color_By_Velocity,
-                                 .mode_is_dromo = display.Mode_Affichage == "DROMO",
-                                 .classes = &settings.velocity_classes};
-  play_chart_ops(dromo, Plan_Shot_Curve(model, options, state));
-  colour = state.colour;
-  display.Hold_Curve_Color = state.hold_curve_color;
-  display.Last_Labelled_Shot = state.last_labelled_shot;
+  play_chart_ops(dromo, Plan_Display_Shot_Curve(model, display, settings, shot, colour, shift,
+                                                time_factor, line_length));
 }
 
 void Draw_Travel_Times(korvane::Canvas& dromo, const TravelTimeViews& views,

@@ -1,14 +1,18 @@
 #include "kv16/traveltime/travel_time_page.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "kv16/project/page_controls.h"
 #include "kv16/project/program_state.h"
+#include "kv16/traveltime/chart_cursor.h"
+#include "kv16/traveltime/chart_ops_player.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "platform/canvas_widget.h"
 #include "platform/grid.h"
@@ -28,6 +32,13 @@ constexpr DesignTwips kDromo{.left = 600, .top = 900, .width = 9000, .height = 6
 constexpr DesignTwips kVScroll1{.left = 300, .top = 900, .width = 255, .height = 6000};
 constexpr DesignTwips kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 6000};
 constexpr DesignTwips kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
+constexpr DesignTwips kPicture12{.left = 9600, .top = 400, .width = 4000, .height = 240};
+
+// The key codes the chart's core maps, as Qt has them.
+static_assert(Qt::Key_Plus == 0x2b && Qt::Key_Minus == 0x2d);
+static_assert(Qt::Key_PageUp == 0x01000016 && Qt::Key_PageDown == 0x01000017);
+static_assert(Qt::Key_Left == 0x01000012 && Qt::Key_Up == 0x01000013);
+static_assert(Qt::Key_Right == 0x01000014 && Qt::Key_Down == 0x01000015);
 
 }  // namespace
 
@@ -51,6 +62,14 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
   for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) {
     picture->set_redraw([this] { emit redraw_needed(); });
   }
+  Picture12_ = place_picture(this, "Picture12", kPicture12);
+  Picture12_->canvas().set_scale_mode(korvane::ScaleMode::kPixels);
+  Text1_->installEventFilter(this);
+  connect(Dromo_, &korvane::CanvasWidget::mouse_moved, this,
+          [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
+            Dromo_MouseMove(x, y);
+          });
+  connect(Dromo_, &korvane::CanvasWidget::key_pressed, this, &TravelTimePage::Dromo_KeyDown);
 
   // A picture button in the top left corner, left of the shot strip; "A" is
   // the letter that the automatic-picking window's help text calls it by.
@@ -76,6 +95,7 @@ void TravelTimePage::draw_travel_times(QTableWidget* buildgrid) {
   EchelleX_->update();
   EchelleY_->update();
   Dromo_->setCursor(Qt::CrossCursor);
+  emit chart_drawn();
 }
 
 korvane::Canvas& TravelTimePage::chart() {
@@ -105,6 +125,68 @@ void TravelTimePage::set_chart_font(std::string_view name) {
 
 void TravelTimePage::end_zoom() {
   HScroll1_->setEnabled(false);
+}
+
+bool TravelTimePage::eventFilter(QObject* watched, QEvent* event) {
+  // The frame lays Text1 out at the right edge of the tab; the read-out
+  // follows it, right-aligned below it.
+  if (watched == Text1_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    const QRect box = Text1_->geometry();
+    Picture12_->move(std::max(0, box.right() + 1 - Picture12_->width()), box.bottom() + 2);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TravelTimePage::print_readout(const std::string& text) {
+  korvane::Canvas& canvas = Picture12_->canvas();
+  canvas.cls();
+  canvas.set_current(0, 0);
+  canvas.print(text);
+  Picture12_->update();
+}
+
+void TravelTimePage::Dromo_MouseMove(double x, double y) {
+  const Settings& options = settings();
+  const std::string velocity_left = clients().ruler_velocity_left();
+  const std::string velocity_right = clients().ruler_velocity_right();
+  ChartMoveInputs inputs;
+  inputs.x = x;
+  inputs.y = y;
+  inputs.length_unit = options.Length_Unit;
+  inputs.line_width = options.Line_Width;
+  inputs.velocity_line_colour = options.Velocity_Line_Color;
+  inputs.fore_colour = Dromo_->canvas().fore_colour();
+  // Without the two-point window its shot is none: no intercept preview.
+  inputs.two_point_shot = clients().two_point_shot().value_or(-1);
+  inputs.depth_shot = clients().depth_shot();
+  inputs.ruler_left = velocity_left;
+  inputs.ruler_right = velocity_right;
+  const ChartMoveOutcome out = Plan_Chart_Move(project_model(), display_state(), inputs);
+  if (out.ignored) return;
+  if (out.cross_cursor) Dromo_->setCursor(Qt::CrossCursor);
+  if (!out.ops.empty()) {
+    play_chart_ops(Dromo_->canvas(), out.ops);
+    Dromo_->update();
+  }
+  if (out.show_text1) Text1_->setVisible(true);
+  if (out.text1) Text1_->setText(QString::fromStdString(*out.text1));
+  if (out.two_point_velocity || out.two_point_intercept) {
+    clients().show_two_point_preview(out.two_point_velocity, out.two_point_intercept);
+  }
+  if (out.readout) print_readout(*out.readout);
+}
+
+void TravelTimePage::Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const Settings& options = settings();
+  const ChartKeyOutcome out =
+      Apply_Chart_Key(project_model(), display_state(),
+                      Chart_Key_Of(key, modifiers.testFlag(Qt::KeypadModifier)),
+                      options.Length_Unit, options.Line_Width);
+  if (!out.ops.empty()) {
+    play_chart_ops(Dromo_->canvas(), out.ops);
+    Dromo_->update();
+  }
+  Text1_->setText(QString::fromStdString(out.text1));
 }
 
 void TravelTimePage::Command5_Click() {

@@ -10,6 +10,8 @@
 
 #include <string_view>
 
+#include "kv16/traveltime/chart_clients.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -46,10 +48,19 @@ class TravelTimePage : public QWidget {
   // "Start Automatic picking".
   void Command5_Click();
 
+  // The windows the chart's mouse and keys fill; not owned, null: none.
+  void set_chart_clients(ChartClients* clients) { clients_ = clients; }
+  // The chart's mouse move and key down (positions in chart units, keys as
+  // Qt::Key values).
+  void Dromo_MouseMove(double x, double y);
+  void Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+
  signals:
   // A picture of the page was resized: the chart is drawn again when the
   // display shows travel times.
   void redraw_needed();
+  // The chart's frame and curves were drawn again.
+  void chart_drawn();
   // The automatic-picking button was pressed.
   void automatic_picking_requested();
 
@@ -57,12 +68,20 @@ class TravelTimePage : public QWidget {
   korvane::CanvasWidget* Dromo_ = nullptr;
   korvane::CanvasWidget* EchelleY_ = nullptr;
   korvane::CanvasWidget* EchelleX_ = nullptr;
+  // The read-out line beside the chart, kept under the right end of Text1.
+  korvane::CanvasWidget* Picture12_ = nullptr;
   QScrollBar* VScroll1_ = nullptr;
   QScrollBar* HScroll1_ = nullptr;
   QLineEdit* Text1_ = nullptr;
   QTableWidget* Grille_Shot_ = nullptr;
   QCheckBox* Check11_ = nullptr;
   QPushButton* Command5_ = nullptr;
+  ChartClients no_clients_;
+  ChartClients* clients_ = nullptr;
+
+  ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
+  void print_readout(const std::string& text);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace kv16

@@ -1,0 +1,34 @@
+#pragma once
+// The windows that the travel-time chart's mouse and keys fill, as the
+// chart sees them. The frame hands the page one implementation and
+// registers each window in it as that window lands; a window that is not
+// there (not built yet, or closed) answers with the defaults below, and the
+// chart then leaves it alone.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv16 {
+
+class ChartClients {
+ public:
+  virtual ~ChartClients() = default;
+
+  // SpeedF3, the two-point velocity window: the shot chosen in its Combo2,
+  // empty while the window is not open.
+  virtual std::optional<int16_t> two_point_shot() { return std::nullopt; }
+  // Its preview of the line being drawn: the velocity (Text2) and the
+  // intercept time (Text4); an empty optional leaves that box as it is.
+  virtual void show_two_point_preview(const std::optional<std::string>& /*velocity*/,
+                                      const std::optional<std::string>& /*intercept*/) {}
+  // Fcalcul, the depth window: the value of its shot box Text52, 0 when the
+  // window is not open.
+  virtual double depth_shot() { return 0; }
+  // vELINE, the velocity ruler window: the texts of its boxes Text4 and
+  // Text5 (the ruler's two velocities).
+  virtual std::string ruler_velocity_left() { return {}; }
+  virtual std::string ruler_velocity_right() { return {}; }
+};
+
+}  // namespace kv16

@@ -1,0 +1,159 @@
+#include "kv16/traveltime/travel_time_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kv16/project/program_state.h"
+#include "kv16/traveltime/test_lines.h"
+#include "platform/canvas.h"
+#include "platform/canvas_widget.h"
+
+namespace kv16 {
+namespace {
+
+// The ruler window and the two-point window as the chart sees them.
+class StandInClients : public ChartClients {
+ public:
+  std::optional<int16_t> two_point_shot() override { return shot; }
+  void show_two_point_preview(const std::optional<std::string>& v,
+                              const std::optional<std::string>& t) override {
+    if (v) velocity = *v;
+    if (t) intercept = *t;
+  }
+  std::string ruler_velocity_left() override { return "1000"; }
+  std::string ruler_velocity_right() override { return "2000"; }
+
+  std::optional<int16_t> shot;
+  std::string velocity;
+  std::string intercept;
+};
+
+// A 96 m line of 25 receivers 4 m apart, picks up to 80 ms (factor 1), drawn
+// on the page.
+class ChartPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProjectModel model = test_lines::make_line(25, 4, {0, 96});
+    model.Picks(1, 10) = 80.0f;
+    project_model() = model;
+    display_state() = DisplayState{};
+    page_.resize(1000, 800);
+    page_.set_chart_clients(&clients_);
+    page_.draw_travel_times(&grid_);
+  }
+  void TearDown() override {
+    project_model() = ProjectModel{};
+    display_state() = DisplayState{};
+  }
+
+  korvane::CanvasWidget& picture(const char* name) {
+    return *page_.findChild<korvane::CanvasWidget*>(name);
+  }
+  std::vector<korvane::Primitive> lines_in(korvane::CanvasLayer layer) {
+    std::vector<korvane::Primitive> found;
+    for (const korvane::Primitive& p : page_.chart().recorded()) {
+      if (p.kind == korvane::PrimitiveKind::kLine && p.layer == layer) found.push_back(p);
+    }
+    return found;
+  }
+  std::string readout() {
+    for (const korvane::Primitive& p : picture("Picture12").canvas().recorded()) {
+      if (p.kind == korvane::PrimitiveKind::kText) return p.text;
+    }
+    return {};
+  }
+  QString text1() { return page_.findChild<QLineEdit*>("Text1")->text(); }
+
+  TravelTimePage page_;
+  QTableWidget grid_;
+  StandInClients clients_;
+};
+
+TEST_F(ChartPage, PrintsTheReadOutAndFollowsTheCursorWithTheRubberLine) {
+  page_.Dromo_MouseMove(12, 35.27);
+  EXPECT_EQ(readout(), " Coord=  12 meters 35.2 ms Geo= 4");
+  EXPECT_TRUE(lines_in(korvane::CanvasLayer::kTransient).empty());
+
+  DisplayState& display = display_state();
+  display.Mode_Affichage = "Vitesse2";
+  display.Mouse_Down_X = 10;
+  display.Mouse_Down_Y = 20;
+  display.Line_X1 = 10;
+  display.Line_Y1 = 20;
+  clients_.shot = 1;
+  page_.Dromo_MouseMove(40, 25);
+  page_.Dromo_MouseMove(30, 30);
+  // Only the latest rubber line is left, from the press to the cursor.
+  const std::vector<korvane::Primitive> rubber = lines_in(korvane::CanvasLayer::kTransient);
+  ASSERT_EQ(rubber.size(), 1u);
+  EXPECT_EQ(rubber[0].points.front(), QPointF(10, 20));
+  EXPECT_EQ(rubber[0].points.back(), QPointF(30, 30));
+  EXPECT_EQ(rubber[0].colour, settings().Velocity_Line_Color);
+  EXPECT_EQ(text1(), "Velocity=  2000 m/s");
+  EXPECT_EQ(clients_.velocity, "2000");
+  EXPECT_EQ(clients_.intercept, "15.0");
+  // The curves stay on the persistent picture.
+  EXPECT_FALSE(lines_in(korvane::CanvasLayer::kPersistent).empty());
+}
+
+TEST_F(ChartPage, DrawsTheRulerWithTheSlopesOfItsVelocities) {
+  display_state().Velocity_Ruler_On = 1;
+  page_.Dromo_MouseMove(40, 30);
+  page_.Dromo_MouseMove(50, 40);
+  const std::vector<korvane::Primitive> ruler = lines_in(korvane::CanvasLayer::kOverlay);
+  // The drawing at (40, 30) was erased by drawing it again.
+  ASSERT_EQ(ruler.size(), 3u);
+  const auto slope = [](const korvane::Primitive& p) {
+    return (p.points.back().y() - p.points.front().y()) /
+           std::fabs(p.points.back().x() - p.points.front().x());
+  };
+  // 1000 m/s rises 24 ms over 24 m, 2000 m/s 12 ms.
+  EXPECT_DOUBLE_EQ(slope(ruler[0]), 1.0);
+  EXPECT_DOUBLE_EQ(slope(ruler[1]), 0.5);
+  EXPECT_EQ(ruler[2].points.back(), QPointF(50, 52));
+  EXPECT_EQ(readout(), " Coord=  50 meters 40 ms");
+
+  // The overlay shows light cyan left of the cursor, above the left line's
+  // middle.
+  korvane::ImageTarget& target = picture("Dromo").target();
+  const QImage composed = target.composed();
+  const QPointF on_left = page_.chart().to_device(38, 52);
+  const QPointF off_line = page_.chart().to_device(38, 70);
+  EXPECT_NE(composed.pixel(on_left.toPoint()), target.image().pixel(on_left.toPoint()));
+  EXPECT_EQ(composed.pixel(off_line.toPoint()), target.image().pixel(off_line.toPoint()));
+}
+
+TEST_F(ChartPage, KeysShiftTheAdjustedLine) {
+  DisplayState& display = display_state();
+  display.Mouse_Down_X = 10;
+  display.Mouse_Down_Y = 20;
+  display.Line_X2 = 30;
+  display.Line_Y2 = 30;
+  page_.Dromo_KeyDown(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(display.Dromo_Magnify, 2);
+  page_.Dromo_KeyDown(Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(text1(), "Velocity=  2000 m/s");
+  // Keypad + drew the line and took it away again; the arrow drew it where
+  // it was (the key line had not been drawn) and one unit to the right.
+  const std::vector<korvane::Primitive> line = lines_in(korvane::CanvasLayer::kOverlay);
+  ASSERT_EQ(line.size(), 2u);
+  EXPECT_EQ(line[0].points.front(), QPointF(10, 20));
+  EXPECT_EQ(line[1].points.front(), QPointF(11, 20));
+  EXPECT_EQ(line[1].points.back(), QPointF(31, 30));
+  EXPECT_EQ(line[1].colour, korvane::rgb(255, 255, 0));
+  // Back to where it started: both drawings there cancel out.
+  page_.Dromo_KeyDown(Qt::Key_Left, Qt::NoModifier);
+  EXPECT_TRUE(lines_in(korvane::CanvasLayer::kOverlay).empty());
+
+  display.Mode_Affichage = "Calcul";
+  page_.Dromo_KeyDown(Qt::Key_Right, Qt::NoModifier);
+  EXPECT_EQ(text1(), "");
+}
+
+}  // namespace
+}  // namespace kv16
