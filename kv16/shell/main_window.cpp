@@ -265,7 +265,8 @@ void MainWindow::build_menus() {
   utility->setObjectName("Utility_Menu");
   add_disabled(utility, {"headerx", "Seismic Unix Header editing"});
   QMenu* traces = submenu(utility, "tm", "Trace management");
-  add_disabled(traces, {"Fldrec", "Update trace number / record number"});
+  connect(add(traces, "Fldrec", "Update trace number / record number"), &QAction::triggered, this,
+          &MainWindow::Fldrec_Click);
   add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
   QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
   for (const MenuEntry& entry : kLanguageEntries) {
