@@ -263,7 +263,8 @@ void MainWindow::build_menus() {
 
   QMenu* utility = menuBar()->addMenu("&Utility");
   utility->setObjectName("Utility_Menu");
-  add_disabled(utility, {"headerx", "Seismic Unix Header editing"});
+  connect(add(utility, "headerx", "Seismic Unix Header editing"), &QAction::triggered, this,
+          &MainWindow::headerx_Click);
   QMenu* traces = submenu(utility, "tm", "Trace management");
   connect(add(traces, "Fldrec", "Update trace number / record number"), &QAction::triggered, this,
           &MainWindow::Fldrec_Click);

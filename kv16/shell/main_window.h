@@ -29,6 +29,7 @@ class QTabWidget;
 class QToolBar;
 
 namespace suheader {
+class HeaderWindow;
 class UpdateFldrWindow;
 }
 
@@ -168,6 +169,9 @@ class MainWindow : public QMainWindow {
   EraseTTWindow* erase_tt_window();
 
   // --- SU header tools (main_window_suheader.cpp) ---------------------------
+  // "Seismic Unix Header editing": Header, loaded and shown modally.
+  void headerx_Click();
+  suheader::HeaderWindow* header_window();
   // "Update trace number / record number": Update_FLDR, modal.
   void Fldrec_Click();
   suheader::UpdateFldrWindow* update_fldr_window();
@@ -266,6 +270,7 @@ class MainWindow : public QMainWindow {
   EraseTTWindow* Erase_TT_ = nullptr;
 
   // SU header tools.
+  suheader::HeaderWindow* Header_ = nullptr;
   suheader::UpdateFldrWindow* Update_FLDR_ = nullptr;
 
   // Automatic picking.

@@ -12,7 +12,9 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/suheader/header_window.h"
 #include "kv16/suheader/update_fldr_window.h"
+#include "sutools/su_test_files.h"
 #include "platform/dialog_double.h"
 #include "shared/test_support.h"
 
@@ -68,6 +70,41 @@ TEST_F(SuHeaderMenuTest, UpdateTraceNumberOpensOneModalWindowAfreshEachTime) {
   EXPECT_EQ(shown[0]->objectName(), "Update_FLDR");
   EXPECT_EQ(shown[0], shown[1]);
   EXPECT_EQ(channels, (std::vector<QString>{"24", "24"}));
+  EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+TEST_F(SuHeaderMenuTest, HeaderEditingLoadsTheProjectsSuFileEachOpening) {
+  const fs::path su = folder_ / "line.su";
+  std::vector<sutools::testing::TestTrace> traces;
+  for (int i = 1; i <= 48; ++i) traces.push_back(sutools::testing::make_trace(4, 250, {{"tracl", i}}));
+  sutools::testing::write_su(su, traces);
+  project_model().SU_File = su.string();
+  korvane::ScriptedDialogs dialogs;
+  QAction* entry = window_->findChild<QAction*>("headerx");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isEnabled());
+
+  std::vector<QString> first_boxes;
+  std::vector<QWidget*> shown;
+  for (int opening = 0; opening < 2; ++opening) {
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      shown.push_back(modal);
+      if (auto* window = qobject_cast<suheader::HeaderWindow*>(modal)) {
+        auto* xtext3 = window->findChild<QLineEdit*>("xText3");
+        first_boxes.push_back(xtext3->text());
+        xtext3->setText("5");
+        window->close();
+      }
+    });
+    entry->trigger();
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_NE(shown[0], nullptr);
+  EXPECT_EQ(shown[0]->objectName(), "Header");
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(first_boxes, (std::vector<QString>{"100", "100"}));
+  EXPECT_EQ(su_context().Trace_Count, 48);
   EXPECT_EQ(dialogs.shown().size(), 0u);
 }
 
