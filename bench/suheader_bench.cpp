@@ -1,6 +1,7 @@
 // kv16's in-place header edits over an SU file of 100 000 traces of 250
 // samples (124 MB): the record-and-channel renumbering (three positioned
-// 4-byte writes a trace), next to one SuFile::read_traces pass over the same
+// 4-byte writes a trace) and a word change (one 2-byte write a trace, or a
+// read and a write when multiplying), next to one SuFile::read_traces pass over the same
 // file in the same run. The file stays in the page cache after the first
 // pass: this measures the code's cost over the kernel's, not the disk.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "kv16/suheader/renumber.h"
+#include "kv16/suheader/word_change.h"
 #include "shared/su_file.h"
 #include "shared/su_stream.h"
 
@@ -74,6 +76,36 @@ void BM_RenumberRecordsAndChannels(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 BENCHMARK(BM_RenumberRecordsAndChannels)->Unit(benchmark::kMillisecond);
+
+void word_change(benchmark::State& state, suheader::WordChangeMode mode) {
+  for (auto _ : state) {
+    auto file = suheader::open_for_header_writes(g_file);
+    if (!file) {
+      state.SkipWithError("open failed");
+      return;
+    }
+    suheader::WordChangeRequest request;
+    request.word = 31;
+    request.mode = mode;
+    request.first = 1;
+    request.last = kTraces;
+    request.value = 5;
+    request.factor = 1;
+    auto report = suheader::change_word(*file, request);
+    if (!report || report->written != kTraces) state.SkipWithError("word change failed");
+  }
+  state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+
+void BM_WordChangeConstant(benchmark::State& state) {
+  word_change(state, suheader::WordChangeMode::kConstant);
+}
+BENCHMARK(BM_WordChangeConstant)->Unit(benchmark::kMillisecond);
+
+void BM_WordChangeMultiply(benchmark::State& state) {
+  word_change(state, suheader::WordChangeMode::kMultiply);
+}
+BENCHMARK(BM_WordChangeMultiply)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -364,6 +364,9 @@ void small_text_seeds() {
   seed("csv", "semicolons", korvane::join_csv_text(rows, ';'));
   seed("csv", "unclosed_quote", "a,\"b,c\r\nd\re\n");
 
+  seed("kv16_word_data", "values", "1\r\n2.5\r\n-3,4\r\n1E3\r\nabc\r\n\r\n");
+  seed("kv16_word_data", "bare_cr", "5\r6,,7\n&HFF\n");
+
   const std::array<float, 4> picks = {12.5f, 0.0f, 31.25f, 40.0f};
   seed("picker_pick", "four_picks", picker::pick_file_text(picks, 4, 1.5f));
   seed("picker_pick", "bad_line", " 12.5\r\nx\r\n3\r\n");

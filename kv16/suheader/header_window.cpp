@@ -29,6 +29,9 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/process.h"
+#include "shared/associated_program.h"
+#include "shared/file_read.h"
 #include "shared/numbers.h"
 #include "shared/su_header_words.h"
 
@@ -243,7 +246,7 @@ void HeaderWindow::build_page1() {
   Frame2->setObjectName("Frame2");
   auto* f2 = new QGridLayout(Frame2);
   Check1 = check(Frame2, "Check1",
-                 "Values from the data file, the first one for the \"First trace to modify\"");
+                 " File value = one value per trace starting at \"First trace to modify\" value");
   Check2 = check(Frame2, "Check2",
                  "Shot type input  1,1 ,1,1 .... 2,2,2,2 .....3,3,3,3,3 (according to traces nb)",
                  "write the same value to all channels of same shot");
@@ -271,8 +274,19 @@ void HeaderWindow::build_page1() {
   grid->setRowStretch(8, 1);
   SSTab1->addTab(page, "HW change");
 
-  // The word change itself comes with its own change.
-  for (QPushButton* b : {Command1, Command3}) b->setEnabled(false);
+  korvane::install_key_filter(Text2, "0123456789");
+  korvane::install_key_filter(Text3, "0123456789");
+  korvane::install_key_filter(Text6, "0123456789");
+  korvane::install_key_filter(Text4, ".-0123456789");
+  korvane::install_key_filter(Text9, ".0123456789");
+  korvane::install_key_filter(Text7, "-.0123456789");
+  Text10->installEventFilter(this);
+  Text5->installEventFilter(this);
+  for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5, Check6, Check7}) {
+    connect(box, &QCheckBox::clicked, this, [this, box] { mode_Click(box); });
+  }
+  connect(Command1, &QPushButton::clicked, this, &HeaderWindow::Command1_Click);
+  connect(Command3, &QPushButton::clicked, this, &HeaderWindow::Lecture);
   connect(Command2, &QPushButton::clicked, this, [this] { close(); });
   connect(Command8, &QPushButton::clicked, this, &HeaderWindow::Command8_Click);
 }
@@ -325,7 +339,8 @@ void HeaderWindow::build_page2() {
   grid->addWidget(ProgressBarc1, 8, 0, 1, 4);
   SSTab1->addTab(page, "Transfer HW");
 
-  for (QPushButton* b : {Commandc1, Commandc3, Commandc4, spreadsheet}) b->setEnabled(false);
+  for (QPushButton* b : {Commandc1, Commandc3, Commandc4}) b->setEnabled(false);
+  connect(spreadsheet, &QPushButton::clicked, this, &HeaderWindow::spreadsheet_Click);
   connect(Command7, &QPushButton::clicked, this, &HeaderWindow::Command7_Click);
 }
 
@@ -690,6 +705,14 @@ void HeaderWindow::paste_cells() {
 }
 
 bool HeaderWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text10 && event->type() == QEvent::MouseButtonDblClick) {
+    Lecture();
+    return true;
+  }
+  if (watched == Text5 && event->type() == QEvent::MouseButtonPress) {
+    Text5_Click();
+    return true;
+  }
   if (watched == FlexArray && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
@@ -705,6 +728,164 @@ bool HeaderWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Page 1.
+
+void HeaderWindow::mode_Click(QCheckBox* box) {
+  if (!box->isChecked()) return;
+  for (QCheckBox* other : {Check1, Check2, Check3, Check4, Check5, Check6, Check7}) {
+    if (other != box) other->setChecked(false);
+  }
+}
+
+WordChangeMode HeaderWindow::checked_mode() const {
+  const std::pair<QCheckBox*, WordChangeMode> order[] = {
+      {Check7, WordChangeMode::kMultiply}, {Check4, WordChangeMode::kConstant},
+      {Check6, WordChangeMode::kIncremental}, {Check1, WordChangeMode::kFile},
+      {Check2, WordChangeMode::kShot}, {Check3, WordChangeMode::kReceiver},
+      {Check5, WordChangeMode::kChannel}};
+  for (const auto& [box, mode] : order) {
+    if (box->isChecked()) return mode;
+  }
+  return WordChangeMode::kNone;
+}
+
+void HeaderWindow::Lecture() {
+  korvane::FileDialogOptions options;
+  options.title = "SU File selection";
+  options.file_name = "*.SU";
+  options.filter = "Seismic Unix (SU)|*.SU|All files|*.*|";
+  const std::optional<QString> path = korvane::open_file_dialog(options);
+  if (!path || path->size() < 5) return;
+  Text10->setText(*path);
+  if (auto geometry = Recherche_Nb_Trace(path_of(*path))) {
+    Text3->setText(plain(static_cast<double>(geometry->trace_count)));
+  }
+}
+
+void HeaderWindow::Text5_Click() {
+  korvane::FileDialogOptions options;
+  options.title = "Data File selection";
+  options.file_name = "*.TXT";
+  options.filter = "Data file text |*.TXT|All files|*.*|";
+  const std::optional<QString> path = korvane::open_file_dialog(options);
+  if (path && path->size() >= 5) Text5->setText(*path);
+}
+
+void HeaderWindow::spreadsheet_Click() {
+  const std::string program = korvane::GetAssociatedExecutable("XLS");
+  if (program.empty()) {
+    error_box("You must intstall EXCEL");
+    return;
+  }
+  // The data file goes to the program as one argument, never through a shell.
+  QStringList args;
+  if (!Text5->text().trimmed().isEmpty()) args << Text5->text().trimmed();
+  if (!korvane::start_program(qs(program), args)) {
+    korvane::message_box("Unable to shell " + qs(program) + " ");
+  }
+}
+
+void HeaderWindow::Command1_Click() {
+  WordChangeRequest request;
+  request.word = Combo1->currentIndex() + 1;
+  const QString path = Text10->text();
+  request.first = korvane::box_number(Text2);
+  request.last = korvane::box_number(Text3);
+  request.traces_per_shot = korvane::to_int16_or(korvane::box_value(Text6), 0);
+  request.step = korvane::to_int16_or(korvane::box_value(Text8), 0);
+  request.value = korvane::box_value(Text4);
+  request.factor = korvane::box_value(Text9);
+  request.start = korvane::box_value(Text7);
+  request.mode = checked_mode();
+  const QString data_file = Text5->text().trimmed();
+  const bool uses_data = request.mode == WordChangeMode::kFile ||
+                         request.mode == WordChangeMode::kShot ||
+                         request.mode == WordChangeMode::kReceiver;
+
+  // The checks, in order; the first that fails stops the change.
+  std::error_code error;
+  QString problem;
+  if (path.trimmed().isEmpty()) {
+    problem = "File name missing";
+  } else if (!std::filesystem::is_regular_file(path_of(path), error)) {
+    problem = "Input file " + path + " does not exist !";
+  } else if (std::filesystem::file_size(path_of(path), error) == 0) {
+    problem = "Input file " + path + " is empty !";
+  } else if (request.first == request.last) {
+    problem = "Same trace...";
+  } else if (request.first > request.last) {
+    problem = "First trace must be < Last trace..";
+  } else if (!Check4->isChecked() && request.traces_per_shot < 1) {
+    problem = "Number of channel required";
+  } else if (request.word == 0) {
+    problem = "You must select a word to change";
+  } else if (uses_data && data_file.isEmpty()) {
+    problem = "You must select a data file";
+  }
+  if (!problem.isEmpty()) {
+    korvane::message_box(problem);
+    return;
+  }
+
+  if (uses_data) {
+    auto text = korvane::read_whole_file(path_of(data_file));
+    if (!text) {
+      error_box(korvane::file_error_text(data_file.toStdString(), text.error()));
+      return;
+    }
+    request.data = data_values(*text);
+  }
+  auto file = open_for_header_writes(path_of(path));
+  if (!file) {
+    error_box(korvane::file_error_text(path.toStdString(), file.error()));
+    return;
+  }
+  if (file->partial_trace_bytes() > 0) {
+    korvane::message_box(path + " is not a whole number of traces: its last " +
+                             QString::number(file->partial_trace_bytes()) +
+                             " bytes are left as they are",
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
+  }
+  const int64_t first = std::max<int64_t>(request.first, 1);
+  const int64_t last = std::max(first, std::min(request.last, file->trace_count()));
+  const int64_t scale = (last - first) / 1000000 + 1;
+  ProgressBar1->setRange(static_cast<int>(first / scale), static_cast<int>(last / scale));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto report = change_word(*file, request, [this, first, scale](int64_t done, int64_t) {
+    ProgressBar1->setValue(static_cast<int>((first + done - 1) / scale));
+    ProgressBar1->repaint();
+    return true;
+  });
+  const uint64_t length = file->file_bytes();
+  QApplication::restoreOverrideCursor();
+  if (!report) {
+    error_box(korvane::file_error_text(path.toStdString(), report.error()));
+    return;
+  }
+  if (report->refused > 0 || report->missing > 0) {
+    QStringList parts;
+    if (report->refused > 0) {
+      parts << QString::number(report->refused) + " traces kept their word: the new value does "
+                                                   "not fit it (first: trace " +
+                   QString::number(report->first_refused_trace) + ", " +
+                   qs(report->first_refusal) + ")";
+    }
+    if (report->missing > 0) {
+      parts << QString::number(report->missing) +
+                   " traces kept their word: the data file has no value for them";
+    }
+    korvane::message_box("Something wrong happens: " + QString::number(report->written) +
+                             " traces were updated in " + path + ", " + parts.join("; ") +
+                             "  check the header !",
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
+    return;
+  }
+  korvane::message_box("OK, Header has been updated in " + path +
+                           signed_text(static_cast<double>(length)),
+                       korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include "kv16/suheader/header_block.h"
 #include "kv16/suheader/renumber.h"
+#include "kv16/suheader/word_change.h"
 
 class QCheckBox;
 class QComboBox;
@@ -57,6 +58,13 @@ class HeaderWindow : public QDialog {
   void copy_cells() const;
   void paste_cells();
 
+  // Page 1, the word change.
+  void Command1_Click();  // "Write on file"
+  void Lecture();         // "Input/Output SU file", double click on Text10
+  void Text5_Click();     // the data file dialog
+  void spreadsheet_Click();  // "Start Excel"
+  void mode_Click(QCheckBox* box);
+
   // INFO buttons of pages 1 to 4.
   void Command8_Click();
   void Command7_Click();
@@ -93,6 +101,9 @@ class HeaderWindow : public QDialog {
                        const QString& done_text);
   // The file of Text11, checked; no value (and a box) when it cannot be renumbered.
   std::optional<std::filesystem::path> renumbering_file();
+  // The checked mode box, in the order multiply, constant, incremental,
+  // file, shot, receiver, channel.
+  WordChangeMode checked_mode() const;
 
   QTabWidget* SSTab1 = nullptr;
   // Page 0.

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,116 @@ TEST_F(HeaderWindowTest, TypedCellsTakeDigitsAndMinusOnly) {
   line->clear();
   QTest::keyClicks(editor, "12.5");
   EXPECT_EQ(line->text(), "125");
+}
+
+TEST_F(HeaderWindowTest, WordChangeChecksItsBoxesInOrder) {
+  auto window = open(12);
+  auto set = [&](const char* name, const QString& text) {
+    child<QLineEdit>(*window, name)->setText(text);
+  };
+  auto* words = child<QComboBox>(*window, "Combo1");
+  const QString file = QString::fromStdString(path_.string());
+  const std::string before = file_bytes(path_);
+  sutools::testing::write_bytes(folder_ / "empty.su", "");
+  struct Case {
+    std::function<void()> setup;
+    QString message;
+  };
+  const QString empty = QString::fromStdString((folder_ / "empty.su").string());
+  const QString missing = QString::fromStdString((folder_ / "gone.su").string());
+  const std::vector<Case> cases = {
+      {[&] { set("Text10", ""); }, "File name missing"},
+      {[&] { set("Text10", missing); }, "Input file " + missing + " does not exist !"},
+      {[&] { set("Text10", empty); }, "Input file " + empty + " is empty !"},
+      {[&] { set("Text10", file); set("Text2", "5"); set("Text3", "5"); }, "Same trace..."},
+      {[&] { set("Text2", "6"); }, "First trace must be < Last trace.."},
+      {[&] {
+         set("Text2", "1");
+         child<QCheckBox>(*window, "Check7")->click();
+         set("Text6", "0");
+       },
+       "Number of channel required"},
+      {[&] { set("Text6", "4"); words->setCurrentIndex(-1); }, "You must select a word to change"},
+      {[&] { words->setCurrentIndex(11); child<QCheckBox>(*window, "Check2")->click(); set("Text5", " "); },
+       "You must select a data file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    c.setup();
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(c.message, Answer::kOk);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  }
+  EXPECT_FALSE(child<QCheckBox>(*window, "Check7")->isChecked());
+  EXPECT_EQ(file_bytes(path_), before);
+}
+
+TEST_F(HeaderWindowTest, WordChangeWritesTheRangeAndSumsUpWhatFailed) {
+  auto window = open(12);
+  auto set = [&](const char* name, const QString& text) {
+    child<QLineEdit>(*window, name)->setText(text);
+  };
+  const QString file = QString::fromStdString(path_.string());
+  EXPECT_EQ(box(*window, "Text10"), file);
+  auto* words = child<QComboBox>(*window, "Combo1");
+
+  // sstat = 5 over traces 1 to 10 (Check4, the constant mode, is checked).
+  words->setCurrentIndex(30);
+  set("Text2", "1");
+  set("Text3", "10");
+  set("Text4", "5");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("OK, Header has been updated in " + file + " " +
+                               QString::number(12 * kTraceBytes),
+                           Answer::kOk);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  const auto traces = read_su(path_);
+  EXPECT_EQ(*traces[9].header.get(31), 5);
+  EXPECT_EQ(*traces[10].header.get(31), 0);
+
+  // 40000 into trid: every trace keeps it, one box.
+  words->setCurrentIndex(7);
+  set("Text4", "40000");
+  const std::string before = file_bytes(path_);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Something wrong happens: 0 traces were updated", Answer::kOk,
+                           Match::kContains);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  }
+  EXPECT_EQ(file_bytes(path_), before);
+
+  // One value a shot from a data file, P = 4.
+  sutools::testing::write_bytes(folder_ / "x.txt", "7\r\n8\r\n9\r\n");
+  words->setCurrentIndex(11);
+  child<QCheckBox>(*window, "Check2")->click();
+  EXPECT_FALSE(child<QCheckBox>(*window, "Check4")->isChecked());
+  set("Text5", QString::fromStdString((folder_ / "x.txt").string()));
+  set("Text6", "4");
+  set("Text3", "12");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("OK, Header has been updated in ", Answer::kOk, Match::kContains);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  const auto shots = read_su(path_);
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(*shots[k].header.get(12), 7 + k / 4) << k;
+
+  // The SU file dialog puts the trace count of the file chosen into Text3.
+  write_line(folder_ / "other.su", 30);
+  ScriptedDialogs dialogs;
+  dialogs.expect_open_file(QString::fromStdString((folder_ / "other.su").string()),
+                           "SU File selection");
+  child<QPushButton>(*window, "Command3")->click();
+  EXPECT_EQ(box(*window, "Text3"), "30");
 }
 
 TEST_F(HeaderWindowTest, RenumbersTracesChannelsAndRecords) {
