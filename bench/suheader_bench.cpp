@@ -1,7 +1,8 @@
 // kv16's in-place header edits over an SU file of 100 000 traces of 250
 // samples (124 MB): the record-and-channel renumbering (three positioned
 // 4-byte writes a trace) and a word change (one 2-byte write a trace, or a
-// read and a write when multiplying), next to one SuFile::read_traces pass over the same
+// read and a write when multiplying) and the whole-header transfer into a
+// second file of the same size (a 240-byte read and write a trace), next to one SuFile::read_traces pass over the same
 // file in the same run. The file stays in the page cache after the first
 // pass: this measures the code's cost over the kernel's, not the disk.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kv16/suheader/header_transfer.h"
 #include "kv16/suheader/renumber.h"
 #include "kv16/suheader/word_change.h"
 #include "shared/su_file.h"
@@ -25,6 +27,7 @@ constexpr int kNs = 250;
 constexpr int64_t kFileBytes = int64_t{kTraces} * (240 + 4 * kNs);
 
 std::filesystem::path g_file;
+std::filesystem::path g_output;
 
 bool make_file(const std::filesystem::path& path) {
   korvane::Result<korvane::FileHandle> file = korvane::create_file(path);
@@ -107,14 +110,30 @@ void BM_WordChangeMultiply(benchmark::State& state) {
 }
 BENCHMARK(BM_WordChangeMultiply)->Unit(benchmark::kMillisecond);
 
+void BM_CopyAllHeader(benchmark::State& state) {
+  for (auto _ : state) {
+    auto input = korvane::SuFile::open(g_file, korvane::FileAccess::kReadOnly);
+    auto output = suheader::open_for_header_writes(g_output);
+    if (!input || !output) {
+      state.SkipWithError("open failed");
+      return;
+    }
+    auto copied = suheader::Copy_All_Header(*input, *output);
+    if (!copied) state.SkipWithError("copy failed");
+  }
+  state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+BENCHMARK(BM_CopyAllHeader)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string folder = (std::filesystem::temp_directory_path() / "suheader-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) return 1;
   g_file = std::filesystem::path(folder) / "bench.su";
+  g_output = std::filesystem::path(folder) / "output.su";
   int rc = 1;
-  if (make_file(g_file)) {
+  if (make_file(g_file) && make_file(g_output)) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,6 +31,7 @@
 #include "platform/key_filter.h"
 #include "platform/process.h"
 #include "shared/associated_program.h"
+#include "shared/atomic_file.h"
 #include "shared/file_read.h"
 #include "shared/numbers.h"
 #include "shared/su_header_words.h"
@@ -184,6 +185,7 @@ void HeaderWindow::build_page0() {
   SSTab1->addTab(page, "Header Editor");
 
   korvane::install_key_filter(Texth2, "0123456789");
+  korvane::install_key_filter(Texth3, "-0123456789");
   korvane::install_cell_key_filter(FlexArray, "-0123456789");
   FlexArray->installEventFilter(this);
   connect(Commandh1, &QPushButton::clicked, this, &HeaderWindow::Commandh1_Click);
@@ -281,6 +283,7 @@ void HeaderWindow::build_page1() {
   korvane::install_key_filter(Text9, ".0123456789");
   korvane::install_key_filter(Text7, "-.0123456789");
   Text10->installEventFilter(this);
+  Text2->installEventFilter(this);
   Text5->installEventFilter(this);
   for (QCheckBox* box : {Check1, Check2, Check3, Check4, Check5, Check6, Check7}) {
     connect(box, &QCheckBox::clicked, this, [this, box] { mode_Click(box); });
@@ -313,7 +316,8 @@ void HeaderWindow::build_page2() {
   fc->addWidget(Optionc2);
   grid->addWidget(Framec1, 2, 0, 1, 2);
   Comboc1 = combo(page, "Comboc1", "Select here the header word to re-copy");
-  grid->addWidget(label(page, "Labelc1", "Copy header word"), 3, 0);
+  Labelc1 = label(page, "Labelc1", "Copy header word");
+  grid->addWidget(Labelc1, 3, 0);
   grid->addWidget(Comboc1, 3, 1, 1, 3);
   Checkc1 = check(page, "Checkc1", "Record a text file with values",
                   "Check here to record antext file with all word selected values");
@@ -339,7 +343,13 @@ void HeaderWindow::build_page2() {
   grid->addWidget(ProgressBarc1, 8, 0, 1, 4);
   SSTab1->addTab(page, "Transfer HW");
 
-  for (QPushButton* b : {Commandc1, Commandc3, Commandc4}) b->setEnabled(false);
+  Text1->installEventFilter(this);
+  Text1->viewport()->installEventFilter(this);
+  connect(Commandc1, &QPushButton::clicked, this, &HeaderWindow::Commandc1_Click);
+  connect(Commandc3, &QPushButton::clicked, this, &HeaderWindow::Select_inputc);
+  connect(Commandc4, &QPushButton::clicked, this, &HeaderWindow::select_outputc);
+  connect(Optionc1, &QRadioButton::clicked, this, &HeaderWindow::Optionc_Click);
+  connect(Optionc2, &QRadioButton::clicked, this, &HeaderWindow::Optionc_Click);
   connect(spreadsheet, &QPushButton::clicked, this, &HeaderWindow::spreadsheet_Click);
   connect(Command7, &QPushButton::clicked, this, &HeaderWindow::Command7_Click);
 }
@@ -466,6 +476,7 @@ void HeaderWindow::set_design_texts() {
   Textc1->clear();
   Textc2->clear();
   Optionc1->setChecked(true);
+  Optionc_Click();
   Checkc1->setChecked(false);
   Textc3->setText(" ");
   Textc4->setText("0");
@@ -709,6 +720,15 @@ bool HeaderWindow::eventFilter(QObject* watched, QEvent* event) {
     Lecture();
     return true;
   }
+  if ((watched == Text1 || watched == Text1->viewport()) &&
+      event->type() == QEvent::MouseButtonDblClick) {
+    Select_inputc();
+    return true;
+  }
+  if (watched == Text2 && event->type() == QEvent::MouseButtonDblClick) {
+    select_outputc();
+    return true;
+  }
   if (watched == Text5 && event->type() == QEvent::MouseButtonPress) {
     Text5_Click();
     return true;
@@ -886,6 +906,155 @@ void HeaderWindow::Command1_Click() {
   korvane::message_box("OK, Header has been updated in " + path +
                            signed_text(static_cast<double>(length)),
                        korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
+}
+
+// ---------------------------------------------------------------------------
+// Page 2.
+
+void HeaderWindow::Optionc_Click() {
+  const bool one_word = Optionc2->isChecked();
+  Labelc1->setVisible(one_word);
+  Comboc1->setVisible(one_word);
+}
+
+void HeaderWindow::Select_inputc() {
+  korvane::FileDialogOptions options;
+  options.title = "SU file ";
+  options.file_name = "*.SU";
+  options.filter = "SU files|*.SU|";
+  const std::optional<QString> path = korvane::open_file_dialog(options);
+  if (!path) return;
+  Textc1->setText(*path);
+  if (auto geometry = Recherche_Nb_Trace(path_of(*path))) {
+    Textc4->setText(plain(static_cast<double>(geometry->trace_count)));
+  }
+}
+
+void HeaderWindow::select_outputc() {
+  korvane::FileDialogOptions options;
+  options.title = "SU file ";
+  options.initial_folder = qs(kv16::project_model().Project_Dir);
+  options.file_name = "*.SU";
+  options.filter = "SU files|*.SU|";
+  const std::optional<QString> path = korvane::save_file_dialog(options);
+  if (!path) return;
+  Textc2->setText(*path);
+  if (auto geometry = Recherche_Nb_Trace(path_of(*path))) {
+    Textc5->setText(plain(static_cast<double>(geometry->trace_count)));
+  }
+}
+
+void HeaderWindow::Commandc1_Click() {
+  if (Optionc2->isChecked()) {
+    Copy_one_word();
+  } else {
+    Copy_All_Header();
+  }
+}
+
+korvane::ProgressCallback HeaderWindow::copy_progress(bool one_word) {
+  return [this, one_word](int64_t done, int64_t total) {
+    const int64_t scale = total / 1000000 + 1;
+    ProgressBarc1->setRange(0, static_cast<int>(total / scale));
+    ProgressBarc1->setValue(static_cast<int>(done / scale));
+    Textc3->setText(one_word ? "Working Trace: " + signed_text(static_cast<double>(done)) + "/" +
+                                   signed_text(static_cast<double>(total))
+                             : "Working on trace n\u00b0" + signed_text(static_cast<double>(done)));
+    QApplication::processEvents();
+    return true;
+  };
+}
+
+namespace {
+
+// Whether the two paths name one file: the same text, or the same file
+// reached another way (a link, "./").
+bool same_file(const QString& a, const QString& b) {
+  if (a == b) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(path_of(a), path_of(b), error);
+}
+
+uint64_t length_of(const QString& path, bool& exists) {
+  std::error_code error;
+  exists = std::filesystem::is_regular_file(path_of(path), error);
+  const uint64_t size = exists ? std::filesystem::file_size(path_of(path), error) : 0;
+  return error ? 0 : size;
+}
+
+}  // namespace
+
+void HeaderWindow::Copy_All_Header() {
+  if (running_) return;
+  const QString input = Textc1->text();
+  const QString output = Textc2->text();
+  bool in_exists = false, out_exists = false;
+  const uint64_t in_length = length_of(input, in_exists);
+  const uint64_t out_length = length_of(output, out_exists);
+  if (!in_exists) return error_box(input + " does not exists !");
+  if (in_length < korvane::kTraceHeaderBytes) return error_box(input + " is empty !");
+  if (!out_exists || out_length < korvane::kTraceHeaderBytes) {
+    return error_box("Output file is empty !");
+  }
+  if (same_file(input, output)) return error_box(" Impossible, same file....");
+
+  auto in = korvane::SuFile::open(path_of(input), korvane::FileAccess::kReadOnly);
+  if (!in) return error_box(korvane::file_error_text(input.toStdString(), in.error()));
+  auto out = open_for_header_writes(path_of(output));
+  if (!out) return error_box(korvane::file_error_text(output.toStdString(), out.error()));
+  if (in->trace_count() != out->trace_count()) {
+    return error_box("The two files must have the same trace number... ");
+  }
+  if (in->ns() != out->ns()) {
+    return error_box("The two files must have the same number of samples per trace... ");
+  }
+  running_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto copied = suheader::Copy_All_Header(*in, *out, copy_progress(false));
+  QApplication::restoreOverrideCursor();
+  running_ = false;
+  if (!copied) return error_box(korvane::file_error_text(output.toStdString(), copied.error()));
+  info_box("The Copy_Header has been copied from " + input + " to " + output);
+}
+
+void HeaderWindow::Copy_one_word() {
+  if (running_) return;
+  const int word = Comboc1->currentIndex() + 1;
+  const QString input = Textc1->text();
+  const QString output = Textc2->text();
+  if (same_file(input, output)) return error_box("Impossible, same file");
+  bool in_exists = false, out_exists = false;
+  const uint64_t in_length = length_of(input, in_exists);
+  if (!in_exists) return void(korvane::message_box(" Input file " + input + " does not exist !"));
+  if (in_length == 0) return void(korvane::message_box("Input file " + input + " is empty !"));
+  const uint64_t out_length = length_of(output, out_exists);
+  if (!out_exists) {
+    return void(korvane::message_box(" Output file " + output + " does not exist !"));
+  }
+  if (out_length == 0) return void(korvane::message_box("Output file " + output + " is empty !"));
+
+  auto in = korvane::SuFile::open(path_of(input), korvane::FileAccess::kReadOnly);
+  if (!in) return error_box(korvane::file_error_text(input.toStdString(), in.error()));
+  auto out = open_for_header_writes(path_of(output));
+  if (!out) return error_box(korvane::file_error_text(output.toStdString(), out.error()));
+  if (in->trace_count() != out->trace_count()) {
+    return error_box(" Your files don't have the same trace number");
+  }
+  if (word == 0) return;
+  if (in->ns() != out->ns() && (word == korvane::kWordNs || word == korvane::kWordDt)) {
+    return error_box(" Your files don't have the same number of samples per trace");
+  }
+  running_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto copied = suheader::Copy_one_word(*in, *out, word, copy_progress(true));
+  QApplication::restoreOverrideCursor();
+  running_ = false;
+  if (!copied) return error_box(korvane::file_error_text(output.toStdString(), copied.error()));
+  if (!Checkc1->isChecked()) return info_box("Finished");
+  const std::string values_file = values_path_for(output.toStdString());
+  korvane::Status saved = korvane::write_file_atomically(values_file, values_text(*copied));
+  if (!saved) return error_box(korvane::file_error_text(values_file, saved.error()));
+  info_box(qs(values_file) + " has been recorded");
 }
 
 // ---------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "kv16/suheader/header_block.h"
+#include "kv16/suheader/header_transfer.h"
 #include "kv16/suheader/renumber.h"
 #include "kv16/suheader/word_change.h"
 
@@ -65,6 +66,13 @@ class HeaderWindow : public QDialog {
   void spreadsheet_Click();  // "Start Excel"
   void mode_Click(QCheckBox* box);
 
+  // Page 2, the header transfer.
+  void Select_inputc();
+  void select_outputc();
+  void Commandc1_Click();  // "Copy"
+  void Copy_All_Header();
+  void Copy_one_word();
+
   // INFO buttons of pages 1 to 4.
   void Command8_Click();
   void Command7_Click();
@@ -104,6 +112,9 @@ class HeaderWindow : public QDialog {
   // The checked mode box, in the order multiply, constant, incremental,
   // file, shot, receiver, channel.
   WordChangeMode checked_mode() const;
+  void Optionc_Click();
+  // The progress of a copy in Textc3 and ProgressBarc1.
+  korvane::ProgressCallback copy_progress(bool one_word);
 
   QTabWidget* SSTab1 = nullptr;
   // Page 0.
@@ -128,6 +139,7 @@ class HeaderWindow : public QDialog {
               *Command7 = nullptr, *spreadsheet = nullptr;
   QRadioButton *Optionc1 = nullptr, *Optionc2 = nullptr;
   QComboBox* Comboc1 = nullptr;
+  QLabel* Labelc1 = nullptr;
   QCheckBox* Checkc1 = nullptr;
   QPlainTextEdit* Text1 = nullptr;
   QProgressBar* ProgressBarc1 = nullptr;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -346,6 +347,95 @@ TEST_F(HeaderWindowTest, WordChangeWritesTheRangeAndSumsUpWhatFailed) {
                            "SU File selection");
   child<QPushButton>(*window, "Command3")->click();
   EXPECT_EQ(box(*window, "Text3"), "30");
+}
+
+TEST_F(HeaderWindowTest, TransferCopiesHeadersBetweenFilesOfOneTraceCount) {
+  auto window = open(2);
+  auto set = [&](const char* name, const std::filesystem::path& path) {
+    child<QLineEdit>(*window, name)->setText(QString::fromStdString(path.string()));
+  };
+  const auto in = folder_ / "in.su";
+  const auto out = folder_ / "line2.su";
+  write_su(in, {make_trace(kNs, 500, {{"fldr", 123}, {"sstat", 4}}),
+                make_trace(kNs, 500, {{"fldr", -5}, {"sstat", 6}})});
+  write_line(out, 2);
+  EXPECT_EQ(box(*window, "Textc1"), QString::fromStdString(path_.string()));
+  EXPECT_TRUE(child<QComboBox>(*window, "Comboc1")->isHidden());
+  set("Textc1", in);
+  set("Textc2", out);
+
+  // One word, listed in the values file beside the output.
+  child<QRadioButton>(*window, "Optionc2")->click();
+  EXPECT_FALSE(child<QComboBox>(*window, "Comboc1")->isHidden());
+  child<QComboBox>(*window, "Comboc1")->setCurrentIndex(2);
+  child<QCheckBox>(*window, "Checkc1")->setChecked(true);
+  const auto values = folder_ / "line2_val.txt";
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString(values.string()) + " has been recorded",
+                           Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(korvane::test_support::read_file(values), " 123 \r\n-5 \r\n");
+  auto copied = read_su(out);
+  EXPECT_EQ(copied[1].header.fldr(), -5);
+  EXPECT_EQ(*copied[1].header.get(31), 0);
+
+  // Whole headers.
+  child<QRadioButton>(*window, "Optionc1")->click();
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("The Copy_Header has been copied from " +
+                               QString::fromStdString(in.string()) + " to " +
+                               QString::fromStdString(out.string()),
+                           Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  copied = read_su(out);
+  EXPECT_EQ(*copied[1].header.get(31), 6);
+  EXPECT_EQ(copied[1].header, read_su(in)[1].header);
+
+  // Refusals: one file, trace counts, ns.
+  const auto three = folder_ / "three.su";
+  write_line(three, 3);
+  const auto wide = folder_ / "wide.su";
+  write_su(wide, {make_trace(2 * kNs, 500, {}), make_trace(2 * kNs, 500, {})});
+  const std::string three_before = file_bytes(three);
+  const std::string wide_before = file_bytes(wide);
+  struct Case {
+    bool one_word;
+    std::filesystem::path output;
+    QString message;
+  };
+  for (const Case& c : {Case{false, in, " Impossible, same file...."},
+                        Case{true, in, "Impossible, same file"},
+                        Case{false, three, "The two files must have the same trace number... "},
+                        Case{true, three, " Your files don't have the same trace number"},
+                        Case{false, wide,
+                             "The two files must have the same number of samples per trace... "}}) {
+    SCOPED_TRACE(c.message.toStdString());
+    (c.one_word ? child<QRadioButton>(*window, "Optionc2") : child<QRadioButton>(*window, "Optionc1"))
+        ->click();
+    set("Textc2", c.output);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(c.message, Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  // ns between files whose ns differ.
+  child<QRadioButton>(*window, "Optionc2")->click();
+  child<QComboBox>(*window, "Comboc1")->setCurrentIndex(38);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" Your files don't have the same number of samples per trace",
+                           Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(file_bytes(three), three_before);
+  EXPECT_EQ(file_bytes(wide), wide_before);
 }
 
 TEST_F(HeaderWindowTest, RenumbersTracesChannelsAndRecords) {
