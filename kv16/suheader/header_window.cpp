@@ -127,6 +127,13 @@ std::filesystem::path path_of(const QString& text) {
   return std::filesystem::path(text.toStdString());
 }
 
+void warn_partial_trace(const korvane::SuFile& file) {
+  const std::string warning = partial_trace_warning(file);
+  if (warning.empty()) return;
+  korvane::message_box(qs(warning), korvane::Buttons::kOk, korvane::Icon::kExclamation,
+                       kv16::app_title());
+}
+
 }  // namespace
 
 QPoint multi_screen_position(const QRect& main_window, int own_height) {
@@ -153,6 +160,8 @@ HeaderWindow::HeaderWindow(QWidget* parent) : QDialog(parent) {
   build_page4();
   build_page5();
   set_design_texts();
+  // Room for the word-change page's three frames.
+  resize(std::max(minimumWidth(), 760), std::max(minimumHeight(), sizeHint().height()));
 }
 
 void HeaderWindow::build_page0() {
@@ -863,12 +872,7 @@ void HeaderWindow::Command1_Click() {
     error_box(korvane::file_error_text(path.toStdString(), file.error()));
     return;
   }
-  if (file->partial_trace_bytes() > 0) {
-    korvane::message_box(path + " is not a whole number of traces: its last " +
-                             QString::number(file->partial_trace_bytes()) +
-                             " bytes are left as they are",
-                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
-  }
+  warn_partial_trace(*file);
   const int64_t first = std::max<int64_t>(request.first, 1);
   const int64_t last = std::max(first, std::min(request.last, file->trace_count()));
   const int64_t scale = (last - first) / 1000000 + 1;
@@ -1120,13 +1124,7 @@ void HeaderWindow::run_renumbering(const std::filesystem::path& path,
     error_box(korvane::file_error_text(path.string(), file.error()));
     return;
   }
-  const QString where = qs(path.string());
-  if (file->partial_trace_bytes() > 0) {
-    korvane::message_box(where + " is not a whole number of traces: its last " +
-                             QString::number(file->partial_trace_bytes()) +
-                             " bytes are left as they are",
-                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
-  }
+  warn_partial_trace(*file);
   running_ = true;
   for (QCheckBox* c : {Check8, Check9, Check10}) c->setEnabled(false);
   Command6->setEnabled(false);

@@ -36,6 +36,12 @@ Result<SuFile> open_for_header_writes(const std::filesystem::path& path) {
   return std::move(*file);
 }
 
+std::string partial_trace_warning(const SuFile& file) {
+  if (file.partial_trace_bytes() <= 0) return {};
+  return file.path().string() + " is not a whole number of traces: its last " +
+         std::to_string(file.partial_trace_bytes()) + " bytes are left as they are";
+}
+
 RecordNumbers record_numbers(int64_t trace, int channels, int32_t first_record) {
   const int64_t c = channels < 1 ? 1 : channels;
   return {trace, (trace - 1) % c + 1, first_record + (trace - 1) / c};

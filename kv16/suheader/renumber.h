@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "shared/result.h"
 #include "shared/su_file.h"
@@ -22,6 +23,11 @@ namespace suheader {
 // of 0 or below. A file that is not a whole number of traces opens
 // (partial_trace_bytes() > 0): its partial trace is never written.
 korvane::Result<korvane::SuFile> open_for_header_writes(const std::filesystem::path& path);
+
+// The warning shown before an edit of a file that is not a whole number of
+// traces ("<path> is not a whole number of traces: its last N bytes are left
+// as they are"); empty for a file of whole traces.
+std::string partial_trace_warning(const korvane::SuFile& file);
 
 // The three numbers the record repair gives trace k (from 1) of a file of
 // `channels` traces a record (at least 1) whose first record is

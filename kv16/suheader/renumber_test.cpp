@@ -127,6 +127,7 @@ TEST(Renumber, RefusesBeforeWritingAnything) {
   const std::string before = file_bytes(folder / "line.su");
   auto file = open_for_header_writes(folder / "line.su");
   ASSERT_TRUE(file);
+  EXPECT_EQ(partial_trace_warning(*file), "");
 
   for (int channels : {0, -3}) {
     for (Renumbering kind : {Renumbering::kChannels, Renumbering::kRecordsAndChannels}) {
@@ -182,6 +183,9 @@ TEST(OpenForHeaderWrites, RefusesWhatIsNoSuFileAndNeverTouchesAPartialTrace) {
     auto file = open_for_header_writes(folder / "part.su");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->partial_trace_bytes(), 200);
+    EXPECT_EQ(partial_trace_warning(*file),
+              (folder / "part.su").string() +
+                  " is not a whole number of traces: its last 200 bytes are left as they are");
     auto written = renumber(*file, {Renumbering::kTraces, 0, 0});
     ASSERT_TRUE(written);
     EXPECT_EQ(*written, 3);

@@ -52,10 +52,8 @@ korvane::Result<RunDone> run(const QString& path, int channels, int32_t first_re
                              QProgressBar* bar) {
   auto file = open_for_header_writes(path_of(path));
   if (!file) return korvane::Failure{file.error()};
-  if (file->partial_trace_bytes() > 0) {
-    box(path + " is not a whole number of traces: its last " +
-            QString::number(file->partial_trace_bytes()) + " bytes are left as they are",
-        korvane::Icon::kExclamation);
+  if (const std::string warning = partial_trace_warning(*file); !warning.empty()) {
+    box(korvane::qs(warning), korvane::Icon::kExclamation);
   }
   const int64_t count = file->trace_count();
   // The bar's range is an int: past a million traces it counts in steps.
