@@ -818,6 +818,7 @@ void HeaderWindow::spreadsheet_Click() {
 }
 
 void HeaderWindow::Command1_Click() {
+  if (running_) return;
   WordChangeRequest request;
   request.word = Combo1->currentIndex() + 1;
   const QString path = Text10->text();
