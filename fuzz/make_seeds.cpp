@@ -401,6 +401,9 @@ void small_text_seeds() {
        "Station,X,Y,Z\r\n11,100.5,200,10.25\r\n12.0,105,200,10\r\n12,106,\"200\",9\r\n");
   seed("tablejoin", "bom_and_words", "\xEF\xBB\xBF" "7,1,2,3\rStation;X\r\n-3,,,\n=\n\n");
 
+  seed("kv16_word_data", "values", "1\r\n2.5\r\n-3,4\r\n1E3\r\nabc\r\n\r\n");
+  seed("kv16_word_data", "bare_cr", "5\r6,,7\n&HFF\n");
+
   const std::array<float, 4> picks = {12.5f, 0.0f, 31.25f, 40.0f};
   seed("picker_pick", "four_picks", picker::pick_file_text(picks, 4, 1.5f));
   seed("picker_pick", "bad_line", " 12.5\r\nx\r\n3\r\n");

@@ -263,9 +263,11 @@ void MainWindow::build_menus() {
 
   QMenu* utility = menuBar()->addMenu("&Utility");
   utility->setObjectName("Utility_Menu");
-  add_disabled(utility, {"headerx", "Seismic Unix Header editing"});
+  connect(add(utility, "headerx", "Seismic Unix Header editing"), &QAction::triggered, this,
+          &MainWindow::headerx_Click);
   QMenu* traces = submenu(utility, "tm", "Trace management");
-  add_disabled(traces, {"Fldrec", "Update trace number / record number"});
+  connect(add(traces, "Fldrec", "Update trace number / record number"), &QAction::triggered, this,
+          &MainWindow::Fldrec_Click);
   add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
   QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
   for (const MenuEntry& entry : kLanguageEntries) {

@@ -28,6 +28,11 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 
+namespace suheader {
+class HeaderWindow;
+class UpdateFldrWindow;
+}
+
 namespace kv16 {
 class Breakfind;
 class EraseTTWindow;
@@ -173,6 +178,14 @@ class MainWindow : public QMainWindow {
   void Show_Erase_TT();
   EraseTTWindow* erase_tt_window();
 
+  // --- SU header tools (main_window_suheader.cpp) ---------------------------
+  // "Seismic Unix Header editing": Header, loaded and shown modally.
+  void headerx_Click();
+  suheader::HeaderWindow* header_window();
+  // "Update trace number / record number": Update_FLDR, modal.
+  void Fldrec_Click();
+  suheader::UpdateFldrWindow* update_fldr_window();
+
   // --- Display options, older project files, pick scaling and the checks of
   //     the depth and GRM entries (main_window_toolbar.cpp) -----------------
   void Language_Click(PrintLanguage language);  // English_M .. Italian_M
@@ -265,6 +278,10 @@ class MainWindow : public QMainWindow {
 
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;
+
+  // SU header tools.
+  suheader::HeaderWindow* Header_ = nullptr;
+  suheader::UpdateFldrWindow* Update_FLDR_ = nullptr;
 
   // Automatic picking.
   Breakfind* Breakfind_ = nullptr;
