@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "conversion/hub/window_registry.h"
+#include "conversion/suutil/file_size_window.h"
 #include "conversion/suutil/record_windows.h"
 #include "conversion/suutil/repair_windows.h"
 #include "conversion/suutil/segy_window.h"
@@ -23,6 +24,8 @@ void register_suutil_windows(WindowRegistry& registry) {
       {"Stack_Time", [] { return std::make_unique<StackTimeWindow>(); }, OnClose::kUnload});
   registry.add(
       {"substract", [] { return std::make_unique<SubtractWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"FileSize", [] { return std::make_unique<FileSizeWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion
