@@ -111,11 +111,10 @@ void FileSizeWindow::calculB() {
                           .interval_ms = number(Text6),
                           .segy = Option2->isChecked()};
   Text5->setText(qs(korvane::plain_text(file_bytes(layout))));
-  Label7->setText("Recording time= " + qs(korvane::number_text(recording_seconds(layout))) +
-                  " s");
+  Label7->setText("Recording time= " + qs(korvane::number_text(recording_seconds(layout))) + " s");
   const std::optional<double> nyquist = nyquist_hertz(layout);
-  Label8->setText("Nyquist frequency=" +
-                  (nyquist ? qs(korvane::number_text(*nyquist)) : QString()) + " Hz");
+  Label8->setText(
+      "Nyquist frequency=" + (nyquist ? qs(korvane::number_text(*nyquist)) : QString()) + " Hz");
 }
 
 }  // namespace conversion

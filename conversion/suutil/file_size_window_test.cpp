@@ -1,7 +1,7 @@
 #include "conversion/suutil/file_size_window.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <filesystem>
 
