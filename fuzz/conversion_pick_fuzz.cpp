@@ -1,12 +1,14 @@
 // Conversion's single-value readers of any file: ns and dt of the first SU
 // trace header, the file length, and a 2- or 4-byte value at a byte offset
-// (taken from the input's first two bytes), each the bytes as stored or none.
+// (taken from the input's first two bytes), each the bytes as stored or none;
+// the seven sweep words of trace 1 as stored.
 
 #include <cstdint>
 #include <cstring>
 
 #include "conversion/suutil/file_size.h"
 #include "conversion/suutil/header_pick.h"
+#include "conversion/suutil/sweep_words.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -51,6 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           std::memcmp(&got, &expected, 4) == 0 || (got != got && expected != expected),
           "float as stored");
     }
+  }
+  const korvane::Result<conversion::SweepWords> sweep = conversion::read_sweep_words(path);
+  if (sweep) {
+    korvane::fuzz::expect(size >= 240, "sweep words only from a whole header");
+    for (size_t k = 0; k < sweep->size(); ++k)
+      korvane::fuzz::expect((*sweep)[k] == static_cast<int16_t>(stored(data, 124 + 2 * k, 2)),
+                            "sweep word as stored");
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "conversion/suutil/repair_windows.h"
 #include "conversion/suutil/segy_window.h"
 #include "conversion/suutil/su_to_segy_window.h"
+#include "conversion/suutil/vibro_window.h"
 
 namespace conversion {
 
@@ -28,6 +29,7 @@ void register_suutil_windows(WindowRegistry& registry) {
                                                       [&registry] { registry.show("editor"); });
                 },
                 OnClose::kUnload});
+  registry.add({"vibro", [] { return std::make_unique<VibroWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion
