@@ -93,6 +93,7 @@ void su_seeds(const fs::path& sample_line) {
     seed(target, "other_ns", other_ns);
     if (!line_start.empty()) seed(target, "sample_line_start", line_start);
   }
+  seed("conversion_pick", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
 }
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,9 @@ class WindowRegistry;
 
 // Adds "SEGY" (SEG-Y to SU), "SU2SGY" (SU to SEG-Y), "reversex" (channel
 // order reversal), "Add_SU_files" (merging), "Add_file" (trace extraction),
-// "Stack_Time" (appending in time) and "substract" (subtraction) to the
+// "Stack_Time" (appending in time), "substract" (subtraction), "FileSize"
+// (file size calculator), "pick" (header-word reader, whose "Edit File"
+// shows the registry's "editor") and "vibro" (vibrator sweep words) to the
 // registry.
 void register_suutil_windows(WindowRegistry& registry);
 
