@@ -217,6 +217,8 @@ void MainWindow::connect_pick_grid() {
   };
   hooks.record_text = [this] { return record_->record_label().toStdString(); };
   hooks.locate_record = [this] { return record_->Load_SU_File(); };
+  hooks.save_project_as = [this] { return Save_Project_As(); };
+  hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
   pick_grid_->set_frame_hooks(std::move(hooks));
   connect(pick_grid_, &PickGridPage::first_breaks_shifted, this,
           [this] { record_->Display_Field_Record(); });

@@ -1,5 +1,6 @@
 #include "kv16/traveltime/pick_grid_page.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +26,8 @@ namespace {
 constexpr DesignTwips kBuildgrid{.left = 300, .top = 300, .width = 9000, .height = 5000};
 constexpr DesignTwips kCommand20{.left = 9500, .top = 300, .width = 2000, .height = 495};
 constexpr DesignTwips kCommand16{.left = 9500, .top = 900, .width = 2000, .height = 495};
+constexpr DesignTwips kCommand2{.left = 9500, .top = 1500, .width = 2000, .height = 735};
+constexpr const char* kCommand2Caption = "Save and  display the Korvane file";
 
 using korvane::Answer;
 using korvane::Buttons;
@@ -70,6 +73,9 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
                              kCommand20);
   Command16_ = place_control(new QPushButton("FB Shift", this), "Command16", kCommand16);
   Command16_->setToolTip("Use this option to move some FBP upward +  or downward -");
+  Command2_ = place_control(new QPushButton(kCommand2Caption, this), "Command2", kCommand2);
+  Command2_->installEventFilter(this);
+  connect(Command2_, &QPushButton::clicked, this, &PickGridPage::Command2_Click);
   connect(Command20_, &QPushButton::clicked, this, &PickGridPage::Command20_Click);
   connect(Command16_, &QPushButton::clicked, this, &PickGridPage::Command16_Click);
 }
@@ -101,6 +107,30 @@ void PickGridPage::Buildgrid_Change(int, int) {
   // What the user types into the grid is part of the project from then on:
   // a Save writes it and leaving the project asks about it.
   Read_Buildgrid(*Buildgrid_, project_model());
+}
+
+bool PickGridPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Command2_ &&
+      (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+    QFont font = Command2_->font();
+    font.setBold(event->type() == QEvent::Enter);
+    Command2_->setFont(font);
+    Command2_->setText(kCommand2Caption);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PickGridPage::Command2_Click() {
+  {
+    const QSignalBlocker quiet(Buildgrid_);
+    Buildgrid_->setUpdatesEnabled(false);
+    Read_Buildgrid(*Buildgrid_, project_model());
+    if (hooks_.redraw) hooks_.redraw();
+    if (hooks_.save_project_as) hooks_.save_project_as();
+    Buildgrid_->setUpdatesEnabled(true);
+  }
+  if (hooks_.show_tab) hooks_.show_tab(0);
+  emit saved_and_displayed();
 }
 
 void PickGridPage::Buildgrid_DblClick() {

@@ -30,6 +30,8 @@ struct PickGridFrameHooks {
   std::function<void()> redraw;
   std::function<std::string()> record_text;
   std::function<bool()> locate_record;
+  std::function<bool()> save_project_as;
+  std::function<void(int)> show_tab;
 };
 
 class PickGridPage : public QWidget {
@@ -66,15 +68,25 @@ class PickGridPage : public QWidget {
   void Command20_Click();
   // "FB Shift": a range of channels of the record on show moved in time.
   void Command16_Click();
+  // "Save and  display the Korvane file": the grid into the project, the
+  // views redrawn, the project saved under a chosen name, the chart shown.
+  void Command2_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   // The fbp words moved by "FB Shift", for the record's pick marks.
   void first_breaks_shifted(const std::vector<kv16::FbpMove>& moves);
+  // The first save-and-display has run (what asks for saved data first may
+  // be enabled).
+  void saved_and_displayed();
 
  private:
   QTableWidget* Buildgrid_ = nullptr;
   QPushButton* Command20_ = nullptr;
   QPushButton* Command16_ = nullptr;
+  QPushButton* Command2_ = nullptr;
   PickGridFrameHooks hooks_;
 };
 

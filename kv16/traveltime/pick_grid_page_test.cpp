@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <filesystem>
 
@@ -171,6 +172,26 @@ TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
   EXPECT_EQ(after.fbp(56), 46);
   EXPECT_EQ(after.fbp(57), 57);
   EXPECT_EQ(shown.size(), 4u);
+}
+
+TEST_F(PickGridPageTest, SaveAndDisplayTakesTheGridThenSavesAndShowsTheChart) {
+  std::vector<std::string> steps;
+  PickGridFrameHooks hooks;
+  hooks.redraw = [&] {
+    steps.push_back("redraw " + std::to_string(project_model().Picks(1, 1)));
+  };
+  hooks.save_project_as = [&] { return steps.push_back("save"), true; };
+  hooks.show_tab = [&](int tab) { steps.push_back("tab " + std::to_string(tab)); };
+  page_.set_frame_hooks(hooks);
+  bool announced = false;
+  QObject::connect(&page_, &PickGridPage::saved_and_displayed, [&] { announced = true; });
+  {
+    const QSignalBlocker quiet(page_.grid());  // typed but not yet read back
+    page_.grid()->item(1, 1)->setText("7");
+  }
+  page_.Command2_Click();
+  EXPECT_EQ(steps, (std::vector<std::string>{"redraw 7.000000", "save", "tab 0"}));
+  EXPECT_TRUE(announced);
 }
 
 }  // namespace
