@@ -29,6 +29,7 @@
 #include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "shared/folders.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -220,6 +221,8 @@ void MainWindow::connect_pick_grid() {
   hooks.save_project_as = [this] { return Save_Project_As(); };
   hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
   pick_grid_->set_frame_hooks(std::move(hooks));
+  pick_grid_->set_tool_options(
+      sutools::ToolScriptOptions{.program_folder = korvane::program_folder(), .directory1 = {}});
   connect(pick_grid_, &PickGridPage::first_breaks_shifted, this,
           [this] { record_->Display_Field_Record(); });
 }

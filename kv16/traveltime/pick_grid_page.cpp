@@ -14,6 +14,9 @@
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/shot_removal.h"
+#include "kv16/traveltime/shot_stacking.h"
+#include "kv16/traveltime/tool_progress_window.h"
+#include "platform/process.h"
 #include "kv16/traveltime/su_picks.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
@@ -27,6 +30,7 @@ constexpr DesignTwips kBuildgrid{.left = 300, .top = 300, .width = 9000, .height
 constexpr DesignTwips kCommand20{.left = 9500, .top = 300, .width = 2000, .height = 495};
 constexpr DesignTwips kCommand16{.left = 9500, .top = 900, .width = 2000, .height = 495};
 constexpr DesignTwips kCommand2{.left = 9500, .top = 1500, .width = 2000, .height = 735};
+constexpr DesignTwips kCommand1{.left = 9500, .top = 2400, .width = 2000, .height = 495};
 constexpr const char* kCommand2Caption = "Save and  display the Korvane file";
 
 using korvane::Answer;
@@ -76,6 +80,10 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
   Command2_ = place_control(new QPushButton(kCommand2Caption, this), "Command2", kCommand2);
   Command2_->installEventFilter(this);
   connect(Command2_, &QPushButton::clicked, this, &PickGridPage::Command2_Click);
+  Command1_ = place_control(new QPushButton("Stack shots", this), "Command1", kCommand1);
+  Command1_->setToolTip(
+      "Use this option to stack (add) contiguous shots,  up to 5 shots to enhance seismic signal");
+  connect(Command1_, &QPushButton::clicked, this, &PickGridPage::Command1_Click);
   connect(Command20_, &QPushButton::clicked, this, &PickGridPage::Command20_Click);
   connect(Command16_, &QPushButton::clicked, this, &PickGridPage::Command16_Click);
 }
@@ -131,6 +139,87 @@ void PickGridPage::Command2_Click() {
   }
   if (hooks_.show_tab) hooks_.show_tab(0);
   emit saved_and_displayed();
+}
+
+void PickGridPage::Command1_Click() {
+  const QString title = app_title();
+  if (korvane::message_box(
+          "Use this module to add (stack) some ADJACENT shots having the same shot point",
+          Buttons::kOkCancel, korvane::Icon::kNone, title) != Answer::kOk) {
+    return;
+  }
+  ProjectModel& model = project_model();
+  const auto first = korvane::input_box(" First shot to stack ", title, "1");
+  const auto last = first ? korvane::input_box(" Last shot to stack ", title, "2")
+                          : std::optional<QString>();
+  const auto range =
+      Stack_Range(korvane::leading_number(first.value_or(QString()).toStdString()),
+                  korvane::leading_number(last.value_or(QString()).toStdString()), model.Nb_Shots);
+  if (!range) {
+    korvane::message_box("wrong shots number to stack", Buttons::kOk, korvane::Icon::kCritical,
+                         title);
+    return;
+  }
+  if (korvane::message_box(q(Stack_Question(*range)), Buttons::kYesNo, korvane::Icon::kQuestion,
+                           title) != Answer::kYes) {
+    return;
+  }
+  const std::filesystem::path record = model.SU_File;
+  auto run = stack_shots_run(record, *range, model.Nb_Shots, model.Nb_Geophones, tool_options_);
+  if (!run) {
+    if (run.error().code == korvane::ErrorCode::kNotFound && std::filesystem::exists(record)) {
+      korvane::message_box("Tool not found: " + q(run.error().detail) + "; the SU file is unchanged.",
+                           Buttons::kOk, korvane::Icon::kExclamation, title);
+    } else {
+      show_failure(run.error());
+    }
+    return;
+  }
+  const auto backup = make_stack_backup(record);
+  if (!backup) {
+    remove_stack_work_files(*run);
+    show_failure(backup.error());
+    return;
+  }
+  if (*backup) {
+    korvane::message_box("Original SU file saved as " + q(backup->value().string()),
+                         Buttons::kOk, korvane::Icon::kInformation, title);
+  }
+  const std::filesystem::path script = record.parent_path() / "stack.sh";
+  if (auto written = run->script.script.write(script); !written) {
+    remove_stack_work_files(*run);
+    show_failure(written.error());
+    return;
+  }
+  korvane::Result<int> status = 0;
+  {
+    setEnabled(false);
+    ToolProgressWindow progress(q(Stack_Question(*range)), this);
+    progress.show();
+    status = korvane::run_script(
+        q(script.string()),
+        {.working_folder = q(record.parent_path().string()),
+         .keep_going = [&](std::chrono::milliseconds elapsed) {
+           return progress.keep_going(elapsed);
+         }});
+    setEnabled(true);
+  }
+  const auto finished = finish_stack_run(*run, record, status);
+  if (!finished) {
+    remove_stack_work_files(*run);
+    show_failure(finished.error());
+    return;
+  }
+  if (korvane::message_box("Keep temporary SU files ", Buttons::kYesNo, korvane::Icon::kQuestion,
+                           title) != Answer::kYes) {
+    remove_stack_work_files(*run);
+  }
+  Stack_Model(model, *range);
+  if (hooks_.write_project) hooks_.write_project();
+  if (hooks_.redraw) hooks_.redraw();
+  fill(model);
+  korvane::message_box(q(Stack_Done_Text(*range, model.SU_File)), Buttons::kOk,
+                       korvane::Icon::kInformation, title);
 }
 
 void PickGridPage::Buildgrid_DblClick() {

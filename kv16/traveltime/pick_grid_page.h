@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kv16/traveltime/fb_shift.h"
+#include "sutools/pipeline.h"
 
 class QPushButton;
 class QTableWidget;
@@ -71,6 +72,10 @@ class PickGridPage : public QWidget {
   // "Save and  display the Korvane file": the grid into the project, the
   // views redrawn, the project saved under a chosen name, the chart shown.
   void Command2_Click();
+  // "Stack shots": adjacent shots of one shot point added into one record.
+  void Command1_Click();
+  // Where the Seismic Unix tools are found.
+  void set_tool_options(sutools::ToolScriptOptions options) { tool_options_ = std::move(options); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +92,8 @@ class PickGridPage : public QWidget {
   QPushButton* Command20_ = nullptr;
   QPushButton* Command16_ = nullptr;
   QPushButton* Command2_ = nullptr;
+  QPushButton* Command1_ = nullptr;
+  sutools::ToolScriptOptions tool_options_;
   PickGridFrameHooks hooks_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <cstdlib>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
@@ -192,6 +193,68 @@ TEST_F(PickGridPageTest, SaveAndDisplayTakesTheGridThenSavesAndShowsTheChart) {
   page_.Command2_Click();
   EXPECT_EQ(steps, (std::vector<std::string>{"redraw 7.000000", "save", "tab 0"}));
   EXPECT_TRUE(announced);
+}
+
+// The boxes of "Stack shots" up to its confirmation, answered to go on.
+void expect_stack_start(ScriptedDialogs& dialogs, const QString& first, const QString& last,
+                        const QString& question) {
+  dialogs.expect_message(
+      "Use this module to add (stack) some ADJACENT shots having the same shot point",
+      Answer::kOk);
+  dialogs.expect_input(" First shot to stack ", first);
+  dialogs.expect_input(" Last shot to stack ", last);
+  dialogs.expect_message(question, Answer::kYes);
+}
+
+TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
+  // Channels numbered in every record, as the stacking needs them.
+  std::string bytes = read_file(project_model().SU_File);
+  for (int k = 1; k <= 72; ++k) {
+    korvane::store_le_i32(reinterpret_cast<uint8_t*>(bytes.data()) + (k - 1) * (240 + 4 * 8) + 12,
+                          (k - 1) % 24 + 1);
+  }
+  korvane::test_support::write_file(project_model().SU_File, bytes);
+  const std::string original = read_file(project_model().SU_File);
+  const char* bin = std::getenv("KORVANE_BIN_DIR");
+  ASSERT_NE(bin, nullptr);
+  page_.set_tool_options({.program_folder = bin});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "3", "2", "Stack shots  2 to  3");
+    dialogs.expect_message("Original SU file saved as ", Answer::kOk, Match::kContains);
+    dialogs.expect_message("Keep temporary SU files ", Answer::kNo);
+    dialogs.expect_message("OK, Stack shots  2 to  3 in ", Answer::kOk, Match::kContains);
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model().Nb_Shots, 2);
+  EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(read_file(folder_ / "line_bak.su"), original);
+  const SuBytes after(project_model().SU_File);
+  ASSERT_EQ(after.bytes.size(), 48u * (240 + 4 * 8));
+  EXPECT_EQ(after.sample(25, 0), 25.0f + 49.0f);  // record 2 = old 2 + old 3
+  EXPECT_EQ(after.sample(48, 0), 48.0f + 72.0f);
+  EXPECT_EQ(after.sample(24, 0), 24.0f);  // record 1 as it was
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp0.su"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp7.su"));
+}
+
+TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {
+  const ProjectModel before = project_model();
+  const std::string original = read_file(before.SU_File);
+  page_.set_tool_options({.program_folder = folder_.path()});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "1", "2", "Stack shots  1 to  2");
+    dialogs.expect_message("Tool not found: sushw; the SU file is unchanged.", Answer::kOk);
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), original);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
+            std::vector<std::string>{"line.su"});
 }
 
 }  // namespace
