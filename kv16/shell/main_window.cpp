@@ -220,6 +220,7 @@ void MainWindow::connect_pick_grid() {
   hooks.locate_record = [this] { return record_->Load_SU_File(); };
   hooks.save_project_as = [this] { return Save_Project_As(); };
   hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
+  hooks.reload_record = [this] { record_->Load_SU_File(project_model().SU_File); };
   pick_grid_->set_frame_hooks(std::move(hooks));
   pick_grid_->set_tool_options(
       sutools::ToolScriptOptions{.program_folder = korvane::program_folder(), .directory1 = {}});

@@ -31,6 +31,7 @@ constexpr DesignTwips kCommand20{.left = 9500, .top = 300, .width = 2000, .heigh
 constexpr DesignTwips kCommand16{.left = 9500, .top = 900, .width = 2000, .height = 495};
 constexpr DesignTwips kCommand2{.left = 9500, .top = 1500, .width = 2000, .height = 735};
 constexpr DesignTwips kCommand1{.left = 9500, .top = 2400, .width = 2000, .height = 495};
+constexpr int kButtonGap = 12;  // pixels between the grid and its buttons
 constexpr const char* kCommand2Caption = "Save and  display the Korvane file";
 
 using korvane::Answer;
@@ -79,6 +80,7 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
   Command16_->setToolTip("Use this option to move some FBP upward +  or downward -");
   Command2_ = place_control(new QPushButton(kCommand2Caption, this), "Command2", kCommand2);
   Command2_->installEventFilter(this);
+  Buildgrid_->installEventFilter(this);
   connect(Command2_, &QPushButton::clicked, this, &PickGridPage::Command2_Click);
   Command1_ = place_control(new QPushButton("Stack shots", this), "Command1", kCommand1);
   Command1_->setToolTip(
@@ -106,7 +108,8 @@ void PickGridPage::fit_width(int page_width) {
   if (last >= Buildgrid_->columnCount()) return;
   int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
-  const int room = page_width - Buildgrid_->x() - 20;
+  // The buttons stay beside the grid.
+  const int room = page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap;
   const int width = std::min(needed, room);
   if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
 }
@@ -117,7 +120,18 @@ void PickGridPage::Buildgrid_Change(int, int) {
   Read_Buildgrid(*Buildgrid_, project_model());
 }
 
+void PickGridPage::place_buttons() {
+  const int left = Buildgrid_->geometry().right() + kButtonGap;
+  for (QPushButton* button : {Command20_, Command16_, Command2_, Command1_}) {
+    if (button) button->move(left, button->y());
+  }
+}
+
 bool PickGridPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Buildgrid_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    place_buttons();
+  }
   if (watched == Command2_ &&
       (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
     QFont font = Command2_->font();
@@ -216,6 +230,7 @@ void PickGridPage::Command1_Click() {
   }
   Stack_Model(model, *range);
   if (hooks_.write_project) hooks_.write_project();
+  if (hooks_.reload_record) hooks_.reload_record();
   if (hooks_.redraw) hooks_.redraw();
   fill(model);
   korvane::message_box(q(Stack_Done_Text(*range, model.SU_File)), Buttons::kOk,
@@ -252,8 +267,10 @@ bool PickGridPage::Remove_Colonne(int shot) {
   }
   Remove_Shot_From_Model(model, shot);
   if (hooks_.write_project) hooks_.write_project();
+  if (hooks_.reload_record) hooks_.reload_record();
   if (hooks_.redraw) hooks_.redraw();
   fill(model);
+  if (hooks_.show_tab) hooks_.show_tab(1);
   return true;
 }
 

@@ -33,6 +33,8 @@ struct PickGridFrameHooks {
   std::function<bool()> locate_record;
   std::function<bool()> save_project_as;
   std::function<void(int)> show_tab;
+  // The record was rewritten (a shot removed or stacked): read it again.
+  std::function<void()> reload_record;
 };
 
 class PickGridPage : public QWidget {
@@ -88,6 +90,9 @@ class PickGridPage : public QWidget {
   void saved_and_displayed();
 
  private:
+  // Keeps the buttons right of the grid, whatever its width.
+  void place_buttons();
+
   QTableWidget* Buildgrid_ = nullptr;
   QPushButton* Command20_ = nullptr;
   QPushButton* Command16_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <cstdlib>
@@ -45,6 +46,7 @@ class PickGridPageTest : public testing::Test {
     hooks.backup_project = [this] { return ++backups_, true; };
     hooks.write_project = [this] { return ++writes_, true; };
     hooks.record_text = [] { return std::string("3 / 1003"); };
+    hooks.reload_record = [this] { ++reloads_; };
     page_.set_frame_hooks(hooks);
     page_.fill(model);
   }
@@ -58,7 +60,21 @@ class PickGridPageTest : public testing::Test {
   PickGridPage page_;
   int backups_ = 0;
   int writes_ = 0;
+  int reloads_ = 0;
 };
+
+TEST_F(PickGridPageTest, ButtonsStayRightOfTheGridAsItWidens) {
+  page_.resize(1400, 600);
+  page_.show();
+  for (const int width : {300, 900}) {
+    page_.grid()->resize(width, page_.grid()->height());
+    for (const char* name : {"Command20", "Command16", "Command2", "Command1"}) {
+      const auto* button = page_.findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_GT(button->x(), page_.grid()->geometry().right()) << name << " at " << width;
+    }
+  }
+}
 
 TEST_F(PickGridPageTest, DoubleClickOnAShotRemovesItFromRecordAndProject) {
   const std::string before = read_file(project_model().SU_File);
@@ -83,6 +99,7 @@ TEST_F(PickGridPageTest, DoubleClickOnAShotRemovesItFromRecordAndProject) {
   EXPECT_EQ(model.Shot_Position[2], 30.0);
   EXPECT_EQ(backups_, 1);
   EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(reloads_, 1);
   const SuBytes after(model.SU_File);
   ASSERT_EQ(after.bytes.size(), 48u * (240 + 4 * 8));
   EXPECT_EQ(after.fbp(24), 24);
@@ -229,6 +246,7 @@ TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
   }
   EXPECT_EQ(project_model().Nb_Shots, 2);
   EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(reloads_, 1);
   EXPECT_EQ(read_file(folder_ / "line_bak.su"), original);
   const SuBytes after(project_model().SU_File);
   ASSERT_EQ(after.bytes.size(), 48u * (240 + 4 * 8));
@@ -253,6 +271,7 @@ TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {
   EXPECT_EQ(project_model(), before);
   EXPECT_EQ(read_file(before.SU_File), original);
   EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(reloads_, 0);
   EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
             std::vector<std::string>{"line.su"});
 }
