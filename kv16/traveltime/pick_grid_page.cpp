@@ -297,6 +297,11 @@ void PickGridPage::Command16_Click() {
   ProjectModel& model = project_model();
   const SU_Context& su = su_context();
   const QString title = app_title();
+  if (su.Current_Record < 1 || su.First_Trace < 1) {
+    korvane::message_box("No record is shown: FB Shift moves the picks of the record on show.",
+                         Buttons::kOk, korvane::Icon::kExclamation, title);
+    return;
+  }
   const std::string record = hooks_.record_text ? hooks_.record_text() : std::string();
   const auto first = korvane::input_box("First trace to move FB", title, "1");
   if (!first || korvane::leading_number(first->toStdString()) == 0) return;

@@ -155,6 +155,11 @@ TEST_F(PickGridPageTest, LoadFbpFillsThePickCellsAndThePicksFollow) {
 }
 
 TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
+  {
+    ScriptedDialogs dialogs;  // no record on show yet
+    dialogs.expect_message("No record is shown", Answer::kOk, Match::kContains);
+    page_.Command16_Click();
+  }
   su_context().Current_Record = 3;
   su_context().First_Trace = 49;
   const std::string before = read_file(project_model().SU_File);
