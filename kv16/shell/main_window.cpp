@@ -20,12 +20,16 @@
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
+#include "kv16/project/window_title.h"
+#include "kv16/shell/project_session.h"
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
 #include "kv16/sections/seismic_profile_page.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
+#include "shared/folders.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -195,6 +199,33 @@ void MainWindow::build_tabs() {
 
   // The line's profile beside the pick grid.
   profile_ = new ProfilePanel(pick_grid_);
+  connect_pick_grid();
+}
+
+void MainWindow::connect_pick_grid() {
+  PickGridFrameHooks hooks;
+  hooks.backup_project = [this] {
+    const std::string& project = project_model().Project_File;
+    if (project.empty() || Backup_Project(project)) return true;
+    korvane::message_box("The project could not be backed up; nothing was changed.",
+                         korvane::Buttons::kOk, korvane::Icon::kCritical, app_title());
+    return false;
+  };
+  hooks.write_project = [this] { return write_project(project_model().Project_File); };
+  hooks.redraw = [this] {
+    redraw_travel_time_views();
+    profile_->Dessine_profile();
+  };
+  hooks.record_text = [this] { return record_->record_label().toStdString(); };
+  hooks.locate_record = [this] { return record_->Load_SU_File(); };
+  hooks.save_project_as = [this] { return Save_Project_As(); };
+  hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
+  hooks.reload_record = [this] { record_->Load_SU_File(project_model().SU_File); };
+  pick_grid_->set_frame_hooks(std::move(hooks));
+  pick_grid_->set_tool_options(
+      sutools::ToolScriptOptions{.program_folder = korvane::program_folder(), .directory1 = {}});
+  connect(pick_grid_, &PickGridPage::first_breaks_shifted, this,
+          [this] { record_->Display_Field_Record(); });
 }
 
 QAction* MainWindow::action(const char* name) const {

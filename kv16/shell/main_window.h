@@ -234,6 +234,8 @@ class MainWindow : public QMainWindow {
   // The one path by which the window writes the project file: only a
   // project opened or created in this run is written (ProjectSession::
   // may_write); false, with its message shown, when the write failed.
+  // The pick grid page's requests of the frame.
+  void connect_pick_grid();
   bool write_project(const std::string& path);
   // The wizard's work once the open project may be replaced; false when it
   // stopped, the caller then puts the previous project back.

@@ -1,0 +1,285 @@
+#include "kv16/traveltime/pick_grid_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "kv16/project/program_state.h"
+#include "kv16/record/record_test_files.h"
+#include "platform/dialog_double.h"
+#include "platform/grid.h"
+#include "shared/test_support.h"
+
+namespace kv16 {
+namespace {
+
+using korvane::Answer;
+using korvane::Match;
+using korvane::ScriptedDialogs;
+using korvane::test_support::read_file;
+using korvane::test_support::TempFolder;
+using record_test::SuBytes;
+using record_test::write_su;
+
+// A line of 3 shots x 24 receivers whose record holds fbp = trace number.
+class PickGridPageTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    project_model() = {};
+    su_context() = {};
+    ProjectModel& model = project_model();
+    model.Nb_Shots = 3;
+    model.Nb_Geophones = 24;
+    Size_Project_Arrays(model);
+    for (int s = 1; s <= 3; ++s) {
+      model.Shot_Position[s] = 10.0 * s;
+      for (int i = 1; i <= 24; ++i) model.Picks(s, i) = static_cast<float>(s * 100 + i);
+    }
+    model.SU_File = write_su(folder_ / "line.su", {.traces = 72, .ns = 8, .dt_us = 250,
+                                                   .fbp = [](int k) { return int16_t(k); }})
+                        .string();
+    PickGridFrameHooks hooks;
+    hooks.backup_project = [this] { return ++backups_, true; };
+    hooks.write_project = [this] { return ++writes_, true; };
+    hooks.record_text = [] { return std::string("3 / 1003"); };
+    hooks.reload_record = [this] { ++reloads_; };
+    page_.set_frame_hooks(hooks);
+    page_.fill(model);
+  }
+  void TearDown() override {
+    project_model() = {};
+    su_context() = {};
+  }
+  QString cell(int row, int column) { return korvane::grid_text(*page_.grid(), row, column); }
+
+  TempFolder folder_;
+  PickGridPage page_;
+  int backups_ = 0;
+  int writes_ = 0;
+  int reloads_ = 0;
+};
+
+TEST_F(PickGridPageTest, ButtonsStayRightOfTheGridAsItWidens) {
+  page_.resize(1400, 600);
+  page_.show();
+  for (const int width : {300, 900}) {
+    page_.grid()->resize(width, page_.grid()->height());
+    for (const char* name : {"Command20", "Command16", "Command2", "Command1"}) {
+      const auto* button = page_.findChild<QPushButton*>(name);
+      ASSERT_NE(button, nullptr) << name;
+      EXPECT_GT(button->x(), page_.grid()->geometry().right()) << name << " at " << width;
+    }
+  }
+}
+
+TEST_F(PickGridPageTest, DoubleClickOnAShotRemovesItFromRecordAndProject) {
+  const std::string before = read_file(project_model().SU_File);
+  page_.grid()->setCurrentCell(1, 2);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" Do you want to remove shot 2", Answer::kNo);
+    page_.Buildgrid_DblClick();
+  }
+  EXPECT_EQ(project_model().Nb_Shots, 3);
+  EXPECT_EQ(read_file(project_model().SU_File), before);
+
+  page_.grid()->setCurrentCell(1, 2);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" Do you want to remove shot 2", Answer::kYes);
+    page_.Buildgrid_DblClick();
+  }
+  const ProjectModel& model = project_model();
+  EXPECT_EQ(model.Nb_Shots, 2);
+  EXPECT_EQ(model.Picks(2, 5), 305.0f);
+  EXPECT_EQ(model.Shot_Position[2], 30.0);
+  EXPECT_EQ(backups_, 1);
+  EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(reloads_, 1);
+  const SuBytes after(model.SU_File);
+  ASSERT_EQ(after.bytes.size(), 48u * (240 + 4 * 8));
+  EXPECT_EQ(after.fbp(24), 24);
+  EXPECT_EQ(after.fbp(25), 49);
+  EXPECT_EQ(page_.grid()->columnCount(), 2 + 4);
+}
+
+TEST_F(PickGridPageTest, RemovalThatCannotRewriteTheRecordChangesNothing) {
+  // A record cut short inside shot 2: its traces cannot all be removed.
+  const ProjectModel before = project_model();
+  write_su(before.SU_File, {.traces = 40, .ns = 8, .dt_us = 250});
+  const std::string record = read_file(before.SU_File);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("The SU file is too short", Answer::kOk, Match::kContains);
+    EXPECT_FALSE(page_.Remove_Colonne(2));
+  }
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), record);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
+            std::vector<std::string>{"line.su"});
+}
+
+TEST_F(PickGridPageTest, MissingRecordDeclinedToLocateChangesNothing) {
+  project_model().SU_File = (folder_ / "gone.su").string();
+  const ProjectModel before = project_model();
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(" Do you want to locate " + QString::fromStdString(before.SU_File),
+                         Answer::kNo);
+  EXPECT_FALSE(page_.Remove_Colonne(1));
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(backups_, 0);
+}
+
+TEST_F(PickGridPageTest, LoadFbpFillsThePickCellsAndThePicksFollow) {
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("FBP values of the grid will be replaced by FBP from SU Header",
+                           Answer::kCancel);
+    page_.Command20_Click();
+  }
+  EXPECT_EQ(cell(1, 2), "201.00");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("FBP values of the grid will be replaced by FBP from SU Header",
+                           Answer::kOk);
+    page_.Command20_Click();
+  }
+  EXPECT_EQ(cell(1, 2), "2.5");  // trace 25
+  EXPECT_EQ(project_model().Picks(2, 1), 2.5f);
+  EXPECT_EQ(cell(25, 2), "20.00");  // the shot position row is not a pick
+}
+
+TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
+  {
+    ScriptedDialogs dialogs;  // no record on show yet
+    dialogs.expect_message("No record is shown", Answer::kOk, Match::kContains);
+    page_.Command16_Click();
+  }
+  su_context().Current_Record = 3;
+  su_context().First_Trace = 49;
+  const std::string before = read_file(project_model().SU_File);
+  auto ask = [](ScriptedDialogs& dialogs) {
+    dialogs.expect_input("First trace to move FB", "5");
+    dialogs.expect_input("Last trace to move FB", "8");
+    dialogs.expect_input("Shift time to move FB on shot 3 / 1003", "-1");
+  };
+  {
+    ScriptedDialogs dialogs;
+    ask(dialogs);
+    dialogs.expect_message(" OK, move -1ms from 5 to 8 on record 3 / 1003", Answer::kNo);
+    page_.Command16_Click();
+  }
+  EXPECT_EQ(read_file(project_model().SU_File), before);
+  EXPECT_EQ(project_model().Picks(3, 5), 305.0f);
+
+  std::vector<FbpMove> shown;
+  QObject::connect(&page_, &PickGridPage::first_breaks_shifted,
+                   [&](const std::vector<FbpMove>& moves) { shown = moves; });
+  {
+    ScriptedDialogs dialogs;
+    ask(dialogs);
+    dialogs.expect_message(" OK, move -1ms from 5 to 8 on record 3 / 1003", Answer::kYes);
+    page_.Command16_Click();
+  }
+  EXPECT_EQ(project_model().Picks(3, 5), 304.0f);
+  EXPECT_EQ(project_model().Picks(3, 9), 309.0f);
+  EXPECT_EQ(cell(5, 3), " 304");
+  const SuBytes after(project_model().SU_File);
+  EXPECT_EQ(after.fbp(52), 52);
+  EXPECT_EQ(after.fbp(53), 43);  // 5.3 ms - 1 ms
+  EXPECT_EQ(after.fbp(56), 46);
+  EXPECT_EQ(after.fbp(57), 57);
+  EXPECT_EQ(shown.size(), 4u);
+}
+
+TEST_F(PickGridPageTest, SaveAndDisplayTakesTheGridThenSavesAndShowsTheChart) {
+  std::vector<std::string> steps;
+  PickGridFrameHooks hooks;
+  hooks.redraw = [&] {
+    steps.push_back("redraw " + std::to_string(project_model().Picks(1, 1)));
+  };
+  hooks.save_project_as = [&] { return steps.push_back("save"), true; };
+  hooks.show_tab = [&](int tab) { steps.push_back("tab " + std::to_string(tab)); };
+  page_.set_frame_hooks(hooks);
+  bool announced = false;
+  QObject::connect(&page_, &PickGridPage::saved_and_displayed, [&] { announced = true; });
+  {
+    const QSignalBlocker quiet(page_.grid());  // typed but not yet read back
+    page_.grid()->item(1, 1)->setText("7");
+  }
+  page_.Command2_Click();
+  EXPECT_EQ(steps, (std::vector<std::string>{"redraw 7.000000", "save", "tab 0"}));
+  EXPECT_TRUE(announced);
+}
+
+// The boxes of "Stack shots" up to its confirmation, answered to go on.
+void expect_stack_start(ScriptedDialogs& dialogs, const QString& first, const QString& last,
+                        const QString& question) {
+  dialogs.expect_message(
+      "Use this module to add (stack) some ADJACENT shots having the same shot point",
+      Answer::kOk);
+  dialogs.expect_input(" First shot to stack ", first);
+  dialogs.expect_input(" Last shot to stack ", last);
+  dialogs.expect_message(question, Answer::kYes);
+}
+
+TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
+  // Channels numbered in every record, as the stacking needs them.
+  std::string bytes = read_file(project_model().SU_File);
+  for (int k = 1; k <= 72; ++k) {
+    korvane::store_le_i32(reinterpret_cast<uint8_t*>(bytes.data()) + (k - 1) * (240 + 4 * 8) + 12,
+                          (k - 1) % 24 + 1);
+  }
+  korvane::test_support::write_file(project_model().SU_File, bytes);
+  const std::string original = read_file(project_model().SU_File);
+  const char* bin = std::getenv("KORVANE_BIN_DIR");
+  ASSERT_NE(bin, nullptr);
+  page_.set_tool_options({.program_folder = bin});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "3", "2", "Stack shots  2 to  3");
+    dialogs.expect_message("Original SU file saved as ", Answer::kOk, Match::kContains);
+    dialogs.expect_message("Keep temporary SU files ", Answer::kNo);
+    dialogs.expect_message("OK, Stack shots  2 to  3 in ", Answer::kOk, Match::kContains);
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model().Nb_Shots, 2);
+  EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(reloads_, 1);
+  EXPECT_EQ(read_file(folder_ / "line_bak.su"), original);
+  const SuBytes after(project_model().SU_File);
+  ASSERT_EQ(after.bytes.size(), 48u * (240 + 4 * 8));
+  EXPECT_EQ(after.sample(25, 0), 25.0f + 49.0f);  // record 2 = old 2 + old 3
+  EXPECT_EQ(after.sample(48, 0), 48.0f + 72.0f);
+  EXPECT_EQ(after.sample(24, 0), 24.0f);  // record 1 as it was
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp0.su"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp7.su"));
+}
+
+TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {
+  const ProjectModel before = project_model();
+  const std::string original = read_file(before.SU_File);
+  page_.set_tool_options({.program_folder = folder_.path()});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "1", "2", "Stack shots  1 to  2");
+    dialogs.expect_message("Tool not found: sushw; the SU file is unchanged.", Answer::kOk);
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), original);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(reloads_, 0);
+  EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
+            std::vector<std::string>{"line.su"});
+}
+
+}  // namespace
+}  // namespace kv16
