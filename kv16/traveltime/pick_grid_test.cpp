@@ -118,14 +118,14 @@ TEST(FillBuildgrid, HeadingColumnShowsItsHeadingsWhole) {
     const char* name;
     int shots;
     int tab_width_twips;
-    bool widened;  // column 0 wider than the Part's width
+    bool widened;  // column 0 wider than its design width
   };
   const Row rows[] = {
       {.name = "many shots: 800 twips cut the headings",
        .shots = 60,
        .tab_width_twips = 15000,
        .widened = true},
-      {.name = "sample line's shots in a wide tab: the Part's width shows them",
+      {.name = "sample line's shots in a wide tab: the design width shows them",
        .shots = 5,
        .tab_width_twips = 15000,
        .widened = false},
