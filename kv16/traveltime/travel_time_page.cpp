@@ -70,6 +70,14 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
             Dromo_MouseMove(x, y);
           });
   connect(Dromo_, &korvane::CanvasWidget::key_pressed, this, &TravelTimePage::Dromo_KeyDown);
+  connect(Dromo_, &korvane::CanvasWidget::mouse_pressed, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            Dromo_MouseDown(button, x, y);
+          });
+  connect(Dromo_, &korvane::CanvasWidget::mouse_released, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            Dromo_MouseUp(button, x, y);
+          });
 
   // A picture button in the top left corner, left of the shot strip; "A" is
   // the letter that the automatic-picking window's help text calls it by.
@@ -191,6 +199,53 @@ void TravelTimePage::Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TravelTimePage::Command5_Click() {
   emit automatic_picking_requested();
+}
+
+ChartClickInputs TravelTimePage::click_inputs(Qt::MouseButton button, double x, double y) {
+  const Settings& options = settings();
+  ChartClickInputs inputs;
+  inputs.x = x;
+  inputs.y = y;
+  inputs.button = button == Qt::LeftButton    ? ChartButton::kLeft
+                  : button == Qt::RightButton ? ChartButton::kRight
+                                              : ChartButton::kMiddle;
+  inputs.length_unit = options.Length_Unit;
+  inputs.line_width = options.Line_Width;
+  inputs.velocity_line_colour = options.Velocity_Line_Color;
+  // The depth window's shot box reads 0 while it is not open: no shot.
+  if (const double shot = clients().depth_shot(); shot != 0) inputs.depth_shot = shot;
+  inputs.two_point_shot = clients().two_point_shot();
+  return inputs;
+}
+
+void TravelTimePage::apply_click(const ChartClickOutcome& out) {
+  if (out.cross_cursor) Dromo_->setCursor(Qt::CrossCursor);
+  if (out.hide_text1) Text1_->setVisible(false);
+  if (out.chart_line_width) Dromo_->canvas().set_draw_width(*out.chart_line_width);
+  if (!out.ops.empty()) {
+    play_chart_ops(Dromo_->canvas(), out.ops);
+    Dromo_->update();
+  }
+  if (out.readout) print_readout(*out.readout);
+  // A window that is not open takes nothing and is not shown.
+  for (const FieldWrite& field : out.writes) {
+    clients().write_field(field.window, field.control, field.text);
+  }
+  for (const ChartWindow window : out.shown) clients().show_window(window);
+}
+
+void TravelTimePage::Dromo_MouseDown(Qt::MouseButton button, double x, double y) {
+  const ChartClickOutcome out = Plan_Chart_Press(project_model(), display_state(),
+                                                 interpretation_state(),
+                                                 click_inputs(button, x, y));
+  apply_click(out);
+}
+
+void TravelTimePage::Dromo_MouseUp(Qt::MouseButton button, double x, double y) {
+  const ChartClickOutcome out =
+      Plan_Chart_Release(project_model(), display_state(), interpretation_state(),
+                         click_inputs(button, x, y), segment_fit_);
+  apply_click(out);
 }
 
 }  // namespace kv16

@@ -27,7 +27,22 @@ class StandInClients : public ChartClients {
   }
   std::string ruler_velocity_left() override { return "1000"; }
   std::string ruler_velocity_right() override { return "2000"; }
+  double depth_shot() override { return depth; }
+  bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
+    if (!open) return false;
+    writes.push_back({window, std::string(control), std::string(text)});
+    return true;
+  }
+  bool show_window(ChartWindow window) override {
+    if (!open) return false;
+    shown.push_back(window);
+    return true;
+  }
 
+  bool open = true;
+  double depth = 0;
+  std::vector<FieldWrite> writes;
+  std::vector<ChartWindow> shown;
   std::optional<int16_t> shot;
   std::string velocity;
   std::string intercept;
@@ -42,6 +57,7 @@ class ChartPage : public ::testing::Test {
     model.Picks(1, 10) = 80.0f;
     project_model() = model;
     display_state() = DisplayState{};
+    interpretation_state() = InterpretationState{};
     page_.resize(1000, 800);
     page_.set_chart_clients(&clients_);
     page_.draw_travel_times(&grid_);
@@ -49,6 +65,7 @@ class ChartPage : public ::testing::Test {
   void TearDown() override {
     project_model() = ProjectModel{};
     display_state() = DisplayState{};
+    interpretation_state() = InterpretationState{};
   }
 
   korvane::CanvasWidget& picture(const char* name) {
@@ -153,6 +170,44 @@ TEST_F(ChartPage, KeysShiftTheAdjustedLine) {
   display.Mode_Affichage = "Calcul";
   page_.Dromo_KeyDown(Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(text1(), "");
+}
+
+TEST_F(ChartPage, ClicksOnTheChartFillTheOpenWindows) {
+  korvane::CanvasWidget& dromo = picture("Dromo");
+  display_state().Mode_Affichage = "Vitesse2";
+  clients_.shot = 1;
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 10, 20);
+  page_.Dromo_MouseMove(30, 30);
+  emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, 30, 30);
+  EXPECT_EQ(clients_.writes, (std::vector<FieldWrite>{{ChartWindow::kSpeedF3, "Text2", "2000"},
+                                                      {ChartWindow::kSpeedF3, "Text4", "15.0"}}));
+  EXPECT_EQ(clients_.shown, std::vector<ChartWindow>{ChartWindow::kSpeedF3});
+  // The line stays on the chart once the rubber line is gone.
+  EXPECT_TRUE(lines_in(korvane::CanvasLayer::kTransient).empty());
+  bool kept = false;
+  for (const korvane::Primitive& p : lines_in(korvane::CanvasLayer::kPersistent)) {
+    kept = kept || (p.points.front() == QPointF(10, 20) && p.points.back() == QPointF(30, 30) &&
+                    p.colour == settings().Velocity_Line_Color);
+  }
+  EXPECT_TRUE(kept);
+
+  // The depth window's intercept time at the press.
+  clients_.writes.clear();
+  clients_.shown.clear();
+  display_state().Mode_Affichage = "Calcul";
+  interpretation_state().Pick_Target = "IT1B";
+  clients_.depth = 2;
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 40, 42.6);
+  EXPECT_EQ(clients_.writes, (std::vector<FieldWrite>{{ChartWindow::kFcalcul, "Text36", " 42"}}));
+  EXPECT_EQ(clients_.shown, std::vector<ChartWindow>{ChartWindow::kFcalcul});
+
+  // A window that is not open takes nothing; the read-out still shows.
+  clients_.writes.clear();
+  clients_.open = false;
+  display_state().Mode_Affichage = "Fantom";
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 40, 42.6);
+  EXPECT_TRUE(clients_.writes.empty());
+  EXPECT_EQ(readout(), " Coord=  40 meters 42ms");
 }
 
 }  // namespace
