@@ -102,6 +102,9 @@ struct DisplayState {
   // two-point window's side test sees both ends of the line.
   double Line_End_Distance = 0;
   int16_t Line_End_Time = 0;
+  // The pick a double click selected (with Pick_Selected).
+  int16_t Selected_Shot = 0;
+  int16_t Selected_Receiver = 0;
 };
 
 // What the interpretation windows share with the chart: the depth-window

@@ -59,6 +59,8 @@ class TravelTimePage : public QWidget {
   // ChartClients by the interaction mode.
   void Dromo_MouseDown(Qt::MouseButton button, double x, double y);
   void Dromo_MouseUp(Qt::MouseButton button, double x, double y);
+  // The second press of a double click: selects the pick under the cursor.
+  void Dromo_DblClick();
   // The segment fit of the depth window's velocity release; none: no
   // velocity is written.
   void set_segment_fit(SegmentFit fit) { segment_fit_ = std::move(fit); }
@@ -71,6 +73,9 @@ class TravelTimePage : public QWidget {
   void chart_drawn();
   // The automatic-picking button was pressed.
   void automatic_picking_requested();
+  // A pick was moved or deleted on the chart (pick table and SU file
+  // written): the project is to be saved and the views drawn again.
+  void pick_edited();
 
  private:
   korvane::CanvasWidget* Dromo_ = nullptr;
@@ -92,6 +97,7 @@ class TravelTimePage : public QWidget {
   void print_readout(const std::string& text);
   ChartClickInputs click_inputs(Qt::MouseButton button, double x, double y);
   void apply_click(const ChartClickOutcome& out);
+  void edit_selected_pick(double x, double y);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <cmath>
 #include <string>
@@ -12,6 +13,10 @@
 #include "kv16/traveltime/test_lines.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialog_double.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -208,6 +213,102 @@ TEST_F(ChartPage, ClicksOnTheChartFillTheOpenWindows) {
   emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 40, 42.6);
   EXPECT_TRUE(clients_.writes.empty());
   EXPECT_EQ(readout(), " Coord=  40 meters 42ms");
+}
+
+// Picks on the chart: the project's SU file holds one record of 25 traces
+// a shot, each with the old word 77.
+class PickEditPage : public ChartPage {
+ protected:
+  void SetUp() override {
+    ChartPage::SetUp();
+    const int ns = 10;
+    const std::size_t trace_bytes = 240 + 4 * ns;
+    std::string bytes(trace_bytes * 50, '\0');
+    for (std::size_t k = 0; k < 50; ++k) {
+      bytes[k * trace_bytes + 114] = ns;
+      bytes[k * trace_bytes + 116] = static_cast<char>(0xE8);
+      bytes[k * trace_bytes + 117] = 0x03;
+      bytes[k * trace_bytes + 222] = 77;
+    }
+    project_model().SU_File = (folder_ / "LINE.su").string();
+    korvane::test_support::write_file(project_model().SU_File, bytes);
+    su_context().Channels_Per_Record = 25;
+  }
+  void TearDown() override {
+    su_context() = SU_Context{};
+    ChartPage::TearDown();
+  }
+  // A double click at (x, y) as the chart sends it.
+  void double_click(double x, double y) {
+    korvane::CanvasWidget& dromo = picture("Dromo");
+    page_.Dromo_MouseMove(x, y);
+    emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, x, y);
+    emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, x, y);
+    emit dromo.double_clicked(Qt::LeftButton, Qt::NoModifier, x, y);
+  }
+  void release(double x, double y) {
+    emit picture("Dromo").mouse_released(Qt::LeftButton, Qt::NoModifier, x, y);
+  }
+  int word(int64_t trace) {
+    return static_cast<int>(
+        korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadOnly)
+            ->read_word(trace, korvane::kWordFbp)
+            .value_or(-1));
+  }
+
+  korvane::test_support::TempFolder folder_;
+};
+
+TEST_F(PickEditPage, ADoubleClickSelectsAPickAndTheReleaseMovesOrDeletesIt) {
+  QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
+  korvane::ScriptedDialogs dialogs;
+  // Receiver 10 at 36 m, shot 1 at 80 ms; dragged to 60.123 ms.
+  double_click(37.5, 78.2);
+  EXPECT_EQ(display_state().Pick_Selected, 1);
+  EXPECT_EQ(display_state().Selected_Shot, 1);
+  EXPECT_EQ(display_state().Selected_Receiver, 10);
+  release(30, 60.123);
+  EXPECT_EQ(display_state().Pick_Selected, 0);
+  EXPECT_EQ(project_model().Picks(1, 10), 60.123f);
+  EXPECT_EQ(word(10), 601);
+  EXPECT_EQ(word(35), 77);
+  EXPECT_EQ(edited.count(), 1);
+
+  // Released where it was pressed: No leaves the pick, Yes deletes it.
+  double_click(36, 61);
+  dialogs.expect_message("Delete geophone  10", korvane::Answer::kNo);
+  release(36, 61);
+  EXPECT_EQ(project_model().Picks(1, 10), 60.123f);
+  EXPECT_EQ(word(10), 601);
+  EXPECT_EQ(edited.count(), 1);
+  EXPECT_EQ(display_state().Pick_Selected, 0);
+
+  double_click(36, 61);
+  dialogs.expect_message("Delete geophone  10", korvane::Answer::kYes);
+  release(36, 61);
+  EXPECT_EQ(project_model().Picks(1, 10), 0.0f);
+  EXPECT_EQ(word(10), 0);
+  EXPECT_EQ(edited.count(), 2);
+}
+
+TEST_F(PickEditPage, RefusesAPickOfAnotherTraceOrderOrAFileThatCannotTakeIt) {
+  QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
+  korvane::ScriptedDialogs dialogs;
+  su_context().Channels_Per_Record = 24;
+  double_click(36, 80);
+  dialogs.expect_message("one trace per receiver", korvane::Answer::kOk,
+                         korvane::Match::kContains);
+  release(36, 50);
+  EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
+  EXPECT_EQ(word(10), 77);
+
+  su_context().Channels_Per_Record = 25;
+  project_model().SU_File = (folder_ / "missing.su").string();
+  double_click(36, 80);
+  dialogs.expect_message("missing.su", korvane::Answer::kOk, korvane::Match::kContains);
+  release(36, 50);
+  EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
+  EXPECT_EQ(edited.count(), 0);
 }
 
 }  // namespace
