@@ -17,6 +17,11 @@ DisplayState& display_state() {
   return state;
 }
 
+InterpretationState& interpretation_state() {
+  static InterpretationState state;
+  return state;
+}
+
 SU_Context& su_context() {
   static SU_Context context;
   return context;

@@ -94,6 +94,31 @@ struct DisplayState {
   int16_t Pick_Selected = 0;
   // 1 or more while a quick-interpretation limit is dragged in mode "quick".
   int16_t Quick_Drag = 0;
+  // x and y of the last press on the chart, chart units, not rounded.
+  double Drag_X1 = 0;
+  double Drag_X2 = 0;
+  // The end of the last two-point line, in the units of Line_X1 / Line_Y1
+  // (length units and whole ms); kept after the release's reset so that the
+  // two-point window's side test sees both ends of the line.
+  double Line_End_Distance = 0;
+  int16_t Line_End_Time = 0;
+  // The pick a double click selected (with Pick_Selected).
+  int16_t Selected_Shot = 0;
+  int16_t Selected_Receiver = 0;
+};
+
+// What the interpretation windows share with the chart: the depth-window
+// field the next click fills, the velocity window's active receiver box and
+// the results of the velocity fits.
+struct InterpretationState {
+  // "V1A" .. "V5B", "IT1A" .. "IT4B", "CD1A" .. "CD4B"; empty: none.
+  std::string Pick_Target;
+  // 1 when the "from Receiver" box of the apparent-velocity window was
+  // touched last, 0 when its "to" box was.
+  int16_t Speed_From_Active = 1;
+  double Velocity_Result = 0;
+  double Intercept_Time = 0;
+  double Correlation = 0;
 };
 
 // The record on the Field Record tab: the geometry of the SU file read when
@@ -137,6 +162,7 @@ struct SU_Context {
 ProjectModel& project_model();
 Settings& settings();
 DisplayState& display_state();
+InterpretationState& interpretation_state();
 SU_Context& su_context();
 
 // What the main window shows after a project file has been written.

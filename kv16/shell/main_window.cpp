@@ -193,6 +193,11 @@ void MainWindow::build_tabs() {
   connect(travel_, &TravelTimePage::automatic_picking_requested, this,
           &MainWindow::toggle_automatic_picking);
   connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
+  connect(travel_, &TravelTimePage::pick_edited, this, [this] {
+    write_project(project_model().Project_File);
+    redraw_travel_time_views();
+    if (su_context().Trace_Count > 0) record_->Display_Field_Record();
+  });
   connect(record_, &RecordPage::project_save_requested, this,
           [this] { write_project(project_model().Project_File); });
   connect(SSTab1_, &QTabWidget::currentChanged, this, &MainWindow::SSTab1_Click);

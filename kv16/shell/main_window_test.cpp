@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
+#include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/record/record_page.h"
 #include "kv16/project/project_file.h"
@@ -27,6 +28,8 @@
 #include "platform/dialog_double.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -467,6 +470,46 @@ TEST_F(MainWindowTest, GridEditIsSavedAndReopened) {
   EXPECT_EQ(grid->item(3, 2)->text(), "77.25");
   EXPECT_EQ(settings().Recent_Files[1], project.string());
   EXPECT_EQ(find<QAction>(window, "F1_F")->text().toStdString(), project.string());
+}
+
+TEST_F(MainWindowTest, APickDraggedOnTheChartIsWrittenEverywhere) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder / "line");
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  window.resize(1280, 900);
+  QApplication::processEvents();
+  ProjectModel& model = project_model();
+  const int channels = model.Nb_Geophones;
+  const float old_pick = model.Picks(2, 3);
+  ASSERT_GT(old_pick, 0.0f);
+  const double x = *Receiver_Position(model, 3);
+  const double factor = display_state().Time_Factor;
+  auto& dromo = *window.findChild<korvane::CanvasWidget*>("Dromo");
+  TravelTimePage& page = window.travel_time_page();
+  page.Dromo_MouseMove(x, old_pick / factor);
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, x, old_pick / factor);
+  emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, x, old_pick / factor);
+  emit dromo.double_clicked(Qt::LeftButton, Qt::NoModifier, x, old_pick / factor);
+  ASSERT_EQ(display_state().Pick_Selected, 1);
+  EXPECT_EQ(display_state().Selected_Receiver, 3);
+  EXPECT_EQ(display_state().Selected_Shot, 2);
+  const double y = (old_pick + 4.5) / factor;
+  emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, x + 10, y);
+
+  const float moved = static_cast<float>(factor * y);
+  EXPECT_EQ(model.Picks(2, 3), moved);
+  EXPECT_EQ(find<QTableWidget>(window, "Buildgrid")->item(3, 2)->text().toStdString(),
+            korvane::format_pattern(moved, "##00.00"));
+  const auto su = korvane::SuFile::open(folder / "line" / "LINE1.su",
+                                        korvane::FileAccess::kReadOnly);
+  ASSERT_TRUE(su);
+  EXPECT_EQ(su->read_word(channels + 3, korvane::kWordFbp).value_or(-1),
+            std::lround(10 * std::stod(korvane::format_pattern(moved, "##00.00"))));
+  ProjectModel reread;
+  ASSERT_TRUE(Read_Project_File(reread, project).has_value());
+  EXPECT_EQ(reread.Picks(2, 3), moved);
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
 TEST_F(MainWindowTest, OpeningAnotherProjectAsksAboutChanges) {

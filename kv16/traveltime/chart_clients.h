@@ -8,8 +8,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kv16 {
+
+// The windows a click on the chart writes into.
+enum class ChartWindow {
+  kFcalcul,  // depth computation: its fields by code (Text2 .. Text51)
+  kSpeedF,   // apparent velocity: Combo3 "from Receiver", Combo4 "to"
+  kSpeedF2,  // true velocity: Combo3 first receiver, Combo4 last receiver
+  kSpeedF3,  // two-point velocity: Text2 velocity, Text4 intercept time
+  kFantomF,  // phantoming: Text3 intercept time
+};
 
 class ChartClients {
  public:
@@ -29,6 +39,14 @@ class ChartClients {
   // Text5 (the ruler's two velocities).
   virtual std::string ruler_velocity_left() { return {}; }
   virtual std::string ruler_velocity_right() { return {}; }
+  // Fills a control of a window with a text; false (nothing written) when
+  // the window is not open.
+  virtual bool write_field(ChartWindow /*window*/, std::string_view /*control*/,
+                           std::string_view /*text*/) {
+    return false;
+  }
+  // Shows a window modeless; false when there is no such window.
+  virtual bool show_window(ChartWindow /*window*/) { return false; }
 };
 
 }  // namespace kv16

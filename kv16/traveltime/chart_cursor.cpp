@@ -8,13 +8,13 @@
 
 namespace kv16 {
 
-namespace {
-
-int16_t clamp_int16(double value) {
+int16_t Clamp_Int16(double value) {
   if (!(value >= -32768.0)) return value > 0 ? int16_t{32767} : int16_t{-32768};
   if (value > 32767.0) return 32767;
   return static_cast<int16_t>(value);
 }
+
+namespace {
 
 std::string unit_velocity_suffix(std::string_view length_unit) {
   return length_unit == "meters" ? " m/s" : " f/s";
@@ -59,9 +59,9 @@ double Cursor_Distance_At(double line_length, double x, bool limited) {
 }
 
 int16_t Cursor_Time_At(double time_factor, double y) {
-  int16_t time = clamp_int16(korvane::whole_part(time_factor * y));
+  int16_t time = Clamp_Int16(korvane::whole_part(time_factor * y));
   if (time < 0) time = 0;
-  if (time_factor * 100.0 < time) time = clamp_int16(korvane::nearest(time_factor * 100.0));
+  if (time_factor * 100.0 < time) time = Clamp_Int16(korvane::nearest(time_factor * 100.0));
   return time;
 }
 
@@ -176,7 +176,7 @@ ChartMoveOutcome Plan_Chart_Move(const ProjectModel& model, DisplayState& displa
   const double factor = Mouse_Time_Factor_Of(model);
   const double line_length = value_of(model.Line_Length);
   display.Mouse_Time_Factor = factor;
-  display.Cursor_Time = clamp_int16(korvane::nearest(factor * y));
+  display.Cursor_Time = Clamp_Int16(korvane::nearest(factor * y));
   const std::string time_text = Readout_Time_Text(factor, y);
 
   if (display.Velocity_Ruler_On == 1) {
@@ -274,10 +274,10 @@ ChartKeyOutcome Apply_Chart_Key(const ProjectModel& model, DisplayState& d, Char
   if (d.Dromo_Magnify < 2) d.Dromo_Magnify = 1;
   switch (key) {
     case ChartKey::kPageDown:
-      d.Line_Y2 = clamp_int16(korvane::nearest(d.Line_Y2 - d.Dromo_Magnify));
+      d.Line_Y2 = Clamp_Int16(korvane::nearest(d.Line_Y2 - d.Dromo_Magnify));
       break;
     case ChartKey::kPageUp:
-      d.Line_Y2 = clamp_int16(korvane::nearest(d.Line_Y2 + d.Dromo_Magnify));
+      d.Line_Y2 = Clamp_Int16(korvane::nearest(d.Line_Y2 + d.Dromo_Magnify));
       break;
     case ChartKey::kDown:
       d.Line_Offset_Y -= 0.5 * d.Dromo_Magnify;

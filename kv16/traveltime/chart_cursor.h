@@ -19,6 +19,9 @@
 
 namespace kv16 {
 
+// A value cut to 16 bits: beyond them (and NaN) the nearer limit.
+int16_t Clamp_Int16(double value);
+
 // The factor that turns chart y into ms for the model's picks, computed
 // afresh (Time_Factor itself is left alone).
 double Mouse_Time_Factor_Of(const ProjectModel& model);

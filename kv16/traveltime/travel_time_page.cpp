@@ -13,9 +13,12 @@
 #include "kv16/project/program_state.h"
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/chart_ops_player.h"
+#include "kv16/traveltime/pick_edit.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "shared/numbers.h"
 
 namespace kv16 {
 
@@ -70,6 +73,16 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
             Dromo_MouseMove(x, y);
           });
   connect(Dromo_, &korvane::CanvasWidget::key_pressed, this, &TravelTimePage::Dromo_KeyDown);
+  connect(Dromo_, &korvane::CanvasWidget::mouse_pressed, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            Dromo_MouseDown(button, x, y);
+          });
+  connect(Dromo_, &korvane::CanvasWidget::double_clicked, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, double, double) { Dromo_DblClick(); });
+  connect(Dromo_, &korvane::CanvasWidget::mouse_released, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+            Dromo_MouseUp(button, x, y);
+          });
 
   // A picture button in the top left corner, left of the shot strip; "A" is
   // the letter that the automatic-picking window's help text calls it by.
@@ -191,6 +204,110 @@ void TravelTimePage::Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TravelTimePage::Command5_Click() {
   emit automatic_picking_requested();
+}
+
+ChartClickInputs TravelTimePage::click_inputs(Qt::MouseButton button, double x, double y) {
+  const Settings& options = settings();
+  ChartClickInputs inputs;
+  inputs.x = x;
+  inputs.y = y;
+  inputs.button = button == Qt::LeftButton    ? ChartButton::kLeft
+                  : button == Qt::RightButton ? ChartButton::kRight
+                                              : ChartButton::kMiddle;
+  inputs.length_unit = options.Length_Unit;
+  inputs.line_width = options.Line_Width;
+  inputs.velocity_line_colour = options.Velocity_Line_Color;
+  // The depth window's shot box reads 0 while it is not open: no shot.
+  if (const double shot = clients().depth_shot(); shot != 0) inputs.depth_shot = shot;
+  inputs.two_point_shot = clients().two_point_shot();
+  return inputs;
+}
+
+void TravelTimePage::apply_click(const ChartClickOutcome& out) {
+  if (out.cross_cursor) Dromo_->setCursor(Qt::CrossCursor);
+  if (out.hide_text1) Text1_->setVisible(false);
+  if (out.chart_line_width) Dromo_->canvas().set_draw_width(*out.chart_line_width);
+  if (!out.ops.empty()) {
+    play_chart_ops(Dromo_->canvas(), out.ops);
+    Dromo_->update();
+  }
+  if (out.readout) print_readout(*out.readout);
+  // A window that is not open takes nothing and is not shown.
+  for (const FieldWrite& field : out.writes) {
+    clients().write_field(field.window, field.control, field.text);
+  }
+  for (const ChartWindow window : out.shown) clients().show_window(window);
+}
+
+void TravelTimePage::Dromo_MouseDown(Qt::MouseButton button, double x, double y) {
+  const ChartClickOutcome out = Plan_Chart_Press(project_model(), display_state(),
+                                                 interpretation_state(),
+                                                 click_inputs(button, x, y));
+  apply_click(out);
+}
+
+void TravelTimePage::Dromo_MouseUp(Qt::MouseButton button, double x, double y) {
+  const ChartClickOutcome out =
+      Plan_Chart_Release(project_model(), display_state(), interpretation_state(),
+                         click_inputs(button, x, y), segment_fit_);
+  if (out.to_pick_edit) {
+    edit_selected_pick(x, y);
+    return;
+  }
+  apply_click(out);
+}
+
+void TravelTimePage::Dromo_DblClick() {
+  DisplayState& display = display_state();
+  if (display.Pick_Selected != 0) return;
+  const std::optional<PickRef> pick =
+      Select_Pick(project_model(), display.Cursor_Distance, display.Cursor_Time);
+  if (!pick) return;
+  Dromo_->setCursor(Qt::WhatsThisCursor);
+  display.Pick_Selected = 1;
+  display.Selected_Shot = pick->shot;
+  display.Selected_Receiver = pick->receiver;
+}
+
+void TravelTimePage::edit_selected_pick(double x, double y) {
+  DisplayState& display = display_state();
+  const PickRef pick{display.Selected_Shot, display.Selected_Receiver};
+  display.Pick_Selected = 0;
+  Dromo_->setCursor(Qt::ArrowCursor);
+  ProjectModel& model = project_model();
+  double time = Mouse_Time_Factor_Of(model) * y;
+  // Released where it was pressed: the pick is deleted, or left as it is.
+  if (x == display.Drag_X1 && y == display.Drag_X2) {
+    const korvane::Answer answer = korvane::message_box(
+        QString("Delete geophone ") + QString::fromStdString(korvane::number_text(pick.receiver)),
+        korvane::Buttons::kYesNo);
+    if (answer != korvane::Answer::kYes) return;
+    time = 0;
+  }
+  // Before a record is read (or with unset tracf words) the channel count
+  // is not known: the suite's own trace order is taken.
+  const int channels = su_context().Channels_Per_Record != 0 ? su_context().Channels_Per_Record
+                                                             : model.Nb_Geophones;
+  const korvane::Result<PickEdit> edit = Plan_Pick_Edit(model, pick, time, channels);
+  if (!edit) {
+    const bool channels = edit.error().code == korvane::ErrorCode::kBadFormat;
+    korvane::message_box(
+        channels ? QString("The SU file's records do not hold one trace per receiver (%1): the "
+                           "pick is not changed.")
+                       .arg(QString::fromStdString(edit.error().detail))
+                 : QString("This pick cannot be changed (%1).")
+                       .arg(QString::fromStdString(edit.error().detail)),
+        korvane::Buttons::kOk, korvane::Icon::kExclamation);
+    return;
+  }
+  if (const korvane::Status written = Apply_Pick_Edit(model, *edit); !written) {
+    korvane::message_box(QString("The pick could not be written into %1 (%2).")
+                             .arg(QString::fromStdString(model.SU_File),
+                                  QString::fromStdString(written.error().detail)),
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation);
+    return;
+  }
+  emit pick_edited();
 }
 
 }  // namespace kv16

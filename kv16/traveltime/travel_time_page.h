@@ -10,6 +10,7 @@
 
 #include <string_view>
 
+#include "kv16/traveltime/chart_clicks.h"
 #include "kv16/traveltime/chart_clients.h"
 
 class QCheckBox;
@@ -54,6 +55,15 @@ class TravelTimePage : public QWidget {
   // Qt::Key values).
   void Dromo_MouseMove(double x, double y);
   void Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+  // The chart's press and release: what they write goes to the windows of
+  // ChartClients by the interaction mode.
+  void Dromo_MouseDown(Qt::MouseButton button, double x, double y);
+  void Dromo_MouseUp(Qt::MouseButton button, double x, double y);
+  // The second press of a double click: selects the pick under the cursor.
+  void Dromo_DblClick();
+  // The segment fit of the depth window's velocity release; none: no
+  // velocity is written.
+  void set_segment_fit(SegmentFit fit) { segment_fit_ = std::move(fit); }
 
  signals:
   // A picture of the page was resized: the chart is drawn again when the
@@ -63,6 +73,9 @@ class TravelTimePage : public QWidget {
   void chart_drawn();
   // The automatic-picking button was pressed.
   void automatic_picking_requested();
+  // A pick was moved or deleted on the chart (pick table and SU file
+  // written): the project is to be saved and the views drawn again.
+  void pick_edited();
 
  private:
   korvane::CanvasWidget* Dromo_ = nullptr;
@@ -78,9 +91,13 @@ class TravelTimePage : public QWidget {
   QPushButton* Command5_ = nullptr;
   ChartClients no_clients_;
   ChartClients* clients_ = nullptr;
+  SegmentFit segment_fit_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);
+  ChartClickInputs click_inputs(Qt::MouseButton button, double x, double y);
+  void apply_click(const ChartClickOutcome& out);
+  void edit_selected_pick(double x, double y);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <cmath>
 #include <string>
@@ -12,6 +13,10 @@
 #include "kv16/traveltime/test_lines.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialog_double.h"
+#include "shared/su_file.h"
+#include "shared/su_header_words.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -27,7 +32,22 @@ class StandInClients : public ChartClients {
   }
   std::string ruler_velocity_left() override { return "1000"; }
   std::string ruler_velocity_right() override { return "2000"; }
+  double depth_shot() override { return depth; }
+  bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
+    if (!open) return false;
+    writes.push_back({window, std::string(control), std::string(text)});
+    return true;
+  }
+  bool show_window(ChartWindow window) override {
+    if (!open) return false;
+    shown.push_back(window);
+    return true;
+  }
 
+  bool open = true;
+  double depth = 0;
+  std::vector<FieldWrite> writes;
+  std::vector<ChartWindow> shown;
   std::optional<int16_t> shot;
   std::string velocity;
   std::string intercept;
@@ -42,6 +62,7 @@ class ChartPage : public ::testing::Test {
     model.Picks(1, 10) = 80.0f;
     project_model() = model;
     display_state() = DisplayState{};
+    interpretation_state() = InterpretationState{};
     page_.resize(1000, 800);
     page_.set_chart_clients(&clients_);
     page_.draw_travel_times(&grid_);
@@ -49,6 +70,7 @@ class ChartPage : public ::testing::Test {
   void TearDown() override {
     project_model() = ProjectModel{};
     display_state() = DisplayState{};
+    interpretation_state() = InterpretationState{};
   }
 
   korvane::CanvasWidget& picture(const char* name) {
@@ -153,6 +175,140 @@ TEST_F(ChartPage, KeysShiftTheAdjustedLine) {
   display.Mode_Affichage = "Calcul";
   page_.Dromo_KeyDown(Qt::Key_Right, Qt::NoModifier);
   EXPECT_EQ(text1(), "");
+}
+
+TEST_F(ChartPage, ClicksOnTheChartFillTheOpenWindows) {
+  korvane::CanvasWidget& dromo = picture("Dromo");
+  display_state().Mode_Affichage = "Vitesse2";
+  clients_.shot = 1;
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 10, 20);
+  page_.Dromo_MouseMove(30, 30);
+  emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, 30, 30);
+  EXPECT_EQ(clients_.writes, (std::vector<FieldWrite>{{ChartWindow::kSpeedF3, "Text2", "2000"},
+                                                      {ChartWindow::kSpeedF3, "Text4", "15.0"}}));
+  EXPECT_EQ(clients_.shown, std::vector<ChartWindow>{ChartWindow::kSpeedF3});
+  // The line stays on the chart once the rubber line is gone.
+  EXPECT_TRUE(lines_in(korvane::CanvasLayer::kTransient).empty());
+  bool kept = false;
+  for (const korvane::Primitive& p : lines_in(korvane::CanvasLayer::kPersistent)) {
+    kept = kept || (p.points.front() == QPointF(10, 20) && p.points.back() == QPointF(30, 30) &&
+                    p.colour == settings().Velocity_Line_Color);
+  }
+  EXPECT_TRUE(kept);
+
+  // The depth window's intercept time at the press.
+  clients_.writes.clear();
+  clients_.shown.clear();
+  display_state().Mode_Affichage = "Calcul";
+  interpretation_state().Pick_Target = "IT1B";
+  clients_.depth = 2;
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 40, 42.6);
+  EXPECT_EQ(clients_.writes, (std::vector<FieldWrite>{{ChartWindow::kFcalcul, "Text36", " 42"}}));
+  EXPECT_EQ(clients_.shown, std::vector<ChartWindow>{ChartWindow::kFcalcul});
+
+  // A window that is not open takes nothing; the read-out still shows.
+  clients_.writes.clear();
+  clients_.open = false;
+  display_state().Mode_Affichage = "Fantom";
+  emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, 40, 42.6);
+  EXPECT_TRUE(clients_.writes.empty());
+  EXPECT_EQ(readout(), " Coord=  40 meters 42ms");
+}
+
+// Picks on the chart: the project's SU file holds one record of 25 traces
+// a shot, each with the old word 77.
+class PickEditPage : public ChartPage {
+ protected:
+  void SetUp() override {
+    ChartPage::SetUp();
+    const int ns = 10;
+    const std::size_t trace_bytes = 240 + 4 * ns;
+    std::string bytes(trace_bytes * 50, '\0');
+    for (std::size_t k = 0; k < 50; ++k) {
+      bytes[k * trace_bytes + 114] = ns;
+      bytes[k * trace_bytes + 116] = static_cast<char>(0xE8);
+      bytes[k * trace_bytes + 117] = 0x03;
+      bytes[k * trace_bytes + 222] = 77;
+    }
+    project_model().SU_File = (folder_ / "LINE.su").string();
+    korvane::test_support::write_file(project_model().SU_File, bytes);
+    su_context().Channels_Per_Record = 25;
+  }
+  void TearDown() override {
+    su_context() = SU_Context{};
+    ChartPage::TearDown();
+  }
+  // A double click at (x, y) as the chart sends it.
+  void double_click(double x, double y) {
+    korvane::CanvasWidget& dromo = picture("Dromo");
+    page_.Dromo_MouseMove(x, y);
+    emit dromo.mouse_pressed(Qt::LeftButton, Qt::NoModifier, x, y);
+    emit dromo.mouse_released(Qt::LeftButton, Qt::NoModifier, x, y);
+    emit dromo.double_clicked(Qt::LeftButton, Qt::NoModifier, x, y);
+  }
+  void release(double x, double y) {
+    emit picture("Dromo").mouse_released(Qt::LeftButton, Qt::NoModifier, x, y);
+  }
+  int word(int64_t trace) {
+    return static_cast<int>(
+        korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadOnly)
+            ->read_word(trace, korvane::kWordFbp)
+            .value_or(-1));
+  }
+
+  korvane::test_support::TempFolder folder_;
+};
+
+TEST_F(PickEditPage, ADoubleClickSelectsAPickAndTheReleaseMovesOrDeletesIt) {
+  QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
+  korvane::ScriptedDialogs dialogs;
+  // Receiver 10 at 36 m, shot 1 at 80 ms; dragged to 60.123 ms.
+  double_click(37.5, 78.2);
+  EXPECT_EQ(display_state().Pick_Selected, 1);
+  EXPECT_EQ(display_state().Selected_Shot, 1);
+  EXPECT_EQ(display_state().Selected_Receiver, 10);
+  release(30, 60.123);
+  EXPECT_EQ(display_state().Pick_Selected, 0);
+  EXPECT_EQ(project_model().Picks(1, 10), 60.123f);
+  EXPECT_EQ(word(10), 601);
+  EXPECT_EQ(word(35), 77);
+  EXPECT_EQ(edited.count(), 1);
+
+  // Released where it was pressed: No leaves the pick, Yes deletes it.
+  double_click(36, 61);
+  dialogs.expect_message("Delete geophone  10", korvane::Answer::kNo);
+  release(36, 61);
+  EXPECT_EQ(project_model().Picks(1, 10), 60.123f);
+  EXPECT_EQ(word(10), 601);
+  EXPECT_EQ(edited.count(), 1);
+  EXPECT_EQ(display_state().Pick_Selected, 0);
+
+  double_click(36, 61);
+  dialogs.expect_message("Delete geophone  10", korvane::Answer::kYes);
+  release(36, 61);
+  EXPECT_EQ(project_model().Picks(1, 10), 0.0f);
+  EXPECT_EQ(word(10), 0);
+  EXPECT_EQ(edited.count(), 2);
+}
+
+TEST_F(PickEditPage, RefusesAPickOfAnotherTraceOrderOrAFileThatCannotTakeIt) {
+  QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
+  korvane::ScriptedDialogs dialogs;
+  su_context().Channels_Per_Record = 24;
+  double_click(36, 80);
+  dialogs.expect_message("one trace per receiver", korvane::Answer::kOk,
+                         korvane::Match::kContains);
+  release(36, 50);
+  EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
+  EXPECT_EQ(word(10), 77);
+
+  su_context().Channels_Per_Record = 25;
+  project_model().SU_File = (folder_ / "missing.su").string();
+  double_click(36, 80);
+  dialogs.expect_message("missing.su", korvane::Answer::kOk, korvane::Match::kContains);
+  release(36, 50);
+  EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
+  EXPECT_EQ(edited.count(), 0);
 }
 
 }  // namespace
