@@ -468,6 +468,19 @@ void small_text_seeds() {
        "C 1 CLIENT\r\nC 2 sample interval 0.25 ms\r\nC 3 -1.5\r\n");
   seed("conversion_keyword", "own_keyword", "\x80" "ns=\nC1 NS= - -12.5.3\nX");
   seed("conversion_keyword", "no_line_end", std::string(1, '\4') + "X" + std::string(80, '7'));
+
+  // An ABEM record: a text header of 2048 bytes (rate code on line 11,
+  // channels on line 113), then two channels of seven 16-bit samples. The
+  // first byte gives the decoder's counts.
+  std::string abem_header;
+  for (int line = 1; line <= 120; ++line) {
+    abem_header += line == 11 ? "2\r\n" : line == 113 ? "2\r\n" : "0\r\n";
+  }
+  abem_header.resize(2048, ' ');
+  std::string abem_samples;
+  for (int i = 0; i < 14; ++i) abem_samples += {static_cast<char>(i * 9), static_cast<char>(i % 2 ? 0xff : 0)};
+  seed("conversion_abem", "two_channels", "\x23" + abem_header + abem_samples);
+  seed("conversion_abem", "short", "\x23" + abem_header.substr(0, 300));
 }
 
 }  // namespace
