@@ -19,7 +19,7 @@ if [ "${1:-}" = "--one" ]; then
   out="$2/fuzz"
   seconds=$3
   name=$4
-  mkdir -p "$out/corpus/$name" "$out/found/$name"
+  mkdir -p "$out/corpus/$name" "$out/found/$name" "$out/logs"
   set -- "$out/corpus/$name" "$out/seeds/$name"
   [ -d "$here/regressions/$name" ] && set -- "$@" "$here/regressions/$name"
   # -timeout: an input that takes 10 s is a hang; memory is limited to 2 GiB.

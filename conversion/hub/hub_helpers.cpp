@@ -169,18 +169,18 @@ int16_t Swap_Bytes(int32_t value) {
   return static_cast<int16_t>(static_cast<uint16_t>((bits << 8) | (bits >> 8)));
 }
 
+std::optional<NsDt> read_ns_dt(const fs::path& path) {
+  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
+  if (!file) return std::nullopt;
+  uint8_t bytes[4] = {};
+  if (!korvane::pread_all(file->fd(), bytes, korvane::kNsOffset)) return std::nullopt;
+  return NsDt{korvane::load_le_i16(bytes), korvane::load_le_i16(bytes + 2)};
+}
+
 void Read_Ns_Dt(const fs::path& path, ConversionState& state) {
-  int16_t ns = 0;
-  int16_t dt = 0;
-  if (auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly)) {
-    uint8_t bytes[4] = {};
-    if (korvane::pread_all(file->fd(), bytes, korvane::kNsOffset)) {
-      ns = korvane::load_le_i16(bytes);
-      dt = korvane::load_le_i16(bytes + 2);
-    }
-  }
-  state.Nb_Samples = ns == 0 ? 1024 : ns;
-  state.Sample_Interval = dt == 0 ? int16_t{1} : dt;
+  const NsDt words = read_ns_dt(path).value_or(NsDt{});
+  state.Nb_Samples = words.ns == 0 ? 1024 : words.ns;
+  state.Sample_Interval = words.dt == 0 ? int16_t{1} : words.dt;
 }
 
 std::string su_directory1(const korvane::Profile& settings) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,14 @@ korvane::Status Concat_Files(const std::filesystem::path& first,
 // The two bytes of the 16-bit pattern of `value` (-32768 to 65535)
 // exchanged, as a signed 16-bit value: 1 -> 256, 255 -> -256, 4 -> 1024.
 int16_t Swap_Bytes(int32_t value);
+
+struct NsDt {
+  int16_t ns = 0;
+  int16_t dt = 0;  // microseconds
+};
+// ns and dt of the first trace header of an SU file, as stored; none when the
+// file cannot be opened or is shorter than the two words.
+std::optional<NsDt> read_ns_dt(const std::filesystem::path& path);
 
 // Sets Nb_Samples from the ns (int16 at byte 114) and Sample_Interval from the
 // dt (int16 at byte 116) of the first trace of the file; then ns 0 becomes

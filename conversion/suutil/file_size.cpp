@@ -2,9 +2,6 @@
 
 #include <cstdint>
 
-#include "shared/su_file.h"
-#include "shared/su_header_words.h"
-
 namespace conversion {
 
 double file_bytes(const FileLayout& layout) {
@@ -21,14 +18,6 @@ double recording_seconds(const FileLayout& layout) {
 std::optional<double> nyquist_hertz(const FileLayout& layout) {
   if (layout.interval_ms == 0) return std::nullopt;
   return 1.0 / (layout.interval_ms * 2.0) * 1000.0;
-}
-
-std::optional<NsDt> read_ns_dt(const std::filesystem::path& path) {
-  auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadOnly);
-  if (!file) return std::nullopt;
-  uint8_t bytes[4] = {};
-  if (!korvane::pread_all(file->fd(), bytes, korvane::kNsOffset)) return std::nullopt;
-  return NsDt{korvane::load_le_i16(bytes), korvane::load_le_i16(bytes + 2)};
 }
 
 }  // namespace conversion

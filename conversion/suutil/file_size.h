@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "conversion/hub/hub_helpers.h"  // NsDt, read_ns_dt
+
 namespace conversion {
 
 struct FileLayout {
@@ -23,13 +25,5 @@ double file_bytes(const FileLayout& layout);
 double recording_seconds(const FileLayout& layout);
 // 1 / (2 x interval) x 1000 in hertz; none for an interval of 0.
 std::optional<double> nyquist_hertz(const FileLayout& layout);
-
-struct NsDt {
-  int16_t ns = 0;
-  int16_t dt = 0;  // microseconds
-};
-// ns and dt of the first trace header of an SU file, as stored; none when the
-// file cannot be opened or is shorter than the two words.
-std::optional<NsDt> read_ns_dt(const std::filesystem::path& path);
 
 }  // namespace conversion
