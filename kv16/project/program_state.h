@@ -4,6 +4,7 @@
 // through its accessor. Windows read and write them directly; computations
 // take the pieces they need by reference, so that tests build their own.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -119,6 +120,34 @@ struct InterpretationState {
   double Velocity_Result = 0;
   double Intercept_Time = 0;
   double Correlation = 0;
+
+  // --- The layered model under the current shot --------------------------
+  // Layer count of the shot (2 to 5 in use).
+  int16_t Nb_Layers = 0;
+  // True layer velocities of the last computation, length unit per second.
+  double V1 = 0, V2 = 0, V3 = 0, V4 = 0, V5 = 0;
+  // Thicknesses of layers 1 to 4 under the shot; Z1 includes half the shot
+  // depth.
+  double Z1 = 0, Z2 = 0, Z3 = 0, Z4 = 0;
+  // Mean intercept times of refractors 1 to 4, seconds.
+  double IT1 = 0, IT2 = 0, IT3 = 0, IT4 = 0;
+  // Mean critical (crossover) distances of refractors 1 to 4, length unit.
+  double CD1 = 0, CD2 = 0, CD3 = 0, CD4 = 0;
+  // Half the depth of the shot below the ground surface.
+  double Explosion_Depth = 0;
+  // "YES" after the true-velocity computation refused the velocities; the
+  // depth computation that reads it sets it back to "NO".
+  std::string Velocity_Error = "NO";
+  // "PARTIE": the next store of the depth window leaves the thicknesses
+  // alone (and empties this); anything else is a full store.
+  std::string Store_Mode;
+  // (j, k), 1 <= j < k <= 5: the critical angle in radians at the top of
+  // layer k seen from layer j, and the time in seconds that layer j adds to
+  // the intercept time of refractor k - 1. No value where no angle exists
+  // (no velocity, or a deeper velocity not above the upper one). Entries a
+  // computation does not write keep their values; never reset, never saved.
+  std::array<std::array<std::optional<double>, 6>, 6> Critical_Angles{};
+  std::array<std::array<std::optional<double>, 6>, 6> Layer_Time_Terms{};
 };
 
 // The record on the Field Record tab: the geometry of the SU file read when

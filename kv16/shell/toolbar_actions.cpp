@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kv16/velocity/layer_model.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 
@@ -47,26 +48,6 @@ double total_time_answer(const std::optional<std::string>& answer) {
   return korvane::leading_number(*answer);
 }
 
-std::optional<double> mean_shot_intercept(const ProjectModel& model, int shot, int refractor) {
-  if (!model.Intercept_A.contains(shot, refractor) ||
-      !model.Intercept_B.contains(shot, refractor)) {
-    return std::nullopt;
-  }
-  const double a = value_of(model.Intercept_A(shot, refractor));
-  const double b = value_of(model.Intercept_B(shot, refractor));
-  double mean = 0;
-  if (a > 0 && b > 0) {
-    mean = (a + b) / 2;
-  } else if (a > 0 && b == 0) {
-    mean = a;
-  } else if (b > 0 && a == 0) {
-    mean = b;
-  } else {
-    return std::nullopt;
-  }
-  return std::trunc(mean * 10) / 10;
-}
-
 namespace {
 
 constexpr std::uint32_t kBlue = 0xFF0000;
@@ -103,7 +84,7 @@ std::vector<DelayMark> delay_overlay(const ProjectModel& model, double time_fact
     const double x =
         value_of(model.Shot_Position[static_cast<std::size_t>(s)]) * kChartWidth / length;
     for (int k = 1; k <= kRefractors; ++k) {
-      const auto intercept = mean_shot_intercept(model, s, k);
+      const auto intercept = Mean_Intercept_Time(model, s, k);
       if (!intercept || *intercept == 0) continue;
       marks.push_back({x, *intercept / time_factor, kRefractorColours[k - 1], {0.1, 0.2, 0.3}});
     }

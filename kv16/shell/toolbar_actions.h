@@ -39,12 +39,6 @@ bool grm_times_present(const ProjectModel& model);
 // cancelled or non-numeric answer gives 0.
 double total_time_answer(const std::optional<std::string>& answer);
 
-// The mean intercept time of refractor 1..4 at `shot`, ms truncated to
-// 0.1 ms: the mean of sides A and B when both are above 0, the one above 0
-// when the other is 0. No value in every other case (both 0, a negative
-// side, a shot or refractor outside the tables).
-std::optional<double> mean_shot_intercept(const ProjectModel& model, int shot, int refractor);
-
 // One mark of the "Display Delay" overlay on the travel-time chart: a point
 // with circles around it, in chart units (x 0..96 along the line, y a time
 // divided by the chart's time factor).

@@ -1,5 +1,5 @@
 // The rules behind kv16's toolbar and display entries: the notes file, the
-// checks of the depth and GRM entries, the mean intercept times and the marks
+// checks of the depth and GRM entries, and the marks
 // of the "Display Delay" overlay.
 #include "kv16/shell/toolbar_actions.h"
 
@@ -26,34 +26,6 @@ ProjectModel overlay_project() {
   model.Receiver_Table(receiver_row::kDistance, 1) = 25;
   model.Receiver_Table(receiver_row::kDistance, 2) = 75;
   return model;
-}
-
-TEST(ToolbarActionsTest, MeanShotIntercept) {
-  struct Row {
-    const char* name;
-    OptionalNumber a;
-    OptionalNumber b;
-    std::optional<double> mean;
-  };
-  const Row rows[] = {
-      {.name = "both sides", .a = 10, .b = 13.57, .mean = 11.7},
-      {.name = "side A only", .a = 8.25, .b = 0, .mean = 8.2},
-      {.name = "side B only", .a = std::nullopt, .b = 6, .mean = 6},
-      {.name = "neither", .a = 0, .b = 0, .mean = std::nullopt},
-      {.name = "a negative side", .a = -2, .b = 5, .mean = std::nullopt},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    ProjectModel model = overlay_project();
-    model.Intercept_A(1, 2) = row.a;
-    model.Intercept_B(1, 2) = row.b;
-    const auto mean = mean_shot_intercept(model, 1, 2);
-    ASSERT_EQ(mean.has_value(), row.mean.has_value());
-    if (mean) {
-      EXPECT_NEAR(*mean, *row.mean, 1e-9);
-    }
-  }
-  EXPECT_FALSE(mean_shot_intercept(overlay_project(), 9, 1));
 }
 
 TEST(ToolbarActionsTest, DelayOverlayMarks) {
