@@ -127,6 +127,7 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
 
 void TravelTimePage::draw_travel_times(QTableWidget* buildgrid) {
   Text1_->clear();
+  pan_back_without_zoom();
   Dromo_->setCursor(Qt::WaitCursor);
   TravelTimeViews views;
   views.echelle_x = &EchelleX_->canvas();
@@ -300,6 +301,23 @@ void TravelTimePage::Grille_Shot_MouseDown(int column) {
 
 void TravelTimePage::Grille_Shot_MouseUp() {
   redraw_and_reset_mode();
+}
+
+void TravelTimePage::pan_back_without_zoom() {
+  // A project opened or "No more zoom" puts the factors back to 1: a pan
+  // left from the enlargement would shift the whole chart.
+  DisplayState& display = display_state();
+  if (display.Zoom_Distance == 1 && display.HScroll_Value != 0) {
+    QSignalBlocker quiet(HScroll1_);
+    HScroll1_->setValue(0);
+    display.HScroll_Value = 0;
+    Text2_->setEnabled(false);
+  }
+  if (display.Zoom_Time == 1 && display.VScroll_Value != 0) {
+    QSignalBlocker quiet(VScroll1_);
+    VScroll1_->setValue(0);
+    display.VScroll_Value = 0;
+  }
 }
 
 void TravelTimePage::set_pan_limits(int hscroll_max, int vscroll_max) {

@@ -131,6 +131,8 @@ class TravelTimePage : public QWidget {
   void edit_selected_pick(double x, double y);
   // The view commands' redraw: the chart again, then mode "DROMO".
   void redraw_and_reset_mode();
+  // Without an enlargement the chart shows the whole line from 0.
+  void pan_back_without_zoom();
   int tab_width_twips() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -132,6 +132,17 @@ TEST_F(ViewPage, TheScrollBarsPanOnlyAnEnlargedChart) {
   EXPECT_EQ(range->text(), " 30 f to  78 f");
   EXPECT_EQ(display_state().HScroll_Value, 10);
   EXPECT_EQ(redraws.count(), 2);
+
+  // The factors back to 1 (a project opened, "No more zoom"): the next
+  // drawing shows the whole chart again, not a window shifted by the pan.
+  display_state().Zoom_Distance = 1;
+  display_state().Zoom_Time = 1;
+  page_->draw_travel_times(&grid_);
+  EXPECT_EQ(display_state().HScroll_Value, 0);
+  EXPECT_EQ(display_state().VScroll_Value, 0);
+  EXPECT_EQ(hscroll->value(), 0);
+  EXPECT_EQ(vscroll->value(), 0);
+  EXPECT_FALSE(range->isEnabled());
 }
 
 TEST_F(ViewPage, DelaysAreMarkedOverTheChartOrMissedWithAMessage) {
