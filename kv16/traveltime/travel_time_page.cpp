@@ -67,6 +67,8 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
   Check11_->setToolTip("Click ehere to display all shot or selected shots");
   connect(Check11_, &QCheckBox::clicked, this, &TravelTimePage::Check11_Click);
   Grille_Shot_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // No selection highlight over the red marks.
+  Grille_Shot_->setSelectionMode(QAbstractItemView::NoSelection);
   Grille_Shot_->setVisible(false);
   connect(Grille_Shot_, &QTableWidget::cellPressed, this,
           [this](int, int column) { Grille_Shot_MouseDown(column); });
