@@ -142,6 +142,25 @@ class MainWindow : public QMainWindow {
   // Shown on the "Field Record" tab while open, hidden on the others.
   void travel_time_2_tab_changed(int tab);
 
+  // --- Travel-time view commands (main_window_view.cpp) --------------------
+  // "one color/ trace": one colour a shot, then the chart again.
+  void color_1_Click();
+  // "Multi screen", after the menu toggled its check mark: kept for the
+  // settings file.
+  void MultiScreen_Click();
+  // "Time Shift": asks the hand-pick time shift of the record picking and
+  // shows it in the entry's caption.
+  void TShift_Click();
+  // "Zero time on top", after the menu toggled its check mark: the chart again.
+  void Zerop_Click();
+  // "Travel time": the chart again on the "Travel Time" tab.
+  void TT_Mnu_Click();
+  // "Travel time and Delay": the chart again with the receivers' delay times.
+  void TT_IT_MN_Click();
+  // "Clear Screen" and "Save screen as BMP" of the Utility menu.
+  void Clear_M_Click();
+  void Copy_M_Click();
+
   // --- Companion programs, the Utility menu's Seismic Unix entries and the
   //     delay report (main_window_launch.cpp) -------------------------------
   void Start_Superprint();
