@@ -85,6 +85,13 @@ TEST(QuickTables, SampleLineEndAndInsideShots) {
   }
 }
 
+TEST(QuickTables, ShotOfTheShotBox) {
+  for (const auto& [text, shot] : std::vector<std::pair<std::string, int16_t>>{
+           {" 3", 3}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"99999", 0}}) {
+    EXPECT_EQ(Quick_Shot_Of(text), shot) << text;
+  }
+}
+
 // The table of two layers read back: 500 / 520 over 1200 / 900 with
 // intercepts 20 and 22 ms.
 QuickTable two_layer_table() {
