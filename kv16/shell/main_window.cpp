@@ -198,6 +198,9 @@ void MainWindow::build_tabs() {
   }
   connect(travel_, &TravelTimePage::automatic_picking_requested, this,
           &MainWindow::toggle_automatic_picking);
+  travel_->set_segment_fit([this](int16_t shot, int16_t& first, int16_t& last) {
+    return fit_chart_segment(shot, first, last);
+  });
   connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
   connect(travel_, &TravelTimePage::chart_redraw_requested, this,
           &MainWindow::redraw_travel_time_views);

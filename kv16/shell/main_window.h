@@ -141,6 +141,10 @@ class MainWindow : public QMainWindow {
   TravelTime2Window* travel_time_2_window();
   // Shown on the "Field Record" tab while open, hidden on the others.
   void travel_time_2_tab_changed(int tab);
+  // The segment fit the chart's depth-window release runs: the fit is drawn
+  // on the chart and its complaint shown in a box (no quick-interpretation
+  // window takes it here); the velocity, or none.
+  std::optional<double> fit_chart_segment(int16_t shot, int16_t& first, int16_t& last);
 
   // --- Travel-time view commands (main_window_view.cpp) --------------------
   // "one color/ trace": one colour a shot, then the chart again.

@@ -143,6 +143,10 @@ QuickSegmentRun Quick_Segment_Velocities(const ProjectModel& model, int16_t shot
   return out;
 }
 
+int16_t Quick_Shot_Of(std::string_view combo1_text) {
+  return korvane::to_int16_or(korvane::leading_number(combo1_text), 0);
+}
+
 LayerVelocitySource Quick_Layer_Source(const QuickTable& table) {
   LayerVelocitySource source;
   source.count = table.layers();

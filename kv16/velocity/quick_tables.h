@@ -5,6 +5,7 @@
 // from the segments between the layer limits placed on the chart.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ struct QuickSegmentRun {
 QuickSegmentRun Quick_Segment_Velocities(const ProjectModel& model, int16_t shot, int layers,
                                          const QuickMarkers& markers, QuickTable& table,
                                          SegmentFitView& view);
+
+// The shot of the quick window's shot box Combo1 (its text's number, the
+// nearest whole number, halves to even); 0 when it is none or out of range.
+int16_t Quick_Shot_Of(std::string_view combo1_text);
 
 // Mode "quick": the table's velocities (row 1 layer 1, rows 2 .. 5 the
 // deeper layers; columns 1 and 3 the two sides), with layer 2 checked

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "kv16/traveltime/test_lines.h"
-#include "samples/sample_model.h"
+#include "kv16/velocity/sample_line_picks.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -20,31 +20,6 @@ ProjectModel four_metre_line(double shot_at) {
   ProjectModel model = test_lines::make_line(24, 4, {shot_at});
   for (int r = 1; r <= 24; ++r) model.Receiver_Table(receiver_row::kDistance, r) = 4.0f * r;
   model.Line_Length = 96;
-  return model;
-}
-
-// The sample line (samples/sample_model.h): 500 m/s over 2000 m/s at 8 m,
-// picked at the model's first arrivals.
-ProjectModel sample_line() {
-  const samples::LineGeometry geometry = samples::sample_geometry();
-  const samples::LayeredModel layers = samples::two_layer_model();
-  ProjectModel model;
-  model.Nb_Shots = static_cast<int16_t>(geometry.shots.size());
-  model.Nb_Geophones = static_cast<int16_t>(geometry.geophones.size());
-  Size_Project_Arrays(model);
-  model.Line_Length = geometry.shots.back() - geometry.shots.front();
-  for (int r = 1; r <= model.Nb_Geophones; ++r) {
-    model.Receiver_Table(receiver_row::kDistance, r) =
-        static_cast<float>(geometry.geophones[static_cast<std::size_t>(r - 1)]);
-  }
-  for (int s = 1; s <= model.Nb_Shots; ++s) {
-    const double at = geometry.shots[static_cast<std::size_t>(s - 1)];
-    model.Shot_Position[static_cast<std::size_t>(s)] = at;
-    for (int r = 1; r <= model.Nb_Geophones; ++r) {
-      model.Picks(s, r) = static_cast<float>(samples::first_arrival_ms(
-          layers, geometry.geophones[static_cast<std::size_t>(r - 1)] - at));
-    }
-  }
   return model;
 }
 
@@ -81,7 +56,7 @@ TEST(QuickTables, SegmentsBetweenTheLimitsOfAnEndShot) {
 }
 
 TEST(QuickTables, SampleLineEndAndInsideShots) {
-  const ProjectModel model = sample_line();
+  const ProjectModel model = test_lines::sample_line();
   const double u = 96.0 / 120.0;  // chart units per metre
   struct Case {
     int16_t shot;
@@ -107,6 +82,13 @@ TEST(QuickTables, SampleLineEndAndInsideShots) {
     ASSERT_TRUE(depths.Z[1]) << c.shot;
     EXPECT_NEAR(*depths.Z[1], 8, 0.16) << c.shot;
     EXPECT_NEAR(korvane::leading_number(table.cell(2, kDepth)), 8, 0.16) << c.shot;
+  }
+}
+
+TEST(QuickTables, ShotOfTheShotBox) {
+  for (const auto& [text, shot] : std::vector<std::pair<std::string, int16_t>>{
+           {" 3", 3}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"99999", 0}}) {
+    EXPECT_EQ(Quick_Shot_Of(text), shot) << text;
   }
 }
 
