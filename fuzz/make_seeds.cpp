@@ -94,6 +94,20 @@ void su_seeds(const fs::path& sample_line) {
     if (!line_start.empty()) seed(target, "sample_line_start", line_start);
   }
   seed("conversion_pick", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
+  // Two vibroseis records of a pilot and three geophones, and a file whose
+  // interval is in d1.
+  std::vector<sutools::testing::TestTrace> gathers;
+  for (int record : {7, 8}) {
+    for (int c = 1; c <= 4; ++c) {
+      gathers.push_back(make_trace(16, 2000, {{"fldr", record}, {"tracf", c}}, 0.5f * c));
+    }
+  }
+  const std::string vibroseis = su_bytes(gathers);
+  seed("conversion_vibroseis", "two_records", std::string("\x04", 1) + vibroseis.substr(1));
+  seed("conversion_vibroseis", "partial_trace", vibroseis.substr(0, vibroseis.size() - 9));
+  seed("conversion_vibroseis", "other_ns", other_ns);
+  seed("conversion_vibroseis", "d1_interval",
+       su_bytes({make_trace(12, 0, {{"fldr", 1}, {"tracf", 1}, {"d1", 250.0}})}));
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "conversion/suutil/segy_window.h"
 #include "conversion/suutil/su_to_segy_window.h"
 #include "conversion/suutil/vibro_window.h"
+#include "conversion/suutil/vibroseis_window.h"
 
 namespace conversion {
 
@@ -30,6 +31,8 @@ void register_suutil_windows(WindowRegistry& registry) {
                 },
                 OnClose::kUnload});
   registry.add({"vibro", [] { return std::make_unique<VibroWindow>(); }, OnClose::kUnload});
+  registry.add(
+      {"vibroseis", [] { return std::make_unique<VibroseisWindow>(); }, OnClose::kUnload});
 }
 
 }  // namespace conversion

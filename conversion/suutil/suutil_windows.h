@@ -9,8 +9,8 @@ class WindowRegistry;
 // order reversal), "Add_SU_files" (merging), "Add_file" (trace extraction),
 // "Stack_Time" (appending in time), "substract" (subtraction), "FileSize"
 // (file size calculator), "pick" (header-word reader, whose "Edit File"
-// shows the registry's "editor") and "vibro" (vibrator sweep words) to the
-// registry.
+// shows the registry's "editor"), "vibro" (vibrator sweep words) and
+// "vibroseis" (vibroseis correlation) to the registry.
 void register_suutil_windows(WindowRegistry& registry);
 
 }  // namespace conversion
