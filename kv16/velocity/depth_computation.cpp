@@ -1,0 +1,200 @@
+#include "kv16/velocity/depth_computation.h"
+
+#include <cmath>
+
+#include "kv16/velocity/layer_model.h"
+#include "shared/numbers.h"
+
+namespace kv16 {
+
+namespace {
+
+// The last layer whose steps run for a count: the count ends them at 2, 3
+// and 4; any other count runs every step.
+int last_layer(int layers) {
+  return layers >= 2 && layers <= 4 ? layers : 5;
+}
+
+std::string velocity_refusal(int layer) {
+  return "Layer " + std::to_string(layer) + " Velocity must be  greater ...";
+}
+
+LayerValues intercepts(const InterpretationState& s) {
+  return {0, s.IT1, s.IT2, s.IT3, s.IT4, 0};
+}
+LayerValues distances(const InterpretationState& s) {
+  return {0, s.CD1, s.CD2, s.CD3, s.CD4, 0};
+}
+double& thickness(InterpretationState& s, int k) {
+  switch (k) {
+    case 1: return s.Z1;
+    case 2: return s.Z2;
+    case 3: return s.Z3;
+    default: return s.Z4;
+  }
+}
+LayerValues velocities(const InterpretationState& s) {
+  return {0, s.V1, s.V2, s.V3, s.V4, s.V5};
+}
+
+std::optional<double> finite(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
+}  // namespace
+
+TrueVelocityOutcome VitesseVraie(const TrueVelocityInput& in, InterpretationState& state) {
+  TrueVelocityOutcome out;
+  if (in.shot_position < 0 || in.shot_position > in.line_length) {
+    out.off_line = true;
+    return out;
+  }
+  const double n = in.layer_count;
+  state.Nb_Layers = korvane::to_int16_or(n, 0);
+  if (n > 5) {
+    out.refusal = "Too many Layers..";
+    return out;
+  }
+  const LayerValues& a = in.side_a;
+  const LayerValues& b = in.side_b;
+  double v1 = 0;
+  if (a[1] > 0 && b[1] > 0) {
+    v1 = (a[1] + b[1]) / 2;
+  } else if (a[1] > 0) {
+    v1 = a[1];
+  } else if (b[1] > 0) {
+    v1 = b[1];
+  }
+
+  // Velocities must grow with depth on each side; a side without a value
+  // for a layer is not compared.
+  const auto refuse = [&](int layer) {
+    state.Velocity_Error = "YES";
+    out.refusal = velocity_refusal(layer);
+    return out;
+  };
+  const double layer2 = a[2] > 0 ? a[2] : b[2];
+  if (layer2 > 0 && layer2 < v1) return refuse(2);
+  for (const LayerValues* side : {&a, &b}) {
+    for (int k = 3; k <= 5; ++k) {
+      if (n > k - 1 && (*side)[k - 1] > 0 && (*side)[k] > 0 && (*side)[k - 1] > (*side)[k])
+        return refuse(k);
+    }
+  }
+
+  const int last = last_layer(static_cast<int>(std::floor(n)) == n ? static_cast<int>(n) : 0);
+  state.V1 = v1;
+  for (int k = 2; k <= last; ++k) {
+    state.Critical_Angles[1][k] = Two_Sided_Angle(v1, a[k], b[k]);
+    if (const auto v = True_Velocity(v1, state.Critical_Angles[1][k])) Layer_Velocity(state, k) = *v;
+  }
+  for (int j = 2; j < last; ++j) {
+    for (int k = j + 1; k <= last; ++k) {
+      state.Critical_Angles[j][k] = Two_Sided_Angle(Layer_Velocity(state, j), a[k], b[k]);
+    }
+  }
+  return out;
+}
+
+std::optional<InterceptOrderFailure> Intercept_Order_Check(int layers, const LayerValues& it,
+                                                           int pair) {
+  if (pair < 1 || pair > 3) return std::nullopt;
+  if (!(layers > pair + 1 && it[pair] >= it[pair + 1])) return std::nullopt;
+  const std::string p = std::to_string(pair);
+  const std::string q = std::to_string(pair + 1);
+  return InterceptOrderFailure{
+      pair,
+      "Intercept Time " + p + " must be smaller than IT" + q + ", Please correct IT" + p +
+          " or IT" + q,
+      "IT" + p};
+}
+
+std::optional<int> Intercept_Order_Choice(int pair, std::string_view answer) {
+  if (answer == "IT" + std::to_string(pair)) return pair;
+  if (answer == "IT" + std::to_string(pair + 1)) return pair + 1;
+  return std::nullopt;
+}
+
+std::string Intercept_Correction_Prompt(int refractor) {
+  return "Please enter the new IT" + std::to_string(refractor) + " value";
+}
+
+std::optional<std::string> Critical_Distance_Order_Check(int layers, const LayerValues& cd) {
+  for (int p = 1; p <= 3; ++p) {
+    if (layers > p + 1 && cd[p] >= cd[p + 1]) {
+      return " CD " + std::to_string(p) + " must be  smaller as CD " + std::to_string(p + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+DepthOutcome Intercept_Time_Depths(int layers, double shot_depth, InterpretationState& state) {
+  DepthOutcome out;
+  const LayerValues it = intercepts(state);
+  const LayerValues v = velocities(state);
+  const auto& angle = state.Critical_Angles;
+  const double h = shot_depth * 0.5;
+  state.Explosion_Depth = h;
+  const int last = last_layer(layers);
+
+  // z[j]: thickness of layer j without the half shot depth; none when its
+  // step failed.
+  std::array<std::optional<double>, 6> z{};
+  for (int n = 1; n < last; ++n) {
+    // The intercept time of refractor n less what the layers above add.
+    std::optional<double> rest = it[n];
+    for (int j = 1; j < n && rest; ++j) {
+      std::optional<double> term;
+      if (z[j] && angle[j][n + 1] && v[j] != 0) {
+        term = finite(2 * *z[j] * std::cos(*angle[j][n + 1]) / v[j]);
+      }
+      state.Layer_Time_Terms[j][n + 1] = term;
+      rest = term ? finite(*rest - *term) : std::nullopt;
+    }
+    if (rest && angle[n][n + 1]) {
+      z[n] = finite(*rest * v[n] / (2 * std::cos(*angle[n][n + 1])));
+    }
+    if (!z[n] || !(v[n] > 0)) {
+      z[n].reset();
+      out.impossible = true;
+    }
+    thickness(state, n) = z[n] ? *z[n] + (n == 1 ? h : 0) : 0;
+  }
+  return out;
+}
+
+DepthOutcome Critical_Distance_Depths(int layers, double shot_depth, InterpretationState& state) {
+  DepthOutcome out;
+  const LayerValues cd = distances(state);
+  const LayerValues v = velocities(state);
+  const double h = shot_depth * 0.5;
+  state.Explosion_Depth = h;
+  const int last = last_layer(layers);
+
+  std::array<std::optional<double>, 6> z{};
+  for (int n = 1; n < last; ++n) {
+    const double vn = v[n];
+    const double vd = v[n + 1];
+    std::optional<double> zn;
+    if (vn > 0 && vd > vn) {
+      zn = finite(cd[n] / 2 * std::sqrt((vd - vn) / (vd + vn)));
+      for (int j = 1; j < n && zn; ++j) {
+        const double vj = v[j];
+        if (!z[j] || !(vj > 0) || !(vn > vj)) {
+          zn.reset();
+          break;
+        }
+        const double factor = (vn * std::sqrt(vd * vd - vj * vj) - vd * std::sqrt(vn * vn - vj * vj)) /
+                              (vj * std::sqrt(vd * vd - vn * vn));
+        zn = finite(*zn - *z[j] * factor);
+      }
+    }
+    z[n] = zn;
+    if (!zn) out.impossible = true;
+    thickness(state, n) = zn ? *zn + (n == 1 ? h : 0) : 0;
+  }
+  return out;
+}
+
+}  // namespace kv16
