@@ -177,11 +177,11 @@ DepthOutcome Critical_Distance_Depths(int layers, double shot_depth, Interpretat
     const double vn = v[n];
     const double vd = v[n + 1];
     std::optional<double> zn;
-    if (vn > 0 && vd > vn) {
+    if (vn > 0 && vd - vn > kSameVelocity * vd) {
       zn = finite(cd[n] / 2 * std::sqrt((vd - vn) / (vd + vn)));
       for (int j = 1; j < n && zn; ++j) {
         const double vj = v[j];
-        if (!z[j] || !(vj > 0) || !(vn > vj)) {
+        if (!z[j] || !(vj > 0) || !(vn - vj > kSameVelocity * vn)) {
           zn.reset();
           break;
         }

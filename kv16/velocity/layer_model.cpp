@@ -18,7 +18,11 @@ std::optional<double> Two_Sided_Angle(double upper, double side_a, double side_b
   int sides = 0;
   for (const double side : {side_a, side_b}) {
     if (!(side > 0)) continue;
-    const std::optional<double> angle = ArcSin(upper / side);
+    // A velocity equal to the upper one but for rounding is no refractor
+    // either: its angle would be 90 degrees less a rounding error.
+    const double ratio = upper / side;
+    if (ratio > 1 - kSameVelocity) return std::nullopt;
+    const std::optional<double> angle = ArcSin(ratio);
     if (!angle) return std::nullopt;
     sum += *angle;
     ++sides;
