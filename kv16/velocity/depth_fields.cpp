@@ -192,8 +192,11 @@ void Display_Shot_Values(ProjectModel& model, int shot, InterpretationState& sta
   if (mode != "Calcul") return;  // the result fields stay empty
   for (int k = 1; k <= kLayers; ++k) {
     const double v = Layer_Velocity(state, k);
+    // The whole part of the velocity as computed to a millionth, so that
+    // 1499.9999999997 (1500 through a sine and an arcsine) shows as 1500.
     if (v > 0 && (k <= 2 || n >= k))
-      texts[control_name(11 + k)] = korvane::number_text(korvane::whole_part(v));
+      texts[control_name(11 + k)] =
+          korvane::number_text(korvane::whole_part(korvane::nearest(v * 1e6) / 1e6));
   }
   std::array<double*, 5> z = {nullptr, &state.Z1, &state.Z2, &state.Z3, &state.Z4};
   for (int k = 1; k <= 4; ++k) {

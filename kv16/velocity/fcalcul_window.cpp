@@ -123,7 +123,7 @@ void FcalculWindow::build() {
   constexpr int kFrameTop = 720;
   Frame1_ = new QFrame(this);
   Frame1_->setObjectName("Frame1");
-  Frame1_->setGeometry(pixels(0, kFrameTop, kWidthTwips, 3240));
+  Frame1_->setGeometry(pixels(0, kFrameTop, kWidthTwips, 3330));
   const auto row = [](int top) { return top - kFrameTop; };
   box(Frame1_, 43, pixels(60, row(760), 1380, kBoxHeight))->setReadOnly(true);
   for (int k = 1; k <= 5; ++k) {
@@ -169,7 +169,7 @@ void FcalculWindow::build() {
   label(Frame1_, "Depth", pixels(60, row(3740), 1400, 240));
 
   // The message at the lower left, the check box and the buttons below.
-  auto* message = box(this, 53, pixels(120, 4020, 5400, kBoxHeight));
+  auto* message = box(this, 53, pixels(120, 4080, 5400, kBoxHeight));
   message->setReadOnly(true);
   message->setFrame(false);
   {

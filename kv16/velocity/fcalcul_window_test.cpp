@@ -186,6 +186,7 @@ TEST_F(FcalculTest, ThreeLayersThroughTheWindowAndAnInversion) {
   EXPECT_EQ(text(28)->text(), " 9.99");
   EXPECT_EQ(text(33)->text(), " 14.98");
   EXPECT_EQ(text(12)->text(), " 500");
+  EXPECT_EQ(text(13)->text(), " 1500");  // not 1499 through the sine's rounding
   EXPECT_EQ(text(14)->text(), " 3000");
   window_->Command3_Click();
   EXPECT_EQ(window_->windowTitle(), "Critical Distance method");
