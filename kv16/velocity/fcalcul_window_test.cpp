@@ -220,6 +220,9 @@ TEST_F(FcalculTest, AutoSaveStoresTheShotBeingLeft) {
   EXPECT_EQ(writes_, 2);
   show_shot(2);  // leaving the offset shot saves nothing
   EXPECT_EQ(writes_, 2);
+  // The intercept-time button ends with the project written.
+  window_->Command1_Click();
+  EXPECT_EQ(writes_, 3);
 }
 
 }  // namespace
