@@ -83,12 +83,18 @@ constexpr MenuEntry kLanguageEntries[] = {
     {"English_M", "English"}, {"French_M", "Fran\u00e7ais"}, {"Spanish_M", "Spanish"},
     {"German_M", "German"},   {"Italian_M", "Italian"},
 };
-// Utility > "Display options": the curve colouring and the window placing,
-// beside the velocity line's submenu.
-constexpr MenuEntry kDisplayOptionEntries[] = {
+// Utility > "Display options" > "Travel time color": the curve colouring.
+constexpr MenuEntry kCurveColourEntries[] = {
     {"color_1", "one color/ trace"},
     {"color_2", "color / velocity"},
-    {"MultiScreen", "Multi screen"},
+};
+// "Screen Display": the depth sections, whose windows come later, and the
+// computed curve; present and disabled.
+constexpr MenuEntry kDepthSectionEntries[] = {
+    {"S2", "Depth with Intercept time"},
+    {"S3", "Depth + ABC"},
+    {"S4", "Depth + GRM"},
+    {"S5", "Depth + ABC + GRM"},
 };
 
 struct ToolButton {
@@ -193,7 +199,12 @@ void MainWindow::build_tabs() {
   }
   connect(travel_, &TravelTimePage::automatic_picking_requested, this,
           &MainWindow::toggle_automatic_picking);
+  travel_->set_segment_fit([this](int16_t shot, int16_t& first, int16_t& last) {
+    return fit_chart_segment(shot, first, last);
+  });
   connect(record_, &RecordPage::picks_changed, this, &MainWindow::redraw_travel_time_views);
+  connect(travel_, &TravelTimePage::chart_redraw_requested, this,
+          &MainWindow::redraw_travel_time_views);
   connect(travel_, &TravelTimePage::pick_edited, this, [this] {
     write_project(project_model().Project_File);
     redraw_travel_time_views();
@@ -289,6 +300,25 @@ void MainWindow::build_menus() {
     return child;
   };
 
+  QMenu* screen = menuBar()->addMenu("Screen Display");
+  screen->setObjectName("Screen_Display_Menu");
+  QAction* multi_screen = add(screen, "MultiScreen", "Multi screen");
+  multi_screen->setCheckable(true);
+  connect(multi_screen, &QAction::triggered, this, &MainWindow::MultiScreen_Click);
+  connect(add(screen, "TShift", "Time Shift"), &QAction::triggered, this,
+          &MainWindow::TShift_Click);
+  QAction* zero_on_top = add(screen, "Zerop", "Zero time on top");
+  zero_on_top->setCheckable(true);
+  connect(zero_on_top, &QAction::triggered, this, &MainWindow::Zerop_Click);
+  screen->addSeparator();
+  for (const MenuEntry& entry : kDepthSectionEntries) add_disabled(screen, entry);
+  screen->addSeparator();
+  connect(add(screen, "TT_Mnu", "Travel time"), &QAction::triggered, this,
+          &MainWindow::TT_Mnu_Click);
+  connect(add(screen, "TT_IT_MN", "Travel time and Delay"), &QAction::triggered, this,
+          &MainWindow::TT_IT_MN_Click);
+  add_disabled(screen, {"theoric", "Superpose a computed curve"});
+
   QMenu* processing = menuBar()->addMenu("&Processing");
   processing->setObjectName("Processing_Menu");
   QMenu* velocity = submenu(processing, "Velocity_Menu", "Velocity determination");
@@ -321,11 +351,19 @@ void MainWindow::build_menus() {
     item->setCheckable(true);
     item->setEnabled(false);
   }
-  for (const MenuEntry& entry : kDisplayOptionEntries) {
-    QAction* item = add(options, entry.name, entry.caption);
+  QMenu* colours = submenu(options, "TT_Color_Mnu", "Travel time color");
+  for (const MenuEntry& entry : kCurveColourEntries) {
+    QAction* item = add(colours, entry.name, entry.caption);
     item->setCheckable(true);
+    // color_2 opens the velocity colour window, which comes later.
     item->setEnabled(false);
   }
+  action("color_1")->setEnabled(true);
+  connect(action("color_1"), &QAction::triggered, this, &MainWindow::color_1_Click);
+  connect(add(utility, "Copy_M", "Save screen as BMP"), &QAction::triggered, this,
+          &MainWindow::Copy_M_Click);
+  connect(add(utility, "Clear_M", "Clear Screen"), &QAction::triggered, this,
+          &MainWindow::Clear_M_Click);
   // Created greyed; no code enables it.
   add_disabled(utility, {"Font_Mnu", "Font selection"});
 

@@ -143,6 +143,29 @@ class MainWindow : public QMainWindow {
   TravelTime2Window* travel_time_2_window();
   // Shown on the "Field Record" tab while open, hidden on the others.
   void travel_time_2_tab_changed(int tab);
+  // The segment fit the chart's depth-window release runs: the fit is drawn
+  // on the chart and its complaint shown in a box (no quick-interpretation
+  // window takes it here); the velocity, or none.
+  std::optional<double> fit_chart_segment(int16_t shot, int16_t& first, int16_t& last);
+
+  // --- Travel-time view commands (main_window_view.cpp) --------------------
+  // "one color/ trace": one colour a shot, then the chart again.
+  void color_1_Click();
+  // "Multi screen", after the menu toggled its check mark: kept for the
+  // settings file.
+  void MultiScreen_Click();
+  // "Time Shift": asks the hand-pick time shift of the record picking and
+  // shows it in the entry's caption.
+  void TShift_Click();
+  // "Zero time on top", after the menu toggled its check mark: the chart again.
+  void Zerop_Click();
+  // "Travel time": the chart again on the "Travel Time" tab.
+  void TT_Mnu_Click();
+  // "Travel time and Delay": the chart again with the receivers' delay times.
+  void TT_IT_MN_Click();
+  // "Clear Screen" and "Save screen as BMP" of the Utility menu.
+  void Clear_M_Click();
+  void Copy_M_Click();
 
   // --- Interpretation windows (main_window_velocity.cpp) -------------------
   // The depth computation window, built on first use; existing_...: null

@@ -29,6 +29,7 @@
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/traveltime/pick_grid.h"
+#include "kv16/traveltime/receiver_geometry.h"
 #include "platform/canvas_widget.h"
 #include "platform/elided_text.h"
 #include "platform/dialogs.h"
@@ -197,6 +198,9 @@ bool MainWindow::build_project_from_su() {
   parameters_->show_project_values();
   model.SU_File = su_file;
   parameters_->set_explosion_depth_text(qs(korvane::plain_text(geometry.shot_depth)));
+  // The receivers take the elevations of the shots around them before the
+  // grid shows them and the project is first saved.
+  Update_Receiver_Elevations(model);
   SSTab1_->setCurrentIndex(1);
   pick_grid_->fill(model);
 

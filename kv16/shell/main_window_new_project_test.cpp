@@ -26,6 +26,7 @@
 #include "platform/dialog_double.h"
 #include "shared/fbp.h"
 #include "shared/folders.h"
+#include "shared/numbers.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
@@ -165,6 +166,58 @@ TEST_F(NewProjectTest, AcceptedGeometryBuildsTheProjectBesideTheSuFile) {
   const fs::path again = folder_.path() / "again.kv5";
   ASSERT_TRUE(Write_Project_File(reopened, again.string()).has_value());
   EXPECT_EQ(read_file(again), read_file(project));
+}
+
+TEST_F(NewProjectTest, TheReceiversTakeTheShotElevationsAndTheCurrentShotStays) {
+  const fs::path project = folder_.path() / "line data" / "line1.kv5";
+  display_state().Current_Shot = 4;
+  ScriptedDialogs dialogs;
+  expect_start(dialogs);
+  dialogs.expect_save_file(QString::fromStdString(project.string()));
+  dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk);
+  GeometrySeen seen;
+  // Shot s at elevation 100 + 10 s.
+  answer_rechinfo("Command1", seen, [](QWidget* modal) {
+    auto* grid = modal->findChild<QTableWidget*>("DataGrid");
+    for (int s = 1; s < grid->rowCount(); ++s) {
+      grid->item(s, 2)->setText(QString::number(100 + 10 * s));
+    }
+  });
+  window_.New_Project_From_SU();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(display_state().Current_Shot, 4);
+
+  const ProjectModel& model = project_model();
+  ASSERT_EQ(model.Nb_Shots, 5);
+  int interpolated = 0;
+  for (int r = 1; r <= model.Nb_Geophones; ++r) {
+    const double x = model.Receiver_Table(receiver_row::kDistance, r);
+    for (int s = 1; s < model.Nb_Shots; ++s) {
+      const double p1 = value_of(model.Shot_Position[s]);
+      const double p2 = value_of(model.Shot_Position[s + 1]);
+      if (!(x > p1 && x < p2)) continue;
+      const double z1 = value_of(model.Shot_Elevation[s]);
+      const double z2 = value_of(model.Shot_Elevation[s + 1]);
+      EXPECT_NEAR(model.Receiver_Table(receiver_row::kElevation, r),
+                  z1 + (x - p1) * (z2 - z1) / (p2 - p1), 0.0101)
+          << "receiver " << r;
+      ++interpolated;
+    }
+  }
+  EXPECT_GT(interpolated, 0);
+  // The grid and the saved project carry them.
+  auto* grid = window_.findChild<QTableWidget*>("Buildgrid");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->item(2, model.Nb_Shots + 2)->text().toStdString(),
+            korvane::format_pattern_single(model.Receiver_Table(receiver_row::kElevation, 2),
+                                           "##00.00"));
+  ProjectModel reopened;
+  ASSERT_TRUE(Read_Project_File(reopened, project).has_value());
+  for (int r = 1; r <= model.Nb_Geophones; ++r) {
+    EXPECT_NEAR(reopened.Receiver_Table(receiver_row::kElevation, r),
+                model.Receiver_Table(receiver_row::kElevation, r), 0.0101);
+  }
 }
 
 TEST_F(NewProjectTest, CancelOrCloseInTheGeometryWindowLeavesTheSuFileUntouched) {

@@ -171,6 +171,18 @@ TEST_F(ToolbarTest, MenusNestWithTheirShortcuts) {
       {"Thin_Mnu", {"&Utility", "Display options", "Velocity line", "Draw width"}, ""},
       {"Fldrec", {"&Utility", "Trace management"}, ""},
       {"Font_Mnu", {"&Utility"}, ""},
+      {"MultiScreen", {"Screen Display"}, ""},
+      {"TShift", {"Screen Display"}, ""},
+      {"Zerop", {"Screen Display"}, ""},
+      {"S2", {"Screen Display"}, ""},
+      {"S5", {"Screen Display"}, ""},
+      {"TT_Mnu", {"Screen Display"}, ""},
+      {"TT_IT_MN", {"Screen Display"}, ""},
+      {"theoric", {"Screen Display"}, ""},
+      {"color_1", {"&Utility", "Display options", "Travel time color"}, ""},
+      {"color_2", {"&Utility", "Display options", "Travel time color"}, ""},
+      {"Copy_M", {"&Utility"}, ""},
+      {"Clear_M", {"&Utility"}, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.entry);

@@ -6,15 +6,23 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "kv16/project/page_controls.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/window_title.h"
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/chart_ops_player.h"
 #include "kv16/traveltime/pick_edit.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/traveltime/view_commands.h"
+#include "platform/box_text.h"
+#include "platform/canvas_target.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
@@ -36,6 +44,12 @@ constexpr DesignTwips kVScroll1{.left = 300, .top = 900, .width = 255, .height =
 constexpr DesignTwips kEchelleY{.left = 9600, .top = 900, .width = 1100, .height = 6000};
 constexpr DesignTwips kEchelleX{.left = 600, .top = 6900, .width = 9000, .height = 800};
 constexpr DesignTwips kPicture12{.left = 9600, .top = 400, .width = 4000, .height = 240};
+// Kept under the left end of the distance strip wherever the frame lays that out.
+constexpr DesignTwips kText2{.left = 600, .top = 7760, .width = 3600, .height = 300};
+
+// Cell colours of the shot strip: red marks a hidden shot.
+constexpr uint32_t kHiddenShotColour = 0x0000FF;
+constexpr uint32_t kShownShotColour = 0xFFFFFF;
 
 // The key codes the chart's core maps, as Qt has them.
 static_assert(Qt::Key_Plus == 0x2b && Qt::Key_Minus == 0x2d);
@@ -50,13 +64,32 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
   korvane::grid_set_fixed(*Grille_Shot_, 0, 0);
   Check11_ = place_control(new QCheckBox("Display all shot", this), "Check11", kCheck11);
   Check11_->setChecked(true);
-  Check11_->setEnabled(false);
+  Check11_->setToolTip("Click ehere to display all shot or selected shots");
+  connect(Check11_, &QCheckBox::clicked, this, &TravelTimePage::Check11_Click);
+  Grille_Shot_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // No selection highlight over the red marks.
+  Grille_Shot_->setSelectionMode(QAbstractItemView::NoSelection);
+  Grille_Shot_->setVisible(false);
+  connect(Grille_Shot_, &QTableWidget::cellPressed, this,
+          [this](int, int column) { Grille_Shot_MouseDown(column); });
+  Grille_Shot_->viewport()->installEventFilter(this);
   Text1_ = place_control(new QLineEdit(this), "Text1", kText1);
   Text1_->setReadOnly(true);
   HScroll1_ = place_control(new QScrollBar(Qt::Horizontal, this), "HScroll1", kHScroll1);
   HScroll1_->setEnabled(false);
   VScroll1_ = place_control(new QScrollBar(Qt::Vertical, this), "VScroll1", kVScroll1);
   VScroll1_->setEnabled(false);
+  // Change comes once the thumb is let go; the drag itself only moves the text.
+  HScroll1_->setTracking(false);
+  VScroll1_->setTracking(false);
+  HScroll1_->setRange(0, 0);
+  VScroll1_->setRange(0, 0);
+  connect(HScroll1_, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+  connect(HScroll1_, &QScrollBar::sliderMoved, this, &TravelTimePage::HScroll1_Scroll);
+  connect(VScroll1_, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+  Text2_ = place_control(new QLineEdit(this), "Text2", kText2);
+  Text2_->setReadOnly(true);
+  Text2_->setEnabled(false);
   Dromo_ = place_picture(this, "Dromo", kDromo);
   Dromo_->setCursor(Qt::CrossCursor);
   Dromo_->setToolTip({});
@@ -65,6 +98,7 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
   for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) {
     picture->set_redraw([this] { emit redraw_needed(); });
   }
+  EchelleX_->installEventFilter(this);
   Picture12_ = place_picture(this, "Picture12", kPicture12);
   Picture12_->canvas().set_scale_mode(korvane::ScaleMode::kPixels);
   Text1_->installEventFilter(this);
@@ -95,6 +129,7 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
 
 void TravelTimePage::draw_travel_times(QTableWidget* buildgrid) {
   Text1_->clear();
+  pan_back_without_zoom();
   Dromo_->setCursor(Qt::WaitCursor);
   TravelTimeViews views;
   views.echelle_x = &EchelleX_->canvas();
@@ -146,6 +181,12 @@ bool TravelTimePage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text1_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
     const QRect box = Text1_->geometry();
     Picture12_->move(std::max(0, box.right() + 1 - Picture12_->width()), box.bottom() + 2);
+  }
+  if (watched == EchelleX_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    Text2_->move(EchelleX_->x(), EchelleX_->geometry().bottom() + 4);
+  }
+  if (watched == Grille_Shot_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    Grille_Shot_MouseUp();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -204,6 +245,171 @@ void TravelTimePage::Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void TravelTimePage::Command5_Click() {
   emit automatic_picking_requested();
+}
+
+void TravelTimePage::redraw_and_reset_mode() {
+  emit chart_redraw_requested();
+  DisplayState& display = display_state();
+  display.Mouse_Down_X = 0;
+  display.Mode_Affichage = "DROMO";
+}
+
+int TravelTimePage::tab_width_twips() const {
+  const double twips = korvane::twips_per_pixel_x(*this);
+  for (const QWidget* widget = parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+    if (qobject_cast<const QTabWidget*>(widget) != nullptr) {
+      return static_cast<int>(std::lround(widget->width() * twips));
+    }
+  }
+  return static_cast<int>(std::lround(width() * twips));
+}
+
+void TravelTimePage::Check11_Click() {
+  DisplayState& display = display_state();
+  display.Display_All_Shots = Check11_->isChecked();
+  if (display.Display_All_Shots) {
+    Grille_Shot_->setVisible(false);
+  } else {
+    const int shots = std::max<int>(0, project_model().Nb_Shots);
+    display.Hidden_Shots.resize(static_cast<std::size_t>(shots) + 1, false);
+    korvane::grid_set_size(*Grille_Shot_, 1, shots);
+    for (int shot = 1; shot <= shots; ++shot) {
+      korvane::grid_set_column_width(*Grille_Shot_, shot - 1, kShotStripColumnTwips);
+      korvane::grid_set_text(*Grille_Shot_, 0, shot - 1, QString::number(shot));
+      korvane::grid_set_cell_colour(
+          *Grille_Shot_, 0, shot - 1,
+          display.Hidden_Shots[static_cast<std::size_t>(shot)] ? kHiddenShotColour
+                                                               : kShownShotColour);
+    }
+    const double twips = korvane::twips_per_pixel_x(*this);
+    const int width = Shot_Strip_Width(shots, tab_width_twips());
+    Grille_Shot_->resize(static_cast<int>(std::lround(width / twips)), Grille_Shot_->height());
+    Grille_Shot_->setVisible(true);
+  }
+  redraw_and_reset_mode();
+}
+
+void TravelTimePage::Grille_Shot_MouseDown(int column) {
+  DisplayState& display = display_state();
+  const int shot = column + 1;
+  if (shot < 1 || shot > project_model().Nb_Shots) return;
+  const auto index = static_cast<std::size_t>(shot);
+  if (display.Hidden_Shots.size() <= index) display.Hidden_Shots.resize(index + 1, false);
+  const bool hidden = !display.Hidden_Shots[index];
+  display.Hidden_Shots[index] = hidden;
+  korvane::grid_set_cell_colour(*Grille_Shot_, 0, column,
+                                hidden ? kHiddenShotColour : kShownShotColour);
+}
+
+void TravelTimePage::Grille_Shot_MouseUp() {
+  redraw_and_reset_mode();
+}
+
+void TravelTimePage::pan_back_without_zoom() {
+  // A project opened or "No more zoom" puts the factors back to 1: a pan
+  // left from the enlargement would shift the whole chart.
+  DisplayState& display = display_state();
+  if (display.Zoom_Distance == 1 && display.HScroll_Value != 0) {
+    QSignalBlocker quiet(HScroll1_);
+    HScroll1_->setValue(0);
+    display.HScroll_Value = 0;
+    Text2_->setEnabled(false);
+  }
+  if (display.Zoom_Time == 1 && display.VScroll_Value != 0) {
+    QSignalBlocker quiet(VScroll1_);
+    VScroll1_->setValue(0);
+    display.VScroll_Value = 0;
+  }
+}
+
+void TravelTimePage::set_pan_limits(int hscroll_max, int vscroll_max) {
+  HScroll1_->setRange(0, std::max(0, hscroll_max));
+  VScroll1_->setRange(0, std::max(0, vscroll_max));
+  HScroll1_->setEnabled(true);
+  VScroll1_->setEnabled(true);
+}
+
+void TravelTimePage::HScroll1_Change() {
+  DisplayState& display = display_state();
+  if (display.Zoom_Distance == 1) {
+    {
+      QSignalBlocker quiet(HScroll1_);
+      HScroll1_->setValue(0);
+    }
+    display.HScroll_Value = 0;
+    Text2_->setEnabled(false);
+    return;
+  }
+  display.HScroll_Value = HScroll1_->value();
+  Text2_->setEnabled(true);
+  Text2_->setText(QString::fromStdString(
+      Pan_Range_Text(display.HScroll_Value, display.Zoom_Distance, settings().Length_Unit)));
+  redraw_and_reset_mode();
+}
+
+void TravelTimePage::HScroll1_Scroll(int value) {
+  Text2_->setEnabled(false);
+  Text2_->setText(QString::fromStdString(
+      Pan_Range_Text(value, display_state().Zoom_Distance, settings().Length_Unit)));
+}
+
+void TravelTimePage::VScroll1_Change() {
+  DisplayState& display = display_state();
+  if (display.Zoom_Time == 1) {
+    {
+      QSignalBlocker quiet(VScroll1_);
+      VScroll1_->setValue(0);
+    }
+    display.VScroll_Value = 0;
+    return;
+  }
+  display.VScroll_Value = VScroll1_->value();
+  redraw_and_reset_mode();
+}
+
+void TravelTimePage::Clear_Screen() {
+  Dromo_->canvas().cls();
+  display_state().Dromo_State = 0;
+  Dromo_->update();
+}
+
+bool TravelTimePage::Draw_Delays() {
+  const DelayMarks marks = Plan_Delay_Marks(project_model(), display_state().Time_Factor);
+  play_chart_ops(Dromo_->canvas(), marks.ops);
+  Dromo_->update();
+  if (marks.drawn > 0) return true;
+  korvane::message_box("No delay available !!!", korvane::Buttons::kOk, korvane::Icon::kCritical,
+                       app_title());
+  return false;
+}
+
+void TravelTimePage::Save_Screen_As_Bmp() {
+  const auto save_impossible = [] {
+    korvane::message_box("Save impossible", korvane::Buttons::kOk, korvane::Icon::kCritical,
+                         app_title());
+  };
+  const std::optional<QString> answer =
+      korvane::input_box("File name without extension", "Save screen display as BMP",
+                         korvane::qs(Bmp_Default_Name(project_model().Project_File)));
+  // Cancel gives an empty name, which no file can take.
+  const std::string path = Bmp_Save_Path(answer ? answer->toStdString() : std::string());
+  if (path.empty()) {
+    save_impossible();
+    return;
+  }
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::path(path), error)) {
+    const korvane::Answer overwrite =
+        korvane::message_box(korvane::qs(path) + " already exists, overwrite ?",
+                             korvane::Buttons::kOkCancel, korvane::Icon::kQuestion, app_title());
+    if (overwrite != korvane::Answer::kOk) return;
+  }
+  if (!korvane::save_image(Dromo_->target().composed(), path, korvane::ImageFormat::kBmp)) {
+    save_impossible();
+    return;
+  }
+  korvane::message_box(korvane::qs(Bmp_Recorded_Message(path)), korvane::Buttons::kOk,
+                       korvane::Icon::kInformation, app_title());
 }
 
 ChartClickInputs TravelTimePage::click_inputs(Qt::MouseButton button, double x, double y) {

@@ -49,6 +49,32 @@ class TravelTimePage : public QWidget {
   // "Start Automatic picking".
   void Command5_Click();
 
+  // --- View commands ------------------------------------------------------
+  // "Display all shot": hides the shot strip and shows every shot, or shows
+  // the strip with one 500-twip column a shot (no wider than the tab less
+  // 3000 twips); then the chart is drawn again in mode "DROMO".
+  void Check11_Click();
+  // A press on a shot's cell of the strip toggles its mark (red: hidden);
+  // the release draws the chart again in mode "DROMO".
+  void Grille_Shot_MouseDown(int column);
+  void Grille_Shot_MouseUp();
+  // The scroll bars' ranges (the enlargement factors set them); both are
+  // enabled from then on.
+  void set_pan_limits(int hscroll_max, int vscroll_max);
+  // The scroll bars pan the chart while it is enlarged; without an
+  // enlargement they go back to 0. `Text2` shows the visible distance window.
+  void HScroll1_Change();
+  void HScroll1_Scroll(int value);
+  void VScroll1_Change();
+  // "Clear Screen": erases the chart; nothing is drawn again.
+  void Clear_Screen();
+  // The delay time of every receiver over the chart as it is; false, after
+  // "No delay available !!!", when no receiver has one.
+  bool Draw_Delays();
+  // "Save screen as BMP": asks for the file, and writes the chart as it shows
+  // (its transient and exclusive-or drawing included) as a bitmap.
+  void Save_Screen_As_Bmp();
+
   // The windows the chart's mouse and keys fill; not owned, null: none.
   void set_chart_clients(ChartClients* clients) { clients_ = clients; }
   // The chart's mouse move and key down (positions in chart units, keys as
@@ -73,6 +99,9 @@ class TravelTimePage : public QWidget {
   void chart_drawn();
   // The automatic-picking button was pressed.
   void automatic_picking_requested();
+  // A view command changed what the chart shows: it is drawn again (with
+  // the pick grid) whatever the mode.
+  void chart_redraw_requested();
   // A pick was moved or deleted on the chart (pick table and SU file
   // written): the project is to be saved and the views drawn again.
   void pick_edited();
@@ -87,6 +116,8 @@ class TravelTimePage : public QWidget {
   QScrollBar* HScroll1_ = nullptr;
   QLineEdit* Text1_ = nullptr;
   QTableWidget* Grille_Shot_ = nullptr;
+  // The visible distance window of an enlarged chart, under the distance strip.
+  QLineEdit* Text2_ = nullptr;
   QCheckBox* Check11_ = nullptr;
   QPushButton* Command5_ = nullptr;
   ChartClients no_clients_;
@@ -98,6 +129,11 @@ class TravelTimePage : public QWidget {
   ChartClickInputs click_inputs(Qt::MouseButton button, double x, double y);
   void apply_click(const ChartClickOutcome& out);
   void edit_selected_pick(double x, double y);
+  // The view commands' redraw: the chart again, then mode "DROMO".
+  void redraw_and_reset_mode();
+  // Without an enlargement the chart shows the whole line from 0.
+  void pan_back_without_zoom();
+  int tab_width_twips() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
