@@ -32,8 +32,8 @@ class FrameChartClients final : public ChartClients {
     if (window != ChartWindow::kFcalcul) return false;
     FcalculWindow* depth = frame_.existing_fcalcul_window();
     return depth != nullptr &&
-           depth->write_field(control, QString::fromUtf8(text.data(),
-                                                         static_cast<qsizetype>(text.size())));
+           depth->write_field(control,
+                              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   bool show_window(ChartWindow window) override {
     if (window != ChartWindow::kFcalcul || frame_.existing_fcalcul_window() == nullptr)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kv16/velocity/layer_model.h"
+#include "kv16/velocity/layer_velocities.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -15,25 +16,25 @@ int last_layer(int layers) {
   return layers >= 2 && layers <= 4 ? layers : 5;
 }
 
-std::string velocity_refusal(int layer) {
-  return "Layer " + std::to_string(layer) + " Velocity must be  greater ...";
-}
-
-LayerValues intercepts(const InterpretationState& s) {
+LayerNumbers intercepts(const InterpretationState& s) {
   return {0, s.IT1, s.IT2, s.IT3, s.IT4, 0};
 }
-LayerValues distances(const InterpretationState& s) {
+LayerNumbers distances(const InterpretationState& s) {
   return {0, s.CD1, s.CD2, s.CD3, s.CD4, 0};
 }
 double& thickness(InterpretationState& s, int k) {
   switch (k) {
-    case 1: return s.Z1;
-    case 2: return s.Z2;
-    case 3: return s.Z3;
-    default: return s.Z4;
+    case 1:
+      return s.Z1;
+    case 2:
+      return s.Z2;
+    case 3:
+      return s.Z3;
+    default:
+      return s.Z4;
   }
 }
-LayerValues velocities(const InterpretationState& s) {
+LayerNumbers velocities(const InterpretationState& s) {
   return {0, s.V1, s.V2, s.V3, s.V4, s.V5};
 }
 
@@ -56,58 +57,45 @@ TrueVelocityOutcome VitesseVraie(const TrueVelocityInput& in, InterpretationStat
     out.refusal = "Too many Layers..";
     return out;
   }
-  const LayerValues& a = in.side_a;
-  const LayerValues& b = in.side_b;
-  double v1 = 0;
-  if (a[1] > 0 && b[1] > 0) {
-    v1 = (a[1] + b[1]) / 2;
-  } else if (a[1] > 0) {
-    v1 = a[1];
-  } else if (b[1] > 0) {
-    v1 = b[1];
+  LayerVelocitySource source;
+  source.count = korvane::to_int32_or(n, 0);
+  source.v1_a = in.side_a[1];
+  source.v1_b = in.side_b[1];
+  for (int k = 2; k <= 5; ++k) {
+    source.a[static_cast<std::size_t>(k)] = in.side_a[static_cast<std::size_t>(k)];
+    source.b[static_cast<std::size_t>(k)] = in.side_b[static_cast<std::size_t>(k)];
   }
-
-  // Velocities must grow with depth on each side; a side without a value
-  // for a layer is not compared.
-  const auto refuse = [&](int layer) {
+  source.check_layer_2 = true;
+  const LayerVelocities layers = Get_Layer_Velocities(source);
+  if (layers.message) {
     state.Velocity_Error = "YES";
-    out.refusal = velocity_refusal(layer);
+    out.refusal = layers.message->text;
     return out;
-  };
-  const double layer2 = a[2] > 0 ? a[2] : b[2];
-  if (layer2 > 0 && layer2 < v1) return refuse(2);
-  for (const LayerValues* side : {&a, &b}) {
-    for (int k = 3; k <= 5; ++k) {
-      if (n > k - 1 && (*side)[k - 1] > 0 && (*side)[k] > 0 && (*side)[k - 1] > (*side)[k])
-        return refuse(k);
-    }
   }
-
-  const int last = last_layer(static_cast<int>(std::floor(n)) == n ? static_cast<int>(n) : 0);
-  state.V1 = v1;
-  for (int k = 2; k <= last; ++k) {
-    state.Critical_Angles[1][k] = Two_Sided_Angle(v1, a[k], b[k]);
-    if (const auto v = True_Velocity(v1, state.Critical_Angles[1][k])) Layer_Velocity(state, k) = *v;
+  state.V1 = layers.V[1].value_or(0);
+  for (int k = 2; k <= layers.last_layer; ++k) {
+    if (layers.V[static_cast<std::size_t>(k)])
+      Layer_Velocity(state, k) = *layers.V[static_cast<std::size_t>(k)];
   }
-  for (int j = 2; j < last; ++j) {
-    for (int k = j + 1; k <= last; ++k) {
-      state.Critical_Angles[j][k] = Two_Sided_Angle(Layer_Velocity(state, j), a[k], b[k]);
+  for (int j = 1; j < layers.last_layer; ++j) {
+    for (int k = j + 1; k <= layers.last_layer; ++k) {
+      state.Critical_Angles[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+          layers.Critical_Angles[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
     }
   }
   return out;
 }
 
-std::optional<InterceptOrderFailure> Intercept_Order_Check(int layers, const LayerValues& it,
+std::optional<InterceptOrderFailure> Intercept_Order_Check(int layers, const LayerNumbers& it,
                                                            int pair) {
   if (pair < 1 || pair > 3) return std::nullopt;
   if (!(layers > pair + 1 && it[pair] >= it[pair + 1])) return std::nullopt;
   const std::string p = std::to_string(pair);
   const std::string q = std::to_string(pair + 1);
-  return InterceptOrderFailure{
-      pair,
-      "Intercept Time " + p + " must be smaller than IT" + q + ", Please correct IT" + p +
-          " or IT" + q,
-      "IT" + p};
+  return InterceptOrderFailure{pair,
+                               "Intercept Time " + p + " must be smaller than IT" + q +
+                                   ", Please correct IT" + p + " or IT" + q,
+                               "IT" + p};
 }
 
 std::optional<int> Intercept_Order_Choice(int pair, std::string_view answer) {
@@ -120,7 +108,7 @@ std::string Intercept_Correction_Prompt(int refractor) {
   return "Please enter the new IT" + std::to_string(refractor) + " value";
 }
 
-std::optional<std::string> Critical_Distance_Order_Check(int layers, const LayerValues& cd) {
+std::optional<std::string> Critical_Distance_Order_Check(int layers, const LayerNumbers& cd) {
   for (int p = 1; p <= 3; ++p) {
     if (layers > p + 1 && cd[p] >= cd[p + 1]) {
       return " CD " + std::to_string(p) + " must be  smaller as CD " + std::to_string(p + 1);
@@ -131,8 +119,8 @@ std::optional<std::string> Critical_Distance_Order_Check(int layers, const Layer
 
 DepthOutcome Intercept_Time_Depths(int layers, double shot_depth, InterpretationState& state) {
   DepthOutcome out;
-  const LayerValues it = intercepts(state);
-  const LayerValues v = velocities(state);
+  const LayerNumbers it = intercepts(state);
+  const LayerNumbers v = velocities(state);
   const auto& angle = state.Critical_Angles;
   const double h = shot_depth * 0.5;
   state.Explosion_Depth = h;
@@ -166,8 +154,8 @@ DepthOutcome Intercept_Time_Depths(int layers, double shot_depth, Interpretation
 
 DepthOutcome Critical_Distance_Depths(int layers, double shot_depth, InterpretationState& state) {
   DepthOutcome out;
-  const LayerValues cd = distances(state);
-  const LayerValues v = velocities(state);
+  const LayerNumbers cd = distances(state);
+  const LayerNumbers v = velocities(state);
   const double h = shot_depth * 0.5;
   state.Explosion_Depth = h;
   const int last = last_layer(layers);
@@ -185,8 +173,9 @@ DepthOutcome Critical_Distance_Depths(int layers, double shot_depth, Interpretat
           zn.reset();
           break;
         }
-        const double factor = (vn * std::sqrt(vd * vd - vj * vj) - vd * std::sqrt(vn * vn - vj * vj)) /
-                              (vj * std::sqrt(vd * vd - vn * vn));
+        const double factor =
+            (vn * std::sqrt(vd * vd - vj * vj) - vd * std::sqrt(vn * vn - vj * vj)) /
+            (vj * std::sqrt(vd * vd - vn * vn));
         zn = finite(*zn - *z[j] * factor);
       }
     }

@@ -16,7 +16,7 @@
 namespace kv16 {
 
 // Values by layer or refractor number; element 0 is unused.
-using LayerValues = std::array<double, 6>;
+using LayerNumbers = std::array<double, 6>;
 
 struct TrueVelocityInput {
   // The shot's position along the line and the line's length: a shot off
@@ -26,8 +26,8 @@ struct TrueVelocityInput {
   // The layer-count field as read.
   double layer_count = 0;
   // Apparent velocities of layers 1..5 on side A and side B (0: none).
-  LayerValues side_a{};
-  LayerValues side_b{};
+  LayerNumbers side_a{};
+  LayerNumbers side_b{};
 };
 
 struct TrueVelocityOutcome {
@@ -36,17 +36,18 @@ struct TrueVelocityOutcome {
   std::optional<std::string> refusal;
 };
 
-// VitesseVraie: the layer count into Nb_Layers, the true velocities into
-// V1 .. V5 (not rounded) and the critical angles of every pair of layers
-// into Critical_Angles. V1 is the mean of the sides that have a layer-1
+// VitesseVraie: the layer count into Nb_Layers, and through
+// Get_Layer_Velocities (layer_velocities.h) the true velocities into V1 ..
+// V5 (not rounded) and the critical angles of every pair of layers into
+// Critical_Angles. V1 is the mean of the sides that have a layer-1
 // velocity; each deeper angle is the mean of the angles of the sides that
 // have that layer's velocity (one side: its own angle), with no value over
 // an inversion. A velocity without an angle keeps its value.
 // Refusals: "Too many Layers.." for a count above 5; "Layer k Velocity must
 // be  greater ..." when a layer's velocity on a side is below the one above
-// it on that side (layer 2: side A, or side B when A has none, against V1;
-// a side without a value is not compared), which also sets Velocity_Error
-// to "YES" and changes nothing else.
+// it on that side (layer 2: side A against V1; a side without a value is
+// not compared), which also sets Velocity_Error to "YES" and changes
+// nothing else.
 TrueVelocityOutcome VitesseVraie(const TrueVelocityInput& input, InterpretationState& state);
 
 // The intercept-time order checks, pair p = 1, 2, 3 (IT p against IT p+1,
@@ -57,7 +58,7 @@ struct InterceptOrderFailure {
   std::string suggested;  // "IT1", "IT2" or "IT3"
 };
 // `it` holds IT1 .. IT4 (any unit) at 1..4.
-std::optional<InterceptOrderFailure> Intercept_Order_Check(int layers, const LayerValues& it,
+std::optional<InterceptOrderFailure> Intercept_Order_Check(int layers, const LayerNumbers& it,
                                                            int pair);
 // The refractor an answer to the pair's question names: exactly "ITp" or
 // "ITp+1", letter case included; none for any other answer.
@@ -66,7 +67,7 @@ std::optional<int> Intercept_Order_Choice(int pair, std::string_view answer);
 std::string Intercept_Correction_Prompt(int refractor);
 
 // The critical-distance order checks, in order: the first failing message.
-std::optional<std::string> Critical_Distance_Order_Check(int layers, const LayerValues& cd);
+std::optional<std::string> Critical_Distance_Order_Check(int layers, const LayerNumbers& cd);
 
 struct DepthOutcome {
   // A step could not be computed (no critical angle, a deeper velocity not

@@ -11,7 +11,7 @@ namespace {
 
 // A flat shot in the middle of a 100-unit line with the same apparent
 // velocities on both sides.
-TrueVelocityInput flat(LayerValues v, int layers) {
+TrueVelocityInput flat(LayerNumbers v, int layers) {
   TrueVelocityInput in;
   in.shot_position = 50;
   in.line_length = 100;
@@ -24,7 +24,7 @@ TrueVelocityInput flat(LayerValues v, int layers) {
 TEST(VitesseVraie, TrueVelocitiesOfDippingAndOneSidedRefractors) {
   struct Case {
     const char* name;
-    LayerValues a, b;
+    LayerNumbers a, b;
     double v2;
   };
   const Case cases[] = {
@@ -53,18 +53,30 @@ TEST(VitesseVraie, TrueVelocitiesOfDippingAndOneSidedRefractors) {
 TEST(VitesseVraie, RefusalsAndTheOffLineShot) {
   struct Case {
     const char* name;
-    LayerValues a, b;
+    LayerNumbers a, b;
     double layers;
     const char* refusal;
     bool flag;
   };
   const Case cases[] = {
-      {"layer 2 below V1", {0, 500, 400}, {0, 500, 400}, 2, "Layer 2 Velocity must be  greater ...",
+      {"layer 2 below V1",
+       {0, 500, 400},
+       {0, 500, 400},
+       2,
+       "Layer 2 Velocity must be  greater ...",
        true},
-      {"layer 3 below layer 2, side A", {0, 500, 2000, 1999}, {0, 500, 2000, 3000}, 3,
-       "Layer 3 Velocity must be  greater ...", true},
-      {"layer 4 below layer 3, side B", {0, 500, 1000, 2000, 3000}, {0, 500, 1000, 2000, 1500}, 4,
-       "Layer 4 Velocity must be  greater ...", true},
+      {"layer 3 below layer 2, side A",
+       {0, 500, 2000, 1999},
+       {0, 500, 2000, 3000},
+       3,
+       "Layer 3 Velocity must be  greater ...",
+       true},
+      {"layer 4 below layer 3, side B",
+       {0, 500, 1000, 2000, 3000},
+       {0, 500, 1000, 2000, 1500},
+       4,
+       "Layer 4 Velocity must be  greater ...",
+       true},
       {"too many layers", {0, 500, 2000}, {0, 500, 2000}, 6, "Too many Layers..", false},
   };
   for (const Case& c : cases) {
@@ -198,7 +210,7 @@ TEST(LayerDepths, AnInversionGivesNoDepthAndSaysSo) {
 }
 
 TEST(OrderChecks, InterceptTimesAndCriticalDistances) {
-  const LayerValues equal{0, 20, 20, 30, 40};
+  const LayerNumbers equal{0, 20, 20, 30, 40};
   EXPECT_FALSE(Intercept_Order_Check(2, equal, 1));  // two layers: no check
   const auto failure = Intercept_Order_Check(3, equal, 1);
   ASSERT_TRUE(failure);
@@ -206,7 +218,7 @@ TEST(OrderChecks, InterceptTimesAndCriticalDistances) {
             "Intercept Time 1 must be smaller than IT2, Please correct IT1 or IT2");
   EXPECT_EQ(failure->suggested, "IT1");
   EXPECT_FALSE(Intercept_Order_Check(5, equal, 2));
-  const auto third = Intercept_Order_Check(5, LayerValues{0, 10, 20, 40, 30}, 3);
+  const auto third = Intercept_Order_Check(5, LayerNumbers{0, 10, 20, 40, 30}, 3);
   ASSERT_TRUE(third);
   EXPECT_EQ(third->message, "Intercept Time 3 must be smaller than IT4, Please correct IT3 or IT4");
 
@@ -216,13 +228,13 @@ TEST(OrderChecks, InterceptTimesAndCriticalDistances) {
   EXPECT_FALSE(Intercept_Order_Choice(1, "IT3"));
   EXPECT_EQ(Intercept_Correction_Prompt(2), "Please enter the new IT2 value");
 
-  EXPECT_EQ(Critical_Distance_Order_Check(3, LayerValues{0, 20, 20}),
+  EXPECT_EQ(Critical_Distance_Order_Check(3, LayerNumbers{0, 20, 20}),
             " CD 1 must be  smaller as CD 2");
-  EXPECT_EQ(Critical_Distance_Order_Check(4, LayerValues{0, 10, 30, 30}),
+  EXPECT_EQ(Critical_Distance_Order_Check(4, LayerNumbers{0, 10, 30, 30}),
             " CD 2 must be  smaller as CD 3");
-  EXPECT_EQ(Critical_Distance_Order_Check(5, LayerValues{0, 10, 20, 40, 30}),
+  EXPECT_EQ(Critical_Distance_Order_Check(5, LayerNumbers{0, 10, 20, 40, 30}),
             " CD 3 must be  smaller as CD 4");
-  EXPECT_FALSE(Critical_Distance_Order_Check(2, LayerValues{0, 20, 10}));
+  EXPECT_FALSE(Critical_Distance_Order_Check(2, LayerNumbers{0, 20, 10}));
 }
 
 }  // namespace

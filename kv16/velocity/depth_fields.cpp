@@ -98,10 +98,14 @@ OptionalNumber* element(std::vector<OptionalNumber>& values, int shot) {
 
 Array2D<OptionalNumber>& table_of(ProjectModel& model, DepthValue value) {
   switch (value) {
-    case DepthValue::kInterceptA: return model.Intercept_A;
-    case DepthValue::kInterceptB: return model.Intercept_B;
-    case DepthValue::kCriticalDistanceA: return model.Critical_Distance_A;
-    default: return model.Critical_Distance_B;
+    case DepthValue::kInterceptA:
+      return model.Intercept_A;
+    case DepthValue::kInterceptB:
+      return model.Intercept_B;
+    case DepthValue::kCriticalDistanceA:
+      return model.Critical_Distance_A;
+    default:
+      return model.Critical_Distance_B;
   }
 }
 
@@ -177,7 +181,8 @@ void Display_Shot_Values(ProjectModel& model, int shot, InterpretationState& sta
         texts[control] = korvane::plain_text(v);
       }
     } else {
-      texts[control] = korvane::number_text(tenths(value_of(table_of(model, field.value)(shot, k))));
+      texts[control] =
+          korvane::number_text(tenths(value_of(table_of(model, field.value)(shot, k))));
     }
   }
 

@@ -31,10 +31,10 @@ enum class DepthValue {
 };
 
 enum class DepthShownAs {
-  kPadded,                // signed form, always (velocities of layers 1 and 2)
-  kPlainFromLayer,        // plain form when the layer count is at least k
+  kPadded,                  // signed form, always (velocities of layers 1 and 2)
+  kPlainFromLayer,          // plain form when the layer count is at least k
   kPlainPositiveFromLayer,  // ... and the value is above 0
-  kPaddedTenths,          // signed form, cut down to tenths, always
+  kPaddedTenths,            // signed form, cut down to tenths, always
 };
 
 enum class DepthStoredAs {

@@ -46,7 +46,8 @@ TEST(DepthFields, LayerCountEmptiesTheLayersAboveIt) {
     bool message;
   };
   const Case cases[] = {
-      {" 3", {5, 6, 10, 11, 15, 16, 19, 20, 24, 25, 30, 34, 35, 39, 40, 41, 42, 48, 49, 50, 51},
+      {" 3",
+       {5, 6, 10, 11, 15, 16, 19, 20, 24, 25, 30, 34, 35, 39, 40, 41, 42, 48, 49, 50, 51},
        false},
       {"4", {6, 11, 16, 20, 25, 35, 41, 42, 50, 51}, false},
       {"6", {}, true},
@@ -100,7 +101,7 @@ TEST(DisplayShotValues, CompletesTheUpperLayersAndCountsTheLayers) {
   model.Velocity_A(2, 1) = 0;
   model.Velocity_B(2, 1) = 1200;
   model.Velocity_A(2, 2) = 2000;
-  model.Velocity_B(2, 3) = 900;  // layer 3 on side B only
+  model.Velocity_B(2, 3) = 900;   // layer 3 on side B only
   model.Velocity_A(2, 5) = 4000;  // layer 5 without a layer 4: three layers
   model.Velocity_B(2, 5) = 4000;
   model.Intercept_A(2, 1) = 12.37;

@@ -192,10 +192,10 @@ void FcalculWindow::build() {
     return b;
   };
   Command2_ = button("Command2", "Refresh", "Redisplay Travel time", 1450);
-  Command1_ = button("Command1", "&Intercept T", "Depth computation with Intercept time method",
-                     2800);
-  Command3_ = button("Command3", "&Critic. Dist.",
-                     "Depth computation with Critical distance method", 4150);
+  Command1_ =
+      button("Command1", "&Intercept T", "Depth computation with Intercept time method", 2800);
+  Command3_ =
+      button("Command3", "&Critic. Dist.", "Depth computation with Critical distance method", 4150);
   Command4_ = button("Command4", "&Save  ", "Save the results in KV5 file", 5500);
   Command4_->setAutoFillBackground(true);
 
@@ -301,8 +301,7 @@ void FcalculWindow::display_current_shot() {
 }
 
 void FcalculWindow::store_current_shot() {
-  Store_Shot_Values(texts(), display_state().Current_Shot, project_model(),
-                    interpretation_state());
+  Store_Shot_Values(texts(), display_state().Current_Shot, project_model(), interpretation_state());
 }
 
 void FcalculWindow::mark_unsaved() {
@@ -454,8 +453,9 @@ void FcalculWindow::Calcul_Par_Intercept() {
   shown = texts();
   if (!true_velocities(shown)) return;
 
-  LayerValues it{};
-  for (int k = 1; k <= 4; ++k) it[static_cast<std::size_t>(k)] = Field_Number(shown, control_name(16 + k)) / 1000;
+  LayerNumbers it{};
+  for (int k = 1; k <= 4; ++k)
+    it[static_cast<std::size_t>(k)] = Field_Number(shown, control_name(16 + k)) / 1000;
   if (it[1] + it[2] + it[3] + it[4] == 0) {
     refuse("Intercepts are missing");
     return;
@@ -476,7 +476,8 @@ void FcalculWindow::Calcul_Par_Intercept() {
     const std::string text = value ? value->toStdString() : std::string();
     const double ms = korvane::leading_number(text);
     if (!(ms > 0)) return;
-    for (const std::string& control : {control_name(16 + k), std::string(kSideA[k]), std::string(kSideB[k])})
+    for (const std::string& control :
+         {control_name(16 + k), std::string(kSideA[k]), std::string(kSideB[k])})
       field(control)->setText(qs(text));
     it[static_cast<std::size_t>(k)] = ms / 1000;
     state.Store_Mode = "PARTIE";
@@ -486,7 +487,8 @@ void FcalculWindow::Calcul_Par_Intercept() {
   state.IT2 = it[2];
   state.IT3 = it[3];
   state.IT4 = it[4];
-  const DepthOutcome out = Intercept_Time_Depths(state.Nb_Layers, Field_Number(texts(), "Text26"), state);
+  const DepthOutcome out =
+      Intercept_Time_Depths(state.Nb_Layers, Field_Number(texts(), "Text26"), state);
   if (out.impossible) refuse("Calculation impossible...");
   display_current_shot();
 }
@@ -513,8 +515,9 @@ void FcalculWindow::Command3_Click() {
   display_current_shot();
   shown = texts();
   if (!true_velocities(shown)) return;
-  LayerValues cd{};
-  for (int k = 1; k <= 4; ++k) cd[static_cast<std::size_t>(k)] = Field_Number(shown, control_name(21 + k));
+  LayerNumbers cd{};
+  for (int k = 1; k <= 4; ++k)
+    cd[static_cast<std::size_t>(k)] = Field_Number(shown, control_name(21 + k));
   if (cd[1] + cd[2] + cd[3] + cd[4] == 0) {
     refuse(" No Critical distances..");
     return;
