@@ -61,20 +61,8 @@ double& Layer_Velocity(InterpretationState& state, int k) {
 }
 
 double Layer_Velocity(const InterpretationState& state, int k) {
-  switch (k) {
-    case 1:
-      return state.V1;
-    case 2:
-      return state.V2;
-    case 3:
-      return state.V3;
-    case 4:
-      return state.V4;
-    case 5:
-      return state.V5;
-    default:
-      return 0;
-  }
+  // Only reads: the one mapping of layer numbers to V1 .. V5 serves both.
+  return Layer_Velocity(const_cast<InterpretationState&>(state), k);
 }
 
 int Shot_Layer_Velocities(const ProjectModel& model, int shot, InterpretationState& state) {
