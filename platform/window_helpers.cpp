@@ -1,5 +1,7 @@
 #include "platform/window_helpers.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QRect>
 #include <QWidget>
@@ -31,6 +33,12 @@ void Set_Topmost(QWidget* widget) {
 
 void Clear_Topmost(QWidget* widget) {
   set_stays_on_top(widget, false);
+}
+
+QPoint Main_Window_Middle(const QRect& main, const QSize& size) {
+  const double left = main.left() + main.width() / 2.0;
+  const double top = (main.height() - size.height()) / 2.0;
+  return {static_cast<int>(std::nearbyint(left)), static_cast<int>(std::nearbyint(top))};
 }
 
 WaitCursor::WaitCursor() {

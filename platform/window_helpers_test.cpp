@@ -55,6 +55,13 @@ TEST(Topmost, ActsOnTheWindowOfAChildAndIgnoresNull) {
   Clear_Topmost(nullptr);
 }
 
+TEST(MainWindowMiddle, LeftAtTheMiddleTopAtHalfTheHeightDifference) {
+  EXPECT_EQ(Main_Window_Middle(QRect(300, 100, 12000, 9000), QSize(6885, 5455)),
+            QPoint(6300, 1772));  // 1772.5, half to even
+  // A tool window taller than the main window opens above its top.
+  EXPECT_EQ(Main_Window_Middle(QRect(0, 0, 401, 200), QSize(50, 300)), QPoint(200, -50));
+}
+
 TEST(WaitCursor, NestedWaitsKeepTheHourglassUntilTheOutermostEnds) {
   ASSERT_EQ(QApplication::overrideCursor(), nullptr);
   {

@@ -119,7 +119,7 @@ constexpr ToolButton kToolButtons[] = {
     {"velo2", "velocity / Straight line ", false, QStyle::SP_ArrowForward},
     {"ruler", "velocity reference line", false, QStyle::SP_ToolBarHorizontalExtensionButton},
     {"vitess3", "True velocity", false, QStyle::SP_MediaPlay},
-    {"sum", "Thickness computation", false, QStyle::SP_FileDialogListView},
+    {"sum", "Thickness computation", true, QStyle::SP_FileDialogListView},
     {"print", "Print travel time or profile", false, QStyle::SP_FileDialogContentsView},
     {"drawing", "display profile", false, QStyle::SP_DirIcon},
     {"smallcap", "delay /ABC method", false, QStyle::SP_ArrowDown},
@@ -165,6 +165,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_launch_menus();
   build_toolbar_menus();
   build_tabs();
+  connect_chart_clients();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }

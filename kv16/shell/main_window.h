@@ -36,6 +36,8 @@ class UpdateFldrWindow;
 namespace kv16 {
 class Breakfind;
 class EraseTTWindow;
+class FcalculWindow;
+class ChartClients;
 class PickGridPage;
 class ProfilePanel;
 class ProfileParametersPage;
@@ -165,6 +167,17 @@ class MainWindow : public QMainWindow {
   void Clear_M_Click();
   void Copy_M_Click();
 
+  // --- Interpretation windows (main_window_velocity.cpp) -------------------
+  // The depth computation window, built on first use; existing_...: null
+  // until then.
+  FcalculWindow* fcalcul_window();
+  FcalculWindow* existing_fcalcul_window() const { return Fcalcul_; }
+  // Loads the window unless it is open, then shows it; modal waits until it
+  // closes, with "Auto save" ticked meanwhile when `auto_save`.
+  void show_depth_computation(bool modal, bool auto_save);
+  // "Intercept time depth computation" (Ctrl+K).
+  void IT_Compute_Click();
+
   // --- Companion programs, the Utility menu's Seismic Unix entries and the
   //     delay report (main_window_launch.cpp) -------------------------------
   void Start_Superprint();
@@ -247,6 +260,10 @@ class MainWindow : public QMainWindow {
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
+  // The toolbar's "sum": the depth computation window, modeless.
+  void toolbar_sum();
+  // The chart's clients and the menu entries of the interpretation windows.
+  void connect_chart_clients();
   void apply_layout(const MainLayout& layout);
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
@@ -313,6 +330,10 @@ class MainWindow : public QMainWindow {
 
   // Second travel-time window.
   TravelTime2Window* Travel_Time_2_ = nullptr;
+
+  // Interpretation windows and the chart's way to them.
+  FcalculWindow* Fcalcul_ = nullptr;
+  std::unique_ptr<ChartClients> chart_clients_;
 };
 
 }  // namespace kv16

@@ -162,9 +162,11 @@ void MainWindow::show_splash() {
       display.Mouse_Down_X = 0;
       display.Mode_Affichage = "DROMO";
       redraw_travel_time_views();
-      if (opened) {
-        korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
-                             Buttons::kOkCancel, Icon::kNone);
+      if (opened &&
+          korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
+                               Buttons::kOkCancel, Icon::kNone) == Answer::kCancel) {
+        unsetCursor();
+        show_depth_computation(true, true);
       }
       break;
     }
@@ -326,10 +328,9 @@ void MainWindow::NewDromoName_Click() {
     model.SU_File_Unfiltered = unfiltered_record_for(model.SU_File);
   }
   if (korvane::file_exists(model.SU_File)) record_->Display_Field_Record();
-  // The depth-computation window, which this message leads to, comes with
-  // the interpretation tools.
   korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,
                        Icon::kInformation);
+  show_depth_computation(true, false);
 }
 
 void MainWindow::Recent_Click(int entry) {
@@ -340,6 +341,7 @@ void MainWindow::Recent_Click(int entry) {
   if (opened && entry == 2) {
     korvane::message_box(" You must (re) compute thicknesses to load data in memory",
                          Buttons::kOk, Icon::kInformation);
+    show_depth_computation(true, false);
   }
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;

@@ -363,7 +363,19 @@ TEST_F(MainWindowTest, TravelTimeSelectionOffersToLocateAMissingRecord) {
   dialogs.expect_message("Do you want to locate the SU File", Answer::kNo);
   dialogs.expect_message(" You must (re)compute all thickness to load data in memroy",
                          Answer::kOk);
+  // Then the depth computation window, modal.
+  QString modal_window;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal_window = modal->objectName();
+      modal->close();
+    }
+  });
+  closer.start(10);
   window.NewDromoName_Click();
+  closer.stop();
+  EXPECT_EQ(modal_window, "Fcalcul");
   EXPECT_EQ(dialogs.pending(), 0u);
   EXPECT_TRUE(window.session().loaded);
   // A cancelled choice asks nothing more.

@@ -74,7 +74,7 @@ constexpr ButtonRow kButtons[] = {
     {"velo2", "velocity / Straight line ", false},
     {"ruler", "velocity reference line", false},
     {"vitess3", "True velocity", false},
-    {"sum", "Thickness computation", false},
+    {"sum", "Thickness computation", true},
     {"print", "Print travel time or profile", true},
     {"drawing", "display profile", false},
     {"smallcap", "delay /ABC method", false},

@@ -18,7 +18,11 @@ std::optional<double> Two_Sided_Angle(double upper, double side_a, double side_b
   int sides = 0;
   for (const double side : {side_a, side_b}) {
     if (!(side > 0)) continue;
-    const std::optional<double> angle = ArcSin(upper / side);
+    // A velocity equal to the upper one but for rounding is no refractor
+    // either: its angle would be 90 degrees less a rounding error.
+    const double ratio = upper / side;
+    if (ratio > 1 - kSameVelocity) return std::nullopt;
+    const std::optional<double> angle = ArcSin(ratio);
     if (!angle) return std::nullopt;
     sum += *angle;
     ++sides;
@@ -38,11 +42,16 @@ std::optional<double> True_Velocity(double upper, const std::optional<double>& a
 
 double& Layer_Velocity(InterpretationState& state, int k) {
   switch (k) {
-    case 1: return state.V1;
-    case 2: return state.V2;
-    case 3: return state.V3;
-    case 4: return state.V4;
-    case 5: return state.V5;
+    case 1:
+      return state.V1;
+    case 2:
+      return state.V2;
+    case 3:
+      return state.V3;
+    case 4:
+      return state.V4;
+    case 5:
+      return state.V5;
     default: {
       static thread_local double scratch = 0;
       scratch = 0;
@@ -52,14 +61,8 @@ double& Layer_Velocity(InterpretationState& state, int k) {
 }
 
 double Layer_Velocity(const InterpretationState& state, int k) {
-  switch (k) {
-    case 1: return state.V1;
-    case 2: return state.V2;
-    case 3: return state.V3;
-    case 4: return state.V4;
-    case 5: return state.V5;
-    default: return 0;
-  }
+  // Only reads: the one mapping of layer numbers to V1 .. V5 serves both.
+  return Layer_Velocity(const_cast<InterpretationState&>(state), k);
 }
 
 int Shot_Layer_Velocities(const ProjectModel& model, int shot, InterpretationState& state) {
@@ -84,7 +87,8 @@ int Shot_Layer_Velocities(const ProjectModel& model, int shot, InterpretationSta
   state.V1 = v1;
   for (int k = 2; k <= count; ++k) {
     state.Critical_Angles[1][k] = Two_Sided_Angle(v1, a[k], b[k]);
-    if (const auto v = True_Velocity(v1, state.Critical_Angles[1][k])) Layer_Velocity(state, k) = *v;
+    if (const auto v = True_Velocity(v1, state.Critical_Angles[1][k]))
+      Layer_Velocity(state, k) = *v;
   }
   for (int j = 2; j < count; ++j) {
     for (int k = j + 1; k <= count; ++k) {

@@ -19,7 +19,11 @@ std::optional<double> ArcSin(double x);
 // two sides of the shot (0 or less: that side has none). Both sides: the mean
 // of the two angles (the reversed-profile relation for a dipping refractor);
 // one side: that side's angle. None when no side has a velocity, `upper` is
-// not positive, or a side's velocity is not above `upper` (an inversion).
+// not positive, or a side's velocity is not above `upper` (an inversion, or
+// equal velocities within kSameVelocity).
+// Two velocities closer than this fraction of the deeper one count as equal.
+inline constexpr double kSameVelocity = 1e-9;
+
 std::optional<double> Two_Sided_Angle(double upper, double side_a, double side_b);
 
 // The true velocity of layer k from the one above it and the critical angle

@@ -40,17 +40,41 @@ TEST(ShotLayerVelocities, TrueVelocitiesAndLayerCount) {
   };
   const double kKeep = -1;  // previous value kept (written -1 before the call)
   const Case cases[] = {
-      {"worked example", {0, 500, 1200}, {0, 500, 900}, 2, 500, 1025, kKeep,
+      {"worked example",
+       {0, 500, 1200},
+       {0, 500, 900},
+       2,
+       500,
+       1025,
+       kKeep,
        0.5 * (std::asin(500.0 / 900) + std::asin(500.0 / 1200))},
       {"flat, both sides", {0, 500, 2000}, {0, 500, 2000}, 2, 500, 2000, kKeep, std::asin(0.25)},
       // One side: the full one-sided angle, not half of it.
       {"side A only", {0, 500, 2000}, {0, 0, 0}, 2, 500, 2000, kKeep, std::asin(0.25)},
       {"side B only, V1 too", {0, 0, 0}, {0, 500, 2000}, 2, 500, 2000, kKeep, std::asin(0.25)},
-      {"V1 the mean of the sides", {0, 400, 2000}, {0, 600, 2000}, 2, 500, 2000, kKeep,
+      {"V1 the mean of the sides",
+       {0, 400, 2000},
+       {0, 600, 2000},
+       2,
+       500,
+       2000,
+       kKeep,
        std::asin(0.25)},
-      {"three layers on side A only", {0, 500, 1500, 3000}, {0, 0, 0, 0}, 3, 500, 1500, 3000,
+      {"three layers on side A only",
+       {0, 500, 1500, 3000},
+       {0, 0, 0, 0},
+       3,
+       500,
+       1500,
+       3000,
        std::asin(1.0 / 3)},
-      {"a missing layer 4 stops the count", {0, 500, 1500, 3000, 0, 4000}, {}, 3, 500, 1500, 3000,
+      {"a missing layer 4 stops the count",
+       {0, 500, 1500, 3000, 0, 4000},
+       {},
+       3,
+       500,
+       1500,
+       3000,
        std::asin(1.0 / 3)},
       // A deeper velocity not above V1: no angle, V2 kept.
       {"inversion", {0, 500, 400}, {0, 500, 400}, 2, 500, kKeep, kKeep, std::nullopt},
@@ -78,8 +102,8 @@ TEST(ShotLayerVelocities, DeeperAnglesRoundingAndUntouchedEntries) {
   state.V4 = -1028.5;  // not computed for three layers: rounded half to even, made positive
   state.V5 = 1027.5;   // never rounded
   state.Critical_Angles[4][5] = 0.7;
-  const int count = Shot_Layer_Velocities(shot_with({0, 500, 1500, 3000}, {0, 500, 1500, 3000}),
-                                          1, state);
+  const int count =
+      Shot_Layer_Velocities(shot_with({0, 500, 1500, 3000}, {0, 500, 1500, 3000}), 1, state);
   EXPECT_EQ(count, 3);
   EXPECT_EQ(state.V4, 1028);
   EXPECT_EQ(state.V5, 1027.5);
@@ -122,7 +146,8 @@ TEST(TwoSidedMeans, InterceptTimesAndCriticalDistances) {
     model.Intercept_B(1, 2) = row.b;
     model.Critical_Distance_A(1, 4) = row.a;
     model.Critical_Distance_B(1, 4) = row.b;
-    for (const auto& mean : {Mean_Intercept_Time(model, 1, 2), Mean_Critical_Distance(model, 1, 4)}) {
+    for (const auto& mean :
+         {Mean_Intercept_Time(model, 1, 2), Mean_Critical_Distance(model, 1, 4)}) {
       ASSERT_EQ(mean.has_value(), row.mean.has_value());
       if (mean) {
         EXPECT_NEAR(*mean, *row.mean, 1e-9);

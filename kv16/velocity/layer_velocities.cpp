@@ -24,21 +24,6 @@ std::optional<int> first_decrease(const std::array<double, kLayers + 1>& side, i
 
 }  // namespace
 
-std::optional<double> Two_Sided_Critical_Angle(double upper, double side_a, double side_b) {
-  if (!(upper > 0)) return std::nullopt;
-  int sides = 0;
-  double sum = 0;
-  for (const double side : {side_a, side_b}) {
-    if (!(side > 0)) continue;
-    const std::optional<double> angle = ArcSin(upper / side);
-    if (!angle) return std::nullopt;  // not faster than the layer above
-    sum += *angle;
-    ++sides;
-  }
-  if (sides == 0) return std::nullopt;
-  return sum / sides;
-}
-
 LayerVelocities Get_Layer_Velocities(const LayerVelocitySource& source) {
   LayerVelocities out;
   out.count = source.count;
@@ -69,7 +54,7 @@ LayerVelocities Get_Layer_Velocities(const LayerVelocitySource& source) {
   out.last_layer = last;
   if (v1 > 0) out.V[1] = v1;
   for (int k = 2; k <= last; ++k) {
-    out.Critical_Angles[1][k] = Two_Sided_Critical_Angle(v1, source.a[k], source.b[k]);
+    out.Critical_Angles[1][k] = Two_Sided_Angle(v1, source.a[k], source.b[k]);
     if (out.Critical_Angles[1][k]) {
       const double s = std::sin(*out.Critical_Angles[1][k]);
       if (s != 0) out.V[k] = v1 / s;
@@ -78,7 +63,7 @@ LayerVelocities Get_Layer_Velocities(const LayerVelocitySource& source) {
   for (int j = 2; j < last; ++j) {
     if (!out.V[j]) continue;
     for (int k = j + 1; k <= last; ++k) {
-      out.Critical_Angles[j][k] = Two_Sided_Critical_Angle(*out.V[j], source.a[k], source.b[k]);
+      out.Critical_Angles[j][k] = Two_Sided_Angle(*out.V[j], source.a[k], source.b[k]);
     }
   }
   return out;

@@ -48,11 +48,7 @@ struct LayerVelocities {
   bool ok() const { return !message.has_value(); }
 };
 
-// The critical angle below a layer of velocity `upper` from its apparent
-// velocities on the two sides (0: none): the mean of both sides' angles,
-// the full angle of the one side that has a velocity; none without a side
-// or when a side's ratio is 1 or more.
-std::optional<double> Two_Sided_Critical_Angle(double upper, double side_a, double side_b);
+// The critical angles come from Two_Sided_Angle (layer_model.h).
 
 LayerVelocities Get_Layer_Velocities(const LayerVelocitySource& source);
 

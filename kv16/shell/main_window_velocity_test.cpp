@@ -1,0 +1,109 @@
+// The depth computation window in the frame: its openers and the road of a
+// value from the travel-time chart into the window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <filesystem>
+
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/traveltime/chart_cursor.h"
+#include "kv16/traveltime/travel_time_page.h"
+#include "kv16/velocity/fcalcul_window.h"
+#include "platform/dialog_double.h"
+#include "shared/folders.h"
+#include "shared/numbers.h"
+#include "shared/test_support.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::test_support::TempFolder;
+
+const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
+
+class DepthWindowInFrame : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove(korvane::settings_file(kSettingsFileName));
+    project_model() = {};
+    settings() = {};
+    display_state() = {};
+    interpretation_state() = {};
+    fs::copy_file(kSampleDir / "LINE1.KV5", folder_ / "LINE1.KV5");
+    fs::copy_file(kSampleDir / "LINE1.su", folder_ / "LINE1.su");
+    ProjectModel model;
+    ASSERT_TRUE(Read_Project_File(model, folder_ / "LINE1.KV5").has_value());
+    model.SU_File = (folder_ / "LINE1.su").string();
+    ASSERT_TRUE(Write_Project_File(model, folder_ / "LINE1.KV5").has_value());
+    StartOptions options;
+    options.args = {(folder_ / "LINE1.KV5").string()};
+    options.decimal_separator = ".";
+    window_.Form_Load(options);
+  }
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  }
+
+  FcalculWindow* depth() { return window_.findChild<FcalculWindow*>("Fcalcul"); }
+  QLineEdit* text(const char* name) { return depth()->field(name); }
+  void click(const char* name) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(text(name), &press);
+  }
+
+  TempFolder folder_;
+  MainWindow window_;
+};
+
+TEST_F(DepthWindowInFrame, MenuAndToolbarOpenItOnceAndModeless) {
+  QAction* entry = window_.findChild<QAction*>("IT_Compute");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_EQ(depth(), nullptr) << "built on first use";
+  entry->trigger();
+  ASSERT_NE(depth(), nullptr);
+  EXPECT_TRUE(depth()->isVisible());
+  EXPECT_FALSE(depth()->isModal());
+  EXPECT_EQ(display_state().Mode_Affichage, "Calcul");
+  depth()->close();
+  EXPECT_EQ(display_state().Mode_Affichage, "");
+  window_.Toolbar1_ButtonClick("sum");
+  EXPECT_TRUE(depth()->isVisible());
+  EXPECT_EQ(window_.findChildren<FcalculWindow*>().size(), 1);
+}
+
+TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine) {
+  window_.IT_Compute_Click();
+  const ProjectModel& model = project_model();
+  ASSERT_GE(model.Nb_Shots, 2);
+  const double position = value_of(model.Shot_Position[2]);
+  ASSERT_GT(position, 0);
+  depth()->shot_scroll()->setValue(2);
+  EXPECT_EQ(text("Text52")->text(), "2");
+  for (const char* name : {"Text2", "Text7"}) text(name)->setText("500");
+  for (const char* name : {"Text3", "Text8"}) text(name)->setText("2000");
+
+  click("Text31");
+  EXPECT_EQ(interpretation_state().Pick_Target, "IT1A");
+  const double x = position * 96 / value_of(model.Line_Length);
+  const double y = 31.5 / Mouse_Time_Factor_Of(model);
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, x, y);
+  EXPECT_EQ(text("Text31")->text(), " 31");
+
+  depth()->findChild<QPushButton*>("Command1")->click();
+  const double z1 = korvane::leading_number(text("Text27")->text().toStdString());
+  EXPECT_NEAR(z1, 8, 0.16);
+}
+
+}  // namespace
+}  // namespace kv16
