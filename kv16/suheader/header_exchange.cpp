@@ -179,12 +179,23 @@ Result<int64_t> write_exchange_values(korvane::SuFile& file,
   }
   if (values.empty()) return int64_t{0};
   // Raw bytes at the file's own trace positions: the float words keep every
-  // bit of the integer given, which a write through their float value would not.
+  // bit of the integer given, which a write through their float value would
+  // not. A word that already holds its value is not written again, so an
+  // untouched sheet costs one header read a trace.
   auto raw = korvane::open_existing_file(file.path(), korvane::FileAccess::kReadWrite);
   if (!raw) return korvane::Failure{raw.error()};
   const auto total = static_cast<int64_t>(values.size());
   int64_t done = 0;
+  int64_t written = 0;
+  int64_t trace = 0;
+  korvane::TraceHeader header;
   for (const ExchangeValue& v : values) {
+    if (v.trace != trace) {
+      auto read = file.read_header(v.trace);
+      if (!read) return korvane::Failure{read.error()};
+      header = *read;
+      trace = v.trace;
+    }
     const korvane::HeaderWord& word = *korvane::header_word(v.word);
     std::array<uint8_t, 4> bytes{};
     if (word.bytes == 2) {
@@ -192,10 +203,15 @@ Result<int64_t> write_exchange_values(korvane::SuFile& file,
     } else {
       korvane::store_le_i32(bytes.data(), v.value);
     }
-    const korvane::Status written = korvane::pwrite_all(
-        raw->fd(), std::span(bytes.data(), static_cast<size_t>(word.bytes)),
-        file.trace_offset(v.trace) + static_cast<uint64_t>(word.offset));
-    if (!written) return korvane::Failure{written.error()};
+    const std::span<const uint8_t> word_bytes(bytes.data(), static_cast<size_t>(word.bytes));
+    uint8_t* stored = header.bytes().data() + word.offset;
+    if (!std::equal(word_bytes.begin(), word_bytes.end(), stored)) {
+      const korvane::Status status = korvane::pwrite_all(
+          raw->fd(), word_bytes, file.trace_offset(v.trace) + static_cast<uint64_t>(word.offset));
+      if (!status) return korvane::Failure{status.error()};
+      std::copy(word_bytes.begin(), word_bytes.end(), stored);
+      ++written;
+    }
     ++done;
     if (!report(progress, done, total)) {
       return failure(ErrorCode::kCancelled, "stopped after trace " + std::to_string(v.trace));
@@ -203,7 +219,7 @@ Result<int64_t> write_exchange_values(korvane::SuFile& file,
   }
   korvane::Status closed = raw->close();
   if (!closed) return korvane::Failure{closed.error()};
-  return done;
+  return written;
 }
 
 }  // namespace suheader

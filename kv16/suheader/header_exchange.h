@@ -77,10 +77,12 @@ korvane::Result<std::vector<ExchangeValue>> read_exchange_text(std::string_view 
                                                                const WordFlags& words);
 
 // Writes the values into `file` (opened by open_for_header_writes) in place:
-// exactly the bytes of each word, at the file's own trace positions; nothing
-// else of a header and no sample is touched. kOutOfRange, before any write,
-// for a trace outside the file or a word outside 1 to 90. `progress` (values
-// done, total) may stop it (kCancelled). Gives the number of words written.
+// exactly the bytes of each word whose stored value differs, at the file's
+// own trace positions; nothing else of a header and no sample is touched.
+// Values must come in trace order (as read_exchange_text gives them).
+// kOutOfRange, before any write, for a trace outside the file or a word
+// outside 1 to 90. `progress` (values done, total) may stop it (kCancelled).
+// Gives the number of words written.
 korvane::Result<int64_t> write_exchange_values(korvane::SuFile& file,
                                                const std::vector<ExchangeValue>& values,
                                                const korvane::ProgressCallback& progress = {});

@@ -77,15 +77,17 @@ class HeaderExchangeTest : public ::testing::Test {
     return korvane::split_csv_text(*text);
   }
   // Exports, lets `edit` change the rows, reads them back and writes them.
-  void round_trip(TraceRange range, const WordFlags& words,
-                  const std::function<void(std::vector<korvane::CsvRow>&)>& edit) {
+  int64_t round_trip(TraceRange range, const WordFlags& words,
+                     const std::function<void(std::vector<korvane::CsvRow>&)>& edit) {
     std::vector<korvane::CsvRow> rows = exported(range, words);
     edit(rows);
     auto values = read_exchange_text(korvane::join_csv_text(rows), range, words);
-    ASSERT_TRUE(values) << values.error().detail;
+    EXPECT_TRUE(values) << values.error().detail;
+    if (!values) return -1;
     korvane::SuFile file = open();
     auto written = write_exchange_values(file, *values);
-    ASSERT_TRUE(written) << written.error().detail;
+    EXPECT_TRUE(written) << written.error().detail;
+    return written ? *written : -1;
   }
 
   TempFolder folder_{"header_exchange"};
@@ -156,18 +158,19 @@ TEST_F(HeaderExchangeTest, ExportOfAnEmptyRangeOrOutsideTheFile) {
 
 TEST_F(HeaderExchangeTest, UntouchedCellsLeaveTheFileByteIdentical) {
   const std::string before = file_bytes(path_);
-  round_trip({1, 10}, all_words(), [](auto&) {});
+  EXPECT_EQ(round_trip({1, 10}, all_words(), [](auto&) {}), 0);
   EXPECT_EQ(file_bytes(path_), before);
 }
 
 TEST_F(HeaderExchangeTest, EditedCellsChangeOnlyTheirWordsBytes) {
   std::string expected = file_bytes(path_);
   // Row 3 is trace 6 of the range 5 to 7.
-  round_trip({5, 7}, chosen({14, 15, 16, 89, 90}), [](auto& rows) {
+  const int64_t written = round_trip({5, 7}, chosen({14, 15, 16, 89, 90}), [](auto& rows) {
     rows[2][14] = "7";
     rows[2][15] = " 9 ";
     rows[2][88] = "-123456";
   });
+  EXPECT_EQ(written, 3);
   const size_t at = 5 * kTraceBytes;
   const int32_t seven = 7, nine = 9, station = -123456;
   std::memcpy(expected.data() + at + 48, &seven, 4);
