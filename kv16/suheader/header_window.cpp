@@ -1157,8 +1157,7 @@ void HeaderWindow::XCommand2_Click() {
   std::error_code error;
   if (text.trimmed().isEmpty() || !std::filesystem::is_regular_file(path_of(text), error)) return;
   const std::filesystem::path path = path_of(text);
-  // 2.
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // 2. The hourglass waits for the boxes below, so that they show the arrow.
   if (XCheck1->isChecked()) std::fill_n(Selected_Words.begin(), 80, true);
   xProgressBar->show();
   // 3. ns and the count of the file opened, not of the file chosen last.
@@ -1186,6 +1185,7 @@ void HeaderWindow::XCommand2_Click() {
                                           file->trace_count());
   for (QLineEdit* e : {xText2, xText3}) e->setEnabled(false);
   running_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   // 7, 8, 10.
   auto content = exchange_text(*file, range, Selected_Words, bar_progress(xProgressBar, range));
   korvane::Status saved = content ? korvane::write_file_atomically(sheet, *content)

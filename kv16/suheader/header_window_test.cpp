@@ -699,6 +699,23 @@ TEST_F(HeaderExchangePageTest, BadCellsAndRefusalsWriteNothing) {
     window->XCommand2_Click();
     EXPECT_EQ(dialogs.pending(), 0u);
   }
+  // The SU file shortened while the sheet is open: the write-back refuses.
+  std::filesystem::remove(sheet());
+  set_range(*window, "1", "10");
+  window->set_sheet_opener([this](const QString&) -> korvane::Status {
+    write_line(path_, 5);
+    return {};
+  });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    dialogs.expect_message(su + " has changed since the export.\r\nNothing has been written into " +
+                               su,
+                           Answer::kOk);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(file_bytes(path_).size(), 5 * kTraceBytes);
   // A blank path box: nothing at all.
   child<QLineEdit>(*window, "xText1")->setText(" ");
   {
