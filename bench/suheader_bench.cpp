@@ -2,18 +2,22 @@
 // samples (124 MB): the record-and-channel renumbering (three positioned
 // 4-byte writes a trace) and a word change (one 2-byte write a trace, or a
 // read and a write when multiplying) and the whole-header transfer into a
-// second file of the same size (a 240-byte read and write a trace), next to one SuFile::read_traces pass over the same
-// file in the same run. The file stays in the page cache after the first
+// second file of the same size (a 240-byte read and write a trace), and the
+// spreadsheet exchange of words 1 to 80 of every trace (the CSV export, its
+// read-back and the write-back of one edited word a trace), next to one
+// SuFile::read_traces pass over the same file in the same run. The file stays in the page cache after the first
 // pass: this measures the code's cost over the kernel's, not the disk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "kv16/suheader/header_exchange.h"
 #include "kv16/suheader/header_transfer.h"
 #include "kv16/suheader/renumber.h"
 #include "kv16/suheader/word_change.h"
@@ -124,6 +128,37 @@ void BM_CopyAllHeader(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * kFileBytes);
 }
 BENCHMARK(BM_CopyAllHeader)->Unit(benchmark::kMillisecond);
+
+void BM_SpreadsheetExchange(benchmark::State& state) {
+  suheader::WordFlags words{};
+  std::fill_n(words.begin(), 80, true);
+  for (auto _ : state) {
+    auto file = suheader::open_for_header_writes(g_file);
+    if (!file) {
+      state.SkipWithError("open failed");
+      return;
+    }
+    const suheader::TraceRange range{1, kTraces};
+    auto text = suheader::exchange_text(*file, range, words);
+    if (!text) {
+      state.SkipWithError("export failed");
+      return;
+    }
+    auto values = suheader::read_exchange_text(*text, range, words);
+    if (!values) {
+      state.SkipWithError("read-back failed");
+      return;
+    }
+    // The user's edit: word 31 of every trace.
+    for (suheader::ExchangeValue& v : *values) {
+      if (v.word == 31) v.value = v.value == 7 ? 8 : 7;
+    }
+    auto written = suheader::write_exchange_values(*file, *values);
+    if (!written || *written != kTraces) state.SkipWithError("write-back failed");
+  }
+  state.SetBytesProcessed(state.iterations() * kFileBytes);
+}
+BENCHMARK(BM_SpreadsheetExchange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

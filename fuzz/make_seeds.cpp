@@ -28,6 +28,7 @@
 #include "shared/csv_text.h"
 #include "shared/profile.h"
 #include "shared/station_xyz.h"
+#include "shared/su_header_words.h"
 #include "sutools/segy_format.h"
 #include "sutools/su_test_files.h"
 #include "traceout/settings.h"
@@ -418,6 +419,34 @@ void small_text_seeds() {
 
   seed("kv16_word_data", "values", "1\r\n2.5\r\n-3,4\r\n1E3\r\nabc\r\n\r\n");
   seed("kv16_word_data", "bare_cr", "5\r6,,7\n&HFF\n");
+
+  // kv16_header_exchange: a range byte, a words byte, then the sheet as the
+  // export writes it, as a spreadsheet saves it with ";" and a byte-order
+  // mark, and with bad cells.
+  {
+    korvane::CsvRow titles;
+    for (int w = 1; w <= korvane::kHeaderWordCount; ++w) {
+      titles.emplace_back(korvane::word_list_item(korvane::WordList::kSheetTitles, w));
+    }
+    std::vector<korvane::CsvRow> sheet = {titles};
+    for (int trace = 1; trace <= 3; ++trace) {
+      korvane::CsvRow row(korvane::kHeaderWordCount);
+      for (int w = 1; w <= korvane::kHeaderWordCount; ++w) {
+        row[static_cast<size_t>(w - 1)] = std::to_string(trace * 100 + w);
+      }
+      row[71] = "1056964608";
+      sheet.push_back(row);
+    }
+    const std::string range_1_to_3 = std::string(1, static_cast<char>(12)) + '\0';
+    seed("kv16_header_exchange", "exported", range_1_to_3 + korvane::join_csv_text(sheet));
+    seed("kv16_header_exchange", "semicolons",
+         range_1_to_3 + "\xEF\xBB\xBF" + korvane::join_csv_text(sheet, ';'));
+    sheet[2][14] = "2,5";
+    sheet[3][30] = "40000";
+    sheet[1][0] = "\"-2.5\"";
+    seed("kv16_header_exchange", "bad_cells", range_1_to_3 + korvane::join_csv_text(sheet, ';'));
+    seed("kv16_header_exchange", "short", std::string("\x1D\x03") + "t\r\n1,,\"x\n");
+  }
 
   const std::array<float, 4> picks = {12.5f, 0.0f, 31.25f, 40.0f};
   seed("picker_pick", "four_picks", picker::pick_file_text(picks, 4, 1.5f));

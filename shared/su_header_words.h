@@ -80,11 +80,12 @@ const HeaderWord* header_word(int number);
 // "shortpad"). Case matters, as in Seismic Unix. nullptr for any other name.
 const HeaderWord* find_header_word(std::string_view name);
 
-// The three 90-item word lists of the header editor; item k describes word k.
+// The four 90-item word lists of the header editor; item k describes word k.
 enum class WordList {
-  kWordChange,  // the word-change list: the descriptions of the table
-  kCopy,        // the header-copy list: item 34 differs
-  kExport,      // the spreadsheet-export list: items 81 to 90 differ
+  kWordChange,   // the word-change list: the descriptions of the table
+  kCopy,         // the header-copy list: item 34 differs
+  kExport,       // the spreadsheet-export list: items 81 to 90 differ
+  kSheetTitles,  // row 1 of the spreadsheet exchange: a title, no number
 };
 // Item `number` (1 to 90) of the list; empty outside 1 to 90.
 std::string_view word_list_item(WordList list, int number);

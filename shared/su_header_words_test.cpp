@@ -111,6 +111,27 @@ TEST(HeaderWords, ThreeListsDifferOnlyWhereTheSuiteMadeThemDiffer) {
   EXPECT_EQ(word_list_item(WordList::kCopy, 91), "");
 }
 
+TEST(HeaderWords, SheetTitlesAreTheSpreadsheetRowOne) {
+  const struct {
+    int number;
+    const char* title;
+  } rows[] = {{1, "Trace sequence number within line."},
+              {11, "Data use (1 = production, 2 = test,1)."},
+              {21, "Scalar for coordinates "},
+              {43, "Intrument early gain in decibels."},
+              {72, "sample spacing for non-seismic data"},
+              {80, "unmass"},
+              {86, "First break time"},
+              {90, "Group station"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(word_list_item(WordList::kSheetTitles, row.number), row.title) << row.number;
+  }
+  for (int n = 1; n <= 90; ++n) {
+    EXPECT_FALSE(word_list_item(WordList::kSheetTitles, n).empty()) << n;
+  }
+  EXPECT_EQ(word_list_item(WordList::kSheetTitles, 91), "");
+}
+
 TEST(HeaderWords, FoundByTitleAndBySeismicUnixName) {
   struct Row {
     const char* name;

@@ -12,10 +12,13 @@
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
+#include <functional>
 #include <optional>
 
 #include "kv16/suheader/header_block.h"
+#include "kv16/suheader/header_exchange.h"
 #include "kv16/suheader/header_transfer.h"
 #include "kv16/suheader/renumber.h"
 #include "kv16/suheader/word_change.h"
@@ -73,6 +76,17 @@ class HeaderWindow : public QDialog {
   void Copy_All_Header();
   void Copy_one_word();
 
+  // Page 4, the spreadsheet exchange.
+  void XCommand1_Click();  // "File"
+  void XCommand2_Click();  // "Load value in EXCEL": the export, then on Yes the write-back
+  void XCheck1_Click();
+  void XCombo1_Click(int index);
+  const WordFlags& selected_words() const { return Selected_Words; }
+  // How the exchange file is opened in the spreadsheet program; the desktop's
+  // program for CSV files unless a test puts its own.
+  using SheetOpener = std::function<korvane::Status(const QString& path)>;
+  void set_sheet_opener(SheetOpener opener) { open_sheet_ = std::move(opener); }
+
   // INFO buttons of pages 1 to 4.
   void Command8_Click();
   void Command7_Click();
@@ -113,6 +127,13 @@ class HeaderWindow : public QDialog {
   // file, shot, receiver, channel.
   WordChangeMode checked_mode() const;
   void Optionc_Click();
+  void xText2_Change();
+  void xText3_Change();
+  // The write-back after the user's Yes; the export's file, ns and range.
+  void write_back(const std::filesystem::path& path, const std::filesystem::path& sheet, int ns,
+                  const TraceRange& range);
+  // Every end of an exchange: arrow pointer, progress hidden, range boxes enabled.
+  void end_exchange();
   // The progress of a copy in Textc3 and ProgressBarc1.
   korvane::ProgressCallback copy_progress(bool one_word);
 
@@ -152,6 +173,7 @@ class HeaderWindow : public QDialog {
   QPushButton *XCommand1 = nullptr, *XCommand2 = nullptr, *Command4 = nullptr;
   QComboBox* XCombo1 = nullptr;
   QCheckBox* XCheck1 = nullptr;
+  QLabel* XLabel3 = nullptr;
   QProgressBar* xProgressBar = nullptr;
   // Page 5.
   QLineEdit *Text13 = nullptr, *Text14 = nullptr, *Text15 = nullptr, *Text16 = nullptr;
@@ -160,7 +182,13 @@ class HeaderWindow : public QDialog {
   int trace_columns_ = 0;
   bool filling_ = false;      // the grid is being filled: no edit is written
   bool applying_rule_ = false;
-  bool running_ = false;      // a renumbering runs
+  bool running_ = false;      // a renumbering, a copy or an exchange runs
+  // Page 4: the words chosen (cleared only by the load), the trace count of
+  // the file the page names, and the spreadsheet program.
+  WordFlags Selected_Words{};
+  int64_t exchange_count_ = 0;
+  bool exchange_rules_off_ = false;  // design texts being set: no range rule runs
+  SheetOpener open_sheet_;
 };
 
 }  // namespace suheader

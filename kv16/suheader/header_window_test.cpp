@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "kv16/project/program_state.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
+#include "shared/csv_text.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
@@ -532,6 +535,224 @@ TEST_F(HeaderWindowTest, Screenshot) {
   window->show();
   QApplication::processEvents();
   EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(target)));
+}
+
+}  // namespace
+}  // namespace suheader
+
+namespace suheader {
+namespace {
+
+// The spreadsheet page: the exchange file is edited by a script standing in
+// for the user's spreadsheet program.
+class HeaderExchangePageTest : public HeaderWindowTest {
+ protected:
+  std::filesystem::path sheet() const { return folder_ / "line_header.csv"; }
+  // The sheet's rows when the spreadsheet program opens it; `edit` changes
+  // them and the script saves them back.
+  void edit_sheet(HeaderWindow& window,
+                  std::function<void(std::vector<korvane::CsvRow>&)> edit) {
+    window.set_sheet_opener([this, edit](const QString& path) -> korvane::Status {
+      opened_ = path;
+      std::vector<korvane::CsvRow> rows = korvane::split_csv_text(file_bytes(path.toStdString()));
+      sheet_rows_ = rows;
+      if (edit) edit(rows);
+      sutools::testing::write_bytes(path.toStdString(), korvane::join_csv_text(rows, ';'));
+      return {};
+    });
+  }
+  void set_range(QWidget& window, const char* from, const char* to) {
+    child<QLineEdit>(window, "xText2")->setText(from);
+    child<QLineEdit>(window, "xText3")->setText(to);
+  }
+
+  QString opened_;
+  std::vector<korvane::CsvRow> sheet_rows_;
+};
+
+TEST_F(HeaderExchangePageTest, ChosenWordsTravelThroughTheSheetAndBack) {
+  auto window = open(10);
+  std::string expected = file_bytes(path_);
+  auto* all = child<QCheckBox>(*window, "XCheck1");
+  all->click();  // unticked: the word list shows
+  EXPECT_FALSE(child<QComboBox>(*window, "XCombo1")->isHidden());
+  QApplication::clipboard()->setText("kept?");
+  window->XCombo1_Click(14);
+  window->XCombo1_Click(15);
+  window->XCombo1_Click(15);
+  EXPECT_EQ(box(*window, "xText4"), "  15, 16, 16,");
+  EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+  set_range(*window, "5", "7");
+  // Row 3 is trace 6; word 15 is column O, word 16 column P.
+  edit_sheet(*window, [](auto& rows) {
+    rows[2][14] = "7";
+    rows[2][15] = "9";
+  });
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+  child<QPushButton>(*window, "XCommand2")->click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].title, "Header edit");
+  EXPECT_EQ(opened_, QString::fromStdString(sheet().string()));
+  ASSERT_EQ(sheet_rows_.size(), 4u);
+  EXPECT_EQ(sheet_rows_[0][85], "First break time");
+  EXPECT_EQ(sheet_rows_[1][0], "");  // word 1 not chosen
+  const int32_t seven = 7, nine = 9;
+  std::memcpy(expected.data() + 5 * kTraceBytes + 48, &seven, 4);
+  std::memcpy(expected.data() + 5 * kTraceBytes + 52, &nine, 4);
+  EXPECT_EQ(file_bytes(path_), expected);
+  EXPECT_TRUE(child<QLineEdit>(*window, "xText2")->isEnabled());
+  EXPECT_TRUE(child<QProgressBar>(*window, "xProgressBar")->isHidden());
+}
+
+TEST_F(HeaderExchangePageTest, AllMarksTheStandardWordsUntilTheNextOpening) {
+  auto window = open(10);
+  const std::string before = file_bytes(path_);
+  edit_sheet(*window, {});
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  // To "100" on a 10-trace file: the export stops at the last trace.
+  ASSERT_EQ(sheet_rows_.size(), 11u);
+  EXPECT_EQ(sheet_rows_[1][0], "1");
+  EXPECT_EQ(sheet_rows_[10][0], "10");
+  EXPECT_EQ(sheet_rows_[1][71], "1056964608");
+  EXPECT_EQ(sheet_rows_[1][85], "");  // fbp is word 86, beyond the 80
+  EXPECT_EQ(file_bytes(path_), before);  // untouched cells, no byte changed
+  for (int w = 1; w <= 90; ++w) EXPECT_EQ(window->selected_words()[w - 1], w <= 80) << w;
+
+  // Unticked, the 80 stay chosen; No leaves the file alone.
+  child<QCheckBox>(*window, "XCheck1")->click();
+  edit_sheet(*window, [](auto& rows) { rows[1][0] = "555"; });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromStdString(sheet().string()) +
+                               " already exists and will be erased",
+                           Answer::kOk);
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kNo);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(sheet_rows_[1][0], "1");
+  EXPECT_EQ(file_bytes(path_), before);
+  EXPECT_TRUE(child<QLineEdit>(*window, "xText3")->isEnabled());
+
+  window->Form_Load();
+  for (int w = 1; w <= 90; ++w) EXPECT_FALSE(window->selected_words()[w - 1]) << w;
+}
+
+TEST_F(HeaderExchangePageTest, BadCellsAndRefusalsWriteNothing) {
+  auto window = open(10);
+  const std::string before = file_bytes(path_);
+  const QString su = QString::fromStdString(path_.string());
+  const QString csv = QString::fromStdString(sheet().string());
+  // A text among numbers: the cell is named, nothing is written.
+  edit_sheet(*window, [](auto& rows) {
+    rows[1][0] = "-1";
+    rows[3][7] = "dead";
+  });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    dialogs.expect_message(csv + " : cell H4 (trace 3, word 8): \"dead\" is not a number"
+                                 "\r\nNothing has been written into " + su,
+                           Answer::kOk);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(file_bytes(path_), before);
+  // An existing sheet, Cancel: no export, the sheet stays as it was.
+  const std::string kept = file_bytes(sheet());
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(csv + " already exists and will be erased", Answer::kCancel);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(file_bytes(sheet()), kept);
+  EXPECT_TRUE(child<QLineEdit>(*window, "xText2")->isEnabled());
+  std::filesystem::remove(sheet());
+  // From above To: titles only, and Yes writes nothing.
+  set_range(*window, "8", "3");
+  edit_sheet(*window, [](auto& rows) { rows.push_back(korvane::CsvRow(90, "1")); });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(sheet_rows_.size(), 1u);
+  EXPECT_EQ(file_bytes(path_), before);
+  std::filesystem::remove(sheet());
+  // No program for the sheet: the user is told where it is, then asked.
+  window->set_sheet_opener([](const QString& path) -> korvane::Status {
+    return korvane::fail(korvane::ErrorCode::kStartFailed, path.toStdString());
+  });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("No spreadsheet program opens " + csv, Answer::kOk, Match::kContains);
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kNo);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  // The SU file shortened while the sheet is open: the write-back refuses.
+  std::filesystem::remove(sheet());
+  set_range(*window, "1", "10");
+  window->set_sheet_opener([this](const QString&) -> korvane::Status {
+    write_line(path_, 5);
+    return {};
+  });
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    dialogs.expect_message(su + " has changed since the export.\r\nNothing has been written into " +
+                               su,
+                           Answer::kOk);
+    window->XCommand2_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(file_bytes(path_).size(), 5 * kTraceBytes);
+  // A blank path box: nothing at all.
+  child<QLineEdit>(*window, "xText1")->setText(" ");
+  {
+    ScriptedDialogs dialogs;
+    window->XCommand2_Click();
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+}
+
+TEST_F(HeaderExchangePageTest, FileChoiceAndRangeRules) {
+  auto window = open(10);
+  const auto other = folder_ / "other.su";
+  write_line(other, 30);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_open_file(QString::fromStdString(other.string()), "Seismic Unix File selection");
+    child<QPushButton>(*window, "XCommand1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_TRUE(dialogs.shown()[0].file.must_exist);
+  }
+  EXPECT_EQ(box(*window, "xText1"), QString::fromStdString(other.string()));
+  EXPECT_EQ(box(*window, "xText2"), "1");
+  EXPECT_EQ(box(*window, "xText3"), "30");
+  // The project's SU file stays the one it was.
+  EXPECT_EQ(kv16::project_model().SU_File, path_.string());
+  child<QLineEdit>(*window, "xText3")->setText("45");
+  EXPECT_EQ(box(*window, "xText3"), "30");
+  child<QLineEdit>(*window, "xText3")->setText("0");
+  child<QLineEdit>(*window, "xText2")->setText("4");
+  EXPECT_EQ(box(*window, "xText3"), "1");
+  // Cancel keeps the path.
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_open_file(std::nullopt);
+    window->XCommand1_Click();
+  }
+  EXPECT_EQ(box(*window, "xText1"), QString::fromStdString(other.string()));
 }
 
 }  // namespace
