@@ -12,6 +12,7 @@
 
 #include "kv16/traveltime/chart_clicks.h"
 #include "kv16/traveltime/chart_clients.h"
+#include "kv16/traveltime/zoom_factors.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -45,6 +46,9 @@ class TravelTimePage : public QWidget {
   void set_chart_font(std::string_view name);
   // The end of a zoom: the horizontal scroll bar has nothing to scroll.
   void end_zoom();
+  // The scroll bars after new enlargement factors (values at 0) and the
+  // visible-range text Text2 with the distance bar (travel_time_page_zoom.cpp).
+  void set_zoom_scrolls(const ZoomScrolls& scrolls);
 
   // "Start Automatic picking".
   void Command5_Click();
