@@ -175,6 +175,10 @@ void TravelTimePage::Dromo_MouseMove(double x, double y) {
   inputs.ruler_left = velocity_left;
   inputs.ruler_right = velocity_right;
   const ChartMoveOutcome out = Plan_Chart_Move(project_model(), display_state(), inputs);
+  if (out.quick_drag) {
+    quick_move(x);
+    return;
+  }
   if (out.ignored) return;
   if (out.cross_cursor) Dromo_->setCursor(Qt::CrossCursor);
   if (!out.ops.empty()) {
@@ -243,6 +247,10 @@ void TravelTimePage::Dromo_MouseDown(Qt::MouseButton button, double x, double y)
   const ChartClickOutcome out = Plan_Chart_Press(project_model(), display_state(),
                                                  interpretation_state(),
                                                  click_inputs(button, x, y));
+  if (out.to_quick) {
+    quick_press(x);
+    return;
+  }
   apply_click(out);
 }
 
@@ -252,6 +260,10 @@ void TravelTimePage::Dromo_MouseUp(Qt::MouseButton button, double x, double y) {
                          click_inputs(button, x, y), segment_fit_);
   if (out.to_pick_edit) {
     edit_selected_pick(x, y);
+    return;
+  }
+  if (out.to_quick) {
+    quick_release(x);
     return;
   }
   apply_click(out);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
 
 #include "kv16/traveltime/chart_clicks.h"
@@ -68,6 +69,11 @@ class TravelTimePage : public QWidget {
   // The segment fit of the depth window's velocity release; none: no
   // velocity is written.
   void set_segment_fit(SegmentFit fit) { segment_fit_ = std::move(fit); }
+  // The quick interpretation's tables computed again after a layer limit
+  // was dropped on the chart; none: nothing is recomputed.
+  void set_quick_segment_velocities(std::function<void()> recompute) {
+    quick_segment_velocities_ = std::move(recompute);
+  }
 
  signals:
   // A picture of the page was resized: the chart is drawn again when the
@@ -96,12 +102,18 @@ class TravelTimePage : public QWidget {
   ChartClients no_clients_;
   ChartClients* clients_ = nullptr;
   SegmentFit segment_fit_;
+  std::function<void()> quick_segment_velocities_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);
   ChartClickInputs click_inputs(Qt::MouseButton button, double x, double y);
   void apply_click(const ChartClickOutcome& out);
   void edit_selected_pick(double x, double y);
+  // Mode "quick": the layer limits picked up, shown and dropped
+  // (travel_time_page_quick.cpp).
+  void quick_press(double x);
+  void quick_move(double x);
+  void quick_release(double x);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
