@@ -93,8 +93,17 @@ struct DisplayState {
   double Ruler_Last_Y = 0;
   // Not 0 while a pick is selected on the chart: moves do nothing.
   int16_t Pick_Selected = 0;
-  // 1 or more while a quick-interpretation limit is dragged in mode "quick".
+  // 1 or more while a quick-interpretation limit is dragged in mode "quick":
+  // 1 a limit of row 1 of Quick_Markers, 2 one of row 2.
   int16_t Quick_Drag = 0;
+  // Layer limits of the quick interpretation, chart x: row 1 the left set
+  // (the only one for a shot at an end of the line), row 2 the right set;
+  // column m is limit m (1 .. 4). Row 0 and column 0 are not used.
+  std::array<std::array<double, 5>, 3> Quick_Markers{};
+  // The column of the limit being moved; kept after the release.
+  int16_t Quick_Marker = 0;
+  // The shot whose curve the chart drew last for an interpretation window.
+  int16_t Dromo_Shot = 0;
   // x and y of the last press on the chart, chart units, not rounded.
   double Drag_X1 = 0;
   double Drag_X2 = 0;

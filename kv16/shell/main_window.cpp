@@ -164,6 +164,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_toolbar();
   build_launch_menus();
   build_toolbar_menus();
+  build_chart_scale_menus();
   build_tabs();
   connect_chart_clients();
   set_picture_redraws();

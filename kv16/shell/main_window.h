@@ -178,6 +178,15 @@ class MainWindow : public QMainWindow {
   // "Intercept time depth computation" (Ctrl+K).
   void IT_Compute_Click();
 
+  // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
+  // "color / velocity": colours by velocity class and opens Color_Cx.
+  void color_2_Click();
+  // "Enlargement factors" and the toolbar's "find": the Zoom window, on
+  // the travel-time tab outside the depth sections.
+  void ZZ_Click();
+  // The toolbar's "No more zoom": factors 1, scroll bars back, redraw.
+  void No_Zoom();
+
   // --- Companion programs, the Utility menu's Seismic Unix entries and the
   //     delay report (main_window_launch.cpp) -------------------------------
   void Start_Superprint();
@@ -256,6 +265,8 @@ class MainWindow : public QMainWindow {
   void build_launch_menus();
   // The entries of main_window_toolbar.cpp, enabled and connected.
   void build_toolbar_menus();
+  // ZZ and color_2 of "Display options" (main_window_chart_scale.cpp).
+  void build_chart_scale_menus();
   void open_notes_file();
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.

@@ -133,10 +133,14 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == "sum") {
     toolbar_sum();
   } else if (key == "nozoom") {
-    display.Zoom_Time = 1;
-    display.Zoom_Distance = 1;
-    travel_->end_zoom();
-    redraw_travel_time_views();
+    No_Zoom();
+  } else if (key == "find") {
+    if (display.Mode_Affichage == "BI") {
+      korvane::message_box("Not available with this display", Buttons::kOk, Icon::kCritical,
+                           app_title());
+    } else {
+      ZZ_Click();
+    }
   } else if (key == "frequency") {
     start_reverse();
   } else if (key == "herz") {

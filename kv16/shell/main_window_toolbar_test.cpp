@@ -80,7 +80,7 @@ constexpr ButtonRow kButtons[] = {
     {"smallcap", "delay /ABC method", false},
     {"GRM", "GRM Method", false},
     {"abc", "Record abc result", false},
-    {"find", "Zoom", false},
+    {"find", "Zoom", true},
     {"nozoom", "No more zoom", true},
     {"frequency", "SU enhancement", true},
     {"herz", "Frequency spectrum", true},

@@ -75,7 +75,7 @@ TEST_F(ViewMenuTest, EntriesHaveTheirCaptionsAndWaitForTheirWindows) {
       {"TT_IT_MN", "Travel time and Delay", true},
       {"theoric", "Superpose a computed curve", false},
       {"color_1", "one color/ trace", true},
-      {"color_2", "color / velocity", false},
+      {"color_2", "color / velocity", true},
       {"Copy_M", "Save screen as BMP", true},
       {"Clear_M", "Clear Screen", true},
   };

@@ -21,6 +21,10 @@ enum class ChartWindow {
   kFantomF,  // phantoming: Text3 intercept time
 };
 
+// The side option of the quick interpretation window: Option1 "Left",
+// Option2 "Right", Option3 "Both".
+enum class QuickSide { kNone, kLeft, kRight, kBoth };
+
 class ChartClients {
  public:
   virtual ~ChartClients() = default;
@@ -47,6 +51,15 @@ class ChartClients {
   }
   // Shows a window modeless; false when there is no such window.
   virtual bool show_window(ChartWindow /*window*/) { return false; }
+
+  // quick_interpret, the quick interpretation: its shot (Combo1) and layer
+  // count (Combo2), each read as a number; empty while it is not open.
+  virtual std::optional<double> quick_shot() { return std::nullopt; }
+  virtual std::optional<double> quick_layer_count() { return std::nullopt; }
+  // Selects one of its side options.
+  virtual void set_quick_side(QuickSide /*side*/) {}
+  // Shows it modeless.
+  virtual void show_quick() {}
 };
 
 }  // namespace kv16

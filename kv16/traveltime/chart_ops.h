@@ -29,8 +29,8 @@ inline constexpr ChartColour kChartYellow = 0x00FFFF;
 // Where a step draws: the persistent picture; the transient layer, which
 // the next transient clear (kClearTransient) removes; exclusive-or, where
 // drawing the same step twice restores the picture; or masked (pen and
-// picture combined bitwise-and).
-enum class ChartLayer { kPersistent, kTransient, kXor, kMask };
+// picture combined bitwise-and), on the picture or on the transient layer.
+enum class ChartLayer { kPersistent, kTransient, kXor, kMask, kTransientMask };
 enum class ChartLineStyle { kSolid, kDot, kDashDotDot };
 
 enum class ChartOpKind {

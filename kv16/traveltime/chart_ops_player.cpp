@@ -58,6 +58,10 @@ class StepSettings {
       case ChartLayer::kMask:
         canvas.set_draw_mode(korvane::DrawMode::kMaskPen);
         break;
+      case ChartLayer::kTransientMask:
+        canvas.set_auto_redraw(false);
+        canvas.set_draw_mode(korvane::DrawMode::kMaskPen);
+        break;
     }
     canvas.set_draw_style(draw_style_of(op.style));
     if (op.width > 0) canvas.set_draw_width(op.width);

@@ -216,6 +216,10 @@ void TravelTimePage::Dromo_MouseMove(double x, double y) {
   inputs.ruler_left = velocity_left;
   inputs.ruler_right = velocity_right;
   const ChartMoveOutcome out = Plan_Chart_Move(project_model(), display_state(), inputs);
+  if (out.quick_drag) {
+    quick_move(x);
+    return;
+  }
   if (out.ignored) return;
   if (out.cross_cursor) Dromo_->setCursor(Qt::CrossCursor);
   if (!out.ops.empty()) {
@@ -320,13 +324,6 @@ void TravelTimePage::pan_back_without_zoom() {
     VScroll1_->setValue(0);
     display.VScroll_Value = 0;
   }
-}
-
-void TravelTimePage::set_pan_limits(int hscroll_max, int vscroll_max) {
-  HScroll1_->setRange(0, std::max(0, hscroll_max));
-  VScroll1_->setRange(0, std::max(0, vscroll_max));
-  HScroll1_->setEnabled(true);
-  VScroll1_->setEnabled(true);
 }
 
 void TravelTimePage::HScroll1_Change() {
@@ -449,6 +446,10 @@ void TravelTimePage::Dromo_MouseDown(Qt::MouseButton button, double x, double y)
   const ChartClickOutcome out = Plan_Chart_Press(project_model(), display_state(),
                                                  interpretation_state(),
                                                  click_inputs(button, x, y));
+  if (out.to_quick) {
+    quick_press(x);
+    return;
+  }
   apply_click(out);
 }
 
@@ -458,6 +459,10 @@ void TravelTimePage::Dromo_MouseUp(Qt::MouseButton button, double x, double y) {
                          click_inputs(button, x, y), segment_fit_);
   if (out.to_pick_edit) {
     edit_selected_pick(x, y);
+    return;
+  }
+  if (out.to_quick) {
+    quick_release(x);
     return;
   }
   apply_click(out);

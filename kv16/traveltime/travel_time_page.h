@@ -8,10 +8,12 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
 
 #include "kv16/traveltime/chart_clicks.h"
 #include "kv16/traveltime/chart_clients.h"
+#include "kv16/traveltime/zoom_factors.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -45,6 +47,9 @@ class TravelTimePage : public QWidget {
   void set_chart_font(std::string_view name);
   // The end of a zoom: the horizontal scroll bar has nothing to scroll.
   void end_zoom();
+  // The scroll bars after new enlargement factors (values at 0) and the
+  // visible-range text Text2 with the distance bar (travel_time_page_zoom.cpp).
+  void set_zoom_scrolls(const ZoomScrolls& scrolls);
 
   // "Start Automatic picking".
   void Command5_Click();
@@ -58,9 +63,6 @@ class TravelTimePage : public QWidget {
   // the release draws the chart again in mode "DROMO".
   void Grille_Shot_MouseDown(int column);
   void Grille_Shot_MouseUp();
-  // The scroll bars' ranges (the enlargement factors set them); both are
-  // enabled from then on.
-  void set_pan_limits(int hscroll_max, int vscroll_max);
   // The scroll bars pan the chart while it is enlarged; without an
   // enlargement they go back to 0. `Text2` shows the visible distance window.
   void HScroll1_Change();
@@ -90,6 +92,11 @@ class TravelTimePage : public QWidget {
   // The segment fit of the depth window's velocity release; none: no
   // velocity is written.
   void set_segment_fit(SegmentFit fit) { segment_fit_ = std::move(fit); }
+  // The quick interpretation's tables computed again after a layer limit
+  // was dropped on the chart; none: nothing is recomputed.
+  void set_quick_segment_velocities(std::function<void()> recompute) {
+    quick_segment_velocities_ = std::move(recompute);
+  }
 
  signals:
   // A picture of the page was resized: the chart is drawn again when the
@@ -123,6 +130,7 @@ class TravelTimePage : public QWidget {
   ChartClients no_clients_;
   ChartClients* clients_ = nullptr;
   SegmentFit segment_fit_;
+  std::function<void()> quick_segment_velocities_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);
@@ -134,6 +142,11 @@ class TravelTimePage : public QWidget {
   // Without an enlargement the chart shows the whole line from 0.
   void pan_back_without_zoom();
   int tab_width_twips() const;
+  // Mode "quick": the layer limits picked up, shown and dropped
+  // (travel_time_page_quick.cpp).
+  void quick_press(double x);
+  void quick_move(double x);
+  void quick_release(double x);
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

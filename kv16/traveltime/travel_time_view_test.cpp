@@ -103,7 +103,7 @@ TEST_F(ViewPage, TheScrollBarsPanOnlyAnEnlargedChart) {
   auto* hscroll = find<QScrollBar>("HScroll1");
   auto* vscroll = find<QScrollBar>("VScroll1");
   auto* range = find<QLineEdit>("Text2");
-  page_->set_pan_limits(48, 50);
+  page_->set_zoom_scrolls({48, 50, true, true});
   QSignalSpy redraws(page_, &TravelTimePage::chart_redraw_requested);
 
   // Not enlarged: back to 0, the text greyed, nothing drawn.
