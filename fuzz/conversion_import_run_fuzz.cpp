@@ -30,9 +30,12 @@ namespace {
 
 using korvane::fuzz::expect;
 
+// Numbered as the decoders' target numbers its readers, so that both share
+// their seeds (ABEM takes the place of the item reader there, the radar
+// reader that of the RAMAC header).
 enum Reader : uint8_t {
-  kAbem,
   kAmbrogeo,
+  kAbem,
   kBison,
   kOyo,
   kEs1225,
@@ -91,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                 channels, ns);
       break;
     case kGeneric: {
-      conversion::GenericLayout layout{.header_size = static_cast<double>(pick % 8) * 8 - 8,
+      conversion::GenericLayout layout{.header_size = static_cast<double>(pick % 8) * 8,
                                        .trace_header_size = 4,
                                        .channels = channels,
                                        .ns = ns,

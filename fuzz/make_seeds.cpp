@@ -239,8 +239,16 @@ void conversion_reader_seeds() {
     const std::string full = importer_input(record.reader, record.pick, record.channels, record.ns, record.file);
     seed("conversion_importers", record.name, full);
     seed("conversion_importers", std::string(record.name) + "_short", full.substr(0, full.size() * 2 / 3));
-    seed("conversion_import_run", record.name, full);
+    if (record.reader != 1 && std::string_view(record.name).find("header") == std::string_view::npos)
+      seed("conversion_import_run", record.name, full);
   }
+  // An ABEM record for the conversion loop: a 2048-byte text header
+  // (channels on line 113), then two channels of three 16-bit samples.
+  std::string abem;
+  for (int line = 1; line <= 113; ++line) abem += line == 11 || line == 113 ? "2\r\n" : "0\r\n";
+  abem.resize(2048 + 12, ' ');
+  for (size_t i = 0; i < 6; ++i) put_le(abem, 2048 + 2 * i, static_cast<uint32_t>(i * 111), 2);
+  seed("conversion_import_run", "abem", importer_input(1, 0, 2, 3, abem));
   // A radar line read one trace a record: the DT1 traces with the plain
   // radar reader and no trace header as well.
   for (const RecordSeed& record : record_seeds()) {
@@ -255,11 +263,12 @@ void conversion_reader_seeds() {
     seed("conversion_kgs", name + "_partial", kgs.substr(0, kgs.size() - 5));
   }
 
-  // Four traces of two channels in two records, tracf 1 2 1 2.
-  const std::string two_records = su_bytes({make_trace(6, 500, {{"tracl", 1}, {"fldr", 1}, {"tracf", 1}}),
-                                            make_trace(6, 500, {{"tracl", 2}, {"fldr", 1}, {"tracf", 2}}, 3.0f),
-                                            make_trace(6, 500, {{"tracl", 3}, {"fldr", 2}, {"tracf", 1}}, -1.0f),
-                                            make_trace(6, 500, {{"tracl", 4}, {"fldr", 2}, {"tracf", 2}}, 0.5f)});
+  // Four traces of two channels in two records, tracf 1 2 1 2, with picks.
+  const std::string two_records =
+      su_bytes({make_trace(6, 500, {{"tracl", 1}, {"fldr", 1}, {"tracf", 1}, {"fbp", 120}}),
+                make_trace(6, 500, {{"tracl", 2}, {"fldr", 1}, {"tracf", 2}, {"fbp", 0}}, 3.0f),
+                make_trace(6, 500, {{"tracl", 3}, {"fldr", 2}, {"tracf", 1}, {"fbp", 95}}, -1.0f),
+                make_trace(6, 500, {{"tracl", 4}, {"fldr", 2}, {"tracf", 2}, {"fbp", 30000}}, 0.5f)});
   const std::string segy = segy_bytes();
   // The reader byte (of 9) and the counts byte of each utility.
   seed("conversion_suutil", "segy_first_trace", "\0\0"s + segy);
