@@ -11,12 +11,14 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "conversion/hub/zip_archive.h"
 #include "kv16/project/grm_file.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
@@ -109,6 +111,221 @@ void su_seeds(const fs::path& sample_line) {
   seed("conversion_vibroseis", "other_ns", other_ns);
   seed("conversion_vibroseis", "d1_interval",
        su_bytes({make_trace(12, 0, {{"fldr", 1}, {"tracf", 1}, {"d1", 250.0}})}));
+}
+
+// ---------------------------------------------------------------------------
+// Conversion's record files (importers, KGS), its SU and SEG-Y utilities and
+// hub file steps, and kv16's SU file scan. The importer targets take a reader
+// byte and a counts byte first: channels (b & 7) + 1, ns (b >> 3) + 1.
+
+std::string importer_input(int reader, int pick, int channels, int ns, std::string_view file) {
+  const auto counts = static_cast<uint8_t>((channels - 1) | ((ns - 1) << 3));
+  return std::string{static_cast<char>(reader + 12 * pick), static_cast<char>(counts)} +
+         std::string(file);
+}
+
+void put_le(std::string& bytes, size_t at, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<char>(value >> (8 * i));
+}
+
+// Record files of each format for two channels of three samples (bytes only
+// where the format is binary, text where it is text).
+struct RecordSeed {
+  const char* name;
+  int reader;  // the importer targets' reader number
+  int pick;    // the sample type or variant
+  int channels;
+  int ns;
+  std::string file;
+};
+
+std::vector<RecordSeed> record_seeds() {
+  std::vector<RecordSeed> seeds;
+  // Ambrogeo: 37 header lines, then three sample times of 24 numbers.
+  std::string ambrogeo;
+  for (int line = 1; line < 38; ++line) {
+    ambrogeo += line == 5 ? " 12 03  2024" : line == 6 ? " 10:45" : line == 8 ? "2" :
+                line == 9 ? "3" : line == 11 ? "1" : "";
+    ambrogeo += "\r\n";
+  }
+  for (int k = 0; k < 3; ++k) {
+    for (int c = 0; c < 24; ++c) ambrogeo += std::to_string(k * 100 - c) + (c % 8 == 7 ? "\r\n" : ",");
+  }
+  seeds.push_back({"ambrogeo", 0, 0, 2, 3, ambrogeo});
+  seeds.push_back({"items", 1, 0, 2, 3, "1, 2.5\r\n\"3\" ,x\n-4,,7\n"});
+  // Bison 5000: 18 header lines, ETX ETX at an even offset, then per channel
+  // nearest(1.25 x 4) = 5 words, the fifth a scale word.
+  std::string bison;
+  for (int line = 1; line <= 18; ++line) {
+    bison += line == 15 ? "2" : line == 17 ? "4" : line == 18 ? "0.25" : "B";
+    bison += "\r\n";
+  }
+  if (bison.size() % 2) bison += ' ';
+  bison += "\x03\x03"s;
+  for (int c = 0; c < 2; ++c) {
+    for (int w = 0; w < 5; ++w) {
+      std::string word(2, '\0');
+      put_le(word, 0, static_cast<uint32_t>(w == 4 ? -2 : w * 300 - c), 2);
+      bison += word;
+    }
+  }
+  seeds.push_back({"bison", 2, 0, 2, 4, bison});
+  // OYO: the 6144-byte header's ASCII fields, then two channels of three
+  // 32-bit samples, 4 x ns bytes apart.
+  std::string oyo(6144 + 24, ' ');
+  oyo.replace(2816, 4, "  17");
+  oyo.replace(2866, 4, "   2");
+  oyo.replace(2870, 4, "   3");
+  oyo.replace(2875, 5, "0.250");
+  oyo.replace(2881, 4, "  10");
+  for (int i = 0; i < 6; ++i) put_le(oyo, 6144 + 4 * static_cast<size_t>(i), static_cast<uint32_t>(i * 1000 - 2500), 4);
+  seeds.push_back({"oyo", 3, 0, 2, 3, oyo});
+  // ES-1225: 47 bytes of header, two blocks of 2 x 3 + 48 bytes, 2 final
+  // bytes; block c begins with its samples.
+  std::string es(47 + 2 * 54 + 2, '\0');
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < 3; ++i) put_le(es, 47 + 54 * static_cast<size_t>(c) + 2 * static_cast<size_t>(i), static_cast<uint32_t>(c * 10 + i - 5), 2);
+  seeds.push_back({"es1225", 4, 0, 2, 3, es});
+  // A described layout: its first two bytes give the header sizes (both 0
+  // here; the target also fits the header to the length), then two traces
+  // of three 16-bit samples.
+  std::string generic(2 + 2 * (4 + 6), '\0');
+  generic[1] = 0;
+  for (size_t i = 2; i < generic.size(); ++i) generic[i] = static_cast<char>(i * 37);
+  seeds.push_back({"generic", 5, 0, 2, 3, generic});
+  seeds.push_back({"pasi", 6, 0, 2, 3, "12\r\n-3.5\r\n7\r\n2.5\r\n0\r\n32767\r\n"});
+  seeds.push_back({"ascii_table", 7, 0, 2, 3, "1,2\r\n3,4\r\n5,6\r\n"});
+  seeds.push_back({"radar_table", 7, 1, 2, 3, "32767,32768\r\n33000,32000\r\n1,65535\r\n"});
+  seeds.push_back({"ascii_column", 8, 0, 1, 3, "1.5\n-2\n3e2\n"});
+  seeds.push_back({"dolang_info", 9, 0, 2, 3, "A,B,C,D,2,1,0,100,50\r\n"});
+  // DT1: two traces of a 128-byte header and three samples.
+  std::string dt1(2 * (128 + 6), '\0');
+  for (int t = 0; t < 2; ++t)
+    for (int i = 0; i < 3; ++i) put_le(dt1, 134 * static_cast<size_t>(t) + 128 + 2 * static_cast<size_t>(i), static_cast<uint32_t>(t * 7 - i), 2);
+  seeds.push_back({"dt1_traces", 10, 1, 2, 3, dt1});
+  seeds.push_back({"dt1_header", 10, 0, 2, 3,
+                   "NUMBER OF TRACES   = 2\r\nNUMBER OF PTS/TRC  = 3\r\nTIMEZERO AT POINT  = 1\r\n"
+                   "TOTAL TIME WINDOW  = 60\r\nSTARTING POSITION  = 0\r\nFINAL POSITION     = 1\r\n"});
+  seeds.push_back({"ramac_header", 11, 0, 2, 3,
+                   "SAMPLES:3\r\nLAST TRACE:2\r\nTIME INTERVAL:0.5\r\nTIMEWINDOW:1.5\r\n"
+                   "DISTANCE INTERVAL:0.1\r\n"});
+  return seeds;
+}
+
+// A KGS file of two traces: 120 header words (ns at 114, channels at 16),
+// then four samples, 16-bit integers or floats.
+std::string kgs_bytes(bool floating) {
+  std::string trace(240, '\0');
+  put_le(trace, 16, 2, 2);
+  put_le(trace, 114, 4, 2);
+  put_le(trace, 116, 500, 2);
+  std::string file;
+  for (int t = 0; t < 2; ++t) {
+    put_le(trace, 0, static_cast<uint32_t>(t + 1), 2);
+    put_le(trace, 12, static_cast<uint32_t>(t + 1), 2);
+    std::string samples(floating ? 16 : 8, '\0');
+    for (int i = 0; i < 4; ++i) {
+      const float f = static_cast<float>(i * 10 - t);
+      uint32_t bits = 0;
+      std::memcpy(&bits, &f, 4);
+      if (floating) put_le(samples, 4 * static_cast<size_t>(i), bits, 4);
+      else put_le(samples, 2 * static_cast<size_t>(i), static_cast<uint32_t>(i * 10 - t), 2);
+    }
+    file += trace + samples;
+  }
+  return file;
+}
+
+// A standard SEG-Y file: the text and binary headers (format code 5,
+// big-endian) and one trace of four samples.
+std::string segy_bytes() {
+  std::string file(3600 + 240 + 16, '\0');
+  std::fill(file.begin(), file.begin() + 3200, ' ');
+  file[3225] = 5;
+  file[3600 + 115] = 4;
+  file[3600 + 116] = 0x03;
+  file[3600 + 117] = static_cast<char>(0xe8);
+  return file;
+}
+
+void conversion_reader_seeds() {
+  using sutools::testing::make_trace;
+  for (const RecordSeed& record : record_seeds()) {
+    const std::string full = importer_input(record.reader, record.pick, record.channels, record.ns, record.file);
+    seed("conversion_importers", record.name, full);
+    seed("conversion_importers", std::string(record.name) + "_short", full.substr(0, full.size() * 2 / 3));
+    if (record.reader != 1 && std::string_view(record.name).find("header") == std::string_view::npos)
+      seed("conversion_import_run", record.name, full);
+  }
+  // An ABEM record for the conversion loop: a 2048-byte text header
+  // (channels on line 113), then two channels of three 16-bit samples.
+  std::string abem;
+  for (int line = 1; line <= 113; ++line) abem += line == 11 || line == 113 ? "2\r\n" : "0\r\n";
+  abem.resize(2048 + 12, ' ');
+  for (size_t i = 0; i < 6; ++i) put_le(abem, 2048 + 2 * i, static_cast<uint32_t>(i * 111), 2);
+  seed("conversion_import_run", "abem", importer_input(1, 0, 2, 3, abem));
+  // A radar line read one trace a record: the DT1 traces with the plain
+  // radar reader and no trace header as well.
+  for (const RecordSeed& record : record_seeds()) {
+    if (std::string_view(record.name) != "dt1_traces") continue;
+    seed("conversion_import_run", "radar_traces", importer_input(11, 0, 1, 3, record.file));
+  }
+
+  for (bool floating : {false, true}) {
+    const std::string kgs = std::string(1, floating ? '\1' : '\0') + kgs_bytes(floating);
+    const std::string name = floating ? "floating" : "integer";
+    seed("conversion_kgs", name, kgs);
+    seed("conversion_kgs", name + "_partial", kgs.substr(0, kgs.size() - 5));
+  }
+
+  // Four traces of two channels in two records, tracf 1 2 1 2, with picks.
+  const std::string two_records =
+      su_bytes({make_trace(6, 500, {{"tracl", 1}, {"fldr", 1}, {"tracf", 1}, {"fbp", 120}}),
+                make_trace(6, 500, {{"tracl", 2}, {"fldr", 1}, {"tracf", 2}, {"fbp", 0}}, 3.0f),
+                make_trace(6, 500, {{"tracl", 3}, {"fldr", 2}, {"tracf", 1}, {"fbp", 95}}, -1.0f),
+                make_trace(6, 500, {{"tracl", 4}, {"fldr", 2}, {"tracf", 2}, {"fbp", 30000}}, 0.5f)});
+  const std::string segy = segy_bytes();
+  // The reader byte (of 9) and the counts byte of each utility.
+  seed("conversion_suutil", "segy_first_trace", "\0\0"s + segy);
+  seed("conversion_suutil", "segy_short", "\0\0"s + segy.substr(0, 3700));
+  seed("conversion_suutil", "display_record", "\1\3"s + two_records);
+  seed("conversion_suutil", "reversal_file", "\2\0"s + two_records);
+  // Channels 2, first 1, last 2; records 1 to 2 (pick 1 + 4 x 2 = 9).
+  seed("conversion_suutil", "reverse_channels", std::string{static_cast<char>(3 + 9 * 9), static_cast<char>(2 + 8 + 64)} + two_records);
+  seed("conversion_suutil", "merge", "\4\0"s + two_records + "|SU|" + two_records.substr(0, 264));
+  seed("conversion_suutil", "extract", std::string{5, static_cast<char>(2 + 16 * 3)} + two_records);
+  seed("conversion_suutil", "stack_input", "\6\2"s + two_records);
+  // Four records of the channel file, two samples kept (4 - 1 + 5 x 1).
+  seed("conversion_suutil", "long_trace", "\7\x08"s + two_records);
+  seed("conversion_suutil", "combine", "\x08\0"s + two_records + "|SU|" + two_records);
+  seed("conversion_suutil", "combine_sizes_differ", "\x08\0"s + two_records + "|SU|" + two_records.substr(0, 500));
+  seed("conversion_suutil", "partial_trace", "\2\0"s + two_records.substr(0, two_records.size() - 9));
+
+  seed("conversion_hub_files", "pick_edit_scale", std::string{0, static_cast<char>(133)} + two_records);
+  seed("conversion_hub_files", "pick_edit_shift_partial",
+       std::string{3, static_cast<char>(128)} + two_records.substr(0, 300));
+  // A ZIP archive of the suite's own writer, whole and cut short.
+  const fs::path scratch = seed_root / ".scratch";
+  fs::create_directories(scratch);
+  {
+    std::ofstream(scratch / "SHOT1.SU", std::ios::binary) << two_records;
+    std::ofstream(scratch / "OTHER.SU", std::ios::binary) << "other";
+  }
+  if (!conversion::zip_file(scratch / "SHOT1.SU", scratch / "SHOT1.ZIP") ||
+      !conversion::zip_file(scratch / "OTHER.SU", scratch / "SHOT1.ZIP")) {
+    std::fprintf(stderr, "make_seeds: cannot write a ZIP archive\n");
+    std::exit(1);
+  }
+  const std::string zip = read_file(scratch / "SHOT1.ZIP");
+  fs::remove_all(scratch);
+  seed("conversion_hub_files", "zip", "\1\0"s + zip);
+  seed("conversion_hub_files", "zip_short", "\1\0"s + zip.substr(0, zip.size() - 10));
+  seed("conversion_hub_files", "not_zip", "\1\0"s + "PK\3\4 not an archive");
+  seed("conversion_hub_files", "pieces", "\2\0"s + "first piece|SPT|second|SPT||SPT|last");
+
+  seed("kv16_su_scan", "two_records", two_records);
+  seed("kv16_su_scan", "partial_trace", two_records.substr(0, two_records.size() - 9));
+  seed("kv16_su_scan", "other_ns", su_bytes({make_trace(8, 500, {{"tracf", 1}}), make_trace(4, 250, {{"tracf", 2}})}));
 }
 
 // ---------------------------------------------------------------------------
@@ -538,6 +755,7 @@ int main(int argc, char** argv) {
   fs::remove_all(seed_root, ignored);
   fs::create_directories(seed_root);
   su_seeds(argv[2]);
+  conversion_reader_seeds();
   seg2_seeds();
   segy_seeds();
   segd_seeds();

@@ -1,0 +1,147 @@
+// The importers' readers of record files by path, run as a conversion runs
+// them (run_import, two records of the same file): the reader is picked by
+// the first input byte, the channels and samples by the second, the rest is
+// the record file. A conversion writes every trace or fails, and a failed
+// one leaves no output behind. Also the Bison header read by blocks, the
+// table check, and the start and length of a file.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "conversion/importers/abem_file.h"
+#include "conversion/importers/ambrogeo_file.h"
+#include "conversion/importers/ascii_column_file.h"
+#include "conversion/importers/ascii_table_file.h"
+#include "conversion/importers/bison5000_file.h"
+#include "conversion/importers/dolang_file.h"
+#include "conversion/importers/dt1_file.h"
+#include "conversion/importers/es1225_file.h"
+#include "conversion/importers/generic_file.h"
+#include "conversion/importers/importer_common.h"
+#include "conversion/importers/oyo_file.h"
+#include "conversion/importers/pasi_file.h"
+#include "fuzz/fuzz_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using korvane::fuzz::expect;
+
+// Numbered as the decoders' target numbers its readers, so that both share
+// their seeds (ABEM takes the place of the item reader there, the radar
+// reader that of the RAMAC header).
+enum Reader : uint8_t {
+  kAmbrogeo,
+  kAbem,
+  kBison,
+  kOyo,
+  kEs1225,
+  kGeneric,
+  kPasi,
+  kAsciiTable,
+  kAsciiColumn,
+  kDolang,
+  kDt1,
+  kRadar,
+  kReaders
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const auto reader_kind = static_cast<Reader>(data[0] % kReaders);
+  const uint8_t pick = data[0] / kReaders;
+  const int32_t channels = (data[1] & 0x07) + 1;
+  const int32_t ns = (data[1] >> 3) + 1;
+  const std::span<const uint8_t> bytes(data + 2, size - 2);
+  const fs::path record = korvane::fuzz::write_scratch_file("R1.DAT", bytes);
+  const fs::path output = korvane::fuzz::scratch_folder() / "R1.SU";
+  std::error_code ignored;
+  fs::remove(output, ignored);
+
+  const auto length = conversion::length_of_file(record);
+  expect(length && *length == bytes.size(), "the length of the file");
+  const auto start = conversion::read_file_start(record, 64);
+  expect(start && start->size() == std::min<size_t>(bytes.size(), 64), "the start of the file");
+
+  conversion::ImportJob job;
+  job.records = {record, record};
+  job.channels = channels;
+  job.ns = ns;
+  job.dt = 250;
+  job.output = output;
+  conversion::RecordReader reader;
+  switch (reader_kind) {
+    case kAbem: reader = conversion::abem_record_reader(channels, ns); break;
+    case kAmbrogeo: reader = conversion::ambrogeo_record_reader(channels, ns); break;
+    case kBison: {
+      const auto header = conversion::read_bison_header(record);
+      expect(header.has_value(), "a readable file has a Bison header");
+      expect(header->size <= bytes.size() + 1, "the header lies within the file");
+      reader = conversion::bison_record_reader(header->size, channels, ns);
+      break;
+    }
+    case kOyo:
+      reader = conversion::oyo_record_reader(
+          pick & 1 ? conversion::OyoSamples::kShort : conversion::OyoSamples::kLong, channels, ns);
+      break;
+    case kEs1225:
+      reader = conversion::es1225_record_reader(static_cast<conversion::Es1225Samples>(pick % 3),
+                                                channels, ns);
+      break;
+    case kGeneric: {
+      conversion::GenericLayout layout{.header_size = static_cast<double>(pick % 8) * 8,
+                                       .trace_header_size = 4,
+                                       .channels = channels,
+                                       .ns = ns,
+                                       .type = static_cast<conversion::GenericSamples>(pick % 3)};
+      reader = conversion::generic_record_reader(layout);
+      break;
+    }
+    case kPasi: reader = conversion::pasi_record_reader(); break;
+    case kAsciiTable:
+      if (conversion::check_ascii_table(record, channels, ns)) return 0;
+      reader = conversion::ascii_table_reader(pick & 1, channels, ns);
+      break;
+    case kAsciiColumn:
+      job.channels = 1;
+      reader = conversion::ascii_column_reader();
+      break;
+    case kDolang:
+      reader = conversion::dolang_record_reader(
+          std::vector<fs::path>(static_cast<size_t>(2 * channels), record), channels, ns, {});
+      break;
+    case kDt1:
+    case kRadar: {
+      // A radar line: one file read one trace a record.
+      const int64_t traces = pick % 4 + 1;
+      const int32_t removed = (pick / 4) % 3;
+      job.records = {record};
+      job.repeat = traces;
+      job.channels = 1;
+      if (removed >= ns) return 0;
+      job.ns = ns - removed;  // the samples after time zero, as the windows ask
+      reader = reader_kind == kDt1
+                   ? conversion::dt1_trace_reader(traces, ns, removed)
+                   : conversion::radar_trace_reader(pick % 5 * 16, traces, ns, removed);
+      break;
+    }
+    case kReaders: return 0;
+  }
+  const conversion::ImportOutcome outcome = conversion::run_import(job, reader);
+  const int64_t records = job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
+  if (outcome.ok()) {
+    expect(outcome.traces == records * job.channels, "every trace is written");
+    expect(fs::file_size(output) ==
+               static_cast<uintmax_t>(outcome.traces) *
+                   (240 + 4 * static_cast<uintmax_t>(job.ns)),
+           "the output holds every trace");
+  } else {
+    expect(!fs::exists(output), "a failed conversion leaves no output");
+  }
+  return 0;
+}

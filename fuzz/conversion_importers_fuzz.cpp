@@ -1,0 +1,226 @@
+// The importers' decoders of a record's bytes or text, one picked by the
+// first input byte, with small counts from the second: the Ambrogeo header
+// and record, the item reader, the Bison 5000 header scan and record, the
+// OYO parameters, words and record, ES-1225 and the user-described layout,
+// PASI, the DZT fields and the ASCII table, the one-column file, the Dolang
+// information file, the DT1 header and trace, the RAMAC header. Each gives a
+// value or an error, never a read past its bytes, and refuses an output of
+// the wrong size where its header says so.
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conversion/importers/ambrogeo_file.h"
+#include "conversion/importers/ascii_column_file.h"
+#include "conversion/importers/ascii_items.h"
+#include "conversion/importers/ascii_table_file.h"
+#include "conversion/importers/bison5000_file.h"
+#include "conversion/importers/dolang_file.h"
+#include "conversion/importers/dt1_file.h"
+#include "conversion/importers/es1225_file.h"
+#include "conversion/importers/generic_file.h"
+#include "conversion/importers/oyo_file.h"
+#include "conversion/importers/pasi_file.h"
+#include "conversion/importers/ramac_file.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using korvane::fuzz::expect;
+
+enum Reader : uint8_t {
+  kAmbrogeo,
+  kItems,
+  kBison,
+  kOyo,
+  kEs1225,
+  kGeneric,
+  kPasi,
+  kAsciiTable,
+  kAsciiColumn,
+  kDolang,
+  kDt1,
+  kRamac,
+  kReaders
+};
+
+// A size-checked decoder: run on an output of the right size, then on one
+// float more, which it must refuse.
+template <typename Decode>
+void wrong_size_refused(size_t count, Decode decode) {
+  std::vector<float> wrong(count + 1);
+  expect(!decode(std::span<float>(wrong)), "an output of the wrong size is refused");
+}
+
+void ambrogeo(std::string_view text, int32_t channels, int32_t ns) {
+  const conversion::AmbrogeoHeader header = conversion::read_ambrogeo_header(text);
+  expect(header.channels.size() <= text.size() && header.samples.size() <= text.size(),
+         "the header lines come from the text");
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  (void)conversion::decode_ambrogeo_record(text, channels, ns, out);
+  wrong_size_refused(out.size(), [&](std::span<float> wrong) {
+    return conversion::decode_ambrogeo_record(text, channels, ns, wrong).has_value();
+  });
+}
+
+void items(std::string_view text, int32_t count) {
+  conversion::ItemReader reader(text);
+  double value = 0;
+  int64_t read = 0;
+  while (reader.next(value)) {
+    ++read;
+    expect(read <= static_cast<int64_t>(text.size()) + 1, "no more items than bytes");
+  }
+  expect(read == reader.count(), "the reader counts what it gave");
+  expect(read == conversion::count_items(text), "count_items counts as the reader reads");
+  std::vector<float> out(static_cast<size_t>(count));
+  const bool enough = count <= read;
+  expect(conversion::decode_items(text, conversion::ItemRounding::kNearest, out).has_value() ==
+             enough,
+         "items decode exactly when the text holds enough");
+  for (float sample : out)
+    if (enough && std::isfinite(sample)) expect(sample == std::nearbyint(sample), "rounded");
+}
+
+void bison(std::span<const uint8_t> file, int32_t channels, int32_t ns) {
+  const std::string_view bytes = korvane::fuzz::as_text(file.data(), file.size());
+  const conversion::BisonHeader header = conversion::scan_bison_header(bytes);
+  expect(header.size % 2 == 0, "the header size is even");
+  expect(header.size <= file.size() + 1, "the header lies within the bytes");
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  (void)conversion::decode_bison_record(file, header.size, channels, ns, out);
+  // A header size from the input's own bytes, anywhere.
+  (void)conversion::decode_bison_record(file, file.size() / 3, channels, ns, out);
+  wrong_size_refused(out.size(), [&](std::span<float> wrong) {
+    return conversion::decode_bison_record(file, header.size, channels, ns, wrong).has_value();
+  });
+  std::vector<float> one(static_cast<size_t>(ns));
+  (void)conversion::decode_bison_channel(file.subspan(0, file.size() & ~size_t{1}), one);
+}
+
+void oyo(std::span<const uint8_t> file, int32_t channels, int32_t ns, bool short_samples) {
+  const std::string_view header = korvane::fuzz::as_text(file.data(), file.size());
+  const conversion::OyoParameters parameters = conversion::read_oyo_parameters(header);
+  expect(parameters.channels.size() <= 4 && parameters.samples.size() <= 4 &&
+             parameters.interval.size() <= 5,
+         "the fields are no wider than their place");
+  (void)conversion::read_oyo_words(header);
+  const auto type = short_samples ? conversion::OyoSamples::kShort : conversion::OyoSamples::kLong;
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  (void)conversion::decode_oyo_record(file, type, channels, ns, out);
+}
+
+void es1225(std::span<const uint8_t> file, int32_t channels, int32_t ns, uint8_t pick) {
+  const auto type = static_cast<conversion::Es1225Samples>(pick % 3);
+  for (int32_t c = 1; c <= channels; ++c) {
+    const auto offset = conversion::es1225_channel_offset(file.size(), channels, ns, c);
+    if (offset) expect(*offset < file.size(), "a channel begins inside the file");
+  }
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  (void)conversion::decode_es1225_record(file, type, channels, ns, out);
+  wrong_size_refused(out.size(), [&](std::span<float> wrong) {
+    return conversion::decode_es1225_record(file, type, channels, ns, wrong).has_value();
+  });
+}
+
+void generic(std::span<const uint8_t> file, int32_t channels, int32_t ns, uint8_t pick) {
+  // The two header sizes from the file's first bytes, as a user might type
+  // them: any whole or half number, negative ones too.
+  if (file.size() < 2) return;
+  conversion::GenericLayout layout;
+  layout.header_size = static_cast<int8_t>(file[0]) * 2.5;
+  layout.trace_header_size = static_cast<int8_t>(file[1]) * 1.5;
+  layout.channels = channels;
+  layout.ns = ns;
+  layout.type = static_cast<conversion::GenericSamples>(pick % 3);
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  (void)conversion::decode_generic_record(file, layout, out);
+  // The header size that makes the file fit the layout.
+  layout.header_size = conversion::generic_header_size(layout, file.size());
+  const korvane::Status fitted = conversion::decode_generic_record(file, layout, out);
+  if (layout.header_size >= 0 && layout.trace_header_size >= 0)
+    expect(fitted.has_value(), "a layout fitted to the file's length decodes");
+}
+
+void pasi(std::string_view text, int32_t channels, int32_t ns) {
+  std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
+  const bool decoded = conversion::decode_pasi_record(text, out).has_value();
+  expect(decoded == (conversion::count_items(text) >= static_cast<int64_t>(out.size())),
+         "a record decodes exactly when the text holds its items");
+}
+
+void ascii_table(std::span<const uint8_t> file, int32_t traces, int32_t ns, bool radar) {
+  const auto fields = conversion::read_dzt_fields(file);
+  expect(fields.has_value() == (file.size() >= 14), "the DZT fields exactly from 14 bytes");
+  if (fields) (void)conversion::dzt_rate(fields->x);
+  const std::string_view text = korvane::fuzz::as_text(file.data(), file.size());
+  std::vector<float> out(static_cast<size_t>(traces) * static_cast<size_t>(ns));
+  (void)conversion::decode_ascii_table(text, traces, ns, radar, out);
+  wrong_size_refused(out.size(), [&](std::span<float> wrong) {
+    return conversion::decode_ascii_table(text, traces, ns, radar, wrong).has_value();
+  });
+}
+
+void ascii_column(std::string_view text, int32_t ns) {
+  (void)conversion::count_ascii_items(text);
+  std::vector<float> out(static_cast<size_t>(ns));
+  (void)conversion::decode_ascii_column(text, out);
+}
+
+void dolang(std::string_view text) {
+  const auto info = conversion::read_dolang_info(text);
+  if (info) expect(info->samples != 0 || info->interval == 0, "no interval without samples");
+  (void)conversion::is_dolang_channel_file(text);
+}
+
+void dt1(std::span<const uint8_t> file, int32_t traces, int32_t ns, int32_t removed) {
+  const conversion::Dt1Header header =
+      conversion::read_dt1_header(std::string(korvane::fuzz::as_text(file.data(), file.size())));
+  (void)conversion::dt1_interval(header);
+  (void)conversion::dt1_spacing(header);
+  if (removed >= ns) removed = ns - 1;
+  std::vector<float> out(static_cast<size_t>(ns - removed));
+  for (int64_t trace = 1; trace <= traces; ++trace) {
+    const korvane::Status status = conversion::decode_dt1_trace(file, trace, ns, removed, out);
+    const uint64_t end = conversion::dt1_sample_offset(trace, ns) + 2 * static_cast<uint64_t>(ns);
+    expect(status.has_value() == (end <= file.size()), "a trace decodes exactly when it is whole");
+  }
+}
+
+void ramac(std::string_view text) {
+  const conversion::RamacHeader header = conversion::read_ramac_header(std::string(text));
+  (void)header;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const auto reader = static_cast<Reader>(data[0] % kReaders);
+  const uint8_t pick = data[0] / kReaders;
+  // 1 to 8 channels of 1 to 32 samples.
+  const int32_t channels = (data[1] & 0x07) + 1;
+  const int32_t ns = (data[1] >> 3) + 1;
+  const std::span<const uint8_t> file(data + 2, size - 2);
+  const std::string_view text = korvane::fuzz::as_text(file.data(), file.size());
+  switch (reader) {
+    case kAmbrogeo: ambrogeo(text, channels, ns); break;
+    case kItems: items(text, channels * ns); break;
+    case kBison: bison(file, channels, ns); break;
+    case kOyo: oyo(file, channels, ns, pick & 1); break;
+    case kEs1225: es1225(file, channels, ns, pick); break;
+    case kGeneric: generic(file, channels, ns, pick); break;
+    case kPasi: pasi(text, channels, ns); break;
+    case kAsciiTable: ascii_table(file, channels, ns, pick & 1); break;
+    case kAsciiColumn: ascii_column(text, ns); break;
+    case kDolang: dolang(text); break;
+    case kDt1: dt1(file, channels, ns, pick % 4); break;
+    case kRamac: ramac(text); break;
+    case kReaders: break;
+  }
+  return 0;
+}
