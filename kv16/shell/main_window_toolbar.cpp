@@ -130,6 +130,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
     toolbar_grm();
+  } else if (key == "abc") {
+    Record_Delay_Result();
   } else if (key == "nozoom") {
     display.Zoom_Time = 1;
     display.Zoom_Distance = 1;
