@@ -86,6 +86,19 @@ std::optional<std::string> choose_project(const ProjectModel& open_project) {
   return chosen->toStdString();
 }
 
+// The start of a conversion: `intro` (OK/Cancel), the project file chosen
+// and read into an object of the conversion's own. No value when the user
+// cancelled or the file could not be read.
+std::optional<ProjectModel> conversion_project(const char* intro,
+                                               const ProjectModel& open_project) {
+  if (korvane::message_box(intro, Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> path = choose_project(open_project);
+  if (!path) return std::nullopt;
+  return read_copy(*path);
+}
+
 // Asks the station spacing until it is not 0; no value on Cancel.
 // `to_hundredths`: the answer is rounded to two decimals.
 std::optional<double> ask_spacing(double proposal, bool to_hundredths) {
@@ -209,14 +222,8 @@ void ExportCommands::Rayfract_Click() {
 }
 
 void ExportCommands::PLOTREFA_CNV_Click() {
-  if (korvane::message_box(
-          "This module records the ASCII necessary file (ASC file) for PLOTREFA program",
-          Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
-    return;
-  }
-  const std::optional<std::string> path = choose_project(project_);
-  if (!path) return;
-  std::optional<ProjectModel> copy = read_copy(*path);
+  const std::optional<ProjectModel> copy = conversion_project(
+      "This module records the ASCII necessary file (ASC file) for PLOTREFA program", project_);
   if (!copy) return;
   const ProjectModel& model = *copy;
   PlotrefaOptions options;
@@ -244,15 +251,9 @@ void ExportCommands::PLOTREFA_CNV_Click() {
 }
 
 void ExportCommands::optim_Click() {
-  if (korvane::message_box(
-          "This module records the 3 necessary files for SeisOpt2D program, without offset "
-          "shots !",
-          Buttons::kOkCancel, Icon::kNone, app_title()) != Answer::kOk) {
-    return;
-  }
-  const std::optional<std::string> path = choose_project(project_);
-  if (!path) return;
-  std::optional<ProjectModel> copy = read_copy(*path);
+  const std::optional<ProjectModel> copy = conversion_project(
+      "This module records the 3 necessary files for SeisOpt2D program, without offset shots !",
+      project_);
   if (!copy) return;
   const ProjectModel& model = *copy;
   SeisoptOptions options;
