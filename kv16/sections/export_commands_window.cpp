@@ -259,8 +259,6 @@ void ExportCommands::optim_Click() {
   SeisoptOptions options;
   options.distance_to_add = ask_number("Distance to add to ALL original distances", "0");
   options.elevation_to_add = ask_number("Elevation to add to ALL original elevations", "0");
-  const SeisoptNames names = Seisopt_File_Names(model.Project_File);
-  if (!write_export(names.sources, Seisopt_Texts(model, options).sources)) return;
   if (korvane::message_box(" Do you want to compute real distances (if there a slopes) ?",
                            Buttons::kYesNo, Icon::kNone, app_title()) == Answer::kYes) {
     // Worked out on the export's own copy, once.
@@ -271,7 +269,10 @@ void ExportCommands::optim_Click() {
     }
     options.receiver_x = horizontal.receiver_x;
   }
+  // The three files once every answer is in: a failure stops before the next.
+  const SeisoptNames names = Seisopt_File_Names(model.Project_File);
   const SeisoptFiles files = Seisopt_Texts(model, options);
+  if (!write_export(names.sources, files.sources)) return;
   if (!write_export(names.receivers, files.receivers)) return;
   if (!write_export(names.observations, files.observations)) return;
   for (const std::string* file : {&names.sources, &names.receivers, &names.observations}) {

@@ -429,6 +429,55 @@ TEST_F(ExportWindowTest, SeisoptWritesThreeFilesAndCountsThePicks) {
                                                              (line_ / "DEMO1_obs").string()}));
 }
 
+// The conversions that read a project file: a file that cannot be written is
+// reported, the next file is not written and no editor shows it, and the
+// success text never comes.
+TEST_F(ExportWindowTest, ConversionsReportAFileThatCannotBeWritten) {
+  REQUIRE_DESKTOP();
+  const fs::path path = line_ / "DEMO1.KV5";
+  ASSERT_TRUE(Write_Project_File(make_project(path), path));
+  const ProjectModel open = make_project(path);
+  const QString chosen = QString::fromStdString(path.string());
+  fs::create_directory(line_ / "demo1.asc");
+  fs::create_directory(line_ / "demo1.VS");
+  fs::create_directory(line_ / "DEMO1_src");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Run RAYFRACT module ?", Answer::kOk);
+    dialogs.expect_input("Enter the station spacing interval", QString("5"));
+    dialogs.expect_message("Do you want to use offset shots", Answer::kNo);
+    dialogs.expect_input("Enter the shot ", QString("1"), Match::kContains);
+    dialogs.expect_message("demo1.asc", Answer::kOk, Match::kContains);
+    commands(open).Rayfract_Click();
+
+    dialogs.expect_message("This module records the ASCII", Answer::kOk, Match::kContains);
+    dialogs.expect_open_file(chosen);
+    dialogs.expect_input("Enter the station spacing interval", QString("5"));
+    dialogs.expect_message("Do you want to use offset shots", Answer::kYes);
+    dialogs.expect_input("Enter the distance to add ", QString("10"));
+    dialogs.expect_message("demo1.VS", Answer::kOk, Match::kContains);
+    commands(open).PLOTREFA_CNV_Click();
+
+    dialogs.expect_message("This module records the 3", Answer::kOk, Match::kContains);
+    dialogs.expect_open_file(chosen);
+    dialogs.expect_input("Distance to add to ALL original distances", QString("0"));
+    dialogs.expect_input("Elevation to add to ALL original elevations", QString("0"));
+    dialogs.expect_message(" Do you want to compute real distances", Answer::kNo, Match::kContains);
+    dialogs.expect_message("DEMO1_src", Answer::kOk, Match::kContains);
+    commands(open).optim_Click();
+    for (const korvane::ShownBox& box : dialogs.shown()) {
+      EXPECT_FALSE(box.text.contains("have been written")) << box.text.toStdString();
+      EXPECT_FALSE(box.text.contains("Remember")) << box.text.toStdString();
+    }
+  }
+  EXPECT_EQ(korvane::test_support::folder_entries(line_),
+            (std::vector<std::string>{"DEMO1.KV5", "DEMO1_src", "demo1.VS", "demo1.asc"}));
+  // Only the notes were shown.
+  QTest::qWait(200);
+  EXPECT_EQ(received("editor", 1),
+            std::vector<std::string>{(korvane::program_folder() / "RayConvert.txt").string()});
+}
+
 TEST_F(ExportWindowTest, ConversionsCancelledBeforeReadingDoNothing) {
   const ProjectModel open = make_project(line_ / "DEMO1.KV5");
   ScriptedDialogs dialogs;
