@@ -124,7 +124,7 @@ constexpr ToolButton kToolButtons[] = {
     {"drawing", "display profile", false, QStyle::SP_DirIcon},
     {"smallcap", "delay /ABC method", false, QStyle::SP_ArrowDown},
     {"GRM", "GRM Method", false, QStyle::SP_BrowserReload},
-    {"abc", "Record abc result", false, QStyle::SP_DriveFDIcon},
+    {"abc", "Record abc result", true, QStyle::SP_DriveFDIcon},
     {"find", "Zoom", false, QStyle::SP_FileDialogInfoView},
     {"nozoom", "No more zoom", false, QStyle::SP_DialogResetButton},
     {"frequency", "SU enhancement", false, QStyle::SP_MediaVolume},
@@ -165,6 +165,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_launch_menus();
   build_toolbar_menus();
   build_chart_scale_menus();
+  build_export_menus();
   build_tabs();
   connect_chart_clients();
   set_picture_redraws();

@@ -35,6 +35,7 @@ class UpdateFldrWindow;
 
 namespace kv16 {
 class Breakfind;
+class ExportCommands;
 class EraseTTWindow;
 class FcalculWindow;
 class ChartClients;
@@ -250,6 +251,10 @@ class MainWindow : public QMainWindow {
   // picks in memory (saved when the user saves).
   void shiftFBP_Click();
 
+  // --- Text exports (main_window_exports.cpp) ------------------------------
+  // "Delay Depth computations" and the toolbar's "abc": the delay results CSV.
+  void Record_Delay_Result();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -267,6 +272,12 @@ class MainWindow : public QMainWindow {
   void build_toolbar_menus();
   // ZZ and color_2 of "Display options" (main_window_chart_scale.cpp).
   void build_chart_scale_menus();
+  // The export entries of main_window_exports.cpp, added to the File and
+  // Processing menus.
+  void build_export_menus();
+  // The export dialogues on the open project, with the pick grid's cells and
+  // the travel-time chart.
+  ExportCommands export_commands();
   void open_notes_file();
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.

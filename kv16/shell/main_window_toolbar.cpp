@@ -132,6 +132,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     toolbar_grm();
   } else if (key == "sum") {
     toolbar_sum();
+  } else if (key == "abc") {
+    Record_Delay_Result();
   } else if (key == "nozoom") {
     No_Zoom();
   } else if (key == "find") {

@@ -79,7 +79,7 @@ constexpr ButtonRow kButtons[] = {
     {"drawing", "display profile", false},
     {"smallcap", "delay /ABC method", false},
     {"GRM", "GRM Method", false},
-    {"abc", "Record abc result", false},
+    {"abc", "Record abc result", true},
     {"find", "Zoom", true},
     {"nozoom", "No more zoom", true},
     {"frequency", "SU enhancement", true},
