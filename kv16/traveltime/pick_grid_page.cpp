@@ -109,7 +109,8 @@ void PickGridPage::fit_width(int page_width) {
   int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
   // The buttons stay beside the grid.
-  const int room = page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap;
+  const int room =
+      page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap - side_room_;
   const int width = std::min(needed, room);
   if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
 }
