@@ -252,6 +252,7 @@ bool ProfilePanel::Save_Geometry() {
   const bool saved = hooks_.save_project_as && hooks_.save_project_as();
   grid_->setUpdatesEnabled(true);
   if (hooks_.set_chart_cursor) hooks_.set_chart_cursor(Qt::CrossCursor);
+  if (hooks_.geometry_stored) hooks_.geometry_stored();
   return saved;
 }
 

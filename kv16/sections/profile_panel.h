@@ -40,6 +40,9 @@ struct ProfileFrameHooks {
   std::function<bool()> save_project_as;
   std::function<void(Qt::CursorShape)> set_chart_cursor;
   std::function<void(int)> show_tab;
+  // After every store-and-save of the geometry, saved or not: what else
+  // draws the line's geometry (the depth section) draws it again.
+  std::function<void()> geometry_stored;
 };
 
 class ProfilePanel : public QObject {

@@ -217,6 +217,8 @@ void MainWindow::build_tabs() {
   profile_hooks.save_project_as = [this] { return Save_Project_As(); };
   profile_hooks.set_chart_cursor = [this](Qt::CursorShape shape) { travel_->set_chart_cursor(shape); };
   profile_hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
+  // geometry_stored: the depth section, once it is drawn on the "Seismic
+  // Profile" page, is drawn again here.
   profile_->set_frame_hooks(std::move(profile_hooks));
   connect_pick_grid();
 }
