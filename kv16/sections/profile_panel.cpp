@@ -124,17 +124,17 @@ ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), gri
 
   column_ = new QWidget(page);
   column_->setObjectName("ProfileControls");
-  column_->setGeometry(0, 20, kColumnWidth, 390);
-  Command12_ = button(column_, "Command12", kCommand12Caption, {0, 0, kColumnWidth, 36});
+  column_->setGeometry(0, 20, kColumnWidth, 392);
+  Command12_ = button(column_, "Command12", kCommand12Caption, {0, 0, kColumnWidth, 30});
   Command12_->installEventFilter(this);
-  Command3_ = button(column_, "Command3", "Interpol  Shot Z from Z geo", {0, 40, kColumnWidth, 36},
+  Command3_ = button(column_, "Command3", "Interpol  Shot Z from Z geo", {0, 34, kColumnWidth, 36},
                      "Interpolate elevation from shot or geophone elevation. First save data");
   Command3_->setEnabled(false);
   Command3_->installEventFilter(this);
 
   topography_ = new QGroupBox("Topography input", column_);
   topography_->setObjectName("Topography_input");
-  topography_->setGeometry(0, 80, kColumnWidth, 160);
+  topography_->setGeometry(0, 74, kColumnWidth, 146);
   Option3_ = new QRadioButton("Geo", topography_);
   Option3_->setObjectName("Option3");
   Option3_->setGeometry(8, 18, 60, 20);
@@ -143,24 +143,33 @@ ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), gri
   Option4_->setGeometry(72, 18, 70, 20);
   Option4_->setChecked(true);
   Command11_ = button(topography_, "Command11", "Compute distances  according to Z",
-                      {4, 40, kColumnWidth - 8, 36},
+                      {4, 38, kColumnWidth - 8, 34},
                       "Compute real  distances according to Geophone elevation");
-  Command7_ = button(topography_, "Command7", "Enter XYZ files", {4, 80, kColumnWidth - 8, 34},
+  Command7_ = button(topography_, "Command7", "Enter XYZ files", {4, 76, kColumnWidth - 8, 30},
                      "Read 2 ASCII files with geophone and shot XYZ location");
   Command9_ = button(topography_, "Command9", "Check XYZ text file",
-                     {4, 118, kColumnWidth - 8, 34});
+                     {4, 110, kColumnWidth - 8, 30});
 
   options_ = new QGroupBox("Options", column_);
   options_->setObjectName("Options");
-  options_->setGeometry(0, 244, kColumnWidth, 146);
-  Command6_ = button(options_, "Command6", "Distance correction", {4, 18, kColumnWidth - 8, 34},
+  options_->setGeometry(0, 224, kColumnWidth, 168);
+  Command6_ = button(options_, "Command6", "Distance correction", {4, 52, kColumnWidth - 8, 30},
                      "Press here to add or remove distance in order to have distance ZERO at "
                      "First End Shot");
-  Text16_ = labelled_box(options_, "Text16", {}, 58, "0");
-  Text23_ = labelled_box(options_, "Text23", "Shot depth", 86, "0",
+  Text16_ = labelled_box(options_, "Text16", {}, 88, "0");
+  Text23_ = labelled_box(options_, "Text23", "Shot depth", 114, "0",
                          "Depth of explosion below the ground level");
-  Text6_ = labelled_box(options_, "Text6", "Line length", 114, "0",
+  Text6_ = labelled_box(options_, "Text6", "Line length", 140, "0",
                         "Length between end shots (not offsets)");
+  // The grid's "Load FBP from SU header" stands in this frame too.
+  if (auto* load_fbp = page->findChild<QPushButton*>("Command20")) {
+    load_fbp->setParent(options_);
+    load_fbp->setGeometry(4, 18, kColumnWidth - 8, 30);
+    QFont font = load_fbp->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    load_fbp->setFont(font);
+    load_fbp->show();
+  }
   korvane::install_key_filter(Text23_, ".0123456789");
   korvane::install_key_filter(Text6_, ".0123456789");
   Text6_->installEventFilter(this);

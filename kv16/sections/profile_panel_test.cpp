@@ -168,6 +168,23 @@ TEST_F(ProfilePanelTest, ProfileDrawsGroundFlagsAndBoxesAndReadsOut) {
   EXPECT_EQ(colour_at(30, 105), QColor(Qt::white));
 }
 
+TEST_F(ProfilePanelTest, ControlsStayRightOfTheGridButtonsWithLoadFbpInOptions) {
+  page_->show();
+  auto* load_fbp = find<QPushButton>("Command20");
+  ASSERT_NE(load_fbp, nullptr);
+  EXPECT_EQ(load_fbp->parentWidget()->objectName(), "Options");
+  for (const int width : {300, 700}) {
+    grid().resize(width, grid().height());
+    const QWidget* column = find<QWidget>("ProfileControls");
+    const QWidget* buttons = find<QPushButton>("Command1");
+    EXPECT_GT(column->x(), buttons->geometry().right()) << width;
+    EXPECT_GT(buttons->x(), grid().geometry().right()) << width;
+  }
+  // Widening the grid keeps room for the column.
+  page_->fit_width(page_->width());
+  EXPECT_LE(find<QWidget>("ProfileControls")->geometry().right(), page_->width());
+}
+
 TEST_F(ProfilePanelTest, XyzFilesWorkedExampleSavedAndChecked) {
   open_line({.geophone_x = {0, 0, 0},
              .geophone_z = {0, 0, 0},

@@ -124,7 +124,8 @@ void PickGridPage::Buildgrid_Change(int, int) {
 void PickGridPage::place_buttons() {
   const int left = Buildgrid_->geometry().right() + kButtonGap;
   for (QPushButton* button : {Command20_, Command16_, Command2_, Command1_}) {
-    if (button) button->move(left, button->y());
+    // A button another panel placed in its own frame stays there.
+    if (button && button->parentWidget() == this) button->move(left, button->y());
   }
 }
 
