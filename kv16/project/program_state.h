@@ -115,6 +115,13 @@ struct DisplayState {
   // The pick a double click selected (with Pick_Selected).
   int16_t Selected_Shot = 0;
   int16_t Selected_Receiver = 0;
+
+  // --- Profile and sections -----------------------------------------------
+  // Top and bottom elevation of the line profile, the depth section and the
+  // coloured section: the line's extremes after every drawing of the
+  // profile, the computed or typed range of the "Profile parameters" page.
+  double Profile_Elevation_Max = 0;
+  double Profile_Elevation_Min = 0;
 };
 
 // What the interpretation windows share with the chart: the depth-window

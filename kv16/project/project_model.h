@@ -162,7 +162,7 @@ struct ProjectModel {
   int16_t Nb_Shots = 0;
   int16_t Nb_Geophones = 0;
   OptionalNumber Line_Length;  // from end shot 1 to the last end shot
-  OptionalNumber End_Shot_1;   // shot number used as distance zero
+  OptionalNumber End_Shot_1;   // distance shift last applied to the line (0: none)
   OptionalNumber Total_Time;   // reciprocal time between the end shots, ms
   int16_t GRM_XY = 0;          // GRM XY distance, in receiver intervals
   // False once the reader finds shot 1 before -5 or the last shot beyond

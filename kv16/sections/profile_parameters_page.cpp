@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -10,6 +13,10 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_model.h"
+#include "kv16/project/window_title.h"
+#include "kv16/sections/line_geometry.h"
+#include "platform/dialogs.h"
+#include "platform/key_filter.h"
 #include "platform/box_text.h"
 #include "platform/grid.h"
 #include "shared/file_tests.h"
@@ -19,65 +26,125 @@ namespace kv16 {
 
 using korvane::qs;
 
+namespace {
+
+QLineEdit* box(QWidget* parent, const char* name, const QString& label, QRect label_at,
+               QRect box_at, const QString& text, const QString& tip = {}) {
+  if (!label.isEmpty()) (new QLabel(label, parent))->setGeometry(label_at);
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(name);
+  edit->setGeometry(box_at);
+  if (!tip.isEmpty()) edit->setToolTip(tip);
+  return edit;
+}
+
+template <typename Control>
+Control* control(Control* widget, const char* name, QRect at, const QString& tip = {}) {
+  widget->setObjectName(name);
+  widget->setGeometry(at);
+  if (!tip.isEmpty()) widget->setToolTip(tip);
+  return widget;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRect at,
+                 const QString& tip, bool checked) {
+  auto* box = control(new QCheckBox(caption, parent), name, at, tip);
+  box->setChecked(checked);
+  return box;
+}
+
+double value_of_box(const QLineEdit* box) {
+  return korvane::leading_number(box->text().toStdString());
+}
+
+}  // namespace
+
 ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) {
-  auto* label14 = new QLabel("Plot title", this);
-  label14->setGeometry(20, 20, 120, 22);
-  Text14_ = new QLineEdit(this);
-  Text14_->setObjectName("Text14");
-  Text14_->setGeometry(150, 20, 500, 22);
-  auto* label23 = new QLabel("Explosion depth", this);
-  label23->setGeometry(20, 50, 120, 22);
-  Text23_ = new QLineEdit("0", this);
-  Text23_->setObjectName("Text23");
-  Text23_->setGeometry(150, 50, 100, 22);
-  connect(Text23_, &QLineEdit::textChanged, this, &ProfileParametersPage::Text23_Change);
-  auto* label25 = new QLabel("Total time", this);
-  label25->setGeometry(20, 80, 120, 22);
-  Text25_ = new QLineEdit(this);
-  Text25_->setObjectName("Text25");
-  Text25_->setGeometry(150, 80, 120, 22);
-  // The end shot and the line length are shown as the project holds them.
-  auto* label16 = new QLabel("End shot 1", this);
-  label16->setGeometry(280, 50, 90, 22);
-  Text16_ = new QLineEdit(this);
-  Text16_->setObjectName("Text16");
-  Text16_->setReadOnly(true);
-  Text16_->setGeometry(380, 50, 100, 22);
-  auto* label8 = new QLabel("Line length (From end shot 1 to last end shot)", this);
-  label8->setGeometry(280, 80, 330, 22);
-  Text6_ = new QLineEdit(this);
-  Text6_->setObjectName("Text6");
-  Text6_->setReadOnly(true);
-  Text6_->setToolTip("Spread length (between end shots, not offsets)");
-  Text6_->setGeometry(620, 80, 100, 22);
-  Combo4_ = new QComboBox(this);
-  Combo4_->setObjectName("Combo4");
-  Combo4_->setGeometry(20, 120, 230, 24);
-  Frame2_ = new QFrame(this);
-  Frame2_->setObjectName("Frame2");
+  // Frame "Profile parameters".
+  parameters_frame_ = control(new QGroupBox("Profile parameters", this), "Frame_Profile_parameters",
+                              {10, 8, 330, 200});
+  QWidget* f = parameters_frame_;
+  Text27_ = box(f, "Text27", "Maximum profile elevation", {8, 24, 190, 22}, {204, 24, 110, 22}, "0");
+  Text32_ = box(f, "Text32", "Profil total height (meters)", {8, 52, 190, 22}, {204, 52, 110, 22},
+                "0");
+  Text33_ = box(f, "Text33", "Minimal profile elevation", {8, 80, 190, 22}, {204, 80, 110, 22}, "0");
+  (new QLabel("Type of computation to be used to draw the profile", f))
+      ->setGeometry(8, 108, 314, 20);
+  Combo4_ = control(new QComboBox(f), "Combo4", {8, 130, 306, 24});
+  Command19_ = control(new QPushButton("Compute mini and maximum elevation", f), "Command19",
+                       {8, 162, 306, 28});
+
+  // Frame "Type of interpolation between shots".
+  Frame2_ = control(new QFrame(this), "Frame2", {10, 216, 330, 150});
   Frame2_->setFrameShape(QFrame::Box);
-  Frame2_->setGeometry(20, 150, 230, 60);
-  auto* frame2_label = new QLabel("Type of interpolation between shots", Frame2_);
-  frame2_label->setGeometry(6, 6, 220, 20);
-  Combo5_ = new QComboBox(this);
-  Combo5_->setObjectName("Combo5");
-  Combo5_->setGeometry(20, 216, 230, 24);
-  Check12_ = new QCheckBox("Smoothing", this);
-  Check12_->setObjectName("Check12");
-  Check12_->setGeometry(20, 150, 230, 24);
-  Combo3_ = new QComboBox(this);
-  Combo3_->setObjectName("Combo3");
-  Combo3_->setGeometry(280, 120, 200, 24);
-  Text35_ = new QLineEdit(this);
-  Text35_->setObjectName("Text35");
-  Text35_->setGeometry(490, 120, 400, 24);
-  remark_grid_ = new QTableWidget(this);
-  remark_grid_->setObjectName("remark_grid");
-  remark_grid_->setGeometry(20, 260, 520, 240);
+  (new QLabel("Type of interpolation between shots", Frame2_))->setGeometry(8, 4, 300, 20);
+  Option1_ = control(new QRadioButton("  Linear", Frame2_), "Option1", {8, 28, 150, 22},
+                     "A straight line will joint depth points");
+  Option2_ = control(new QRadioButton("  Bezier Curve", Frame2_), "Option2", {160, 28, 160, 22},
+                     "A curve will joint depth points");
+  Option2_->setChecked(true);
+  topog_ = check(Frame2_, "topog", " Topo surface using receiver elevation", {8, 56, 310, 22}, {},
+                 false);
+  Text26_ = box(Frame2_, "Text26", "Smoothing factor", {8, 86, 150, 22}, {164, 86, 80, 22}, "0.5");
+
+  // Frame "Graph option".
+  graph_frame_ = control(new QGroupBox("Graph option", this), "Frame_Graph_option",
+                         {350, 8, 470, 358});
+  QWidget* g = graph_frame_;
+  Text14_ = box(g, "Text14", "Title", {8, 24, 60, 22}, {72, 24, 386, 22}, {},
+                "Enter here a title for your plot");
+  Combo5_ = control(new QComboBox(g), "Combo5", {8, 52, 220, 24},
+                    "select here the display quality, hq take times...");
+  Check12_ = check(g, "Check12", "Smoothing", {8, 52, 220, 24},
+                   "Click here to smooth the bedrock (3 values average)", false);
+  Text19_ = box(g, "Text19", {}, {}, {8, 82, 300, 22}, "c:\\korvane\\default.lvl");
+  Command14_ = control(new QPushButton("Color scale select.", g), "Command14", {314, 80, 144, 26});
+  Check15_ = check(g, "Check15", "Color scale", {8, 112, 220, 22}, "Uncheck to remove velocity legend",
+                   true);
+  slope_ = check(g, "slope", "Slope correction", {240, 112, 220, 22},
+                 "If checked, the depth will be corrected using shot elevation (migration)", true);
+  Text29_ = box(g, "Text29", "Bedrock color thickness", {8, 140, 170, 22}, {184, 140, 80, 22}, "20",
+                "Enter here a value (m) to limit bedrock color thickness");
+  Text15_ = box(g, "Text15", "X/Y ratio", {8, 168, 170, 22}, {184, 168, 80, 22}, "1",
+                "Enter here the X/Y ratio");
+  Check13_ = check(g, "Check13", "Display shot location", {8, 196, 220, 22},
+                   "Shot number will be drawn on the plot", true);
+  Check14_ = check(g, "Check14", "Display geophones", {240, 196, 220, 22},
+                   "Geophones will be drawn on the plot", true);
+  Text31_ = box(g, "Text31", "Label scale", {8, 224, 170, 22}, {184, 224, 80, 22}, "0.6",
+                "Label font size will be scaled by your value");
+  Text28_ = box(g, "Text28", "Maximum velocity", {8, 252, 170, 22}, {184, 252, 80, 22}, "5000",
+                "Enter here the maximum velocity for color scale");
+  Text25_ = box(g, "Text25", "Total time", {8, 280, 170, 22}, {184, 280, 120, 22}, {});
+
+  // Outside the frames.
+  remark_grid_ = control(new QTableWidget(this), "remark_grid", {10, 376, 560, 250});
+  Combo3_ = control(new QComboBox(this), "Combo3", {580, 376, 200, 24});
+  Text34_ = control(new QLineEdit("?", this), "Text34", {790, 376, 30, 24}, "click to display info");
+  Text34_->setReadOnly(true);
+  Text35_ = control(new QLineEdit(this), "Text35", {580, 406, 240, 24});
+  // The section builders and the colour-scale choice come with the coloured
+  // sections: the buttons are there, greyed.
+  Command13_ = control(new QPushButton("Display profile", this), "Command13", {580, 440, 240, 30},
+                       "Compute a regular grid velocity versus depth using GRMC computation");
+  Command13_->setEnabled(false);
+  Command14_->setEnabled(false);
+
+  for (auto [edit, keys] : {std::pair{Text27_, "-.0123456789"}, std::pair{Text32_, "-.0123456789"},
+                            std::pair{Text33_, "-.0123456789"}, std::pair{Text29_, "0123456789"},
+                            std::pair{Text15_, ".0123456789"}, std::pair{Text31_, ".0123456789"},
+                            std::pair{Text28_, "0123456789"}, std::pair{Text26_, ".0123456789"}}) {
+    korvane::install_key_filter(edit, keys);
+  }
+
   connect(remark_grid_, &QTableWidget::cellChanged, this, &ProfileParametersPage::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo5_Click);
+  connect(Command19_, &QPushButton::clicked, this, &ProfileParametersPage::Command19_Click);
+  connect(Text27_, &QLineEdit::textChanged, this, &ProfileParametersPage::Text27_Change);
+  connect(Text32_, &QLineEdit::textChanged, this, &ProfileParametersPage::Text32_Change);
+  connect(Text26_, &QLineEdit::textChanged, this, &ProfileParametersPage::Text26_Change);
 }
 
 void ProfileParametersPage::fill_lists() {
@@ -95,10 +162,6 @@ void ProfileParametersPage::set_plot_title(const QString& title) {
   Text14_->setText(title);
 }
 
-void ProfileParametersPage::set_explosion_depth_text(const QString& text) {
-  Text23_->setText(text);
-}
-
 void ProfileParametersPage::clear_total_time() {
   Text25_->clear();
 }
@@ -106,8 +169,6 @@ void ProfileParametersPage::clear_total_time() {
 void ProfileParametersPage::show_project_values() {
   const ProjectModel& model = project_model();
   Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
-  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString());
-  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
 }
 
 void ProfileParametersPage::Combo3_Click() {
@@ -133,8 +194,47 @@ void ProfileParametersPage::Combo5_Click() {
   if (index >= 0 && index < 3) display_quality_ = kQualities[index];
 }
 
-void ProfileParametersPage::Text23_Change() {
-  explosion_depth_ = korvane::leading_number(Text23_->text().toStdString());
+void ProfileParametersPage::Recherche_Alti_Mini_Maxi() {
+  const ElevationRange range =
+      kv16::Recherche_Alti_Mini_Maxi(project_model(), value_of_box(Text29_));
+  const ElevationRangeTexts texts = Elevation_Range_Texts(range);
+  // Text27's change sets the maximum, Text32's the typed minimum; then the
+  // minimum becomes the lower limit itself.
+  Text33_->setText(QString::fromStdString(korvane::plain_text(range.line_minimum)));
+  Text27_->setText(QString::fromStdString(texts.Text27));
+  Text32_->setText(QString::fromStdString(texts.Text32));
+  Text33_->setText(QString::fromStdString(texts.Text33));
+  display_state().Profile_Elevation_Min = value_of_box(Text33_);
+}
+
+void ProfileParametersPage::Command19_Click() {
+  Recherche_Alti_Mini_Maxi();
+}
+
+void ProfileParametersPage::page_shown() {
+  const ProjectModel& model = project_model();
+  if (model.Project_File.empty()) return;
+  Recherche_Alti_Mini_Maxi();
+  Text28_->setText(QString::fromStdString(Maximum_Velocity_Text(model)));
+}
+
+void ProfileParametersPage::Text27_Change() {
+  display_state().Profile_Elevation_Max = value_of_box(Text27_);
+}
+
+void ProfileParametersPage::Text32_Change() {
+  DisplayState& display = display_state();
+  display.Profile_Elevation_Max = value_of_box(Text27_);
+  const TypedMinimum typed = Typed_Minimum(display.Profile_Elevation_Max, value_of_box(Text32_));
+  Text33_->setText(QString::fromStdString(typed.text));
+  display.Profile_Elevation_Min = value_of_box(Text33_);
+}
+
+void ProfileParametersPage::Text26_Change() {
+  if (value_of_box(Text26_) > 1) {
+    korvane::message_box("High value can produce artefacts !", korvane::Buttons::kOk,
+                         korvane::Icon::kExclamation, app_title());
+  }
 }
 
 void ProfileParametersPage::affiche_remark_grid() {

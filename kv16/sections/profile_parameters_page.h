@@ -1,10 +1,11 @@
 #pragma once
-// The "Profile parameters" page of kv16's main window: the plot title, the
-// explosion depth, the total time, the end shot and the line length, the
-// gridding and quality choices, the output choice and its file, and the
-// labels written on the profile (`remark_grid`, section 8 of the project
-// file). The page reads and writes kv16's program-wide state
-// (program_state.h); the sections work fills its choices in.
+// The "Profile parameters" page of kv16's main window: the elevation range
+// of the profile and of the coloured sections (frame "Profile parameters"),
+// the plot's look (frame "Graph option"), the interpolation between shots,
+// the labels written on the profile (`remark_grid`, section 8 of the project
+// file), the output choice and its file, the total time, and the button that
+// builds the section. The page reads and writes kv16's program-wide state
+// (program_state.h); the section builders read its values.
 
 #include <QString>
 #include <QWidget>
@@ -12,7 +13,10 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace kv16 {
@@ -26,37 +30,62 @@ class ProfileParametersPage : public QWidget {
   // The choices, as start-up lists them.
   void fill_lists();
   void set_plot_title(const QString& title);
-  void set_explosion_depth_text(const QString& text);
   void clear_total_time();
-  // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
-  // the project.
+  // Text25 (total time) from the project.
   void show_project_values();
   // Fills remark_grid from the project's labels (section 8 of its file).
   void affiche_remark_grid();
+  // The page was shown: with a project open, the elevation range and the
+  // top of the colour scale are computed from the line again.
+  void page_shown();
 
-  double explosion_depth() const { return explosion_depth_; }
   int display_quality() const { return display_quality_; }
 
   void Combo3_Click();
   void Combo4_Click();
   void Combo5_Click();
-  void Text23_Change();
+  // "Compute mini and maximum elevation".
+  void Command19_Click();
+  void Text27_Change();
+  void Text32_Change();
+  void Text26_Change();
   // A cell of remark_grid edited: its text goes into the project's labels.
   void remark_grid_Change(int row, int column);
 
  private:
-  double explosion_depth_ = 0;
+  // The range of the line into Text27, Text32 and Text33.
+  void Recherche_Alti_Mini_Maxi();
+
   int display_quality_ = 1;
+  QGroupBox* parameters_frame_ = nullptr;
+  QGroupBox* graph_frame_ = nullptr;
+  QLineEdit* Text27_ = nullptr;
+  QLineEdit* Text32_ = nullptr;
+  QLineEdit* Text33_ = nullptr;
+  QPushButton* Command19_ = nullptr;
   QComboBox* Combo3_ = nullptr;
   QComboBox* Combo4_ = nullptr;
   QComboBox* Combo5_ = nullptr;
   QFrame* Frame2_ = nullptr;
   QCheckBox* Check12_ = nullptr;
   QLineEdit* Text14_ = nullptr;
-  QLineEdit* Text23_ = nullptr;
+  QLineEdit* Text19_ = nullptr;
+  QPushButton* Command14_ = nullptr;
+  QCheckBox* Check15_ = nullptr;
+  QLineEdit* Text29_ = nullptr;
+  QCheckBox* slope_ = nullptr;
+  QLineEdit* Text15_ = nullptr;
+  QCheckBox* Check13_ = nullptr;
+  QCheckBox* Check14_ = nullptr;
+  QLineEdit* Text31_ = nullptr;
+  QLineEdit* Text28_ = nullptr;
+  QRadioButton* Option1_ = nullptr;
+  QRadioButton* Option2_ = nullptr;
+  QCheckBox* topog_ = nullptr;
+  QLineEdit* Text26_ = nullptr;
   QLineEdit* Text25_ = nullptr;
-  QLineEdit* Text16_ = nullptr;  // End_Shot_1
-  QLineEdit* Text6_ = nullptr;   // Line_Length
+  QLineEdit* Text34_ = nullptr;
+  QPushButton* Command13_ = nullptr;
   QLineEdit* Text35_ = nullptr;
   QTableWidget* remark_grid_ = nullptr;
 };

@@ -218,6 +218,14 @@ void MainWindow::build_tabs() {
 
   // The line's profile beside the pick grid.
   profile_ = new ProfilePanel(pick_grid_);
+  ProfileFrameHooks profile_hooks;
+  profile_hooks.redraw_travel_times = [this] { redraw_travel_time_views(); };
+  profile_hooks.save_project_as = [this] { return Save_Project_As(); };
+  profile_hooks.set_chart_cursor = [this](Qt::CursorShape shape) { travel_->set_chart_cursor(shape); };
+  profile_hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
+  // geometry_stored: the depth section, once it is drawn on the "Seismic
+  // Profile" page, is drawn again here.
+  profile_->set_frame_hooks(std::move(profile_hooks));
   connect_pick_grid();
 }
 
@@ -500,7 +508,7 @@ void MainWindow::fill_lists() {
 }
 
 double MainWindow::explosion_depth() const {
-  return parameters_->explosion_depth();
+  return profile_->explosion_depth();
 }
 
 int MainWindow::display_quality() const {
@@ -508,8 +516,10 @@ int MainWindow::display_quality() const {
 }
 
 void MainWindow::SSTab1_Click(int tab) {
-  breakfind_tab_changed(tab);
+  if (tab == 1) profile_->page_shown();
   travel_time_2_tab_changed(tab);
+  breakfind_tab_changed(tab);
+  if (tab == 3) parameters_->page_shown();
 }
 
 void MainWindow::set_recent_captions(const std::array<std::string, 6>& captions) {

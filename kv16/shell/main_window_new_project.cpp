@@ -81,6 +81,7 @@ void MainWindow::New_Project_From_SU() {
   record_->show_record_name(previous_model.SU_File);
   parameters_->affiche_remark_grid();
   parameters_->show_project_values();
+  profile_->show_project_values();
   pick_grid_->fill(previous_model);
   redraw_travel_time_views();
   if (korvane::file_exists(previous_model.SU_File) && previous_record.Nb_Samples > 0) {
@@ -196,13 +197,14 @@ bool MainWindow::build_project_from_su() {
   session_.mark_created();
   parameters_->affiche_remark_grid();
   parameters_->show_project_values();
+  profile_->show_project_values();
   model.SU_File = su_file;
-  parameters_->set_explosion_depth_text(qs(korvane::plain_text(geometry.shot_depth)));
+  profile_->set_explosion_depth_text(qs(korvane::plain_text(geometry.shot_depth)));
   // The receivers take the elevations of the shots around them before the
   // grid shows them and the project is first saved.
   Update_Receiver_Elevations(model);
-  SSTab1_->setCurrentIndex(1);
   pick_grid_->fill(model);
+  SSTab1_->setCurrentIndex(1);
 
   record_->show_traces("1", qs(korvane::plain_text(channels)));
 

@@ -89,7 +89,7 @@ void MainWindow::Form_Load(const StartOptions& options) {
   display.Mode_Affichage = "DROMO";
   display.Zoom_Distance = 1;
   display.Zoom_Time = 1;
-  parameters_->set_explosion_depth_text({});
+  profile_->set_explosion_depth_text({});
   SSTab1_->setCurrentIndex(0);
 
   if (auto read = Read_Settings(); !read) {
@@ -267,6 +267,7 @@ void MainWindow::after_project_opened() {
   DisplayState& display = display_state();
   parameters_->set_plot_title(qs(model.Project_File));
   parameters_->show_project_values();
+  profile_->show_project_values();
   parameters_->affiche_remark_grid();
   const TimeScale scale = Time_Scale_Factor(model);
   display.Max_Pick_Time = scale.max_pick_time;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -902,6 +903,33 @@ TEST_F(MainWindowTest, Screenshot) {
     return;
   }
   EXPECT_TRUE(window.grab().save(target));
+}
+
+// The page changes of the geometry: "First break times" stores what the grid
+// shows and draws the profile from it; "Profile parameters" computes the
+// range of the line with a project open.
+TEST_F(MainWindowTest, GeometryPagesReadTheGridAndComputeTheRange) {
+  TempFolder folder;
+  const fs::path path = copy_sample(folder.path() / "pages");
+  MainWindow window;
+  window.resize(1280, 900);
+  window.Form_Load(with_args({path.string()}));
+  ProjectModel& model = project_model();
+  ASSERT_GT(model.Nb_Shots, 0);
+  auto* tabs = find<QTabWidget>(window, "SSTab1");
+  auto* grid = find<QTableWidget>(window, "Buildgrid");
+  const int elevation_column = model.Nb_Shots + 2;
+  {
+    const QSignalBlocker quiet(grid);
+    grid->item(1, elevation_column)->setText("500");
+  }
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(model.Receiver_Table(receiver_row::kElevation, 1), 500);
+  EXPECT_EQ(display_state().Profile_Elevation_Max, 500);
+
+  tabs->setCurrentIndex(3);
+  EXPECT_EQ(find<QLineEdit>(window, "Text27")->text(), "510");
+  EXPECT_EQ(display_state().Profile_Elevation_Max, 510);
 }
 
 }  // namespace

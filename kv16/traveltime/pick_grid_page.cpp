@@ -109,7 +109,8 @@ void PickGridPage::fit_width(int page_width) {
   int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
   for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
   // The buttons stay beside the grid.
-  const int room = page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap;
+  const int room =
+      page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap - side_room_;
   const int width = std::min(needed, room);
   if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
 }
@@ -123,7 +124,8 @@ void PickGridPage::Buildgrid_Change(int, int) {
 void PickGridPage::place_buttons() {
   const int left = Buildgrid_->geometry().right() + kButtonGap;
   for (QPushButton* button : {Command20_, Command16_, Command2_, Command1_}) {
-    if (button) button->move(left, button->y());
+    // A button another panel placed in its own frame stays there.
+    if (button && button->parentWidget() == this) button->move(left, button->y());
   }
 }
 

@@ -53,6 +53,9 @@ class PickGridPage : public QWidget {
   // Widens the grid, within `page_width`, to show its columns up to the
   // elevation column whole.
   void fit_width(int page_width);
+  // Room, in pixels, that controls placed right of the grid's buttons keep
+  // when the grid widens.
+  void set_side_room(int pixels) { side_room_ = pixels; }
 
   // A cell edited: the grid's picks go into the project.
   void Buildgrid_Change(int row, int column);
@@ -100,6 +103,7 @@ class PickGridPage : public QWidget {
   QPushButton* Command1_ = nullptr;
   sutools::ToolScriptOptions tool_options_;
   PickGridFrameHooks hooks_;
+  int side_room_ = 0;
 };
 
 }  // namespace kv16
