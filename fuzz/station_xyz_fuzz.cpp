@@ -13,7 +13,9 @@
 namespace {
 
 // The writer's 15 digits round the largest doubles past the double range.
-bool writable(double v) { return std::fabs(v) < 1e300; }
+bool writable(double v) {
+  return std::fabs(v) < 1e300;
+}
 
 void check_round_trip(const korvane::StationXyzPoint& point) {
   const std::optional<double> station = korvane::whole_text_number(point.station);
@@ -47,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korvane::fuzz::expect(total <= line.size(), "fields hold no byte the line does not");
   }
 
-  for (bool semicolon : {false, true}) {
-    auto points = korvane::read_station_xyz(text, {.accept_semicolon = semicolon});
+  for (int options = 0; options < 4; ++options) {
+    const bool semicolon = (options & 1) != 0;
+    const bool heading = (options & 2) != 0;
+    auto points =
+        korvane::read_station_xyz(text, {.accept_semicolon = semicolon, .skip_heading = heading});
     if (!points) {
       korvane::fuzz::expect(points.error().code == korvane::ErrorCode::kBadFormat &&
                                 points.error().detail.starts_with("line "),
@@ -56,11 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     for (const auto& point : *points) {
-      korvane::fuzz::expect(std::isfinite(point.x) && std::isfinite(point.y) &&
-                                std::isfinite(point.z),
-                            "coordinates are finite");
+      korvane::fuzz::expect(
+          std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z),
+          "coordinates are finite");
       check_round_trip(point);
     }
+    const auto by_station = korvane::station_xyz_by_station(*points);
+    korvane::fuzz::expect(by_station.size() <= points->size(), "one point a station at most");
   }
   return 0;
 }
