@@ -106,6 +106,15 @@ struct DisplayState {
   // The pick a double click selected (with Pick_Selected).
   int16_t Selected_Shot = 0;
   int16_t Selected_Receiver = 0;
+
+  // --- Depth section -----------------------------------------------------
+  // Set by every drawing of the depth section: its top and lowest
+  // elevations, the vertical factor F (a depth d spans d / F picture units)
+  // and the scale of its arcs (1).
+  double Profile_Elevation_Max = 0;
+  double Profile_Elevation_Min = 0;
+  double Section_Z_Factor = 1;
+  double Section_Scale = 1;
 };
 
 // What the interpretation windows share with the chart: the depth-window

@@ -3,11 +3,15 @@
 // `dromo1` with its depth scale `EchelleY1`, and the place of the 3D view
 // `Chart3D1`. The sections work draws them.
 
+#include <QString>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace korvane {
+class Canvas;
 class CanvasWidget;
-}
+}  // namespace korvane
 
 namespace kv16 {
 
@@ -20,10 +24,24 @@ class SeismicProfilePage : public QWidget {
   // Clears the section and hides the 3D view.
   void clear();
 
+  // What the depth section draws on: the section `dromo1` and its
+  // elevation scale `EchelleY1`, shown again by update_pictures().
+  korvane::Canvas& dromo1();
+  korvane::Canvas& echelle_y1();
+  void update_pictures();
+  void set_section_cursor(Qt::CursorShape shape);
+  void hide_3d();
+  // Text27, Text33 and Text32: the section's highest and lowest
+  // elevations and its height.
+  void set_elevation_texts(const QString& max, const QString& min, const QString& height);
+
  private:
   korvane::CanvasWidget* dromo1_ = nullptr;
   korvane::CanvasWidget* EchelleY1_ = nullptr;
   QWidget* Chart3D1_ = nullptr;
+  QLineEdit* Text27_ = nullptr;
+  QLineEdit* Text33_ = nullptr;
+  QLineEdit* Text32_ = nullptr;
 };
 
 }  // namespace kv16
