@@ -74,7 +74,8 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   remark_grid_ = new QTableWidget(this);
   remark_grid_->setObjectName("remark_grid");
   remark_grid_->setGeometry(20, 260, 520, 240);
-  connect(remark_grid_, &QTableWidget::cellChanged, this, &ProfileParametersPage::remark_grid_Change);
+  connect(remark_grid_, &QTableWidget::cellChanged, this,
+          &ProfileParametersPage::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo5_Click);
@@ -118,6 +119,15 @@ void ProfileParametersPage::Combo3_Click() {
   } else if (Combo3_->currentIndex() == 2) {
     Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
   }
+}
+
+void ProfileParametersPage::set_total_time_text(const QString& text) {
+  Text25_->setText(text);
+}
+
+void ProfileParametersPage::set_grid_source(const QString& text) {
+  const int index = Combo4_->findText(text);
+  if (index >= 0) Combo4_->setCurrentIndex(index);
 }
 
 void ProfileParametersPage::Combo4_Click() {

@@ -28,6 +28,11 @@ class ProfileParametersPage : public QWidget {
   void set_plot_title(const QString& title);
   void set_explosion_depth_text(const QString& text);
   void clear_total_time();
+  // Text25, the total time, as the delay-time window moves its line.
+  void set_total_time_text(const QString& text);
+  // Combo4, the coloured section's grid source, by its text ("Grid using
+  // ABC data"); a text that is not in the list changes nothing.
+  void set_grid_source(const QString& text);
   // Text25 (total time), Text16 (end shot 1) and Text6 (line length) from
   // the project.
   void show_project_values();

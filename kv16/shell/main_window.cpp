@@ -115,8 +115,8 @@ constexpr ToolButton kToolButtons[] = {
     {"vitess3", "True velocity", false, QStyle::SP_MediaPlay},
     {"sum", "Thickness computation", false, QStyle::SP_FileDialogListView},
     {"print", "Print travel time or profile", false, QStyle::SP_FileDialogContentsView},
-    {"drawing", "display profile", false, QStyle::SP_DirIcon},
-    {"smallcap", "delay /ABC method", false, QStyle::SP_ArrowDown},
+    {"drawing", "display profile", true, QStyle::SP_DirIcon},
+    {"smallcap", "delay /ABC method", true, QStyle::SP_ArrowDown},
     {"GRM", "GRM Method", false, QStyle::SP_BrowserReload},
     {"abc", "Record abc result", false, QStyle::SP_DriveFDIcon},
     {"find", "Zoom", false, QStyle::SP_FileDialogInfoView},
@@ -159,6 +159,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_launch_menus();
   build_toolbar_menus();
   build_tabs();
+  build_depth_entries();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }
@@ -447,6 +448,8 @@ void MainWindow::Form_Resize() {
       redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
+      draw_seismic_profile();
+      break;
     case LayoutRedraw::kNothing:
       break;
   }
