@@ -1,4 +1,5 @@
 #include "kv16/depth/abc_receivers.h"
+#include "kv16/depth/shot_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ InterpolationResult Interpolate_Shot_Values(ProjectModel& model, int layers) {
       refuse(shot, lv.message->text);
       continue;
     }
-    ShotValues values{.shot = shot, .position = value_of(model.Shot_Position[shot])};
+    ShotValues values{.shot = shot, .position = shot_value(model.Shot_Position, shot)};
     const int velocity_layers = std::max(layers, 2);
     bool complete = true;
     std::string missing;
@@ -264,7 +265,7 @@ GridTexts Shot_Grid_Texts(const ProjectModel& model) {
     std::vector<std::string>& a = texts[2 * s - 1];
     std::vector<std::string>& b = texts[2 * s];
     a[0] = " Shot." + korvane::number_text(s);
-    b[0] = korvane::number_text(value_of(model.Shot_Position[s])) + "m";
+    b[0] = korvane::number_text(shot_value(model.Shot_Position, s)) + "m";
     for (int k = 1; k <= 3; ++k) {
       a[k] = korvane::number_text(value_of(model.Intercept_A(s, k)));
       b[k] = korvane::number_text(value_of(model.Intercept_B(s, k)));

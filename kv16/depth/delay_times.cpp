@@ -1,4 +1,5 @@
 #include "kv16/depth/delay_times.h"
+#include "kv16/depth/shot_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +82,8 @@ DelayResult Compute_Delay_Times(ProjectModel& model, const DelayPairs& pairs,
     return out;
   }
   const double factor = time_factor == 0 ? 1 : time_factor;
-  const double fixed_left_at = value_of(model.Shot_Position[pairs.fixed_left]);
-  const double fixed_right_at = value_of(model.Shot_Position[pairs.fixed_right]);
+  const double fixed_left_at = shot_value(model.Shot_Position, pairs.fixed_left);
+  const double fixed_right_at = shot_value(model.Shot_Position, pairs.fixed_right);
 
   for (int i = 1; i <= model.Nb_Geophones; ++i) {
     const std::optional<double> x = Receiver_Position(model, i);

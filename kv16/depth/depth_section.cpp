@@ -1,4 +1,5 @@
 #include "kv16/depth/depth_section.h"
+#include "kv16/depth/shot_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ SectionElevations Section_Elevations(const ProjectModel& model) {
   const ShotRange range = Shots_Inside_Line(model);
   for (int shot = range.first; shot <= range.last; ++shot) {
     if (shot < 1 || shot > model.Nb_Shots) continue;
-    const double elevation = value_of(model.Shot_Elevation[shot]);
+    const double elevation = shot_value(model.Shot_Elevation, shot);
     out.max = std::max(out.max, elevation);
     out.min = std::min(out.min, elevation);
   }
@@ -131,8 +132,8 @@ SectionPlan Plan_Seismic_Profile(const ProjectModel& model, const SectionInputs&
   const auto shot_point = [&](int shot) {
     const std::optional<double> at =
         shot < static_cast<int>(horizontal.shot_x.size()) ? horizontal.shot_x[shot] : std::nullopt;
-    return Point{x_of(at.value_or(value_of(model.Shot_Position[shot]))),
-                 y_of(value_of(model.Shot_Elevation[shot]))};
+    return Point{x_of(at.value_or(shot_value(model.Shot_Position, shot))),
+                 y_of(shot_value(model.Shot_Elevation, shot))};
   };
   const auto receiver_point = [&](int r) {
     const double at = r < static_cast<int>(horizontal.receiver_x.size())
