@@ -226,7 +226,8 @@ bool DelayWindow::Form_Load() {
 }
 
 void DelayWindow::shift_pair(QLineEdit* fixed_box, QLineEdit* moving_box, double& translation,
-                             std::optional<double>& previous, int value, bool right) {
+                             std::optional<double>& previous, int& previous_shot, int value,
+                             bool right) {
   const ProjectModel& model = project_model();
   const int moving = shot_number(moving_box);
   const int fixed = shot_number(fixed_box);
@@ -251,7 +252,7 @@ void DelayWindow::shift_pair(QLineEdit* fixed_box, QLineEdit* moving_box, double
   if (previous) {
     // Drawn again where it stands, the curve leaves the exclusive-or layer.
     colour = kMovingColour;
-    Draw_Shot_Curve(dromo, model, display, settings(), static_cast<int16_t>(moving), colour,
+    Draw_Shot_Curve(dromo, model, display, settings(), static_cast<int16_t>(previous_shot), colour,
                     *previous, display.Time_Factor, length);
   }
   colour = kMovingColour;
@@ -259,15 +260,18 @@ void DelayWindow::shift_pair(QLineEdit* fixed_box, QLineEdit* moving_box, double
                   translation, display.Time_Factor, length);
   dromo.set_draw_mode(korvane::DrawMode::kCopyPen);
   previous = translation;
+  previous_shot = moving;
   if (hooks_.chart_changed) hooks_.chart_changed();
 }
 
 void DelayWindow::VScroll1_Change(int value) {
-  shift_pair(Text1_, Text3_, translation_left_, previous_translation_, value, false);
+  shift_pair(Text1_, Text3_, translation_left_, previous_translation_, previous_moving_left_, value,
+             false);
 }
 
 void DelayWindow::VScroll2_Change(int value) {
-  shift_pair(Text2_, Text4_, translation_right_, previous_translation_right_, value, true);
+  shift_pair(Text2_, Text4_, translation_right_, previous_translation_right_,
+             previous_moving_right_, value, true);
 }
 
 void DelayWindow::draw_total_time_line(double y) {

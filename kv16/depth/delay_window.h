@@ -78,8 +78,9 @@ class DelayWindow : public QDialog {
   // One pair's shift: the fixed shot in red, the moving one in yellow
   // (exclusive-or, erasing where it was drawn before).
   // `previous` is none while the moving curve is not on the chart.
+  // `previous_shot` is the shot drawn there.
   void shift_pair(QLineEdit* fixed_box, QLineEdit* moving_box, double& translation,
-                  std::optional<double>& previous, int value, bool right);
+                  std::optional<double>& previous, int& previous_shot, int value, bool right);
   void draw_total_time_line(double y);
   void show_total_time();
   void Form_Unload();
@@ -105,6 +106,8 @@ class DelayWindow : public QDialog {
   std::optional<double> previous_translation_;
   double translation_right_ = 0;
   std::optional<double> previous_translation_right_;
+  int previous_moving_left_ = 0;
+  int previous_moving_right_ = 0;
   // Height of the total-time line on the chart; none while none is drawn.
   std::optional<double> total_time_line_;
   double total_time_ = 0;

@@ -125,11 +125,18 @@ TEST_F(DelayWindowTest, MovingCurvesStayOneOnTheExclusiveOrLayer) {
   EXPECT_GT(one_curve, 0);
   child<QScrollBar>("VScroll1")->setValue(40);
   EXPECT_EQ(xor_entries() - line, one_curve);
+  // Another moving shot and back: each time the one drawn before leaves
+  // the layer.
+  child<QLineEdit>("Text3")->setText("3");
+  child<QScrollBar>("VScroll1")->setValue(0);
+  child<QLineEdit>("Text3")->setText("1");
+  child<QScrollBar>("VScroll1")->setValue(40);
+  EXPECT_EQ(xor_entries() - line, one_curve);
   // A wrong shot number draws nothing.
   child<QLineEdit>("Text3")->setText("9");
   ScriptedDialogs dialogs;
   dialogs.expect_message("Impossible, wrong Shot number...", Answer::kOk);
-  child<QScrollBar>("VScroll1")->setValue(44);
+  child<QScrollBar>("VScroll1")->setValue(48);
   EXPECT_EQ(xor_entries() - line, one_curve);
 }
 
