@@ -13,9 +13,7 @@
 namespace {
 
 // The writer's 15 digits round the largest doubles past the double range.
-bool writable(double v) {
-  return std::fabs(v) < 1e300;
-}
+bool writable(double v) { return std::fabs(v) < 1e300; }
 
 void check_round_trip(const korvane::StationXyzPoint& point) {
   const std::optional<double> station = korvane::whole_text_number(point.station);
@@ -61,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     for (const auto& point : *points) {
-      korvane::fuzz::expect(
-          std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z),
-          "coordinates are finite");
+      korvane::fuzz::expect(std::isfinite(point.x) && std::isfinite(point.y) &&
+                                std::isfinite(point.z),
+                            "coordinates are finite");
       check_round_trip(point);
     }
     const auto by_station = korvane::station_xyz_by_station(*points);

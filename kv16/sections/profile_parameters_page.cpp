@@ -74,8 +74,7 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   remark_grid_ = new QTableWidget(this);
   remark_grid_->setObjectName("remark_grid");
   remark_grid_->setGeometry(20, 260, 520, 240);
-  connect(remark_grid_, &QTableWidget::cellChanged, this,
-          &ProfileParametersPage::remark_grid_Change);
+  connect(remark_grid_, &QTableWidget::cellChanged, this, &ProfileParametersPage::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo5_Click);
