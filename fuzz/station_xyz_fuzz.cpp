@@ -47,8 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     korvane::fuzz::expect(total <= line.size(), "fields hold no byte the line does not");
   }
 
-  for (bool semicolon : {false, true}) {
-    auto points = korvane::read_station_xyz(text, {.accept_semicolon = semicolon});
+  for (int options = 0; options < 4; ++options) {
+    const bool semicolon = (options & 1) != 0;
+    const bool heading = (options & 2) != 0;
+    auto points =
+        korvane::read_station_xyz(text, {.accept_semicolon = semicolon, .skip_heading = heading});
     if (!points) {
       korvane::fuzz::expect(points.error().code == korvane::ErrorCode::kBadFormat &&
                                 points.error().detail.starts_with("line "),
@@ -61,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             "coordinates are finite");
       check_round_trip(point);
     }
+    const auto by_station = korvane::station_xyz_by_station(*points);
+    korvane::fuzz::expect(by_station.size() <= points->size(), "one point a station at most");
   }
   return 0;
 }

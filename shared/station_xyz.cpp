@@ -53,6 +53,7 @@ Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
   text = without_utf8_bom(text);
   std::vector<StationXyzPoint> points;
   std::size_t line_number = 0;
+  bool first_line = true;
   while (!text.empty()) {
     std::string line(next_line(text));
     ++line_number;
@@ -67,10 +68,34 @@ Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
     const std::optional<double> x = whole_text_number(fields[1]);
     const std::optional<double> y = whole_text_number(fields[2]);
     const std::optional<double> z = whole_text_number(fields[3]);
-    if (!x || !y || !z) return fail(ErrorCode::kBadFormat, where);
+    if (!x || !y || !z) {
+      if (options.skip_heading && first_line) {
+        first_line = false;
+        continue;
+      }
+      return fail(ErrorCode::kBadFormat, where);
+    }
+    first_line = false;
     points.push_back({.station = fields[0], .x = *x, .y = *y, .z = *z});
   }
   return points;
+}
+
+std::optional<int32_t> station_number(const StationXyzPoint& point) {
+  const std::optional<double> value = whole_text_number(point.station);
+  if (!value) return std::nullopt;
+  return to_int32(nearest(*value));
+}
+
+std::map<int32_t, StationXyzPoint> station_xyz_by_station(
+    const std::vector<StationXyzPoint>& points) {
+  std::map<int32_t, StationXyzPoint> by_station;
+  for (const StationXyzPoint& point : points) {
+    if (const std::optional<int32_t> station = station_number(point)) {
+      by_station.emplace(*station, point);
+    }
+  }
+  return by_station;
 }
 
 }  // namespace korvane

@@ -17,6 +17,9 @@
 //     blanks, no quotes ("3,100.5,200,10.25").
 // Readers take LF line ends and ";" separators as well.
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,10 +55,26 @@ struct StationXyzPoint {
 // kBadFormat (detail: "line N") for a line that has fewer than four fields or
 // whose X, Y or Z is not a number (a heading line): a coordinate is never
 // guessed as 0.
+// With skip_heading, a first line (the first that is not empty) whose X, Y
+// or Z is not a number is taken as a heading line ("station,X,Y,Z") and
+// skipped; a later such line is still kBadFormat.
 struct StationXyzOptions {
   bool accept_semicolon = false;
+  bool skip_heading = false;
 };
 Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
                                                       const StationXyzOptions& options = {});
+
+// The station number of a point: its station field read as a whole text
+// number ("012" -> 12, " 7 " -> 7), rounded to the nearest whole number
+// (halves to even); none when the field is not a number or does not fit
+// 32 bits.
+std::optional<int32_t> station_number(const StationXyzPoint& point);
+
+// The points by station number, for readers that look stations up in any
+// order: a point whose station is no number is left out, and of two points
+// of one station the first in file order is kept.
+std::map<int32_t, StationXyzPoint> station_xyz_by_station(
+    const std::vector<StationXyzPoint>& points);
 
 }  // namespace korvane

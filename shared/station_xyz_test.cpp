@@ -74,5 +74,20 @@ TEST(StationXyz, ReadsPointsAndRefusesWhatIsNoPoint) {
   EXPECT_TRUE(read_station_xyz("").has_value());
 }
 
+TEST(StationXyz, HeadingLineAndPointsByStation) {
+  const StationXyzOptions skip{.skip_heading = true};
+  const Result<std::vector<StationXyzPoint>> points =
+      read_station_xyz("\r\nStation,X,Y,Z\r\n012,1,2,3\r\n7.6,4,5,6\r\nA,7,8,9\r\n12,0,0,0\r\n", skip);
+  ASSERT_TRUE(points.has_value());
+  ASSERT_EQ(points->size(), 4u);
+  // Only the first line may be a heading.
+  EXPECT_FALSE(read_station_xyz("1,2,3,4\r\nStation,X,Y,Z\r\n", skip).has_value());
+
+  const std::map<int32_t, StationXyzPoint> by_station = station_xyz_by_station(*points);
+  ASSERT_EQ(by_station.size(), 2u);     // "A" is no station; 12 is kept once
+  EXPECT_EQ(by_station.at(12).x, 1);   // the first of station 12
+  EXPECT_EQ(by_station.at(8).z, 6);    // 7.6 rounded
+}
+
 }  // namespace
 }  // namespace korvane

@@ -119,9 +119,14 @@ struct DisplayState {
   // --- Profile and sections -----------------------------------------------
   // Top and bottom elevation of the line profile, the depth section and the
   // coloured section: the line's extremes after every drawing of the
-  // profile, the computed or typed range of the "Profile parameters" page.
+  // profile, the computed or typed range of the "Profile parameters" page,
+  // and the range of every drawing of the depth section.
   double Profile_Elevation_Max = 0;
   double Profile_Elevation_Min = 0;
+  // Set by every drawing of the depth section: the vertical factor F (a
+  // depth d spans d / F picture units) and the scale of its arcs (1).
+  double Section_Z_Factor = 1;
+  double Section_Scale = 1;
 };
 
 // What the interpretation windows share with the chart: the depth-window

@@ -181,6 +181,24 @@ void ProfileParametersPage::Combo3_Click() {
   }
 }
 
+void ProfileParametersPage::set_total_time_text(const QString& text) {
+  Text25_->setText(text);
+}
+
+void ProfileParametersPage::set_elevation_texts(const QString& max, const QString& min,
+                                                const QString& height) {
+  for (auto [box, text] : {std::pair{Text27_, &max}, std::pair{Text33_, &min},
+                           std::pair{Text32_, &height}}) {
+    const QSignalBlocker quiet(box);
+    box->setText(*text);
+  }
+}
+
+void ProfileParametersPage::set_grid_source(const QString& text) {
+  const int index = Combo4_->findText(text);
+  if (index >= 0) Combo4_->setCurrentIndex(index);
+}
+
 void ProfileParametersPage::Combo4_Click() {
   const bool shot_points = Combo4_->currentIndex() == 0;
   Frame2_->setVisible(shot_points);

@@ -31,6 +31,15 @@ class ProfileParametersPage : public QWidget {
   void fill_lists();
   void set_plot_title(const QString& title);
   void clear_total_time();
+  // Text25, the total time, as the delay-time window moves its line.
+  void set_total_time_text(const QString& text);
+  // Text27, Text33 and Text32 as a drawing of the depth section found them
+  // (the section's highest and lowest elevations and its height); their own
+  // change rules do not run.
+  void set_elevation_texts(const QString& max, const QString& min, const QString& height);
+  // Combo4, the coloured section's grid source, by its text ("Grid using
+  // ABC data"); a text that is not in the list changes nothing.
+  void set_grid_source(const QString& text);
   // Text25 (total time) from the project.
   void show_project_values();
   // Fills remark_grid from the project's labels (section 8 of its file).

@@ -22,6 +22,29 @@ SeismicProfilePage::SeismicProfilePage(QWidget* parent) : QWidget(parent) {
   Chart3D1_->hide();
 }
 
+korvane::Canvas& SeismicProfilePage::dromo1() {
+  return dromo1_->canvas();
+}
+
+korvane::Canvas& SeismicProfilePage::echelle_y1() {
+  return EchelleY1_->canvas();
+}
+
+void SeismicProfilePage::update_pictures() {
+  dromo1_->show();
+  EchelleY1_->show();
+  dromo1_->update();
+  EchelleY1_->update();
+}
+
+void SeismicProfilePage::set_section_cursor(Qt::CursorShape shape) {
+  dromo1_->setCursor(shape);
+}
+
+void SeismicProfilePage::hide_3d() {
+  Chart3D1_->hide();
+}
+
 void SeismicProfilePage::clear() {
   dromo1_->canvas().cls();
   dromo1_->update();

@@ -88,8 +88,7 @@ constexpr MenuEntry kCurveColourEntries[] = {
     {"color_1", "one color/ trace"},
     {"color_2", "color / velocity"},
 };
-// "Screen Display": the depth sections, whose windows come later, and the
-// computed curve; present and disabled.
+// "Screen Display": the depth sections (main_window_depth.cpp enables them).
 constexpr MenuEntry kDepthSectionEntries[] = {
     {"S2", "Depth with Intercept time"},
     {"S3", "Depth + ABC"},
@@ -121,8 +120,8 @@ constexpr ToolButton kToolButtons[] = {
     {"vitess3", "True velocity", false, QStyle::SP_MediaPlay},
     {"sum", "Thickness computation", true, QStyle::SP_FileDialogListView},
     {"print", "Print travel time or profile", false, QStyle::SP_FileDialogContentsView},
-    {"drawing", "display profile", false, QStyle::SP_DirIcon},
-    {"smallcap", "delay /ABC method", false, QStyle::SP_ArrowDown},
+    {"drawing", "display profile", true, QStyle::SP_DirIcon},
+    {"smallcap", "delay /ABC method", true, QStyle::SP_ArrowDown},
     {"GRM", "GRM Method", false, QStyle::SP_BrowserReload},
     {"abc", "Record abc result", true, QStyle::SP_DriveFDIcon},
     {"find", "Zoom", false, QStyle::SP_FileDialogInfoView},
@@ -168,6 +167,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_export_menus();
   build_tabs();
   connect_chart_clients();
+  build_depth_entries();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }
@@ -496,6 +496,8 @@ void MainWindow::Form_Resize() {
       redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
+      draw_seismic_profile();
+      break;
     case LayoutRedraw::kNothing:
       break;
   }

@@ -45,6 +45,9 @@ class ProfileParametersPage;
 class RecordPage;
 class RulerWindow;
 class SeismicProfilePage;
+class DelayWindow;
+class AbcGridWindow;
+class ResultsWindow;
 class TravelTimePage;
 class TravelTime2Window;
 enum class PrintLanguage;
@@ -106,6 +109,24 @@ class MainWindow : public QMainWindow {
   // Clears the chart and the section and shows the travel-time tab.
   void Clear_All_Plots();
   void Back_To_Dromo();
+
+  // --- Delay times and depths (main_window_depth.cpp) ---------------------
+  // "De&lay Times det." and the toolbar's "smallcap": the delay-time window.
+  void DTDetName_Click();
+  // The ABC depth window, loaded afresh.
+  void open_abc_grid_window();
+  // "Print computation", and the quick interpretation's "Save Grid": the
+  // results window, loaded afresh.
+  void show_results_window();
+  // The depth section for the current mode on the "Seismic Profile" page.
+  void draw_seismic_profile();
+  // The Screen Display entries and the toolbar's "drawing": `mode`
+  // ("Profil", "Profil2", "Profil3", "Profil4"), then the section.
+  void Screen_Display(const std::string& mode);
+  // Built on first use.
+  DelayWindow* delay_window();
+  AbcGridWindow* abc_grid_window();
+  ResultsWindow* results_window();
 
   void NewDromoName_Click();
   void SaveName_Click();
@@ -278,6 +299,7 @@ class MainWindow : public QMainWindow {
   // The export dialogues on the open project, with the pick grid's cells and
   // the travel-time chart.
   ExportCommands export_commands();
+  void build_depth_entries();
   void open_notes_file();
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.
@@ -342,6 +364,9 @@ class MainWindow : public QMainWindow {
 
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;
+  DelayWindow* DelayF_ = nullptr;
+  AbcGridWindow* ABCGridF_ = nullptr;
+  ResultsWindow* resu_ = nullptr;
 
   // SU header tools.
   suheader::HeaderWindow* Header_ = nullptr;

@@ -89,11 +89,9 @@ void MainWindow::build_toolbar_menus() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
   }
-  // Their windows come with the delay-time tools: until then the entries
-  // lead nowhere and stay disabled, their checks already in place.
-  for (const char* name : {"DepthName", "GRM_mnu"}) {
-    if (QAction* item = action(name)) item->setEnabled(false);
-  }
+  // The GRM window comes with the GRM tools: until then its entry leads
+  // nowhere and stays disabled, its check already in place.
+  if (QAction* item = action("GRM_mnu")) item->setEnabled(false);
   if (Toolbar1_ != nullptr) {
     for (const char* key : kEnabledHere) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key)) {
@@ -120,6 +118,10 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     SaveName_Click();
   } else if (key == "tosu") {
     Start_Conversion_Program();
+  } else if (key == "smallcap") {
+    DTDetName_Click();
+  } else if (key == "drawing") {
+    Screen_Display("Profil");
   } else if (key == "dromo") {
     Back_To_Dromo();
   } else if (key == "edit") {
@@ -229,8 +231,10 @@ void MainWindow::DepthName_Click() {
   if (!delay_times_present(project_model())) {
     korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
                          Icon::kExclamation, app_title());
+    travel_->set_chart_cursor(Qt::CrossCursor);
+    return;
   }
-  // The ABC depth window comes with the delay-time tools.
+  open_abc_grid_window();
   travel_->set_chart_cursor(Qt::CrossCursor);
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDesktopServices>
@@ -76,8 +78,8 @@ constexpr ButtonRow kButtons[] = {
     {"vitess3", "True velocity", false},
     {"sum", "Thickness computation", true},
     {"print", "Print travel time or profile", true},
-    {"drawing", "display profile", false},
-    {"smallcap", "delay /ABC method", false},
+    {"drawing", "display profile", true},
+    {"smallcap", "delay /ABC method", true},
     {"GRM", "GRM Method", false},
     {"abc", "Record abc result", true},
     {"find", "Zoom", true},
@@ -389,7 +391,9 @@ TEST_F(ToolbarTest, WidthEntriesAndColourDialog) {
 // Entries whose windows are not built yet are disabled; the delay-time
 // entries that work on the open project stay enabled.
 TEST_F(ToolbarTest, OnlyEntriesThatLeadSomewhereAreEnabled) {
-  EXPECT_FALSE(entry("DepthName")->isEnabled());
+  EXPECT_TRUE(entry("DepthName")->isEnabled());
+  EXPECT_TRUE(entry("DTDetName")->isEnabled());
+  EXPECT_TRUE(entry("Print_Comput")->isEnabled());
   EXPECT_FALSE(entry("GRM_mnu")->isEnabled());
   EXPECT_TRUE(entry("NEditABC")->isEnabled());
   EXPECT_TRUE(entry("MnuDisplayelay")->isEnabled());
@@ -534,6 +538,60 @@ TEST_F(ToolbarTest, StopEndsTheSessionAndWritesTheSettings) {
   const auto profile = korvane::Profile::load(settings_dir / "Korvan32.INI");
   ASSERT_TRUE(profile);
   EXPECT_EQ(profile->value("korvane", "Langue"), "S");
+}
+
+// The delay-time and depth entries open their windows, each built once.
+TEST_F(ToolbarTest, DelayAndDepthEntriesOpenTheirWindows) {
+  small_project(6);
+  project_model().Project_File = (folder_ / "120.KV5").string();
+  project_model().Project_Name = "120";
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" You must first determine intercept Times ", Answer::kOk);
+    entry("DepthName")->trigger();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(window_->findChild<QDialog*>("ABCGridF"), nullptr);
+  }
+  // A delay at receiver 6 alone is enough.
+  project_model().Receiver_Table(receiver_row::kDelayTime, 6) = 14;
+  entry("DepthName")->trigger();
+  QDialog* abc = window_->findChild<QDialog*>("ABCGridF");
+  ASSERT_NE(abc, nullptr);
+  EXPECT_TRUE(abc->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "ABC");
+  abc->close();
+
+  entry("Print_Comput")->trigger();
+  QDialog* results = window_->findChild<QDialog*>("resu");
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisible());
+  EXPECT_TRUE(results->windowTitle().startsWith("Seismic Profile  120 "));
+  results->close();
+
+  entry("DTDetName")->trigger();
+  QDialog* delay = window_->findChild<QDialog*>("DelayF");
+  ASSERT_NE(delay, nullptr);
+  EXPECT_TRUE(delay->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "DELAY");
+  delay->close();
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+  entry("DTDetName")->trigger();
+  EXPECT_EQ(window_->findChildren<QDialog*>("DelayF").size(), 1);
+}
+
+// "drawing" draws the depth section in mode "Profil" on its page.
+TEST_F(ToolbarTest, DrawingShowsTheDepthSection) {
+  small_project(6);
+  project_model().Project_File = (folder_ / "120.KV5").string();
+  for (int s = 1; s <= 2; ++s) project_model().Shot_Elevation[s] = 100;
+  project_model().Shot_Position[2] = 100;
+  for (QAction* action : toolbar()->actions()) {
+    if (action->objectName() == "Toolbar1_drawing") action->trigger();
+  }
+  EXPECT_EQ(display_state().Mode_Affichage, "Profil");
+  EXPECT_EQ(display_state().Dromo_State, 2);
+  EXPECT_EQ(window_->findChild<QTabWidget*>("SSTab1")->currentIndex(), 4);
+  EXPECT_EQ(window_->findChild<QLineEdit*>("Text27")->text(), "100");
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ TEST_F(ViewMenuTest, EntriesHaveTheirCaptionsAndWaitForTheirWindows) {
       {"MultiScreen", "Multi screen", true},
       {"TShift", "Time Shift", true},
       {"Zerop", "Zero time on top", true},
-      {"S2", "Depth with Intercept time", false},
-      {"S3", "Depth + ABC", false},
-      {"S4", "Depth + GRM", false},
-      {"S5", "Depth + ABC + GRM", false},
+      {"S2", "Depth with Intercept time", true},
+      {"S3", "Depth + ABC", true},
+      {"S4", "Depth + GRM", true},
+      {"S5", "Depth + ABC + GRM", true},
       {"TT_Mnu", "Travel time", true},
       {"TT_IT_MN", "Travel time and Delay", true},
       {"theoric", "Superpose a computed curve", false},
@@ -85,6 +85,20 @@ TEST_F(ViewMenuTest, EntriesHaveTheirCaptionsAndWaitForTheirWindows) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), row.caption);
     EXPECT_EQ(item->isEnabled(), row.enabled);
+  }
+}
+
+// The section modes are crossed against the menu's order.
+TEST_F(ViewMenuTest, DepthSectionEntriesSetTheirModes) {
+  ScriptedDialogs dialogs;  // every box would be a failure
+  for (int s = 1; s <= 2; ++s) project_model().Shot_Elevation[s] = 100;
+  const std::pair<const char*, const char*> rows[] = {
+      {"S2", "Profil"}, {"S3", "Profil2"}, {"S4", "Profil4"}, {"S5", "Profil3"}};
+  for (const auto& [name, mode] : rows) {
+    SCOPED_TRACE(name);
+    display_state().Mode_Affichage = "DROMO";
+    entry(name)->trigger();
+    EXPECT_EQ(display_state().Mode_Affichage, mode);
   }
 }
 

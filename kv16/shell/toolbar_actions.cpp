@@ -22,14 +22,11 @@ std::filesystem::path notes_file_name(const std::string& project_file) {
 }
 
 bool delay_times_present(const ProjectModel& model) {
-  constexpr int kReceivers = 4;
-  if (model.Nb_Geophones < kReceivers) return false;
-  double sum = 0;
-  for (int receiver = 1; receiver <= kReceivers; ++receiver) {
+  for (int receiver = 1; receiver <= model.Nb_Geophones; ++receiver) {
     if (!model.Receiver_Table.contains(receiver_row::kDelayTime, receiver)) return false;
-    sum += model.Receiver_Table(receiver_row::kDelayTime, receiver);
+    if (model.Receiver_Table(receiver_row::kDelayTime, receiver) != 0) return true;
   }
-  return sum != 0;
+  return false;
 }
 
 bool grm_times_present(const ProjectModel& model) {

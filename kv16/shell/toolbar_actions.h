@@ -26,8 +26,7 @@ void choose_language(LanguageFlags& flags, PrintLanguage language);
 // project is open.
 std::filesystem::path notes_file_name(const std::string& project_file);
 
-// "Depth Calculation" may open: the project has at least 4 receivers and the
-// delay times of receivers 1 to 4 do not add up to 0.
+// "Depth Calculation" may open: some receiver has a delay time (row 1 not 0).
 bool delay_times_present(const ProjectModel& model);
 
 // "Generalized Reciprocal Method" may open: Total_Time is not 0, the project

@@ -69,7 +69,7 @@ TEST(ToolbarActionsTest, DelayTimesAreThoseOfTheReceiverTable) {
   };
   const Row rows[] = {
       {.name = "all zero", .receivers = 6, .delay_at_3 = 0, .present = false},
-      {.name = "three receivers", .receivers = 3, .delay_at_3 = 5, .present = false},
+      {.name = "three receivers", .receivers = 3, .delay_at_3 = 5, .present = true},
       {.name = "a delay time", .receivers = 6, .delay_at_3 = 5, .present = true},
   };
   for (const Row& row : rows) {
@@ -78,6 +78,10 @@ TEST(ToolbarActionsTest, DelayTimesAreThoseOfTheReceiverTable) {
     model.Receiver_Table(receiver_row::kDelayTime, 3) = row.delay_at_3;
     EXPECT_EQ(delay_times_present(model), row.present);
   }
+  // A delay beyond the first four receivers counts too.
+  ProjectModel model = small_project(8);
+  model.Receiver_Table(receiver_row::kDelayTime, 7) = 12;
+  EXPECT_TRUE(delay_times_present(model));
 }
 
 TEST(ToolbarActionsTest, GrmTimesNeedTheTotalTimeAndTheOffsetShotTimes) {

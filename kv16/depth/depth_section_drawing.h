@@ -1,0 +1,34 @@
+#pragma once
+// Draw_Seismic_Profile: the depth section (depth_section.h) drawn for the
+// current Mode_Affichage on the pictures the "Seismic Profile" page lends,
+// with its elevation questions and warnings.
+
+#include <QString>
+#include <functional>
+
+namespace korvane {
+class Canvas;
+}
+
+namespace kv16 {
+
+// The section's pictures and the page's controls; none is owned.
+struct SectionPictures {
+  korvane::Canvas* dromo1 = nullptr;
+  korvane::Canvas* echelle = nullptr;
+  std::function<void()> update;
+  std::function<void(Qt::CursorShape)> set_cursor;
+  std::function<void()> hide_3d;
+  std::function<void()> show_section_tab;
+  // Text27, Text33, Text32: highest and lowest elevation, height.
+  std::function<void(const QString&, const QString&, const QString&)> set_elevation_texts;
+};
+
+// Draws the whole section from the program-wide state: asks "Maximum
+// profile elevation" and "Minimum profile elevation" when the shots give 0,
+// warns above 90 of difference and draws on; sets Dromo_State 2, the zoom
+// factors 1 and the section's scale values. "Seismic profile Error " when
+// the line cannot be drawn.
+void Draw_Seismic_Profile(const SectionPictures& pictures);
+
+}  // namespace kv16
