@@ -167,6 +167,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_chart_scale_menus();
   build_tabs();
   connect_chart_clients();
+  connect_grm_entries();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }

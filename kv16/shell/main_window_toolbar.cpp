@@ -89,9 +89,9 @@ void MainWindow::build_toolbar_menus() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
   }
-  // Their windows come with the delay-time tools: until then the entries
-  // lead nowhere and stay disabled, their checks already in place.
-  for (const char* name : {"DepthName", "GRM_mnu"}) {
+  // The ABC window comes with the delay-time tools: until then its entry
+  // leads nowhere and stays disabled, its check already in place.
+  for (const char* name : {"DepthName"}) {
     if (QAction* item = action(name)) item->setEnabled(false);
   }
   if (Toolbar1_ != nullptr) {
@@ -130,6 +130,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
     toolbar_grm();
+  } else if (key == "fantom") {
+    PhantomName_Click();
   } else if (key == "sum") {
     toolbar_sum();
   } else if (key == "nozoom") {
@@ -187,7 +189,7 @@ void MainWindow::toolbar_grm() {
     if (value_of(model.Total_Time) <= 0) return;
   }
   SSTab1_->setCurrentIndex(0);
-  // The GRM window comes with the delay-time tools.
+  show_grm_analysis();
 }
 
 void MainWindow::Language_Click(PrintLanguage language) {
@@ -237,8 +239,9 @@ void MainWindow::GRM_mnu_Click() {
     korvane::message_box(
         "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
         Icon::kInformation, app_title());
+    return;
   }
-  // The GRM window comes with the delay-time tools.
+  show_grm_analysis();
 }
 
 void MainWindow::MnuDisplayelay_Click() {

@@ -69,7 +69,7 @@ constexpr ButtonRow kButtons[] = {
     {"Double", "Display dromo + field record", true},
     {"edit", "EDIT travel time informations", true},
     {"quick", "Quick interpretation", false},
-    {"fantom", "Fantoming travel time", false},
+    {"fantom", "Fantoming travel time", true},
     {"vitess1", "velocity / linear regression ", false},
     {"velo2", "velocity / Straight line ", false},
     {"ruler", "velocity reference line", false},
@@ -78,7 +78,7 @@ constexpr ButtonRow kButtons[] = {
     {"print", "Print travel time or profile", true},
     {"drawing", "display profile", false},
     {"smallcap", "delay /ABC method", false},
-    {"GRM", "GRM Method", false},
+    {"GRM", "GRM Method", true},
     {"abc", "Record abc result", false},
     {"find", "Zoom", true},
     {"nozoom", "No more zoom", true},
@@ -326,11 +326,16 @@ TEST_F(ToolbarTest, GrmAsksForTheTotalTimeOnlyWhileItIsZero) {
     tabs->setCurrentIndex(2);
     ScriptedDialogs dialogs;
     dialogs.expect_input(prompt, row.answer);
+    // With a total time the analysis window opens, which this empty project
+    // refuses.
+    if (row.total_time > 0)
+      dialogs.expect_message("First, you must determine Delay Times", Answer::kOk);
     window_->Toolbar1_ButtonClick("GRM");
     EXPECT_EQ(value_of(project_model().Total_Time), row.total_time);
     EXPECT_EQ(tabs->currentIndex(), row.total_time > 0 ? 0 : 2);
   }
   ScriptedDialogs dialogs;  // set already: no question
+  dialogs.expect_message("First, you must determine Delay Times", Answer::kOk);
   window_->Toolbar1_ButtonClick("GRM");
   EXPECT_EQ(value_of(project_model().Total_Time), 42.5);
 }
@@ -390,7 +395,8 @@ TEST_F(ToolbarTest, WidthEntriesAndColourDialog) {
 // entries that work on the open project stay enabled.
 TEST_F(ToolbarTest, OnlyEntriesThatLeadSomewhereAreEnabled) {
   EXPECT_FALSE(entry("DepthName")->isEnabled());
-  EXPECT_FALSE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("PhantomName")->isEnabled());
   EXPECT_TRUE(entry("NEditABC")->isEnabled());
   EXPECT_TRUE(entry("MnuDisplayelay")->isEnabled());
 }

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 
+#include "kv16/depth/fantom_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"
@@ -103,6 +104,29 @@ TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine)
   depth()->findChild<QPushButton*>("Command1")->click();
   const double z1 = korvane::leading_number(text("Text27")->text().toStdString());
   EXPECT_NEAR(z1, 8, 0.16);
+}
+
+TEST_F(DepthWindowInFrame, PhantomEntryOpensTheWindowThatTheChartFills) {
+  settings().Color_By_Velocity = true;
+  QAction* entry = window_.findChild<QAction*>("PhantomName");
+  ASSERT_TRUE(entry->isEnabled());
+  entry->trigger();
+  auto* phantom = window_.findChild<FantomWindow*>("FantomF");
+  ASSERT_NE(phantom, nullptr);
+  EXPECT_TRUE(phantom->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "Fantom");
+  EXPECT_TRUE(window_.findChild<QAction*>("color_1")->isChecked());
+  EXPECT_FALSE(settings().Color_By_Velocity);
+  const double y = 38.73 / Mouse_Time_Factor_Of(project_model());
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, 48, y);
+  EXPECT_EQ(phantom->findChild<QLineEdit*>("Text3")->text(), " 38.73");
+  phantom->close();
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+  EXPECT_TRUE(settings().Color_By_Velocity);
+  // Closed, the chart leaves it alone.
+  display_state().Mode_Affichage = "Fantom";
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, 48, 10 / Mouse_Time_Factor_Of(project_model()));
+  EXPECT_EQ(phantom->findChild<QLineEdit*>("Text3")->text(), " 38.73");
 }
 
 }  // namespace
