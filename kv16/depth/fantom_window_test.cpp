@@ -1,5 +1,6 @@
 #include "kv16/depth/fantom_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,20 @@ TEST_F(FantomWindowTest, RefusedSavesWriteNothing) {
   dialogs.expect_message("Wrong shot Number", Answer::kOk);
   window_->shift_bar()->setValue(20);
   EXPECT_EQ(combo("Combo2")->currentText(), " 1");
+}
+
+TEST_F(FantomWindowTest, Screenshot) {
+  const char* folder = std::getenv("KV16_GRM_SCREENSHOTS");
+  if (folder == nullptr) GTEST_SKIP() << "set KV16_GRM_SCREENSHOTS to a folder";
+  combo("Combo2")->setEditText("4");
+  combo("Combo3")->setEditText("2");
+  window_->shift_bar()->setValue(10);
+  window_->shift_bar()->setValue(300);
+  QApplication::processEvents();
+  const QString base = QString::fromUtf8(folder) + "/";
+  window_->grab().save(base + "fantom_window.png");
+  image_.end_painting();
+  image_.composed().save(base + "fantom_chart.png");
 }
 
 }  // namespace

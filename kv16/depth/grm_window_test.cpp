@@ -1,5 +1,6 @@
 #include "kv16/depth/grm_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <algorithm>
 
 #include "kv16/depth/colour_hold.h"
+#include "kv16/depth/grm_depth_window.h"
 #include "kv16/depth/grm_test_line.h"
 #include "kv16/project/program_state.h"
 #include "kv16/traveltime/travel_time_chart.h"
@@ -151,6 +153,41 @@ TEST_F(GrmWindowTest, DepthComputationClosesTheWindow) {
   EXPECT_TRUE(settings().Color_By_Velocity);
   // Print does nothing with this choice.
   click("Command2");
+}
+
+}  // namespace
+}  // namespace kv16
+
+namespace kv16 {
+namespace {
+
+// KV16_GRM_SCREENSHOTS=<folder> keeps pictures of the three windows and of
+// the chart they drew on the three-layer line (grm_analysis.png,
+// grm_chart.png, grm_depth.png) and of the phantoming window
+// (fantom_window.png is written by its own test file's fixture).
+TEST_F(GrmWindowTest, Screenshots) {
+  const char* folder = std::getenv("KV16_GRM_SCREENSHOTS");
+  if (folder == nullptr) GTEST_SKIP() << "set KV16_GRM_SCREENSHOTS to a folder";
+  ASSERT_TRUE(window_->Form_Load());
+  window_->show();
+  find<QRadioButton>("Option2")->click();
+  click("Command1");
+  QApplication::processEvents();
+  const QString base = QString::fromUtf8(folder) + "/";
+  window_->grab().save(base + "grm_analysis.png");
+  image_.end_painting();
+  image_.composed().save(base + "grm_chart.png");
+  find<QRadioButton>("Option1")->click();
+  click("Command1");
+  image_.end_painting();
+  image_.composed().save(base + "grm_velocity_chart.png");
+
+  GrmDepthWindow depth({});
+  depth.show();
+  depth.Form_Load();
+  depth.findChild<QPushButton*>("Command2")->click();
+  QApplication::processEvents();
+  depth.grab().save(base + "grm_depth.png");
 }
 
 }  // namespace
