@@ -110,7 +110,7 @@ std::vector<int> Shot_Value_Receivers(const ProjectModel& model, double position
 void Place_Shot_Values(const ProjectModel& model, GrmSheet& sheet) {
   const ShotRange inside = Shots_Inside_Line(model);
   for (int shot = inside.first; shot <= inside.last && shot <= model.Nb_Shots; ++shot) {
-    if (shot < 1) continue;
+    if (shot < 1 || static_cast<std::size_t>(shot) >= model.Shot_Position.size()) continue;
     const double position = value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
     const std::string v1 = plain_text(model.Velocity_A(shot, 1));
     const std::string v2 = plain_text(model.Velocity_A(shot, 2));
