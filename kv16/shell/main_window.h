@@ -38,6 +38,7 @@ class Breakfind;
 class ExportCommands;
 class EraseTTWindow;
 class FcalculWindow;
+class FantomWindow;
 class ChartClients;
 class PickGridPage;
 class ProfilePanel;
@@ -200,6 +201,15 @@ class MainWindow : public QMainWindow {
   // "Intercept time depth computation" (Ctrl+K).
   void IT_Compute_Click();
 
+  // --- GRM and phantoming windows (main_window_grm.cpp) ---------------------
+  // The GRM analysis window, modal, then the GRM depth window when its
+  // "Depth computation" asked for it.
+  void show_grm_analysis();
+  // "Phantom Trace" and the toolbar's "fantom": mode "Fantom" and the
+  // phantoming window, modeless; existing_...: null until first shown.
+  void PhantomName_Click();
+  FantomWindow* existing_fantom_window() const { return FantomF_; }
+
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
   void color_2_Click();
@@ -308,6 +318,8 @@ class MainWindow : public QMainWindow {
   void toolbar_sum();
   // The chart's clients and the menu entries of the interpretation windows.
   void connect_chart_clients();
+  // The GRM and phantoming entries (main_window_grm.cpp).
+  void connect_grm_entries();
   void apply_layout(const MainLayout& layout);
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
@@ -380,6 +392,7 @@ class MainWindow : public QMainWindow {
 
   // Interpretation windows and the chart's way to them.
   FcalculWindow* Fcalcul_ = nullptr;
+  FantomWindow* FantomF_ = nullptr;
   std::unique_ptr<ChartClients> chart_clients_;
 };
 

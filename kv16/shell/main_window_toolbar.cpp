@@ -89,9 +89,6 @@ void MainWindow::build_toolbar_menus() {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
   }
-  // The GRM window comes with the GRM tools: until then its entry leads
-  // nowhere and stays disabled, its check already in place.
-  if (QAction* item = action("GRM_mnu")) item->setEnabled(false);
   if (Toolbar1_ != nullptr) {
     for (const char* key : kEnabledHere) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key)) {
@@ -132,6 +129,8 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
     toolbar_grm();
+  } else if (key == "fantom") {
+    PhantomName_Click();
   } else if (key == "sum") {
     toolbar_sum();
   } else if (key == "abc") {
@@ -191,7 +190,7 @@ void MainWindow::toolbar_grm() {
     if (value_of(model.Total_Time) <= 0) return;
   }
   SSTab1_->setCurrentIndex(0);
-  // The GRM window comes with the delay-time tools.
+  show_grm_analysis();
 }
 
 void MainWindow::Language_Click(PrintLanguage language) {
@@ -243,8 +242,9 @@ void MainWindow::GRM_mnu_Click() {
     korvane::message_box(
         "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
         Icon::kInformation, app_title());
+    return;
   }
-  // The GRM window comes with the delay-time tools.
+  show_grm_analysis();
 }
 
 void MainWindow::MnuDisplayelay_Click() {

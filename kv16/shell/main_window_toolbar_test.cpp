@@ -71,7 +71,7 @@ constexpr ButtonRow kButtons[] = {
     {"Double", "Display dromo + field record", true},
     {"edit", "EDIT travel time informations", true},
     {"quick", "Quick interpretation", false},
-    {"fantom", "Fantoming travel time", false},
+    {"fantom", "Fantoming travel time", true},
     {"vitess1", "velocity / linear regression ", false},
     {"velo2", "velocity / Straight line ", false},
     {"ruler", "velocity reference line", false},
@@ -80,7 +80,7 @@ constexpr ButtonRow kButtons[] = {
     {"print", "Print travel time or profile", true},
     {"drawing", "display profile", true},
     {"smallcap", "delay /ABC method", true},
-    {"GRM", "GRM Method", false},
+    {"GRM", "GRM Method", true},
     {"abc", "Record abc result", true},
     {"find", "Zoom", true},
     {"nozoom", "No more zoom", true},
@@ -328,11 +328,16 @@ TEST_F(ToolbarTest, GrmAsksForTheTotalTimeOnlyWhileItIsZero) {
     tabs->setCurrentIndex(2);
     ScriptedDialogs dialogs;
     dialogs.expect_input(prompt, row.answer);
+    // With a total time the analysis window opens, which this empty project
+    // refuses.
+    if (row.total_time > 0)
+      dialogs.expect_message("First, you must determine Delay Times", Answer::kOk);
     window_->Toolbar1_ButtonClick("GRM");
     EXPECT_EQ(value_of(project_model().Total_Time), row.total_time);
     EXPECT_EQ(tabs->currentIndex(), row.total_time > 0 ? 0 : 2);
   }
   ScriptedDialogs dialogs;  // set already: no question
+  dialogs.expect_message("First, you must determine Delay Times", Answer::kOk);
   window_->Toolbar1_ButtonClick("GRM");
   EXPECT_EQ(value_of(project_model().Total_Time), 42.5);
 }
@@ -394,7 +399,8 @@ TEST_F(ToolbarTest, OnlyEntriesThatLeadSomewhereAreEnabled) {
   EXPECT_TRUE(entry("DepthName")->isEnabled());
   EXPECT_TRUE(entry("DTDetName")->isEnabled());
   EXPECT_TRUE(entry("Print_Comput")->isEnabled());
-  EXPECT_FALSE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("GRM_mnu")->isEnabled());
+  EXPECT_TRUE(entry("PhantomName")->isEnabled());
   EXPECT_TRUE(entry("NEditABC")->isEnabled());
   EXPECT_TRUE(entry("MnuDisplayelay")->isEnabled());
 }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QTabWidget>
 
+#include "kv16/depth/fantom_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_clients.h"
@@ -29,6 +30,12 @@ class FrameChartClients final : public ChartClients {
     return window != nullptr ? window->depth_shot() : 0;
   }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
+    if (window == ChartWindow::kFantomF) {
+      FantomWindow* phantom = frame_.existing_fantom_window();
+      return phantom != nullptr &&
+             phantom->write_field(control, QString::fromUtf8(text.data(),
+                                                             static_cast<qsizetype>(text.size())));
+    }
     if (window != ChartWindow::kFcalcul) return false;
     FcalculWindow* depth = frame_.existing_fcalcul_window();
     return depth != nullptr &&
@@ -36,6 +43,12 @@ class FrameChartClients final : public ChartClients {
                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   bool show_window(ChartWindow window) override {
+    if (window == ChartWindow::kFantomF) {
+      FantomWindow* phantom = frame_.existing_fantom_window();
+      if (phantom == nullptr || !phantom->isVisible()) return false;
+      phantom->raise();
+      return true;
+    }
     if (window != ChartWindow::kFcalcul || frame_.existing_fcalcul_window() == nullptr)
       return false;
     frame_.show_depth_computation(false, false);

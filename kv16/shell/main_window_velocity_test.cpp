@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <filesystem>
 
+#include "kv16/depth/fantom_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"
@@ -103,6 +106,64 @@ TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine)
   depth()->findChild<QPushButton*>("Command1")->click();
   const double z1 = korvane::leading_number(text("Text27")->text().toStdString());
   EXPECT_NEAR(z1, 8, 0.16);
+}
+
+TEST_F(DepthWindowInFrame, PhantomEntryOpensTheWindowThatTheChartFills) {
+  settings().Color_By_Velocity = true;
+  QAction* entry = window_.findChild<QAction*>("PhantomName");
+  ASSERT_TRUE(entry->isEnabled());
+  entry->trigger();
+  auto* phantom = window_.findChild<FantomWindow*>("FantomF");
+  ASSERT_NE(phantom, nullptr);
+  EXPECT_TRUE(phantom->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "Fantom");
+  EXPECT_TRUE(window_.findChild<QAction*>("color_1")->isChecked());
+  EXPECT_FALSE(settings().Color_By_Velocity);
+  const double y = 38.73 / Mouse_Time_Factor_Of(project_model());
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, 48, y);
+  EXPECT_EQ(phantom->findChild<QLineEdit*>("Text3")->text(), " 38.73");
+  phantom->close();
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+  EXPECT_TRUE(settings().Color_By_Velocity);
+  // Closed, the chart leaves it alone.
+  display_state().Mode_Affichage = "Fantom";
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, 48,
+                                             10 / Mouse_Time_Factor_Of(project_model()));
+  EXPECT_EQ(phantom->findChild<QLineEdit*>("Text3")->text(), " 38.73");
+}
+
+TEST_F(DepthWindowInFrame, GrmEntryOpensTheAnalysisThenTheDepthWindow) {
+  ProjectModel& model = project_model();
+  model.Total_Time = 80.0;
+  for (int r = 1; r <= model.Nb_Geophones; ++r) {
+    model.GRM_Table(grm_row::kTay, r) = 20.0 + r;
+    model.GRM_Table(grm_row::kTbx, r) = 60.0 - r;
+  }
+  std::vector<QString> opened;
+  // Each modal window, once shown: the analysis asks for the depth
+  // computation, the depth window is closed.
+  int tries = 0;
+  std::function<void()> answer = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) {
+      if (++tries < 100) QTimer::singleShot(10, answer);
+      return;
+    }
+    opened.push_back(modal->objectName());
+    if (modal->objectName() == "GRM") {
+      modal->findChild<QRadioButton*>("Option3")->click();
+      modal->findChild<QPushButton*>("Command1")->click();
+      QTimer::singleShot(10, answer);
+    } else {
+      modal->close();
+    }
+  };
+  QTimer::singleShot(10, answer);
+  korvane::ScriptedDialogs dialogs;  // no box is expected
+  window_.findChild<QAction*>("GRM_mnu")->trigger();
+  // Let a timer still pending find no window.
+  while (tries < 100 && opened.size() < 2) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(opened, (std::vector<QString>{"GRM", "GRM_depth"}));
 }
 
 }  // namespace

@@ -30,14 +30,13 @@ bool delay_times_present(const ProjectModel& model) {
 }
 
 bool grm_times_present(const ProjectModel& model) {
-  constexpr int kReceivers[] = {1, 3, 5, 9};
-  if (value_of(model.Total_Time) == 0 || model.Nb_Geophones < 9) return false;
-  double sum = 0;
-  for (int receiver : kReceivers) {
-    if (!model.GRM_Table.contains(grm_row::kTay, receiver)) return false;
-    sum += value_of(model.GRM_Table(grm_row::kTay, receiver));
+  if (value_of(model.Total_Time) == 0) return false;
+  for (int receiver = 1; receiver <= model.Nb_Geophones; ++receiver) {
+    if (model.GRM_Table.contains(grm_row::kTay, receiver) &&
+        value_of(model.GRM_Table(grm_row::kTay, receiver)) != 0)
+      return true;
   }
-  return sum != 0;
+  return false;
 }
 
 double total_time_answer(const std::optional<std::string>& answer) {

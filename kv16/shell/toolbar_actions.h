@@ -29,9 +29,8 @@ std::filesystem::path notes_file_name(const std::string& project_file);
 // "Depth Calculation" may open: some receiver has a delay time (row 1 not 0).
 bool delay_times_present(const ProjectModel& model);
 
-// "Generalized Reciprocal Method" may open: Total_Time is not 0, the project
-// has at least 9 receivers and the GRM times (row 1) of receivers 1, 3, 5
-// and 9 do not add up to 0.
+// "Generalized Reciprocal Method" may open: Total_Time is not 0 and some
+// receiver has a GRM time Tay (row 1).
 bool grm_times_present(const ProjectModel& model);
 
 // The toolbar's total-time question: the number the answer begins with; a

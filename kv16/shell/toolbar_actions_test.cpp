@@ -89,18 +89,22 @@ TEST(ToolbarActionsTest, GrmTimesNeedTheTotalTimeAndTheOffsetShotTimes) {
     const char* name;
     int16_t receivers;
     double total_time;
+    int tay_at;  // the one receiver with a Tay; 0 none
     bool present;
   };
   const Row rows[] = {
-      {.name = "no total time", .receivers = 12, .total_time = 0, .present = false},
-      {.name = "eight receivers", .receivers = 8, .total_time = 30, .present = false},
-      {.name = "ready", .receivers = 12, .total_time = 30, .present = true},
+      {.name = "no total time", .receivers = 12, .total_time = 0, .tay_at = 2, .present = false},
+      {.name = "no Tay", .receivers = 12, .total_time = 30, .tay_at = 0, .present = false},
+      // Any receiver's Tay counts, on lines of fewer than nine receivers too.
+      {.name = "eight receivers", .receivers = 8, .total_time = 30, .tay_at = 8, .present = true},
+      {.name = "an even receiver", .receivers = 12, .total_time = 30, .tay_at = 2,
+       .present = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ProjectModel model = small_project(row.receivers);
     model.Total_Time = row.total_time;
-    for (int r = 1; r <= row.receivers; ++r) model.GRM_Table(grm_row::kTay, r) = 4;
+    if (row.tay_at > 0) model.GRM_Table(grm_row::kTay, row.tay_at) = 4;
     EXPECT_EQ(grm_times_present(model), row.present);
   }
 }

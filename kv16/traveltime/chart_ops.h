@@ -61,6 +61,9 @@ struct ChartOp {
   ChartLineStyle style = ChartLineStyle::kSolid;
   // Pen width in pixels for this step; 0 keeps the surface's width.
   double width = 0;
+  // kCircle only: the circle is filled solid with this colour; empty keeps
+  // the surface's fill.
+  std::optional<ChartColour> fill = std::nullopt;
   bool operator==(const ChartOp&) const = default;
 };
 

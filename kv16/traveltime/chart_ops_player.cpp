@@ -130,9 +130,20 @@ void play_chart_ops(korvane::Canvas& canvas, const ChartOps& ops) {
       case ChartOpKind::kFilledBox:
         canvas.line(op.x1, op.y1, op.x2, op.y2, colour, korvane::LineBox::kFilledBox);
         break;
-      case ChartOpKind::kCircle:
+      case ChartOpKind::kCircle: {
+        if (!op.fill) {
+          canvas.circle(op.x1, op.y1, op.size, {.colour = colour});
+          break;
+        }
+        const korvane::FillStyle style = canvas.fill_style();
+        const korvane::Colour fill_colour = canvas.fill_colour();
+        canvas.set_fill_style(korvane::FillStyle::kSolid);
+        canvas.set_fill_colour(*op.fill);
         canvas.circle(op.x1, op.y1, op.size, {.colour = colour});
+        canvas.set_fill_style(style);
+        canvas.set_fill_colour(fill_colour);
         break;
+      }
       case ChartOpKind::kText: {
         const double width = canvas.text_width(op.text);
         const double gap = canvas.text_width(" ") / 2;
