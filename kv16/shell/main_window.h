@@ -38,6 +38,10 @@ class Breakfind;
 class EraseTTWindow;
 class FcalculWindow;
 class ChartClients;
+class DipWindow;
+class TheoricWindow;
+class VelocityLineWindow;
+struct VelocityWindowHooks;
 class PickGridPage;
 class ProfilePanel;
 class ProfileParametersPage;
@@ -178,6 +182,25 @@ class MainWindow : public QMainWindow {
   // "Intercept time depth computation" (Ctrl+K).
   void IT_Compute_Click();
 
+  // --- Velocity windows (main_window_velocity_windows.cpp) -----------------
+  // Each is built on first use and kept; existing_...: null until then.
+  // "Dip computation": the dip window, modeless.
+  void dipc_Click();
+  // "Velocity ruler" and the toolbar's "ruler": with the ruler off, the
+  // velocity-line window modal, then the ruler on; with it on, the ruler
+  // off and the window dropped.
+  void Velocity_Ruler();
+  // "Superpose a computed curve": the theoretical model, modal.
+  void theoric_Click();
+  DipWindow* existing_dip_window() const { return dip_; }
+  VelocityLineWindow* existing_velocity_line_window() const { return vELINE_; }
+  TheoricWindow* existing_theoric_window() const { return Theoric_F_; }
+  // The chart's velocity ruler: the texts of the velocity-line window's
+  // two results (empty while it is not there).
+  std::string ruler_velocity(bool down_dip) const;
+  // The toolbar buttons of the velocity windows; false for another key.
+  bool velocity_window_button(const QString& key);
+
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
   void color_2_Click();
@@ -275,6 +298,12 @@ class MainWindow : public QMainWindow {
   void toolbar_sum();
   // The chart's clients and the menu entries of the interpretation windows.
   void connect_chart_clients();
+  // The menu entries and toolbar buttons of the velocity windows.
+  void connect_velocity_windows();
+  // What the velocity windows borrow of the frame.
+  VelocityWindowHooks velocity_window_hooks();
+  // Opens the project again when it holds no first-break time.
+  void reload_if_no_picks();
   void apply_layout(const MainLayout& layout);
   void fill_lists();
   void set_recent_captions(const std::array<std::string, 6>& captions);
@@ -345,6 +374,10 @@ class MainWindow : public QMainWindow {
   // Interpretation windows and the chart's way to them.
   FcalculWindow* Fcalcul_ = nullptr;
   std::unique_ptr<ChartClients> chart_clients_;
+  // Velocity windows.
+  DipWindow* dip_ = nullptr;
+  VelocityLineWindow* vELINE_ = nullptr;
+  TheoricWindow* Theoric_F_ = nullptr;
 };
 
 }  // namespace kv16

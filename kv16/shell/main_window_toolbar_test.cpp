@@ -72,7 +72,7 @@ constexpr ButtonRow kButtons[] = {
     {"fantom", "Fantoming travel time", false},
     {"vitess1", "velocity / linear regression ", false},
     {"velo2", "velocity / Straight line ", false},
-    {"ruler", "velocity reference line", false},
+    {"ruler", "velocity reference line", true},
     {"vitess3", "True velocity", false},
     {"sum", "Thickness computation", true},
     {"print", "Print travel time or profile", true},

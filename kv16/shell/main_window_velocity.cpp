@@ -24,6 +24,9 @@ class FrameChartClients final : public ChartClients {
  public:
   explicit FrameChartClients(MainWindow& frame) : frame_(frame) {}
 
+  std::string ruler_velocity_left() override { return frame_.ruler_velocity(true); }
+  std::string ruler_velocity_right() override { return frame_.ruler_velocity(false); }
+
   double depth_shot() override {
     FcalculWindow* window = frame_.existing_fcalcul_window();
     return window != nullptr ? window->depth_shot() : 0;
@@ -64,17 +67,19 @@ void MainWindow::connect_chart_clients() {
       connect(item, &QAction::triggered, this, &MainWindow::IT_Compute_Click);
     }
   }
+  connect_velocity_windows();
+}
+
+void MainWindow::reload_if_no_picks() {
+  const ProjectModel& model = project_model();
+  if (!any_pick(model) && !model.Project_File.empty()) open_and_display_project(model.Project_File);
 }
 
 FcalculWindow* MainWindow::fcalcul_window() {
   if (Fcalcul_ == nullptr) {
     FcalculHooks hooks;
     hooks.write_project = [this] { return write_project(project_model().Project_File); };
-    hooks.reload_if_no_picks = [this] {
-      const ProjectModel& model = project_model();
-      if (!any_pick(model) && !model.Project_File.empty())
-        open_and_display_project(model.Project_File);
-    };
+    hooks.reload_if_no_picks = [this] { reload_if_no_picks(); };
     hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
     Fcalcul_ = new FcalculWindow(std::move(hooks), this);
   }

@@ -1,0 +1,128 @@
+// The main window's side of the velocity windows: each is built once, on
+// first use, and opened from its menu entry and toolbar button with that
+// entry's first steps; the windows borrow the frame's project write and the
+// travel-time chart through VelocityWindowHooks.
+#include <QAction>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "kv16/project/program_state.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/traveltime/chart_ops_player.h"
+#include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/traveltime/travel_time_page.h"
+#include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/theoric_window.h"
+#include "kv16/velocity/velocity_line_window.h"
+#include "kv16/velocity/velocity_window_hooks.h"
+
+namespace kv16 {
+
+namespace {
+
+struct Opener {
+  const char* action;
+  void (MainWindow::*slot)();
+};
+
+}  // namespace
+
+void MainWindow::connect_velocity_windows() {
+  const Opener openers[] = {
+      {"dipc", &MainWindow::dipc_Click},
+      {"v_r", &MainWindow::Velocity_Ruler},
+      {"theoric", &MainWindow::theoric_Click},
+  };
+  for (const Opener& opener : openers) {
+    if (QAction* item = action(opener.action)) {
+      item->setEnabled(true);
+      connect(item, &QAction::triggered, this, opener.slot);
+    }
+  }
+  if (Toolbar1_ != nullptr) {
+    for (const char* key : {"ruler"}) {
+      if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
+        button->setEnabled(true);
+    }
+  }
+}
+
+bool MainWindow::velocity_window_button(const QString& key) {
+  if (key == "ruler") {
+    Velocity_Ruler();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+VelocityWindowHooks MainWindow::velocity_window_hooks() {
+  VelocityWindowHooks hooks;
+  hooks.write_project = [this] { return write_project(project_model().Project_File); };
+  hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
+  hooks.back_to_dromo = [this] { Back_To_Dromo(); };
+  hooks.reload_if_no_picks = [this] { reload_if_no_picks(); };
+  hooks.draw_scales = [this] {
+    Draw_Dromo_Scales(travel_->chart(), {}, project_model(), display_state(), settings());
+    travel_->update_chart();
+  };
+  hooks.draw_shot_curve = [this](int16_t shot, ChartColour colour) {
+    const ProjectModel& model = project_model();
+    DisplayState& display = display_state();
+    uint32_t c = colour;
+    double time_factor = display.Time_Factor;
+    Draw_Shot_Curve(travel_->chart(), model, display, settings(), shot, c, 0, time_factor,
+                    value_of(model.Line_Length));
+    display.Time_Factor = time_factor;
+    travel_->update_chart();
+  };
+  hooks.draw_on_chart = [this](const ChartOps& ops) {
+    play_chart_ops(travel_->chart(), ops);
+    travel_->update_chart();
+  };
+  hooks.show_travel_tab = [this] { SSTab1_->setCurrentIndex(0); };
+  hooks.multi_screen_frame = [this]() -> std::optional<QRect> {
+    QAction* multi = action("MultiScreen");
+    if (multi == nullptr || !multi->isChecked()) return std::nullopt;
+    return frameGeometry();
+  };
+  hooks.set_colour_marks = [this](bool one_colour) {
+    if (QAction* one = action("color_1")) one->setChecked(one_colour);
+    if (QAction* by_velocity = action("color_2")) by_velocity->setChecked(!one_colour);
+  };
+  return hooks;
+}
+
+void MainWindow::dipc_Click() {
+  if (dip_ == nullptr) dip_ = new DipWindow(this);
+  dip_->setModal(false);
+  dip_->show();
+  dip_->raise();
+}
+
+void MainWindow::Velocity_Ruler() {
+  DisplayState& display = display_state();
+  if (display.Velocity_Ruler_On != 1) {
+    // A fresh window with its design values each time the ruler goes on.
+    if (vELINE_ == nullptr) vELINE_ = new VelocityLineWindow(this);
+    vELINE_->exec();
+    display.Velocity_Ruler_On = 1;
+    return;
+  }
+  display.Velocity_Ruler_On = 0;
+  travel_->set_chart_cursor(Qt::CrossCursor);
+  delete vELINE_;
+  vELINE_ = nullptr;
+}
+
+std::string MainWindow::ruler_velocity(bool down_dip) const {
+  if (vELINE_ == nullptr) return {};
+  return (down_dip ? vELINE_->down_dip_text() : vELINE_->up_dip_text()).toStdString();
+}
+
+void MainWindow::theoric_Click() {
+  if (Theoric_F_ == nullptr) Theoric_F_ = new TheoricWindow(velocity_window_hooks(), this);
+  Theoric_F_->exec();
+}
+
+}  // namespace kv16

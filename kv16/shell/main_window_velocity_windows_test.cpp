@@ -1,0 +1,114 @@
+// The velocity windows in the frame: the entries that open them, each built
+// once, and what they leave of the mode.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/theoric_window.h"
+#include "kv16/velocity/velocity_line_window.h"
+#include "platform/dialog_double.h"
+#include "shared/folders.h"
+#include "shared/test_support.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::test_support::TempFolder;
+
+const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
+
+class VelocityWindowsInFrame : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove(korvane::settings_file(kSettingsFileName));
+    project_model() = {};
+    settings() = {};
+    display_state() = {};
+    interpretation_state() = {};
+    fs::copy_file(kSampleDir / "LINE1.KV5", folder_ / "LINE1.KV5");
+    fs::copy_file(kSampleDir / "LINE1.su", folder_ / "LINE1.su");
+    ProjectModel model;
+    ASSERT_TRUE(Read_Project_File(model, folder_ / "LINE1.KV5").has_value());
+    model.SU_File = (folder_ / "LINE1.su").string();
+    ASSERT_TRUE(Write_Project_File(model, folder_ / "LINE1.KV5").has_value());
+    StartOptions options;
+    options.args = {(folder_ / "LINE1.KV5").string()};
+    options.decimal_separator = ".";
+    window_.Form_Load(options);
+  }
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  }
+  QAction* entry(const char* name) { return window_.findChild<QAction*>(name); }
+  // Runs `step` once the modal window that `open` shows is up.
+  template <typename Step>
+  void while_modal(QAction* open, Step step) {
+    QTimer::singleShot(0, step);
+    open->trigger();
+  }
+
+  TempFolder folder_;
+  MainWindow window_;
+};
+
+TEST_F(VelocityWindowsInFrame, DipComputationOpensModelessOnce) {
+  ASSERT_TRUE(entry("dipc")->isEnabled());
+  entry("dipc")->trigger();
+  DipWindow* dip = window_.existing_dip_window();
+  ASSERT_NE(dip, nullptr);
+  EXPECT_TRUE(dip->isVisible());
+  EXPECT_FALSE(dip->isModal());
+  entry("dipc")->trigger();
+  EXPECT_EQ(window_.existing_dip_window(), dip);
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+TEST_F(VelocityWindowsInFrame, TheRulerGoesOnAfterTheWindowAndOffAgain) {
+  EXPECT_EQ(window_.ruler_velocity(true), "");
+  while_modal(entry("v_r"), [this] {
+    VelocityLineWindow* line = window_.existing_velocity_line_window();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isModal());
+    line->box(3)->setText("5");
+    line->ok_button()->click();
+  });
+  EXPECT_EQ(display_state().Velocity_Ruler_On, 1);
+  EXPECT_EQ(window_.ruler_velocity(true), "872");
+  EXPECT_EQ(window_.ruler_velocity(false), "1183");
+  window_.Toolbar1_ButtonClick("ruler");
+  EXPECT_EQ(display_state().Velocity_Ruler_On, 0);
+  EXPECT_EQ(window_.existing_velocity_line_window(), nullptr);
+  EXPECT_EQ(window_.ruler_velocity(true), "");
+}
+
+TEST_F(VelocityWindowsInFrame, TheoreticalModelDrawsAndClearLeavesDromo) {
+  ASSERT_TRUE(entry("theoric")->isEnabled());
+  while_modal(entry("theoric"), [this] {
+    TheoricWindow* model = window_.existing_theoric_window();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->isModal());
+    model->findChild<QPushButton*>("Command2")->click();
+    display_state().Mode_Affichage = "Vitesse";
+    model->findChild<QPushButton*>("Command3")->click();
+    model->findChild<QPushButton*>("Command1")->click();
+  });
+  TheoricWindow* model = window_.existing_theoric_window();
+  ASSERT_TRUE(model->last_model());
+  EXPECT_EQ(model->last_model()->intercepts[0], 10);
+  EXPECT_FALSE(model->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+}  // namespace
+}  // namespace kv16
