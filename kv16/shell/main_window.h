@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kv16/shell/main_layout.h"
@@ -39,6 +40,8 @@ class EraseTTWindow;
 class FcalculWindow;
 class ChartClients;
 class DipWindow;
+class SpeedF3Window;
+enum class ChartWindow;
 class TheoricWindow;
 class VelocityLineWindow;
 struct VelocityWindowHooks;
@@ -200,6 +203,19 @@ class MainWindow : public QMainWindow {
   std::string ruler_velocity(bool down_dip) const;
   // The toolbar buttons of the velocity windows; false for another key.
   bool velocity_window_button(const QString& key);
+  // "Velocity from point to point" (the toolbar's "velo2" shows the
+  // travel-time tab first): mode "Vitesse2", the two-point window modeless.
+  void VelCalName_Click();
+  SpeedF3Window* existing_speedf3_window() const { return SpeedF3_; }
+  // The chart's side of the velocity windows: the two-point window's shot
+  // and line preview, a box written by its name and a window shown again;
+  // false (nothing done) for a window that is not open.
+  std::optional<int16_t> two_point_shot() const;
+  void show_two_point_preview(const std::optional<std::string>& velocity,
+                              const std::optional<std::string>& intercept);
+  bool write_velocity_window_field(ChartWindow window, std::string_view control,
+                                   std::string_view text);
+  bool show_velocity_window(ChartWindow window);
 
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
@@ -378,6 +394,7 @@ class MainWindow : public QMainWindow {
   DipWindow* dip_ = nullptr;
   VelocityLineWindow* vELINE_ = nullptr;
   TheoricWindow* Theoric_F_ = nullptr;
+  SpeedF3Window* SpeedF3_ = nullptr;
 };
 
 }  // namespace kv16

@@ -71,7 +71,7 @@ constexpr ButtonRow kButtons[] = {
     {"quick", "Quick interpretation", false},
     {"fantom", "Fantoming travel time", false},
     {"vitess1", "velocity / linear regression ", false},
-    {"velo2", "velocity / Straight line ", false},
+    {"velo2", "velocity / Straight line ", true},
     {"ruler", "velocity reference line", true},
     {"vitess3", "True velocity", false},
     {"sum", "Thickness computation", true},

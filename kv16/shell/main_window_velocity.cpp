@@ -31,16 +31,21 @@ class FrameChartClients final : public ChartClients {
     FcalculWindow* window = frame_.existing_fcalcul_window();
     return window != nullptr ? window->depth_shot() : 0;
   }
+  std::optional<int16_t> two_point_shot() override { return frame_.two_point_shot(); }
+  void show_two_point_preview(const std::optional<std::string>& velocity,
+                              const std::optional<std::string>& intercept) override {
+    frame_.show_two_point_preview(velocity, intercept);
+  }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
-    if (window != ChartWindow::kFcalcul) return false;
+    if (window != ChartWindow::kFcalcul) return frame_.write_velocity_window_field(window, control, text);
     FcalculWindow* depth = frame_.existing_fcalcul_window();
     return depth != nullptr &&
            depth->write_field(control,
                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   bool show_window(ChartWindow window) override {
-    if (window != ChartWindow::kFcalcul || frame_.existing_fcalcul_window() == nullptr)
-      return false;
+    if (window != ChartWindow::kFcalcul) return frame_.show_velocity_window(window);
+    if (frame_.existing_fcalcul_window() == nullptr) return false;
     frame_.show_depth_computation(false, false);
     return true;
   }

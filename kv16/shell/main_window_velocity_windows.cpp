@@ -11,7 +11,9 @@
 #include "kv16/traveltime/chart_ops_player.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "kv16/traveltime/travel_time_page.h"
+#include "kv16/traveltime/chart_clients.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "kv16/velocity/velocity_window_hooks.h"
@@ -32,6 +34,7 @@ void MainWindow::connect_velocity_windows() {
       {"dipc", &MainWindow::dipc_Click},
       {"v_r", &MainWindow::Velocity_Ruler},
       {"theoric", &MainWindow::theoric_Click},
+      {"VelCalName", &MainWindow::VelCalName_Click},
   };
   for (const Opener& opener : openers) {
     if (QAction* item = action(opener.action)) {
@@ -40,7 +43,7 @@ void MainWindow::connect_velocity_windows() {
     }
   }
   if (Toolbar1_ != nullptr) {
-    for (const char* key : {"ruler"}) {
+    for (const char* key : {"ruler", "velo2"}) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
         button->setEnabled(true);
     }
@@ -50,6 +53,9 @@ void MainWindow::connect_velocity_windows() {
 bool MainWindow::velocity_window_button(const QString& key) {
   if (key == "ruler") {
     Velocity_Ruler();
+  } else if (key == "velo2") {
+    SSTab1_->setCurrentIndex(0);
+    VelCalName_Click();
   } else {
     return false;
   }
@@ -123,6 +129,64 @@ std::string MainWindow::ruler_velocity(bool down_dip) const {
 void MainWindow::theoric_Click() {
   if (Theoric_F_ == nullptr) Theoric_F_ = new TheoricWindow(velocity_window_hooks(), this);
   Theoric_F_->exec();
+}
+
+namespace {
+
+QString text_of(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void MainWindow::VelCalName_Click() {
+  display_state().Mode_Affichage = "Vitesse2";
+  travel_->set_chart_cursor(Qt::WaitCursor);
+  if (SpeedF3_ == nullptr) SpeedF3_ = new SpeedF3Window(velocity_window_hooks(), this);
+  if (!SpeedF3_->isVisible()) SpeedF3_->Form_Load();
+  SpeedF3_->show();
+  SpeedF3_->raise();
+  travel_->set_chart_cursor(Qt::CrossCursor);
+}
+
+std::optional<int16_t> MainWindow::two_point_shot() const {
+  return SpeedF3_ != nullptr ? SpeedF3_->chart_shot() : std::nullopt;
+}
+
+void MainWindow::show_two_point_preview(const std::optional<std::string>& velocity,
+                                        const std::optional<std::string>& intercept) {
+  if (SpeedF3_ == nullptr || !SpeedF3_->isVisible()) return;
+  const auto q = [](const std::optional<std::string>& text) -> std::optional<QString> {
+    if (!text) return std::nullopt;
+    return QString::fromStdString(*text);
+  };
+  SpeedF3_->show_preview(q(velocity), q(intercept));
+}
+
+bool MainWindow::write_velocity_window_field(ChartWindow window, std::string_view control,
+                                             std::string_view text) {
+  switch (window) {
+    case ChartWindow::kSpeedF3:
+      return SpeedF3_ != nullptr && SpeedF3_->isVisible() &&
+             SpeedF3_->write_field(control, text_of(text));
+    default:
+      return false;
+  }
+}
+
+bool MainWindow::show_velocity_window(ChartWindow window) {
+  QWidget* shown = nullptr;
+  switch (window) {
+    case ChartWindow::kSpeedF3:
+      shown = SpeedF3_;
+      break;
+    default:
+      break;
+  }
+  if (shown == nullptr || !shown->isVisible()) return false;
+  shown->show();
+  shown->raise();
+  return true;
 }
 
 }  // namespace kv16

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -13,7 +14,9 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "platform/dialog_double.h"
@@ -107,6 +110,39 @@ TEST_F(VelocityWindowsInFrame, TheoreticalModelDrawsAndClearLeavesDromo) {
   ASSERT_TRUE(model->last_model());
   EXPECT_EQ(model->last_model()->intercepts[0], 10);
   EXPECT_FALSE(model->isVisible());
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// The chart's press and release in mode "Vitesse2" fill the real window,
+// whose save stores both sides of an end shot in the project file.
+TEST_F(VelocityWindowsInFrame, ATwoPointLineOnTheChartIsSavedToTheFile) {
+  entry("VelCalName")->trigger();
+  SpeedF3Window* two_point = window_.existing_speedf3_window();
+  ASSERT_NE(two_point, nullptr);
+  EXPECT_EQ(display_state().Mode_Affichage, "Vitesse2");
+  two_point->shot_box()->setEditText(" 1");  // at 0
+  two_point->layer_box()->setCurrentIndex(1);
+  const double length = value_of(project_model().Line_Length);
+  const double factor = display_state().Time_Factor;
+  TravelTimePage& chart = window_.travel_time_page();
+  chart.Dromo_MouseDown(Qt::LeftButton, 96 * 10 / length, 40 / factor);
+  chart.Dromo_MouseUp(Qt::LeftButton, 96 * 110 / length, 90 / factor);
+  EXPECT_EQ(two_point->velocity_box()->text(), "2000");
+  EXPECT_EQ(two_point->intercept_box()->text(), "35.0");
+
+  korvane::ScriptedDialogs dialogs;
+  dialogs.expect_message("Data for Shot number  1", korvane::Answer::kYes,
+                         korvane::Match::kContains);
+  two_point->save_button()->click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(display_state().Mode_Affichage, "Vitesse2");
+  ProjectModel saved;
+  ASSERT_TRUE(Read_Project_File(saved, folder_ / "LINE1.KV5").has_value());
+  EXPECT_EQ(saved.Velocity_A(1, 2), 2000);
+  EXPECT_EQ(saved.Velocity_B(1, 2), 2000);
+  EXPECT_EQ(value_of(saved.Intercept_B(1, 1)), 35.0);
+
+  two_point->close();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
