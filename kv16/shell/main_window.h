@@ -41,6 +41,7 @@ class FcalculWindow;
 class ChartClients;
 class DipWindow;
 class SpeedF3Window;
+class SpeedFWindow;
 enum class ChartWindow;
 class TheoricWindow;
 class VelocityLineWindow;
@@ -207,6 +208,10 @@ class MainWindow : public QMainWindow {
   // travel-time tab first): mode "Vitesse2", the two-point window modeless.
   void VelCalName_Click();
   SpeedF3Window* existing_speedf3_window() const { return SpeedF3_; }
+  // "&Velocity with linear regression" (the toolbar's "vitess1" shows the
+  // travel-time tab first): the apparent velocity window, modeless.
+  void VelCalcul_Click();
+  SpeedFWindow* existing_speedf_window() const { return SpeedF_; }
   // The chart's side of the velocity windows: the two-point window's shot
   // and line preview, a box written by its name and a window shown again;
   // false (nothing done) for a window that is not open.
@@ -395,6 +400,7 @@ class MainWindow : public QMainWindow {
   VelocityLineWindow* vELINE_ = nullptr;
   TheoricWindow* Theoric_F_ = nullptr;
   SpeedF3Window* SpeedF3_ = nullptr;
+  SpeedFWindow* SpeedF_ = nullptr;
 };
 
 }  // namespace kv16

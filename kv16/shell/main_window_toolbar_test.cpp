@@ -70,7 +70,7 @@ constexpr ButtonRow kButtons[] = {
     {"edit", "EDIT travel time informations", true},
     {"quick", "Quick interpretation", false},
     {"fantom", "Fantoming travel time", false},
-    {"vitess1", "velocity / linear regression ", false},
+    {"vitess1", "velocity / linear regression ", true},
     {"velo2", "velocity / Straight line ", true},
     {"ruler", "velocity reference line", true},
     {"vitess3", "True velocity", false},

@@ -14,6 +14,7 @@
 #include "kv16/traveltime/chart_clients.h"
 #include "kv16/velocity/dip_window.h"
 #include "kv16/velocity/speedf3_window.h"
+#include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "kv16/velocity/velocity_window_hooks.h"
@@ -35,6 +36,7 @@ void MainWindow::connect_velocity_windows() {
       {"v_r", &MainWindow::Velocity_Ruler},
       {"theoric", &MainWindow::theoric_Click},
       {"VelCalName", &MainWindow::VelCalName_Click},
+      {"VelCalcul", &MainWindow::VelCalcul_Click},
   };
   for (const Opener& opener : openers) {
     if (QAction* item = action(opener.action)) {
@@ -43,7 +45,7 @@ void MainWindow::connect_velocity_windows() {
     }
   }
   if (Toolbar1_ != nullptr) {
-    for (const char* key : {"ruler", "velo2"}) {
+    for (const char* key : {"ruler", "velo2", "vitess1"}) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
         button->setEnabled(true);
     }
@@ -53,6 +55,9 @@ void MainWindow::connect_velocity_windows() {
 bool MainWindow::velocity_window_button(const QString& key) {
   if (key == "ruler") {
     Velocity_Ruler();
+  } else if (key == "vitess1") {
+    SSTab1_->setCurrentIndex(0);
+    VelCalcul_Click();
   } else if (key == "velo2") {
     SSTab1_->setCurrentIndex(0);
     VelCalName_Click();
@@ -149,6 +154,20 @@ void MainWindow::VelCalName_Click() {
   travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
+void MainWindow::VelCalcul_Click() {
+  DisplayState& display = display_state();
+  if (display.Dromo_State == 2) {
+    travel_->clear_chart();
+    display.Dromo_State = 0;
+  }
+  travel_->set_chart_cursor(Qt::WaitCursor);
+  if (SpeedF_ == nullptr) SpeedF_ = new SpeedFWindow(velocity_window_hooks(), this);
+  if (!SpeedF_->isVisible()) SpeedF_->Form_Load();
+  SpeedF_->show();
+  SpeedF_->raise();
+  travel_->set_chart_cursor(Qt::CrossCursor);
+}
+
 std::optional<int16_t> MainWindow::two_point_shot() const {
   return SpeedF3_ != nullptr ? SpeedF3_->chart_shot() : std::nullopt;
 }
@@ -169,6 +188,8 @@ bool MainWindow::write_velocity_window_field(ChartWindow window, std::string_vie
     case ChartWindow::kSpeedF3:
       return SpeedF3_ != nullptr && SpeedF3_->isVisible() &&
              SpeedF3_->write_field(control, text_of(text));
+    case ChartWindow::kSpeedF:
+      return SpeedF_ != nullptr && SpeedF_->write_field(control, text_of(text));
     default:
       return false;
   }
@@ -179,6 +200,9 @@ bool MainWindow::show_velocity_window(ChartWindow window) {
   switch (window) {
     case ChartWindow::kSpeedF3:
       shown = SpeedF3_;
+      break;
+    case ChartWindow::kSpeedF:
+      shown = SpeedF_;
       break;
     default:
       break;

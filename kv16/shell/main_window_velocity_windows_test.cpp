@@ -17,6 +17,7 @@
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/dip_window.h"
 #include "kv16/velocity/speedf3_window.h"
+#include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "platform/dialog_double.h"
@@ -143,6 +144,33 @@ TEST_F(VelocityWindowsInFrame, ATwoPointLineOnTheChartIsSavedToTheFile) {
   EXPECT_EQ(value_of(saved.Intercept_B(1, 1)), 35.0);
 
   two_point->close();
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// A release in mode "Vitesse" writes the receiver under the cursor into the
+// box the window touched last.
+TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
+  window_.Toolbar1_ButtonClick("vitess1");
+  SpeedFWindow* speed = window_.existing_speedf_window();
+  ASSERT_NE(speed, nullptr);
+  EXPECT_TRUE(speed->isVisible());
+  EXPECT_FALSE(speed->isModal());
+  EXPECT_EQ(display_state().Mode_Affichage, "Vitesse");
+  const int16_t receivers = project_model().Nb_Geophones;
+  const double step = 96.0 / receivers;
+  TravelTimePage& chart = window_.travel_time_page();
+  interpretation_state().Speed_From_Active = 1;
+  chart.Dromo_MouseDown(Qt::LeftButton, 5 * step, 50);
+  chart.Dromo_MouseUp(Qt::LeftButton, 5 * step, 50);
+  EXPECT_EQ(speed->first_box()->currentText(), " 5");
+  interpretation_state().Speed_From_Active = 0;
+  chart.Dromo_MouseDown(Qt::LeftButton, 9 * step, 50);
+  chart.Dromo_MouseUp(Qt::LeftButton, 9 * step, 50);
+  EXPECT_EQ(speed->last_box()->currentText(), " 9");
+  entry("VelCalcul")->trigger();
+  EXPECT_EQ(window_.existing_speedf_window(), speed);
+  EXPECT_EQ(speed->last_box()->currentText(), " 9") << "shown again without a second load";
+  speed->quit_button()->click();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
