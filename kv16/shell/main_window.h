@@ -42,6 +42,7 @@ class ChartClients;
 class DipWindow;
 class SpeedF3Window;
 class SpeedFWindow;
+class SpeedF2Window;
 enum class ChartWindow;
 class TheoricWindow;
 class VelocityLineWindow;
@@ -212,6 +213,10 @@ class MainWindow : public QMainWindow {
   // travel-time tab first): the apparent velocity window, modeless.
   void VelCalcul_Click();
   SpeedFWindow* existing_speedf_window() const { return SpeedF_; }
+  // "True Velocity" and the toolbar's "vitess3": mode "Velocity", the true
+  // velocity window modeless.
+  void Vel2name_Click();
+  SpeedF2Window* existing_speedf2_window() const { return SpeedF2_; }
   // The chart's side of the velocity windows: the two-point window's shot
   // and line preview, a box written by its name and a window shown again;
   // false (nothing done) for a window that is not open.
@@ -401,6 +406,7 @@ class MainWindow : public QMainWindow {
   TheoricWindow* Theoric_F_ = nullptr;
   SpeedF3Window* SpeedF3_ = nullptr;
   SpeedFWindow* SpeedF_ = nullptr;
+  SpeedF2Window* SpeedF2_ = nullptr;
 };
 
 }  // namespace kv16

@@ -73,7 +73,7 @@ constexpr ButtonRow kButtons[] = {
     {"vitess1", "velocity / linear regression ", true},
     {"velo2", "velocity / Straight line ", true},
     {"ruler", "velocity reference line", true},
-    {"vitess3", "True velocity", false},
+    {"vitess3", "True velocity", true},
     {"sum", "Thickness computation", true},
     {"print", "Print travel time or profile", true},
     {"drawing", "display profile", false},

@@ -13,6 +13,7 @@
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/chart_clients.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/speedf2_window.h"
 #include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
@@ -37,6 +38,7 @@ void MainWindow::connect_velocity_windows() {
       {"theoric", &MainWindow::theoric_Click},
       {"VelCalName", &MainWindow::VelCalName_Click},
       {"VelCalcul", &MainWindow::VelCalcul_Click},
+      {"Vel2name", &MainWindow::Vel2name_Click},
   };
   for (const Opener& opener : openers) {
     if (QAction* item = action(opener.action)) {
@@ -45,7 +47,7 @@ void MainWindow::connect_velocity_windows() {
     }
   }
   if (Toolbar1_ != nullptr) {
-    for (const char* key : {"ruler", "velo2", "vitess1"}) {
+    for (const char* key : {"ruler", "velo2", "vitess1", "vitess3"}) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
         button->setEnabled(true);
     }
@@ -58,6 +60,8 @@ bool MainWindow::velocity_window_button(const QString& key) {
   } else if (key == "vitess1") {
     SSTab1_->setCurrentIndex(0);
     VelCalcul_Click();
+  } else if (key == "vitess3") {
+    Vel2name_Click();
   } else if (key == "velo2") {
     SSTab1_->setCurrentIndex(0);
     VelCalName_Click();
@@ -168,6 +172,19 @@ void MainWindow::VelCalcul_Click() {
   travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
+void MainWindow::Vel2name_Click() {
+  DisplayState& display = display_state();
+  display.Mode_Affichage = "Velocity";
+  if (display.Dromo_State == 2) {
+    travel_->clear_chart();
+    display.Dromo_State = 0;
+  }
+  if (SpeedF2_ == nullptr) SpeedF2_ = new SpeedF2Window(velocity_window_hooks(), this);
+  if (!SpeedF2_->isVisible()) SpeedF2_->Form_Load();
+  SpeedF2_->show();
+  SpeedF2_->raise();
+}
+
 std::optional<int16_t> MainWindow::two_point_shot() const {
   return SpeedF3_ != nullptr ? SpeedF3_->chart_shot() : std::nullopt;
 }
@@ -190,6 +207,8 @@ bool MainWindow::write_velocity_window_field(ChartWindow window, std::string_vie
              SpeedF3_->write_field(control, text_of(text));
     case ChartWindow::kSpeedF:
       return SpeedF_ != nullptr && SpeedF_->write_field(control, text_of(text));
+    case ChartWindow::kSpeedF2:
+      return SpeedF2_ != nullptr && SpeedF2_->write_field(control, text_of(text));
     default:
       return false;
   }
@@ -203,6 +222,9 @@ bool MainWindow::show_velocity_window(ChartWindow window) {
       break;
     case ChartWindow::kSpeedF:
       shown = SpeedF_;
+      break;
+    case ChartWindow::kSpeedF2:
+      shown = SpeedF2_;
       break;
     default:
       break;

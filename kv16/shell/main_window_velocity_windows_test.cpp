@@ -16,6 +16,7 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/speedf2_window.h"
 #include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
@@ -171,6 +172,27 @@ TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
   EXPECT_EQ(window_.existing_speedf_window(), speed);
   EXPECT_EQ(speed->last_box()->currentText(), " 9") << "shown again without a second load";
   speed->quit_button()->click();
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// Mode "Velocity": a press writes the receiver into the box that the
+// window's last touched box chose; closing turns colouring by velocity on
+// again and leaves "DROMO".
+TEST_F(VelocityWindowsInFrame, TheTrueVelocityWindowTakesChartPresses) {
+  settings().Color_By_Velocity = true;
+  entry("Vel2name")->trigger();
+  SpeedF2Window* true_velocity = window_.existing_speedf2_window();
+  ASSERT_NE(true_velocity, nullptr);
+  EXPECT_EQ(display_state().Mode_Affichage, "Velocity");
+  EXPECT_FALSE(settings().Color_By_Velocity);
+  EXPECT_TRUE(entry("color_1")->isChecked());
+  EXPECT_FALSE(entry("color_2")->isChecked());
+  const double step = 96.0 / project_model().Nb_Geophones;
+  interpretation_state().Pick_Target = "CD2A";
+  window_.travel_time_page().Dromo_MouseDown(Qt::LeftButton, 7 * step, 50);
+  EXPECT_EQ(true_velocity->last_receiver()->currentText(), " 7");
+  true_velocity->close();
+  EXPECT_TRUE(settings().Color_By_Velocity);
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
