@@ -14,6 +14,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,7 +44,9 @@ class DipWindow;
 class SpeedF3Window;
 class SpeedFWindow;
 class SpeedF2Window;
+class QuickInterpretWindow;
 enum class ChartWindow;
+enum class QuickSide;
 class TheoricWindow;
 class VelocityLineWindow;
 struct VelocityWindowHooks;
@@ -217,6 +220,10 @@ class MainWindow : public QMainWindow {
   // velocity window modeless.
   void Vel2name_Click();
   SpeedF2Window* existing_speedf2_window() const { return SpeedF2_; }
+  // "Quick Interpretation" and the toolbar's "quick": the quick
+  // interpretation window, modeless and topmost.
+  void QuickInterpretation_Click();
+  QuickInterpretWindow* existing_quick_window() const { return quick_interpret_; }
   // The chart's side of the velocity windows: the two-point window's shot
   // and line preview, a box written by its name and a window shown again;
   // false (nothing done) for a window that is not open.
@@ -226,6 +233,11 @@ class MainWindow : public QMainWindow {
   bool write_velocity_window_field(ChartWindow window, std::string_view control,
                                    std::string_view text);
   bool show_velocity_window(ChartWindow window);
+  // The quick window as the chart sees it: its shot (true) or layer count
+  // (false), none while it is not open; its side option; shown again.
+  std::optional<double> quick_value(bool shot) const;
+  void set_quick_side(QuickSide side);
+  void show_velocity_window_quick();
 
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
@@ -407,6 +419,10 @@ class MainWindow : public QMainWindow {
   SpeedF3Window* SpeedF3_ = nullptr;
   SpeedFWindow* SpeedF_ = nullptr;
   SpeedF2Window* SpeedF2_ = nullptr;
+  QuickInterpretWindow* quick_interpret_ = nullptr;
+  // The results window, modal, for the quick window's "Save Grid"; empty
+  // until that window is part of the frame (the button is then disabled).
+  std::function<void()> show_results_window_;
 };
 
 }  // namespace kv16

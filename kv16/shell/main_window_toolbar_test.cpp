@@ -68,7 +68,7 @@ constexpr ButtonRow kButtons[] = {
     {"dromo", "Display travel time", true},
     {"Double", "Display dromo + field record", true},
     {"edit", "EDIT travel time informations", true},
-    {"quick", "Quick interpretation", false},
+    {"quick", "Quick interpretation", true},
     {"fantom", "Fantoming travel time", false},
     {"vitess1", "velocity / linear regression ", true},
     {"velo2", "velocity / Straight line ", true},

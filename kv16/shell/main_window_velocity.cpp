@@ -27,6 +27,11 @@ class FrameChartClients final : public ChartClients {
   std::string ruler_velocity_left() override { return frame_.ruler_velocity(true); }
   std::string ruler_velocity_right() override { return frame_.ruler_velocity(false); }
 
+  std::optional<double> quick_shot() override { return frame_.quick_value(true); }
+  std::optional<double> quick_layer_count() override { return frame_.quick_value(false); }
+  void set_quick_side(QuickSide side) override { frame_.set_quick_side(side); }
+  void show_quick() override { frame_.show_velocity_window_quick(); }
+
   double depth_shot() override {
     FcalculWindow* window = frame_.existing_fcalcul_window();
     return window != nullptr ? window->depth_shot() : 0;

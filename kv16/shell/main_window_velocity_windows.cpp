@@ -13,6 +13,7 @@
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/traveltime/chart_clients.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/quick_interpret_window.h"
 #include "kv16/velocity/speedf2_window.h"
 #include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/speedf_window.h"
@@ -39,6 +40,7 @@ void MainWindow::connect_velocity_windows() {
       {"VelCalName", &MainWindow::VelCalName_Click},
       {"VelCalcul", &MainWindow::VelCalcul_Click},
       {"Vel2name", &MainWindow::Vel2name_Click},
+      {"QuickInterpretation", &MainWindow::QuickInterpretation_Click},
   };
   for (const Opener& opener : openers) {
     if (QAction* item = action(opener.action)) {
@@ -46,8 +48,13 @@ void MainWindow::connect_velocity_windows() {
       connect(item, &QAction::triggered, this, opener.slot);
     }
   }
+  // A limit dropped on the chart refits the quick window's segments.
+  travel_->set_quick_segment_velocities([this] {
+    if (quick_interpret_ != nullptr && quick_interpret_->isVisible())
+      quick_interpret_->Quick_Segment_Velocities();
+  });
   if (Toolbar1_ != nullptr) {
-    for (const char* key : {"ruler", "velo2", "vitess1", "vitess3"}) {
+    for (const char* key : {"ruler", "velo2", "vitess1", "vitess3", "quick"}) {
       if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
         button->setEnabled(true);
     }
@@ -60,6 +67,8 @@ bool MainWindow::velocity_window_button(const QString& key) {
   } else if (key == "vitess1") {
     SSTab1_->setCurrentIndex(0);
     VelCalcul_Click();
+  } else if (key == "quick") {
+    QuickInterpretation_Click();
   } else if (key == "vitess3") {
     Vel2name_Click();
   } else if (key == "velo2") {
@@ -183,6 +192,31 @@ void MainWindow::Vel2name_Click() {
   if (!SpeedF2_->isVisible()) SpeedF2_->Form_Load();
   SpeedF2_->show();
   SpeedF2_->raise();
+}
+
+void MainWindow::QuickInterpretation_Click() {
+  if (quick_interpret_ == nullptr) {
+    quick_interpret_ =
+        new QuickInterpretWindow(velocity_window_hooks(), show_results_window_, this);
+  }
+  if (!quick_interpret_->isVisible()) quick_interpret_->Form_Load();
+  quick_interpret_->show();
+  quick_interpret_->raise();
+}
+
+std::optional<double> MainWindow::quick_value(bool shot) const {
+  if (quick_interpret_ == nullptr) return std::nullopt;
+  return shot ? quick_interpret_->chart_shot() : quick_interpret_->chart_layer_count();
+}
+
+void MainWindow::set_quick_side(QuickSide side) {
+  if (quick_interpret_ != nullptr && quick_interpret_->isVisible()) quick_interpret_->set_side(side);
+}
+
+void MainWindow::show_velocity_window_quick() {
+  if (quick_interpret_ == nullptr || !quick_interpret_->isVisible()) return;
+  quick_interpret_->show();
+  quick_interpret_->raise();
 }
 
 std::optional<int16_t> MainWindow::two_point_shot() const {

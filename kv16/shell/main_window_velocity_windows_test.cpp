@@ -16,12 +16,14 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/dip_window.h"
+#include "kv16/velocity/quick_interpret_window.h"
 #include "kv16/velocity/speedf2_window.h"
 #include "kv16/velocity/speedf3_window.h"
 #include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "platform/dialog_double.h"
+#include "platform/grid.h"
 #include "shared/folders.h"
 #include "shared/test_support.h"
 
@@ -193,6 +195,30 @@ TEST_F(VelocityWindowsInFrame, TheTrueVelocityWindowTakesChartPresses) {
   EXPECT_EQ(true_velocity->last_receiver()->currentText(), " 7");
   true_velocity->close();
   EXPECT_TRUE(settings().Color_By_Velocity);
+  EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// Mode "quick": a limit picked up and dropped on the chart refits the real
+// window's grid.
+TEST_F(VelocityWindowsInFrame, QuickLimitsDroppedOnTheChartRefitTheGrid) {
+  entry("QuickInterpretation")->trigger();
+  QuickInterpretWindow* quick = window_.existing_quick_window();
+  ASSERT_NE(quick, nullptr);
+  EXPECT_EQ(display_state().Mode_Affichage, "quick");
+  quick->layer_box()->setCurrentIndex(1);  // two layers
+  quick->Combo2_Click();
+  const double limit = display_state().Quick_Markers[1][1];
+  ASSERT_GT(limit, 0);
+  TravelTimePage& chart = window_.travel_time_page();
+  chart.Dromo_MouseDown(Qt::LeftButton, limit, 50);
+  EXPECT_GE(display_state().Quick_Drag, 1);
+  chart.Dromo_MouseUp(Qt::LeftButton, limit - 10, 50);
+  EXPECT_EQ(display_state().Quick_Drag, 0);
+  EXPECT_EQ(display_state().Quick_Markers[1][1], std::round(limit - 10));
+  EXPECT_FALSE(korvane::grid_text(*quick->grid(), 1, 1).isEmpty() &&
+               korvane::grid_text(*quick->grid(), 1, 3).isEmpty());
+  EXPECT_FALSE(quick->save_grid_button()->isEnabled());
+  quick->close();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
