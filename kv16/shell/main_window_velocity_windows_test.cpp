@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "kv16/project/program_state.h"
@@ -220,6 +223,64 @@ TEST_F(VelocityWindowsInFrame, QuickLimitsDroppedOnTheChartRefitTheGrid) {
   EXPECT_FALSE(quick->save_grid_button()->isEnabled());
   quick->close();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// KV16_VELOCITY_SCREENSHOTS=<folder> keeps a picture of each velocity
+// window over the chart it drew on, as <object name>.png.
+TEST_F(VelocityWindowsInFrame, Screenshots) {
+  const char* folder = std::getenv("KV16_VELOCITY_SCREENSHOTS");
+  if (folder == nullptr) GTEST_SKIP() << "set KV16_VELOCITY_SCREENSHOTS to a folder";
+  window_.resize(1280, 900);
+  window_.show();
+  QApplication::processEvents();
+  const auto keep = [&](QWidget* shown) {
+    QApplication::processEvents();
+    QPixmap picture = window_.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(picture.width() - shown->width() - 20, 80, shown->grab());
+    painter.end();
+    picture.save(QString(folder) + "/" + shown->objectName() + ".png");
+  };
+  entry("VelCalcul")->trigger();
+  SpeedFWindow* speed = window_.existing_speedf_window();
+  speed->shot_box()->setEditText(" 3");
+  speed->first_box()->setEditText("1");
+  speed->last_box()->setEditText("8");
+  speed->compute_button()->click();
+  keep(speed);
+  speed->close();
+  entry("VelCalName")->trigger();
+  keep(window_.existing_speedf3_window());
+  window_.existing_speedf3_window()->close();
+  entry("Vel2name")->trigger();
+  SpeedF2Window* true_velocity = window_.existing_speedf2_window();
+  true_velocity->first_receiver()->setEditText("4");
+  true_velocity->last_receiver()->setEditText("20");
+  true_velocity->compute_button()->click();
+  keep(true_velocity);
+  true_velocity->close();
+  entry("QuickInterpretation")->trigger();
+  QuickInterpretWindow* quick = window_.existing_quick_window();
+  quick->layer_box()->setCurrentIndex(1);
+  quick->Combo2_Click();
+  quick->Quick_Segment_Velocities();
+  keep(quick);
+  quick->close();
+  entry("dipc")->trigger();
+  keep(window_.existing_dip_window());
+  window_.existing_dip_window()->close();
+  while_modal(entry("theoric"), [&] {
+    TheoricWindow* model = window_.existing_theoric_window();
+    model->findChild<QPushButton*>("Command2")->click();
+    keep(model);
+    model->findChild<QPushButton*>("Command1")->click();
+  });
+  while_modal(entry("v_r"), [&] {
+    VelocityLineWindow* line = window_.existing_velocity_line_window();
+    line->box(3)->setText("5");
+    keep(line);
+    line->ok_button()->click();
+  });
 }
 
 }  // namespace

@@ -89,7 +89,10 @@ QuickInterpretWindow::QuickInterpretWindow(VelocityWindowHooks hooks,
   Grid1_->setObjectName("Grid1");
   korvane::grid_set_size(*Grid1_, 2, 7);
   korvane::grid_set_fixed(*Grid1_, 1, 1);
-  grid->addWidget(Grid1_, 5, 0, 1, 3);
+  korvane::grid_set_column_width(*Grid1_, 0, 400);
+  for (int c = 1; c < 7; ++c) korvane::grid_set_column_width(*Grid1_, c, 1000);
+  Grid1_->setMinimumWidth(Grid1_->columnWidth(0) + 6 * Grid1_->columnWidth(1) + 8);
+  grid->addWidget(Grid1_, 5, 0, 1, 4);
 
   Label4_ = new QLabel(this);
   Label4_->setObjectName("Label4");
