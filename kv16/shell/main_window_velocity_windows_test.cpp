@@ -13,6 +13,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
@@ -223,6 +226,37 @@ TEST_F(VelocityWindowsInFrame, QuickLimitsDroppedOnTheChartRefitTheGrid) {
   EXPECT_FALSE(quick->save_grid_button()->isEnabled());
   quick->close();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+// What each way out of a window leaves of the chart's mode.
+TEST_F(VelocityWindowsInFrame, TheModeEachExitLeaves) {
+  struct Row {
+    const char* what;
+    const char* open;
+    std::function<void()> leave;
+    std::string mode;
+  };
+  const auto speed = [this] { return window_.existing_speedf_window(); };
+  const std::vector<Row> rows = {
+      {"SpeedF Quit", "VelCalcul", [&] { speed()->quit_button()->click(); }, "DROMO"},
+      {"SpeedF Refresh", "VelCalcul", [&] { speed()->refresh_button()->click(); }, "DROMO"},
+      {"SpeedF close box", "VelCalcul", [&] { speed()->close(); }, "Vitesse"},
+      {"SpeedF3 close", "VelCalName", [&] { window_.existing_speedf3_window()->close(); },
+       "DROMO"},
+      {"SpeedF2 close", "Vel2name", [&] { window_.existing_speedf2_window()->close(); }, "DROMO"},
+      {"quick close", "QuickInterpretation", [&] { window_.existing_quick_window()->close(); },
+       "DROMO"},
+      {"dip close", "dipc", [&] { window_.existing_dip_window()->close(); }, "BUILD"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    display_state().Mode_Affichage = "BUILD";
+    entry(row.open)->trigger();
+    const std::string opened = display_state().Mode_Affichage;
+    row.leave();
+    EXPECT_EQ(display_state().Mode_Affichage, row.mode) << "opened in " << opened;
+    if (speed() != nullptr) speed()->hide();
+  }
 }
 
 // KV16_VELOCITY_SCREENSHOTS=<folder> keeps a picture of each velocity
