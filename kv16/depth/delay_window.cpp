@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "kv16/depth/delay_times.h"
+#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/chart_ops_player.h"
@@ -168,11 +169,7 @@ bool DelayWindow::Form_Load() {
   }
   if (hooks_.dromo != nullptr) hooks_.dromo->cls();
   display.Dromo_State = 0;
-  if (options.Color_By_Velocity) {
-    color_choice_saved_ = true;
-    options.Color_By_Velocity = false;
-    if (hooks_.check_one_colour) hooks_.check_one_colour();
-  }
+  if (Hold_Colour_By_Velocity(options) && hooks_.check_one_colour) hooks_.check_one_colour();
   translation_left_ = translation_right_ = 0;
   previous_translation_.reset();
   previous_translation_right_.reset();
@@ -412,10 +409,7 @@ void DelayWindow::Form_Unload() {
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;
   display.Mode_Affichage = "DROMO";
-  if (color_choice_saved_) {
-    color_choice_saved_ = false;
-    settings().Color_By_Velocity = true;
-  }
+  Release_Colour_By_Velocity(settings());
   hide();
 }
 

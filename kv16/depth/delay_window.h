@@ -111,7 +111,6 @@ class DelayWindow : public QDialog {
   // Height of the total-time line on the chart; none while none is drawn.
   std::optional<double> total_time_line_;
   double total_time_ = 0;
-  bool color_choice_saved_ = false;
   bool unloaded_ = false;
 };
 

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "kv16/depth/colour_hold.h"
+#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/travel_time_chart.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <map>
 
-#include "kv16/depth/colour_hold.h"
+#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "platform/canvas.h"
@@ -58,7 +58,7 @@ class FantomWindowTest : public testing::Test {
     settings() = {};
     settings().Color_By_Velocity = true;
     settings().MultiScreen = false;
-    Color_Choice_Saved() = false;
+    interpretation_state().Color_Choice_Saved = false;
     Draw_Dromo_Scales(chart_, {}, project_model(), display_state(), settings());
     FantomHooks hooks;
     hooks.chart.dromo = &chart_;

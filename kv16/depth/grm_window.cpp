@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "kv16/depth/colour_hold.h"
+#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/chart_ops_player.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "kv16/depth/colour_hold.h"
+#include "kv16/velocity/colour_hold.h"
 #include "kv16/depth/grm_depth_window.h"
 #include "kv16/depth/grm_test_line.h"
 #include "kv16/project/program_state.h"
@@ -34,7 +34,7 @@ class GrmWindowTest : public testing::Test {
     interpretation_state() = {};
     settings() = {};
     settings().Color_By_Velocity = true;
-    Color_Choice_Saved() = false;
+    interpretation_state().Color_Choice_Saved = false;
     DepthChartHooks hooks;
     hooks.dromo = &chart_;
     hooks.draw_scales = [this] {
@@ -74,7 +74,7 @@ TEST_F(GrmWindowTest, RefusesWithoutOffsetShotTimes) {
   EXPECT_FALSE(window_->Form_Load());
   // The hold taken at the load is given back by its unload.
   EXPECT_TRUE(settings().Color_By_Velocity);
-  EXPECT_FALSE(Color_Choice_Saved());
+  EXPECT_FALSE(interpretation_state().Color_Choice_Saved);
 }
 
 TEST_F(GrmWindowTest, DrawsTheCurvesAndCorrectsTheRange) {

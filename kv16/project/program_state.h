@@ -169,6 +169,23 @@ struct InterpretationState {
   // computation does not write keep their values; never reset, never saved.
   std::array<std::array<std::optional<double>, 6>, 6> Critical_Angles{};
   std::array<std::array<std::optional<double>, 6>, 6> Layer_Time_Terms{};
+
+  // --- The true-velocity window ------------------------------------------
+  // Its two shots and the stretch of receivers (in order after a
+  // computation), the receivers the fit leaves out (0: unused entry) and
+  // the layer its save stores under.
+  int16_t True_First_Shot = 0;
+  int16_t True_Last_Shot = 0;
+  double True_First_Receiver = 0;
+  double True_Last_Receiver = 0;
+  std::array<double, 5> Eliminated_Receivers{};
+  int16_t True_Layer = 0;
+  // Where the regressions draw: 0 the chart, 2 nowhere, any other value the
+  // printer.
+  int16_t Print_Mode = 0;
+  // True while an interpretation window holds colouring by velocity off;
+  // its unload turns the colouring on again.
+  bool Color_Choice_Saved = false;
 };
 
 // The record on the Field Record tab: the geometry of the SU file read when

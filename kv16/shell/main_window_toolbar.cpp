@@ -99,6 +99,7 @@ void MainWindow::build_toolbar_menus() {
 }
 
 void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+  if (velocity_window_button(key)) return;
   DisplayState& display = display_state();
   if (key == "open") {
     display.Mode_Affichage.clear();

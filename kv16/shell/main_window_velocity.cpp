@@ -25,9 +25,22 @@ class FrameChartClients final : public ChartClients {
  public:
   explicit FrameChartClients(MainWindow& frame) : frame_(frame) {}
 
+  std::string ruler_velocity_left() override { return frame_.ruler_velocity(true); }
+  std::string ruler_velocity_right() override { return frame_.ruler_velocity(false); }
+
+  std::optional<double> quick_shot() override { return frame_.quick_value(true); }
+  std::optional<double> quick_layer_count() override { return frame_.quick_value(false); }
+  void set_quick_side(QuickSide side) override { frame_.set_quick_side(side); }
+  void show_quick() override { frame_.show_velocity_window_quick(); }
+
   double depth_shot() override {
     FcalculWindow* window = frame_.existing_fcalcul_window();
     return window != nullptr ? window->depth_shot() : 0;
+  }
+  std::optional<int16_t> two_point_shot() override { return frame_.two_point_shot(); }
+  void show_two_point_preview(const std::optional<std::string>& velocity,
+                              const std::optional<std::string>& intercept) override {
+    frame_.show_two_point_preview(velocity, intercept);
   }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
     if (window == ChartWindow::kFantomF) {
@@ -36,7 +49,7 @@ class FrameChartClients final : public ChartClients {
              phantom->write_field(control, QString::fromUtf8(text.data(),
                                                              static_cast<qsizetype>(text.size())));
     }
-    if (window != ChartWindow::kFcalcul) return false;
+    if (window != ChartWindow::kFcalcul) return frame_.write_velocity_window_field(window, control, text);
     FcalculWindow* depth = frame_.existing_fcalcul_window();
     return depth != nullptr &&
            depth->write_field(control,
@@ -49,8 +62,8 @@ class FrameChartClients final : public ChartClients {
       phantom->raise();
       return true;
     }
-    if (window != ChartWindow::kFcalcul || frame_.existing_fcalcul_window() == nullptr)
-      return false;
+    if (window != ChartWindow::kFcalcul) return frame_.show_velocity_window(window);
+    if (frame_.existing_fcalcul_window() == nullptr) return false;
     frame_.show_depth_computation(false, false);
     return true;
   }
@@ -77,17 +90,19 @@ void MainWindow::connect_chart_clients() {
       connect(item, &QAction::triggered, this, &MainWindow::IT_Compute_Click);
     }
   }
+  connect_velocity_windows();
+}
+
+void MainWindow::reload_if_no_picks() {
+  const ProjectModel& model = project_model();
+  if (!any_pick(model) && !model.Project_File.empty()) open_and_display_project(model.Project_File);
 }
 
 FcalculWindow* MainWindow::fcalcul_window() {
   if (Fcalcul_ == nullptr) {
     FcalculHooks hooks;
     hooks.write_project = [this] { return write_project(project_model().Project_File); };
-    hooks.reload_if_no_picks = [this] {
-      const ProjectModel& model = project_model();
-      if (!any_pick(model) && !model.Project_File.empty())
-        open_and_display_project(model.Project_File);
-    };
+    hooks.reload_if_no_picks = [this] { reload_if_no_picks(); };
     hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
     Fcalcul_ = new FcalculWindow(std::move(hooks), this);
   }

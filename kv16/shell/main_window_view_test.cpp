@@ -73,7 +73,7 @@ TEST_F(ViewMenuTest, EntriesHaveTheirCaptionsAndWaitForTheirWindows) {
       {"S5", "Depth + ABC + GRM", true},
       {"TT_Mnu", "Travel time", true},
       {"TT_IT_MN", "Travel time and Delay", true},
-      {"theoric", "Superpose a computed curve", false},
+      {"theoric", "Superpose a computed curve", true},
       {"color_1", "one color/ trace", true},
       {"color_2", "color / velocity", true},
       {"Copy_M", "Save screen as BMP", true},

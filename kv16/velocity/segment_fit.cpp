@@ -1,6 +1,7 @@
 #include "kv16/velocity/segment_fit.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -101,9 +102,21 @@ SegmentFitView Segment_Fit_View_Of(const DisplayState& display, const Settings& 
   return view;
 }
 
+std::optional<bool> Segment_Across_Shot(const ProjectModel& model, int16_t shot, int16_t r1,
+                                        int16_t r2) {
+  const double line_length = value_of(model.Line_Length);
+  return straddles(model, r1, r2, vector_value(model.Shot_Position, shot), line_length);
+}
+
 SegmentFitResult Fit_Segment_Velocity(const ProjectModel& model, int16_t shot, int16_t r1,
                                       int16_t r2, std::string_view pick_target,
-                                      SegmentFitView& view) {
+                                      SegmentFitView& view, std::span<const int16_t> left_out) {
+  const auto usable = [&](int receiver, double t) {
+    if (!(t > 0)) return false;
+    for (const int16_t out : left_out)
+      if (out == receiver) return false;
+    return true;
+  };
   SegmentFitResult out;
   const int16_t ng = model.Nb_Geophones;
   r1 = clamp_receiver(r1, ng);
@@ -148,7 +161,7 @@ SegmentFitResult Fit_Segment_Velocity(const ProjectModel& model, int16_t shot, i
     double sxx = 0, stt = 0, sxt = 0;
     for (int i = r1; i <= r2; ++i) {
       const double t = Pick_Time(model, shot, i);
-      if (!(t > 0)) continue;
+      if (!usable(i, t)) continue;
       const double x = chart_x(Receiver_Distance(model, i)) - xs;
       sxx += x * x;
       stt += t * t;
@@ -187,7 +200,7 @@ SegmentFitResult Fit_Segment_Velocity(const ProjectModel& model, int16_t shot, i
     double sx = 0, st = 0, sxx = 0, sxt = 0;
     for (int i = r1; i <= r2; ++i) {
       const double t = Pick_Time(model, shot, i);
-      if (!(t > 0)) continue;
+      if (!usable(i, t)) continue;
       const double x = chart_x(Receiver_Distance(model, i));
       ++n;
       sx += x;
@@ -205,7 +218,7 @@ SegmentFitResult Fit_Segment_Velocity(const ProjectModel& model, int16_t shot, i
     double cxt = 0, cxx = 0, ctt = 0;
     for (int i = r1; i <= r2; ++i) {
       const double t = Pick_Time(model, shot, i);
-      if (!(t > 0)) continue;
+      if (!usable(i, t)) continue;
       const double x = chart_x(Receiver_Distance(model, i));
       cxt += (t - mt) * (x - mx);
       cxx += (x - mx) * (x - mx);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,9 +83,18 @@ struct SegmentFitResult {
 
 // Fits the picks (> 0) of `shot` over receivers r1 .. r2 for the field
 // `pick_target` ("V1A" and "V1B" choose the line through the shot point).
+// The receivers of `left_out` play no part in the least-squares fits.
 SegmentFitResult Fit_Segment_Velocity(const ProjectModel& model, int16_t shot, int16_t r1,
                                       int16_t r2, std::string_view pick_target,
-                                      SegmentFitView& view);
+                                      SegmentFitView& view,
+                                      std::span<const int16_t> left_out = {});
+
+// Whether the receivers r1 <= r2 (within the spread) reach across the shot
+// or touch it at an end of the line, as the fit decides between a segment
+// through the shot and one beside it; none for a one-receiver run away from
+// the shot.
+std::optional<bool> Segment_Across_Shot(const ProjectModel& model, int16_t shot, int16_t r1,
+                                        int16_t r2);
 
 // The pick of a shot at a receiver (0 outside the table) and a receiver's
 // distance along the line, as the fits read them.
