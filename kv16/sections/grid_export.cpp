@@ -35,7 +35,7 @@ std::optional<VelocityPoint> parse_line(std::string_view line) {
     while (pos < line.size() && !is_blank_char(line[pos])) ++pos;
     if (start == pos) return std::nullopt;
     const std::optional<double> number = korvane::whole_text_number(line.substr(start, pos - start));
-    if (!number || !std::isfinite(*number)) return std::nullopt;
+    if (!number || !(std::abs(*number) <= kMaxFileNumber)) return std::nullopt;
     value = *number;
   }
   return VelocityPoint{values[0], values[1], values[2]};
@@ -52,7 +52,8 @@ struct Axis {
 // The lattice of one coordinate: the smallest gap between distinct values
 // (values closer than a billionth of the range count as one), evened out so
 // that a whole number of steps spans the range.
-korvane::Result<Axis> lattice_axis(std::vector<double> values, const char* what) {
+korvane::Result<Axis> lattice_axis(std::vector<double> values, const char* what,
+                                   std::size_t max_nodes) {
   std::sort(values.begin(), values.end());
   const double lo = values.front();
   const double range = values.back() - lo;
@@ -67,7 +68,7 @@ korvane::Result<Axis> lattice_axis(std::vector<double> values, const char* what)
                          std::string("the velocities do not span two ") + what);
   }
   const double steps = korvane::nearest(range / smallest);
-  if (!(steps + 1 <= static_cast<double>(kMaxGridNodes))) {
+  if (!(steps + 1 <= static_cast<double>(max_nodes))) {
     return korvane::fail(ErrorCode::kOutOfRange, "too many grid nodes");
   }
   return Axis{lo, range / steps, static_cast<int>(steps) + 1};
@@ -490,7 +491,7 @@ std::string prompt_method_name(int16_t number) {
 }
 
 korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
-                                          GridMethod method) {
+                                          GridMethod method, std::size_t max_nodes) {
   if (points.empty()) return korvane::fail(ErrorCode::kBadFormat, "no velocity");
   std::vector<double> xs, ys;
   xs.reserve(points.size());
@@ -499,12 +500,12 @@ korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
     xs.push_back(p.x);
     ys.push_back(p.z);
   }
-  korvane::Result<Axis> ax = lattice_axis(std::move(xs), "columns");
+  korvane::Result<Axis> ax = lattice_axis(std::move(xs), "columns", max_nodes);
   if (!ax) return korvane::Failure{ax.error()};
-  korvane::Result<Axis> ay = lattice_axis(std::move(ys), "rows");
+  korvane::Result<Axis> ay = lattice_axis(std::move(ys), "rows", max_nodes);
   if (!ay) return korvane::Failure{ay.error()};
   if (static_cast<double>(ax->count) * static_cast<double>(ay->count) >
-      static_cast<double>(kMaxGridNodes)) {
+      static_cast<double>(max_nodes)) {
     return korvane::fail(ErrorCode::kOutOfRange, "too many grid nodes");
   }
 

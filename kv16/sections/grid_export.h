@@ -43,6 +43,9 @@ struct VelocityPoint {
   bool operator==(const VelocityPoint&) const = default;
 };
 
+// Larger numbers are no distance, elevation or velocity of a section.
+inline constexpr double kMaxFileNumber = 1e12;
+
 struct VelocityGridData {
   std::vector<VelocityPoint> points;
   // Lines that did not begin with three numbers (blank lines included),
@@ -52,8 +55,9 @@ struct VelocityGridData {
 
 // The lines of a velocity grid file: fields separated by blanks and tabs,
 // lines by CR LF, LF or CR; a line counts when its first three fields are
-// each a whole number text (shared/numbers.h whole_text_number), further
-// fields are ignored. Never fails: what is not a point is counted as skipped.
+// each a whole number text (shared/numbers.h whole_text_number) of at most
+// kMaxFileNumber in size; further fields are ignored. Never fails: what is
+// not a point is counted as skipped.
 VelocityGridData parse_velocity_grid_text(std::string_view text);
 
 // The file at `path` through read_whole_file (its errors: kNotFound,
@@ -99,9 +103,10 @@ struct NodeGrid {
 // The grid of `points` by `method` (see the top of this file). Errors:
 // kBadFormat "no velocity" for no point; kBadFormat when the points do not
 // span two columns and two rows; kOutOfRange when the lattice would exceed
-// kMaxGridNodes.
+// `max_nodes` nodes.
 korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
-                                          GridMethod method);
+                                          GridMethod method,
+                                          std::size_t max_nodes = kMaxGridNodes);
 
 // The grid as an ASCII grid: "DSAA", then "nx ny", "xlo xhi", "ylo yhi",
 // "zlo zhi" (over the nodes that are not blank), then the rows from the

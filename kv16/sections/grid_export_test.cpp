@@ -51,12 +51,13 @@ NodeGrid grid_of(const std::string& text, GridMethod method) {
 TEST(VelocityGridFile, ReadsThreeNumbersALineAndCountsTheRest) {
   const std::string text =
       grid_line(0, 98.5, 1200) + "1\t2\t3\n" + "\n" + " .5  -2.25  800  extra\r" + "1,5 2 3\r\n" +
-      "1 2\r\n" + "1e 2 3\r\n" + "x 1 2 3\r\n" + "4 5 6";
+      "1 2\r\n" + "1e 2 3\r\n" + "x 1 2 3\r\n" + "1 2 -1e13\r\n" + "4 5 6";
   const VelocityGridData data = parse_velocity_grid_text(text);
   const std::vector<VelocityPoint> expected = {
       {0, 98.5, 1200}, {1, 2, 3}, {0.5, -2.25, 800}, {4, 5, 6}};
   EXPECT_EQ(data.points, expected);
-  EXPECT_EQ(data.skipped_lines, 5u);  // the empty line, "1,5", "1 2", "1e", "x"
+  // The empty line, "1,5", "1 2", "1e", "x" and a velocity beyond any section.
+  EXPECT_EQ(data.skipped_lines, 6u);
   EXPECT_TRUE(parse_velocity_grid_text("").points.empty());
 }
 
