@@ -237,7 +237,9 @@ ChartPlot draw_section_chart(Canvas& canvas, const SectionChartData& chart,
     font.bold = false;
     font.size_points = 8;
     canvas.set_font(font);
-    const double box_h = std::min(16 * pt, (top + ph - ly) / static_cast<double>(chart.levels.size()));
+    const double room = std::max(top + ph, H - 8 * pt) - ly;
+    const double box_h = std::min(std::max(16 * pt, canvas.text_height("0") + 2),
+                                  room / static_cast<double>(chart.levels.size()));
     for (auto it = chart.levels.rbegin(); it != chart.levels.rend(); ++it) {
       canvas.line(lx, ly, lx + 18 * pt, ly + box_h, it->colour, LineBox::kFilledBox);
       canvas.line(lx, ly, lx + 18 * pt, ly + box_h, kBlack, LineBox::kBox);

@@ -168,6 +168,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_tabs();
   connect_chart_clients();
   build_depth_entries();
+  build_sections();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
 }

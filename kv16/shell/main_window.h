@@ -45,6 +45,7 @@ class ProfileParametersPage;
 class RecordPage;
 class RulerWindow;
 class SeismicProfilePage;
+class SectionDisplay;
 class DelayWindow;
 class AbcGridWindow;
 class ResultsWindow;
@@ -300,6 +301,8 @@ class MainWindow : public QMainWindow {
   // the travel-time chart.
   ExportCommands export_commands();
   void build_depth_entries();
+  // The coloured velocity section of main_window_sections.cpp.
+  void build_sections();
   void open_notes_file();
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.
@@ -357,6 +360,7 @@ class MainWindow : public QMainWindow {
   RecordPage* record_ = nullptr;
   ProfileParametersPage* parameters_ = nullptr;
   SeismicProfilePage* section_ = nullptr;
+  SectionDisplay* section_display_ = nullptr;
   ProfilePanel* profile_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
 
