@@ -558,6 +558,8 @@ void project_seeds(const fs::path& sample_line) {
   seed("kv16_project", "small", kv16::project_file_text(model));
   seed("kv16_grm", "three_receivers", std::string(1, '\3') + kv16::grm_file_text(model));
   seed("kv16_grm", "no_receiver", std::string(1, '\0') + "0  0\r\n");
+  seed("level_file", "levels", "LVL\r\n400 #0000FF\r\n1200 0 255 0\r\n2800\r\n");
+  seed("level_file", "colours", "0 #0000FF\n50 0,255,0\n100 #FF0000\n");
 
   // An older file: tenths in sections 3 and 4, nine labels, no end shot.
   std::string kv4 = " 2             115           3 \r\n 1230  1505  0 \r\n 990  69  2000 \r\n";

@@ -336,7 +336,8 @@ QPaintDevice* SvgTarget::metrics_device() {
 
 // ----------------------------------------------------------------- save_image
 
-Status save_image(const QImage& image, const std::string& path, ImageFormat format) {
+Status save_image(const QImage& image, const std::string& path, ImageFormat format,
+                  int quality) {
   const char* name = nullptr;
   switch (format) {
     case ImageFormat::kBmp:
@@ -365,7 +366,7 @@ Status save_image(const QImage& image, const std::string& path, ImageFormat form
   if (image.isNull()) return fail(ErrorCode::kInvalidArgument, path);
   QSaveFile file(to_qstring(path));
   if (!file.open(QIODevice::WriteOnly)) return fail(ErrorCode::kOpenFailed, path);
-  if (!image.save(&file, name)) {
+  if (!image.save(&file, name, quality)) {
     file.cancelWriting();
     return fail(ErrorCode::kWriteFailed, path);
   }

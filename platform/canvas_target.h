@@ -224,7 +224,8 @@ enum class ImageFormat { kFromExtension, kBmp, kJpeg, kPng };
 
 // Writes `image` to `path` (safely: a temporary file renamed over the old one).
 // kFromExtension takes ".bmp", ".jpg"/".jpeg" or ".png" (any letter case).
+// `quality` 0 to 100 for JPEG (-1: the library's default).
 Status save_image(const QImage& image, const std::string& path,
-                  ImageFormat format = ImageFormat::kFromExtension);
+                  ImageFormat format = ImageFormat::kFromExtension, int quality = -1);
 
 }  // namespace korvane

@@ -10,8 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "kv16/sections/section_raster.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
+#include "platform/section_chart.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -77,19 +79,11 @@ std::string short_number(double value) { return korvane::plain_text(std::round(v
 }  // namespace
 
 std::vector<MapLevel> default_map_levels() {
-  static constexpr std::array<double, 20> kVelocities = {
-      400,  600,  800,  1000, 1200, 1400, 1600, 1800, 2000, 2200,
-      2400, 2800, 3200, 3600, 4000, 4200, 4400, 4600, 4800, 5000};
-  // Blue, cyan, green, yellow, red.
-  static constexpr std::array<Colour, 5> kStops = {
-      korvane::rgb(40, 60, 200), korvane::rgb(40, 190, 230), korvane::rgb(60, 190, 70),
-      korvane::rgb(240, 230, 60), korvane::rgb(210, 40, 30)};
+  // The coloured section's own levels and colours, so a map reads like the
+  // section it was gridded from.
   std::vector<MapLevel> levels;
-  for (std::size_t k = 0; k < kVelocities.size(); ++k) {
-    const double t = static_cast<double>(k) / (kVelocities.size() - 1) * (kStops.size() - 1);
-    const std::size_t s = std::min(static_cast<std::size_t>(t), kStops.size() - 2);
-    levels.push_back({kVelocities[k], blend(kStops[s], kStops[s + 1], t - static_cast<double>(s))});
-  }
+  for (const korvane::SectionChartLevel& level : korvane::levels_with_colours(Default_Section_Levels()))
+    levels.push_back({level.value, level.colour});
   return levels;
 }
 

@@ -1,6 +1,7 @@
 #include "kv16/sections/profile_parameters_page.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -123,12 +124,11 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   Text34_ = control(new QLineEdit("?", this), "Text34", {790, 376, 30, 24}, "click to display info");
   Text34_->setReadOnly(true);
   Text35_ = control(new QLineEdit(this), "Text35", {580, 406, 240, 24});
-  // The section builders and the colour-scale choice come with the coloured
-  // sections: the buttons are there, greyed.
   Command13_ = control(new QPushButton("Display profile", this), "Command13", {580, 440, 240, 30},
                        "Compute a regular grid velocity versus depth using GRMC computation");
-  Command13_->setEnabled(false);
-  Command14_->setEnabled(false);
+  Text34_->installEventFilter(this);
+  connect(Command13_, &QPushButton::clicked, this, &ProfileParametersPage::display_profile_clicked);
+  connect(Command14_, &QPushButton::clicked, this, &ProfileParametersPage::Command14_Click);
 
   for (auto [edit, keys] : {std::pair{Text27_, "-.0123456789"}, std::pair{Text32_, "-.0123456789"},
                             std::pair{Text33_, "-.0123456789"}, std::pair{Text29_, "0123456789"},
@@ -175,10 +175,94 @@ void ProfileParametersPage::Combo3_Click() {
   const std::string project = project_model().Project_File;
   if (project.empty()) return;
   if (Combo3_->currentIndex() == 0) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".wmf").string()));
+    // "Save as WMF" writes an SVG picture.
+    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".svg").string()));
   } else if (Combo3_->currentIndex() == 2) {
     Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
   }
+}
+
+SectionControls ProfileParametersPage::section_controls() const {
+  SectionControls c;
+  c.elevation_max = value_of_box(Text27_);
+  c.elevation_min = value_of_box(Text33_);
+  c.source = Combo4_->currentIndex();
+  c.source_text = Combo4_->currentText();
+  c.linear = Option1_->isChecked();
+  c.topography = topog_->isChecked();
+  c.slope = slope_->isChecked();
+  c.smoothing = value_of_box(Text26_);
+  c.smooth_bedrock = Check12_->isChecked();
+  c.display_quality = display_quality_;
+  c.title = Text14_->text().toStdString();
+  c.ratio = value_of_box(Text15_);
+  c.maximum_velocity = value_of_box(Text28_);
+  c.bedrock_thickness = value_of_box(Text29_);
+  c.label_scale = value_of_box(Text31_);
+  c.shots = Check13_->isChecked();
+  c.geophones = Check14_->isChecked();
+  c.legend = Check15_->isChecked();
+  c.colour_scale_file = Text19_->text().toStdString();
+  c.output = Combo3_->currentIndex();
+  for (int row = 1; row <= 9; ++row) {
+    std::array<std::string, 4> cells;
+    for (int column = 0; column < 4; ++column) {
+      cells[static_cast<std::size_t>(column)] =
+          row < remark_grid_->rowCount() ? korvane::grid_text(*remark_grid_, row, column).toStdString()
+                                         : std::string();
+    }
+    c.remarks.push_back(cells);
+  }
+  return c;
+}
+
+void ProfileParametersPage::set_smoothing_text(const QString& text) {
+  const QSignalBlocker quiet(Text26_);
+  Text26_->setText(text);
+}
+
+void ProfileParametersPage::set_colour_scale_text(const QString& text) {
+  Text19_->setText(text);
+}
+
+void ProfileParametersPage::set_picture_name_visible(bool visible) {
+  Text35_->setVisible(visible);
+}
+
+void ProfileParametersPage::Command14_Click() {
+  korvane::FileDialogOptions options;
+  options.title = "Select a LVL color scale";
+  options.initial_folder = qs(project_model().Project_Dir);
+  options.filter = "LVL File |*.LVL|Text file |*.TXT|";
+  const std::optional<QString> chosen = korvane::open_file_dialog(options);
+  if (!chosen) return;
+  Text19_->setText(*chosen);
+  settings().Color_Scale_File = chosen->toStdString();
+}
+
+void ProfileParametersPage::Text34_Click() {
+  static const char* const kPieces[] = {
+      "A regular grid is interpolated using layer depth and elevation",
+      " in order to produce colored depth sections, elevation grid cell unit is 0.25 m",
+      " Colored section requires to have at least 3 layers and depth computation must be achieved.",
+      " This display is valid only for nearly horizontal layers. With a uneven topo always use ABC "
+      "or GRM display",
+      " Migration is necessary for dipping layers, you can check the slope correction check box ",
+      " to apply slope correction to all shot depth. Layer depth is adjusted using ",
+      " a depth factor computed using adjacent shot elevation, receiver elevation are not "
+      "considered ",
+      " shot and receiver position can be plotted.    ",
+      " You can also put a label, like BOREHOLE N°  anywhere",
+      " Just enter the distance and elevation and vertical shift with the text  ",
+      " Use the same units as the plot, you can make different tests"};
+  QString message;
+  for (const char* piece : kPieces) message += QString::fromUtf8(piece);
+  Text34_->setText(message);
+}
+
+bool ProfileParametersPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text34_ && event->type() == QEvent::MouseButtonPress) Text34_Click();
+  return QWidget::eventFilter(watched, event);
 }
 
 void ProfileParametersPage::set_total_time_text(const QString& text) {

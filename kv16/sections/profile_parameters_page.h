@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +23,32 @@ class QRadioButton;
 class QTableWidget;
 
 namespace kv16 {
+
+// What the coloured section reads of the page when it is built and shown.
+struct SectionControls {
+  double elevation_max = 0;  // Text27
+  double elevation_min = 0;  // Text33
+  int source = 0;            // Combo4's item
+  QString source_text;       // Combo4's text
+  bool linear = false;       // Option1
+  bool topography = false;   // topog
+  bool slope = false;
+  double smoothing = 0;      // Text26
+  bool smooth_bedrock = false;  // Check12
+  int display_quality = 1;
+  std::string title;         // Text14
+  double ratio = 0;          // Text15
+  double maximum_velocity = 0;  // Text28
+  double bedrock_thickness = 0;  // Text29
+  double label_scale = 0;    // Text31
+  bool shots = false;        // Check13
+  bool geophones = false;    // Check14
+  bool legend = false;       // Check15
+  std::string colour_scale_file;  // Text19
+  int output = -1;           // Combo3's item
+  // Rows 1 to 9 of remark_grid: X, Y, vertical shift, text.
+  std::vector<std::array<std::string, 4>> remarks;
+};
 
 class ProfileParametersPage : public QWidget {
   Q_OBJECT
@@ -49,6 +78,23 @@ class ProfileParametersPage : public QWidget {
   void page_shown();
 
   int display_quality() const { return display_quality_; }
+  SectionControls section_controls() const;
+  // Text26, as the curve builder corrects a smoothing factor of 0.
+  void set_smoothing_text(const QString& text);
+  // Text19, the level file of the colour scale.
+  void set_colour_scale_text(const QString& text);
+  void set_picture_name_visible(bool visible);
+
+  // "Color scale select.": the level file chosen in an open dialog.
+  void Command14_Click();
+  // The section info text into Text34.
+  void Text34_Click();
+
+ signals:
+  // "Display profile".
+  void display_profile_clicked();
+
+ public:
 
   void Combo3_Click();
   void Combo4_Click();
@@ -64,6 +110,7 @@ class ProfileParametersPage : public QWidget {
  private:
   // The range of the line into Text27, Text32 and Text33.
   void Recherche_Alti_Mini_Maxi();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   int display_quality_ = 1;
   QGroupBox* parameters_frame_ = nullptr;

@@ -1,14 +1,18 @@
 #pragma once
 // The "Seismic Profile" page of kv16's main window: the depth section
-// `dromo1` with its depth scale `EchelleY1`, and the place of the 3D view
-// `Chart3D1`. The sections work draws them.
+// `dromo1` with its depth scale `EchelleY1`, and the coloured velocity
+// section `Chart3D1` with its buttons (help, pictures, contouring grid).
 
 #include <QString>
 #include <QWidget>
 
+class QLineEdit;
+class QPushButton;
+
 namespace korvane {
 class Canvas;
 class CanvasWidget;
+class SectionChartWidget;
 }  // namespace korvane
 
 namespace kv16 {
@@ -29,11 +33,26 @@ class SeismicProfilePage : public QWidget {
   void update_pictures();
   void set_section_cursor(Qt::CursorShape shape);
   void hide_3d();
+  void show_3d();
+
+  korvane::SectionChartWidget& chart() { return *Chart3D1_; }
+  // "Print / Record", "SURFER Export", the help button and the raster kind
+  // of the last section (Text20, hidden).
+  QPushButton& olectra_print() { return *olectra_print_; }
+  QPushButton& command22() { return *Command22_; }
+  QPushButton& command8() { return *Command8_; }
+  QLineEdit& text20() { return *Text20_; }
+  // The help message of the coloured sections.
+  void Command8_Click();
 
  private:
   korvane::CanvasWidget* dromo1_ = nullptr;
   korvane::CanvasWidget* EchelleY1_ = nullptr;
-  QWidget* Chart3D1_ = nullptr;
+  korvane::SectionChartWidget* Chart3D1_ = nullptr;
+  QPushButton* olectra_print_ = nullptr;
+  QPushButton* Command22_ = nullptr;
+  QPushButton* Command8_ = nullptr;
+  QLineEdit* Text20_ = nullptr;
 };
 
 }  // namespace kv16

@@ -58,6 +58,7 @@ class ProfileParametersPage;
 class RecordPage;
 class RulerWindow;
 class SeismicProfilePage;
+class SectionDisplay;
 class DelayWindow;
 class AbcGridWindow;
 class ResultsWindow;
@@ -370,6 +371,8 @@ class MainWindow : public QMainWindow {
   // the travel-time chart.
   ExportCommands export_commands();
   void build_depth_entries();
+  // The coloured velocity section of main_window_sections.cpp.
+  void build_sections();
   void open_notes_file();
   void start_reverse();
   // The toolbar's "GRM": asks for the total time while it is 0.
@@ -435,6 +438,7 @@ class MainWindow : public QMainWindow {
   RecordPage* record_ = nullptr;
   ProfileParametersPage* parameters_ = nullptr;
   SeismicProfilePage* section_ = nullptr;
+  SectionDisplay* section_display_ = nullptr;
   ProfilePanel* profile_ = nullptr;
   QToolBar* Toolbar1_ = nullptr;
 

@@ -1,0 +1,59 @@
+#pragma once
+// The coloured velocity section between the "Profile parameters" page and the
+// "Seismic Profile" page: "Display profile" (confirmation, save, the builder
+// of the grid source), the chart step that writes the velocity grid file and
+// shows the section, and "Print / Record" (SVG, print, JPEG, clipboard).
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "kv16/sections/section_raster.h"
+#include "platform/section_chart.h"
+
+namespace kv16 {
+
+class ProfileParametersPage;
+class SeismicProfilePage;
+
+struct SectionFrameHooks {
+  // The frame's guarded write of the project file.
+  std::function<bool()> write_project;
+  std::function<void(int)> show_tab;
+};
+
+inline constexpr int kTravelTimeTab = 0;
+inline constexpr int kSectionTab = 4;
+
+class SectionDisplay : public QObject {
+  Q_OBJECT
+
+ public:
+  SectionDisplay(ProfileParametersPage& parameters, SeismicProfilePage& section,
+                 SectionFrameHooks hooks, QObject* parent = nullptr);
+
+  // "Display profile".
+  void Command13_Click();
+  // The chart step: bedrock colour, velocity grid file, chart set-up, labels,
+  // level file; the raster is released afterwards.
+  void Display_Olectra(SectionGrid grid, SectionKind kind);
+  // "Print / Record" by the output chosen in Combo3.
+  void olectra_print_Click();
+
+  // The levels the chart keeps between sections (removals and level files
+  // change them for good).
+  const std::vector<double>& levels() const { return levels_; }
+
+ private:
+  void after_build(SectionKind kind);
+  void save_picture(bool svg);
+
+  ProfileParametersPage& parameters_;
+  SeismicProfilePage& section_;
+  SectionFrameHooks hooks_;
+  std::vector<double> levels_;
+  std::vector<korvane::SectionChartLevel> level_colours_;
+};
+
+}  // namespace kv16
