@@ -108,6 +108,40 @@ TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine)
   EXPECT_NEAR(z1, 8, 0.16);
 }
 
+// The whole road with the segment fit behind the chart: the two velocities
+// dragged along the end shot's curve (between whole-ms points, as the
+// cursor gives them), the intercept time from the second line, then the
+// depth by intercept times.
+TEST_F(DepthWindowInFrame, VelocitiesDrawnOnTheChartGiveTheDepthOfTheSampleLine) {
+  window_.IT_Compute_Click();
+  const ProjectModel& model = project_model();
+  depth()->shot_scroll()->setValue(2);
+  depth()->shot_scroll()->setValue(1);  // shown afresh: shot 1, at the line's start
+  ASSERT_EQ(text("Text52")->text(), "1");
+  ASSERT_EQ(value_of(model.Shot_Position[1]), 0);
+  TravelTimePage& chart = window_.travel_time_page();
+  const double length = value_of(model.Line_Length);
+  const double factor = Mouse_Time_Factor_Of(model);
+  const auto draw = [&](const char* field, double d1, double t1, double d2, double t2) {
+    click(field);
+    const double x1 = d1 * 96 / length, y1 = t1 / factor;
+    const double x2 = d2 * 96 / length, y2 = t2 / factor;
+    chart.Dromo_MouseMove(x1, y1);
+    chart.Dromo_MouseDown(Qt::LeftButton, x1, y1);
+    chart.Dromo_MouseMove(x2, y2);
+    chart.Dromo_MouseUp(Qt::LeftButton, x2, y2);
+  };
+  draw("Text2", 2.5, 5, 17.5, 35);      // V1A: the direct wave
+  draw("Text3", 38.03, 50, 98.03, 80);  // V2A: the head wave
+  EXPECT_EQ(korvane::leading_number(text("Text2")->text().toStdString()), 500);
+  EXPECT_NEAR(korvane::leading_number(text("Text3")->text().toStdString()), 2000, 1);
+  EXPECT_FALSE(text("Text31")->text().trimmed().isEmpty()) << "IT1A from the fitted line";
+
+  depth()->findChild<QPushButton*>("Command1")->click();
+  const double z1 = korvane::leading_number(text("Text27")->text().toStdString());
+  EXPECT_NEAR(z1, 8, 0.16);
+}
+
 TEST_F(DepthWindowInFrame, PhantomEntryOpensTheWindowThatTheChartFills) {
   settings().Color_By_Velocity = true;
   QAction* entry = window_.findChild<QAction*>("PhantomName");
