@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/kv16_line72.h"
+#include "bench/kv16_redraw_reference.h"
 #include "kv16/project/program_state.h"
 #include "kv16/traveltime/chart_clients.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -39,9 +40,7 @@ struct Figures {
 };
 Figures g_best;
 
-void keep_best(double& best, double seconds) {
-  if (best == 0 || seconds < best) best = seconds;
-}
+using kv16_bench::keep_best;
 
 // The page with the line drawn on it, as the main window shows it.
 struct ChartPage {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "bench/kv16_line72.h"
+#include "bench/kv16_redraw_reference.h"
 #include "kv16/project/program_state.h"
 #include "kv16/sections/grid_export.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -44,16 +45,8 @@ Figures g_best;
 std::size_t g_points = 0;
 std::size_t g_nodes = 0;
 
-void keep_best(double& best, double seconds) {
-  if (best == 0 || seconds < best) best = seconds;
-}
-
-template <typename F>
-double timed(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using kv16_bench::keep_best;
+using kv16_bench::seconds_of;
 
 // The velocity grid file as the chart step writes it for the line.
 std::string line72_velocity_file() {
@@ -99,29 +92,13 @@ Scratch& scratch() {
 }
 
 void BM_Redraw(benchmark::State& state) {
-  kv16::project_model() = kv16_bench::largest_line();
-  kv16::project_model().Project_File = "LINE72.KV5";
-  kv16::display_state() = {};
-  kv16::TravelTimePage page;
-  QTableWidget grid;
-  page.resize(1280, 800);
-  page.show();
-  page.draw_travel_times(&grid);
-  QApplication::processEvents();
-  for (auto _ : state) {
-    const double seconds = timed([&] {
-      page.draw_travel_times(&grid);
-      QApplication::processEvents();
-    });
-    state.SetIterationTime(seconds);
-    keep_best(g_best.redraw, seconds);
-  }
+  kv16_bench::time_redraws(state, g_best.redraw, {.draw_before_timing = true});
 }
 
 void BM_Read(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t points = 0;
-    const double seconds = timed([&] {
+    const double seconds = seconds_of([&] {
       korvane::Result<kv16::VelocityGridData> read = kv16::Read_Velocity_Grid_File(scratch().data);
       points = read ? read->points.size() : 0;
     });
@@ -140,7 +117,7 @@ void BM_Grid(benchmark::State& state, kv16::GridMethod method, double* best) {
   }
   for (auto _ : state) {
     std::size_t nodes = 0;
-    const double seconds = timed([&] {
+    const double seconds = seconds_of([&] {
       korvane::Result<kv16::NodeGrid> grid = kv16::grid_velocities(read->points, method);
       nodes = grid ? grid->z.size() : 0;
       benchmark::DoNotOptimize(nodes);
@@ -158,7 +135,7 @@ void BM_Write(benchmark::State& state) {
       kv16::grid_velocities(read->points, kv16::GridMethod::kTriangulation);
   for (auto _ : state) {
     const double seconds =
-        timed([&] { (void)kv16::Write_Dsaa_Grid(scratch().folder / "line72.grd", *grid); });
+        seconds_of([&] { (void)kv16::Write_Dsaa_Grid(scratch().folder / "line72.grd", *grid); });
     state.SetIterationTime(seconds);
     keep_best(g_best.write, seconds);
   }

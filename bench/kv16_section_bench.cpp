@@ -18,6 +18,7 @@
 #include <string>
 
 #include "bench/kv16_line72.h"
+#include "bench/kv16_redraw_reference.h"
 #include "kv16/project/program_state.h"
 #include "kv16/sections/section_raster.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -34,16 +35,8 @@ struct Figures {
 };
 Figures g_best;
 
-void keep_best(double& best, double seconds) {
-  if (best == 0 || seconds < best) best = seconds;
-}
-
-template <typename Work>
-double seconds_of(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using kv16_bench::keep_best;
+using kv16_bench::seconds_of;
 
 kv16::ProjectModel layered_line() {
   kv16::ProjectModel m = kv16_bench::largest_line();
@@ -87,21 +80,7 @@ korvane::SectionChartData chart_of(const kv16::SectionGrid& grid, double w) {
 }
 
 void BM_Redraw(benchmark::State& state) {
-  kv16::project_model() = kv16_bench::largest_line();
-  kv16::project_model().Project_File = "LINE72.KV5";
-  kv16::display_state() = {};
-  kv16::TravelTimePage page;
-  QTableWidget grid;
-  page.resize(1280, 800);
-  page.show();
-  for (auto _ : state) {
-    const double seconds = seconds_of([&] {
-      page.draw_travel_times(&grid);
-      QApplication::processEvents();
-    });
-    state.SetIterationTime(seconds);
-    keep_best(g_best.redraw, seconds);
-  }
+  kv16_bench::time_redraws(state, g_best.redraw);
 }
 
 void BM_Build(benchmark::State& state) {

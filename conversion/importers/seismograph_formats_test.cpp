@@ -9,6 +9,7 @@
 #include "conversion/importers/es1225_file.h"
 #include "conversion/importers/generic_file.h"
 #include "conversion/importers/oyo_file.h"
+#include "conversion/importers/oyo_test_records.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
 
@@ -17,36 +18,11 @@ namespace {
 
 using korvane::test_support::TempFolder;
 using korvane::test_support::write_file;
+using testing::oyo_record;
+using testing::put;
 
 std::span<const uint8_t> as_bytes(const std::string& s) {
   return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
-}
-
-void put(std::string& header, size_t offset, std::string_view text) {
-  header.replace(offset, text.size(), text);
-}
-
-// A blank OYO header with right-aligned fields, then 12 channels of ns int32
-// samples 1000 c + i.
-std::string oyo_record(int channels, int ns, std::string_view record = "  17") {
-  std::string file(kOyoHeaderBytes, ' ');
-  put(file, 2816, record);
-  put(file, 2866, "  12");
-  put(file, 2870, "1000");
-  put(file, 2875, "0.250");
-  put(file, 2881, "       10");
-  put(file, 2891, "  50");
-  put(file, 2896, " 200");
-  put(file, 2901, "  60");
-  put(file, 2906, "   100");
-  put(file, 2913, "   200");
-  for (int c = 1; c <= channels; ++c)
-    for (int i = 0; i < ns; ++i) {
-      uint8_t b[4];
-      korvane::store_le_i32(b, 1000 * c + i);
-      file.append(reinterpret_cast<const char*>(b), 4);
-    }
-  return file;
 }
 
 TEST(OyoFile, HeaderFieldsAndWords) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "conversion/importers/importer_window_test_support.h"
+#include "conversion/importers/oyo_test_records.h"
 #include "platform/grid.h"
 #include "sutools/su_test_files.h"
 
@@ -27,39 +28,12 @@ using korvane::test_support::write_file;
 using sutools::testing::read_su;
 using namespace conversion::testing;
 
-void put(std::string& bytes, size_t offset, std::string_view text) {
-  bytes.replace(offset, text.size(), text);
-}
-
-// A blank OYO header with right-aligned fields, then 12 int32 channels of
-// ns samples 1000 c + i.
-std::string oyo_record(std::string_view record, int ns) {
-  std::string file(6144, ' ');
-  put(file, 2816, record);
-  put(file, 2866, "  12");
-  put(file, 2870, "1000");
-  put(file, 2875, "0.250");
-  put(file, 2881, "       10");
-  put(file, 2891, "  50");
-  put(file, 2896, " 200");
-  put(file, 2901, "  60");
-  put(file, 2906, "   100");
-  put(file, 2913, "   200");
-  for (int c = 1; c <= 12; ++c)
-    for (int i = 0; i < ns; ++i) {
-      uint8_t b[4];
-      korvane::store_le_i32(b, 1000 * c + i);
-      file.append(reinterpret_cast<const char*>(b), 4);
-    }
-  return file;
-}
-
 using SeismographWindows = ImporterWindows;
 
 TEST_F(SeismographWindows, OyoTwoRecordsWithTheirHeaderWords) {
   fs::create_directories(folder);
-  write_file(folder / "F1.org", oyo_record("  17", 1000));
-  write_file(folder / "F2.org", oyo_record("  18", 1000));
+  write_file(folder / "F1.org", oyo_record(12, 1000, "  17"));
+  write_file(folder / "F2.org", oyo_record(12, 1000, "  18"));
   QWidget* oyo = open("oyo");
   EXPECT_EQ(oyo->windowTitle(), "OYO McSEIS 170 to SU conversion");
 
@@ -128,7 +102,7 @@ TEST_F(SeismographWindows, OyoTwoRecordsWithTheirHeaderWords) {
   EXPECT_EQ(read_su(output).at(1).samples[0], 2000.0f) << "channel 2 read at 6144 + 4000";
 
   // A later record's field that does not fit: refused, naming the field and the file.
-  std::string wide = oyo_record("  18", 1000);
+  std::string wide = oyo_record(12, 1000, "  18");
   put(wide, 2881, "    70000");
   write_file(folder / "F2.org", wide);
   dialogs.expect_message(q(output) + " file name already exists, this will will remplaced !",

@@ -20,6 +20,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/dip_window.h"
 #include "kv16/velocity/quick_interpret_window.h"
@@ -37,32 +38,10 @@ namespace kv16 {
 namespace {
 
 namespace fs = std::filesystem;
-using korvane::test_support::TempFolder;
+using shell_testing::SampleLineInFrame;
 
-const fs::path kSampleDir = KORVANE_SAMPLE_LINE_DIR;
-
-class VelocityWindowsInFrame : public testing::Test {
+class VelocityWindowsInFrame : public SampleLineInFrame {
  protected:
-  void SetUp() override {
-    fs::remove(korvane::settings_file(kSettingsFileName));
-    project_model() = {};
-    settings() = {};
-    display_state() = {};
-    interpretation_state() = {};
-    fs::copy_file(kSampleDir / "LINE1.KV5", folder_ / "LINE1.KV5");
-    fs::copy_file(kSampleDir / "LINE1.su", folder_ / "LINE1.su");
-    ProjectModel model;
-    ASSERT_TRUE(Read_Project_File(model, folder_ / "LINE1.KV5").has_value());
-    model.SU_File = (folder_ / "LINE1.su").string();
-    ASSERT_TRUE(Write_Project_File(model, folder_ / "LINE1.KV5").has_value());
-    StartOptions options;
-    options.args = {(folder_ / "LINE1.KV5").string()};
-    options.decimal_separator = ".";
-    window_.Form_Load(options);
-  }
-  void TearDown() override {
-    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-  }
   QAction* entry(const char* name) { return window_.findChild<QAction*>(name); }
   // Runs `step` once the modal window that `open` shows is up.
   template <typename Step>
@@ -70,9 +49,6 @@ class VelocityWindowsInFrame : public testing::Test {
     QTimer::singleShot(0, step);
     open->trigger();
   }
-
-  TempFolder folder_;
-  MainWindow window_;
 };
 
 TEST_F(VelocityWindowsInFrame, DipComputationOpensModelessOnce) {
