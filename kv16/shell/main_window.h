@@ -39,19 +39,11 @@ namespace kv16 {
 class Breakfind;
 class ExportCommands;
 class EraseTTWindow;
-class FcalculWindow;
 class FantomWindow;
 class ChartClients;
-class DipWindow;
-class SpeedF3Window;
-class SpeedFWindow;
-class SpeedF2Window;
-class QuickInterpretWindow;
-enum class ChartWindow;
-enum class QuickSide;
-class TheoricWindow;
-class VelocityLineWindow;
+class VelocityWindows;
 struct VelocityWindowHooks;
+struct FcalculHooks;
 class PickGridPage;
 class ProfilePanel;
 class ProfileParametersPage;
@@ -203,16 +195,10 @@ class MainWindow : public QMainWindow {
   void Clear_M_Click();
   void Copy_M_Click();
 
-  // --- Interpretation windows (main_window_velocity.cpp) -------------------
-  // The depth computation window, built on first use; existing_...: null
-  // until then.
-  FcalculWindow* fcalcul_window();
-  FcalculWindow* existing_fcalcul_window() const { return Fcalcul_; }
-  // Loads the window unless it is open, then shows it; modal waits until it
-  // closes, with "Auto save" ticked meanwhile when `auto_save`.
-  void show_depth_computation(bool modal, bool auto_save);
-  // "Intercept time depth computation" (Ctrl+K).
-  void IT_Compute_Click();
+  // --- Interpretation windows (kv16/velocity/velocity_windows.h) -----------
+  // The depth computation window and the velocity windows: built once, opened
+  // from the entries connected in main_window_velocity_windows.cpp.
+  VelocityWindows& velocity_windows() { return *velocity_windows_; }
 
   // --- GRM and phantoming windows (main_window_grm.cpp) ---------------------
   // The GRM analysis window, modal, then the GRM depth window when its
@@ -222,54 +208,6 @@ class MainWindow : public QMainWindow {
   // phantoming window, modeless; existing_...: null until first shown.
   void PhantomName_Click();
   FantomWindow* existing_fantom_window() const { return FantomF_; }
-  // --- Velocity windows (main_window_velocity_windows.cpp) -----------------
-  // Each is built on first use and kept; existing_...: null until then.
-  // "Dip computation": the dip window, modeless.
-  void dipc_Click();
-  // "Velocity ruler" and the toolbar's "ruler": with the ruler off, the
-  // velocity-line window modal, then the ruler on; with it on, the ruler
-  // off and the window dropped.
-  void Velocity_Ruler();
-  // "Superpose a computed curve": the theoretical model, modal.
-  void theoric_Click();
-  DipWindow* existing_dip_window() const { return dip_; }
-  VelocityLineWindow* existing_velocity_line_window() const { return vELINE_; }
-  TheoricWindow* existing_theoric_window() const { return Theoric_F_; }
-  // The chart's velocity ruler: the texts of the velocity-line window's
-  // two results (empty while it is not there).
-  std::string ruler_velocity(bool down_dip) const;
-  // The toolbar buttons of the velocity windows; false for another key.
-  bool velocity_window_button(const QString& key);
-  // "Velocity from point to point" (the toolbar's "velo2" shows the
-  // travel-time tab first): mode "Vitesse2", the two-point window modeless.
-  void VelCalName_Click();
-  SpeedF3Window* existing_speedf3_window() const { return SpeedF3_; }
-  // "&Velocity with linear regression" (the toolbar's "vitess1" shows the
-  // travel-time tab first): the apparent velocity window, modeless.
-  void VelCalcul_Click();
-  SpeedFWindow* existing_speedf_window() const { return SpeedF_; }
-  // "True Velocity" and the toolbar's "vitess3": mode "Velocity", the true
-  // velocity window modeless.
-  void Vel2name_Click();
-  SpeedF2Window* existing_speedf2_window() const { return SpeedF2_; }
-  // "Quick Interpretation" and the toolbar's "quick": the quick
-  // interpretation window, modeless and topmost.
-  void QuickInterpretation_Click();
-  QuickInterpretWindow* existing_quick_window() const { return quick_interpret_; }
-  // The chart's side of the velocity windows: the two-point window's shot
-  // and line preview, a box written by its name and a window shown again;
-  // false (nothing done) for a window that is not open.
-  std::optional<int16_t> two_point_shot() const;
-  void show_two_point_preview(const std::optional<std::string>& velocity,
-                              const std::optional<std::string>& intercept);
-  bool write_velocity_window_field(ChartWindow window, std::string_view control,
-                                   std::string_view text);
-  bool show_velocity_window(ChartWindow window);
-  // The quick window as the chart sees it: its shot (true) or layer count
-  // (false), none while it is not open; its side option; shown again.
-  std::optional<double> quick_value(bool shot) const;
-  void set_quick_side(QuickSide side);
-  void show_velocity_window_quick();
 
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
@@ -385,8 +323,10 @@ class MainWindow : public QMainWindow {
   void connect_grm_entries();
   // The menu entries and toolbar buttons of the velocity windows.
   void connect_velocity_windows();
-  // What the velocity windows borrow of the frame.
+  // What the velocity windows and the depth computation window borrow of
+  // the frame.
   VelocityWindowHooks velocity_window_hooks();
+  FcalculHooks fcalcul_hooks();
   // Opens the project again when it holds no first-break time.
   void reload_if_no_picks();
   void apply_layout(const MainLayout& layout);
@@ -461,17 +401,10 @@ class MainWindow : public QMainWindow {
   TravelTime2Window* Travel_Time_2_ = nullptr;
 
   // Interpretation windows and the chart's way to them.
-  FcalculWindow* Fcalcul_ = nullptr;
   FantomWindow* FantomF_ = nullptr;
   std::unique_ptr<ChartClients> chart_clients_;
-  // Velocity windows.
-  DipWindow* dip_ = nullptr;
-  VelocityLineWindow* vELINE_ = nullptr;
-  TheoricWindow* Theoric_F_ = nullptr;
-  SpeedF3Window* SpeedF3_ = nullptr;
-  SpeedFWindow* SpeedF_ = nullptr;
-  SpeedF2Window* SpeedF2_ = nullptr;
-  QuickInterpretWindow* quick_interpret_ = nullptr;
+  // The velocity windows and the depth computation window.
+  VelocityWindows* velocity_windows_ = nullptr;
 };
 
 }  // namespace kv16

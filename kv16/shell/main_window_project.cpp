@@ -27,6 +27,7 @@
 #include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/velocity/velocity_windows.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -166,7 +167,7 @@ void MainWindow::show_splash() {
           korvane::message_box(" You must (re) computecomute thickness to load data in memroy",
                                Buttons::kOkCancel, Icon::kNone) == Answer::kCancel) {
         unsetCursor();
-        show_depth_computation(true, true);
+        velocity_windows_->show_depth_computation(true, true);
       }
       break;
     }
@@ -331,7 +332,7 @@ void MainWindow::NewDromoName_Click() {
   if (korvane::file_exists(model.SU_File)) record_->Display_Field_Record();
   korvane::message_box(" You must (re)compute all thickness to load data in memroy", Buttons::kOk,
                        Icon::kInformation);
-  show_depth_computation(true, false);
+  velocity_windows_->show_depth_computation(true, false);
 }
 
 void MainWindow::Recent_Click(int entry) {
@@ -342,7 +343,7 @@ void MainWindow::Recent_Click(int entry) {
   if (opened && entry == 2) {
     korvane::message_box(" You must (re) compute thicknesses to load data in memory",
                          Buttons::kOk, Icon::kInformation);
-    show_depth_computation(true, false);
+    velocity_windows_->show_depth_computation(true, false);
   }
   DisplayState& display = display_state();
   display.Mouse_Down_X = 0;

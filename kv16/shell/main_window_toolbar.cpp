@@ -25,6 +25,7 @@
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/toolbar_actions.h"
+#include "kv16/velocity/velocity_windows.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -99,7 +100,7 @@ void MainWindow::build_toolbar_menus() {
 }
 
 void MainWindow::Toolbar1_ButtonClick(const QString& key) {
-  if (velocity_window_button(key)) return;
+  if (velocity_windows_->velocity_window_button(key)) return;
   DisplayState& display = display_state();
   if (key == "open") {
     display.Mode_Affichage.clear();

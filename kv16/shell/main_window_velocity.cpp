@@ -1,10 +1,8 @@
-// The main window's side of the interpretation windows: the depth
-// computation window Fcalcul, built once on first use and opened from the
-// Processing menu, the toolbar and the reminders after a project opens, and
-// the chart's clients, through which a click on the travel-time chart fills
-// the window that waits for it.
+// The main window's side of the interpretation windows: the chart's
+// clients, through which a click on the travel-time chart fills the window
+// that waits for it (VelocityWindows answers for the depth computation and
+// velocity windows), and the depth computation entry.
 #include <QAction>
-#include <QCheckBox>
 #include <QTabWidget>
 
 #include "kv16/depth/fantom_window.h"
@@ -12,8 +10,7 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_clients.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/velocity/fcalcul_window.h"
-#include "platform/window_helpers.h"
+#include "kv16/velocity/velocity_windows.h"
 
 namespace kv16 {
 
@@ -25,22 +22,19 @@ class FrameChartClients final : public ChartClients {
  public:
   explicit FrameChartClients(MainWindow& frame) : frame_(frame) {}
 
-  std::string ruler_velocity_left() override { return frame_.ruler_velocity(true); }
-  std::string ruler_velocity_right() override { return frame_.ruler_velocity(false); }
+  std::string ruler_velocity_left() override { return velocity().ruler_velocity(true); }
+  std::string ruler_velocity_right() override { return velocity().ruler_velocity(false); }
 
-  std::optional<double> quick_shot() override { return frame_.quick_value(true); }
-  std::optional<double> quick_layer_count() override { return frame_.quick_value(false); }
-  void set_quick_side(QuickSide side) override { frame_.set_quick_side(side); }
-  void show_quick() override { frame_.show_velocity_window_quick(); }
+  std::optional<double> quick_shot() override { return velocity().quick_value(true); }
+  std::optional<double> quick_layer_count() override { return velocity().quick_value(false); }
+  void set_quick_side(QuickSide side) override { velocity().set_quick_side(side); }
+  void show_quick() override { velocity().show_quick(); }
 
-  double depth_shot() override {
-    FcalculWindow* window = frame_.existing_fcalcul_window();
-    return window != nullptr ? window->depth_shot() : 0;
-  }
-  std::optional<int16_t> two_point_shot() override { return frame_.two_point_shot(); }
-  void show_two_point_preview(const std::optional<std::string>& velocity,
+  double depth_shot() override { return velocity().depth_shot(); }
+  std::optional<int16_t> two_point_shot() override { return velocity().two_point_shot(); }
+  void show_two_point_preview(const std::optional<std::string>& velocity_text,
                               const std::optional<std::string>& intercept) override {
-    frame_.show_two_point_preview(velocity, intercept);
+    velocity().show_two_point_preview(velocity_text, intercept);
   }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
     if (window == ChartWindow::kFantomF) {
@@ -49,11 +43,7 @@ class FrameChartClients final : public ChartClients {
              phantom->write_field(control, QString::fromUtf8(text.data(),
                                                              static_cast<qsizetype>(text.size())));
     }
-    if (window != ChartWindow::kFcalcul) return frame_.write_velocity_window_field(window, control, text);
-    FcalculWindow* depth = frame_.existing_fcalcul_window();
-    return depth != nullptr &&
-           depth->write_field(control,
-                              QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return velocity().write_field(window, control, text);
   }
   bool show_window(ChartWindow window) override {
     if (window == ChartWindow::kFantomF) {
@@ -62,13 +52,12 @@ class FrameChartClients final : public ChartClients {
       phantom->raise();
       return true;
     }
-    if (window != ChartWindow::kFcalcul) return frame_.show_velocity_window(window);
-    if (frame_.existing_fcalcul_window() == nullptr) return false;
-    frame_.show_depth_computation(false, false);
-    return true;
+    return velocity().show_window(window);
   }
 
  private:
+  VelocityWindows& velocity() { return frame_.velocity_windows(); }
+
   MainWindow& frame_;
 };
 
@@ -82,12 +71,13 @@ bool any_pick(const ProjectModel& model) {
 }  // namespace
 
 void MainWindow::connect_chart_clients() {
+  velocity_windows_ = new VelocityWindows(velocity_window_hooks(), fcalcul_hooks(), *this);
   chart_clients_ = std::make_unique<FrameChartClients>(*this);
   travel_->set_chart_clients(chart_clients_.get());
   for (const char* name : {"IT_Compute"}) {
     if (QAction* item = action(name)) {
       item->setEnabled(true);
-      connect(item, &QAction::triggered, this, &MainWindow::IT_Compute_Click);
+      connect(item, &QAction::triggered, velocity_windows_, &VelocityWindows::IT_Compute_Click);
     }
   }
   connect_velocity_windows();
@@ -98,52 +88,6 @@ void MainWindow::reload_if_no_picks() {
   if (!any_pick(model) && !model.Project_File.empty()) open_and_display_project(model.Project_File);
 }
 
-FcalculWindow* MainWindow::fcalcul_window() {
-  if (Fcalcul_ == nullptr) {
-    FcalculHooks hooks;
-    hooks.write_project = [this] { return write_project(project_model().Project_File); };
-    hooks.reload_if_no_picks = [this] { reload_if_no_picks(); };
-    hooks.draw_travel_times = [this] { redraw_travel_time_views(); };
-    Fcalcul_ = new FcalculWindow(std::move(hooks), this);
-  }
-  return Fcalcul_;
-}
-
-void MainWindow::show_depth_computation(bool modal, bool auto_save) {
-  FcalculWindow* window = fcalcul_window();
-  // Shown again while open: no second load.
-  if (!window->isVisible()) window->Form_Load(frameGeometry());
-  if (!modal) {
-    window->show();
-    window->raise();
-    return;
-  }
-  if (auto_save) {
-    window->auto_save()->setChecked(true);
-    window->Check1_Click();
-  }
-  window->exec();
-  if (auto_save) {
-    window->auto_save()->setChecked(false);
-    window->Check1_Click();
-  }
-}
-
-void MainWindow::IT_Compute_Click() {
-  {
-    const korvane::WaitCursor hourglass;
-    show_depth_computation(false, false);
-  }
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
-
-void MainWindow::toolbar_sum() {
-  {
-    const korvane::WaitCursor hourglass;
-    SSTab1_->setCurrentIndex(0);
-    show_depth_computation(false, false);
-  }
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
+void MainWindow::toolbar_sum() { velocity_windows_->toolbar_sum(); }
 
 }  // namespace kv16

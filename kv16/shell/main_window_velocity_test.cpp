@@ -21,6 +21,7 @@
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/velocity_windows.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
@@ -61,7 +62,7 @@ TEST_F(DepthWindowInFrame, MenuAndToolbarOpenItOnceAndModeless) {
 }
 
 TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine) {
-  window_.IT_Compute_Click();
+  window_.velocity_windows().IT_Compute_Click();
   const ProjectModel& model = project_model();
   ASSERT_GE(model.Nb_Shots, 2);
   const double position = value_of(model.Shot_Position[2]);
@@ -88,7 +89,7 @@ TEST_F(DepthWindowInFrame, InterceptTakenOnTheChartGivesTheDepthOfTheSampleLine)
 // cursor gives them), the intercept time from the second line, then the
 // depth by intercept times.
 TEST_F(DepthWindowInFrame, VelocitiesDrawnOnTheChartGiveTheDepthOfTheSampleLine) {
-  window_.IT_Compute_Click();
+  window_.velocity_windows().IT_Compute_Click();
   const ProjectModel& model = project_model();
   depth()->shot_scroll()->setValue(2);
   depth()->shot_scroll()->setValue(1);  // shown afresh: shot 1, at the line's start

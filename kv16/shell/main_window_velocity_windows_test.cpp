@@ -29,6 +29,7 @@
 #include "kv16/velocity/speedf_window.h"
 #include "kv16/velocity/theoric_window.h"
 #include "kv16/velocity/velocity_line_window.h"
+#include "kv16/velocity/velocity_windows.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
 #include "shared/folders.h"
@@ -54,37 +55,37 @@ class VelocityWindowsInFrame : public SampleLineInFrame {
 TEST_F(VelocityWindowsInFrame, DipComputationOpensModelessOnce) {
   ASSERT_TRUE(entry("dipc")->isEnabled());
   entry("dipc")->trigger();
-  DipWindow* dip = window_.existing_dip_window();
+  DipWindow* dip = window_.velocity_windows().existing_dip_window();
   ASSERT_NE(dip, nullptr);
   EXPECT_TRUE(dip->isVisible());
   EXPECT_FALSE(dip->isModal());
   entry("dipc")->trigger();
-  EXPECT_EQ(window_.existing_dip_window(), dip);
+  EXPECT_EQ(window_.velocity_windows().existing_dip_window(), dip);
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
 
 TEST_F(VelocityWindowsInFrame, TheRulerGoesOnAfterTheWindowAndOffAgain) {
-  EXPECT_EQ(window_.ruler_velocity(true), "");
+  EXPECT_EQ(window_.velocity_windows().ruler_velocity(true), "");
   while_modal(entry("v_r"), [this] {
-    VelocityLineWindow* line = window_.existing_velocity_line_window();
+    VelocityLineWindow* line = window_.velocity_windows().existing_velocity_line_window();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isModal());
     line->box(3)->setText("5");
     line->ok_button()->click();
   });
   EXPECT_EQ(display_state().Velocity_Ruler_On, 1);
-  EXPECT_EQ(window_.ruler_velocity(true), "872");
-  EXPECT_EQ(window_.ruler_velocity(false), "1183");
+  EXPECT_EQ(window_.velocity_windows().ruler_velocity(true), "872");
+  EXPECT_EQ(window_.velocity_windows().ruler_velocity(false), "1183");
   window_.Toolbar1_ButtonClick("ruler");
   EXPECT_EQ(display_state().Velocity_Ruler_On, 0);
-  EXPECT_EQ(window_.existing_velocity_line_window(), nullptr);
-  EXPECT_EQ(window_.ruler_velocity(true), "");
+  EXPECT_EQ(window_.velocity_windows().existing_velocity_line_window(), nullptr);
+  EXPECT_EQ(window_.velocity_windows().ruler_velocity(true), "");
 }
 
 TEST_F(VelocityWindowsInFrame, TheoreticalModelDrawsAndClearLeavesDromo) {
   ASSERT_TRUE(entry("theoric")->isEnabled());
   while_modal(entry("theoric"), [this] {
-    TheoricWindow* model = window_.existing_theoric_window();
+    TheoricWindow* model = window_.velocity_windows().existing_theoric_window();
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->isModal());
     model->findChild<QPushButton*>("Command2")->click();
@@ -92,7 +93,7 @@ TEST_F(VelocityWindowsInFrame, TheoreticalModelDrawsAndClearLeavesDromo) {
     model->findChild<QPushButton*>("Command3")->click();
     model->findChild<QPushButton*>("Command1")->click();
   });
-  TheoricWindow* model = window_.existing_theoric_window();
+  TheoricWindow* model = window_.velocity_windows().existing_theoric_window();
   ASSERT_TRUE(model->last_model());
   EXPECT_EQ(model->last_model()->intercepts[0], 10);
   EXPECT_FALSE(model->isVisible());
@@ -103,7 +104,7 @@ TEST_F(VelocityWindowsInFrame, TheoreticalModelDrawsAndClearLeavesDromo) {
 // whose save stores both sides of an end shot in the project file.
 TEST_F(VelocityWindowsInFrame, ATwoPointLineOnTheChartIsSavedToTheFile) {
   entry("VelCalName")->trigger();
-  SpeedF3Window* two_point = window_.existing_speedf3_window();
+  SpeedF3Window* two_point = window_.velocity_windows().existing_speedf3_window();
   ASSERT_NE(two_point, nullptr);
   EXPECT_EQ(display_state().Mode_Affichage, "Vitesse2");
   two_point->shot_box()->setEditText(" 1");  // at 0
@@ -136,7 +137,7 @@ TEST_F(VelocityWindowsInFrame, ATwoPointLineOnTheChartIsSavedToTheFile) {
 // box the window touched last.
 TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
   window_.Toolbar1_ButtonClick("vitess1");
-  SpeedFWindow* speed = window_.existing_speedf_window();
+  SpeedFWindow* speed = window_.velocity_windows().existing_speedf_window();
   ASSERT_NE(speed, nullptr);
   EXPECT_TRUE(speed->isVisible());
   EXPECT_FALSE(speed->isModal());
@@ -153,7 +154,7 @@ TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
   chart.Dromo_MouseUp(Qt::LeftButton, 9 * step, 50);
   EXPECT_EQ(speed->last_box()->currentText(), " 9");
   entry("VelCalcul")->trigger();
-  EXPECT_EQ(window_.existing_speedf_window(), speed);
+  EXPECT_EQ(window_.velocity_windows().existing_speedf_window(), speed);
   EXPECT_EQ(speed->last_box()->currentText(), " 9") << "shown again without a second load";
   speed->quit_button()->click();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
@@ -165,7 +166,7 @@ TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
 TEST_F(VelocityWindowsInFrame, TheTrueVelocityWindowTakesChartPresses) {
   settings().Color_By_Velocity = true;
   entry("Vel2name")->trigger();
-  SpeedF2Window* true_velocity = window_.existing_speedf2_window();
+  SpeedF2Window* true_velocity = window_.velocity_windows().existing_speedf2_window();
   ASSERT_NE(true_velocity, nullptr);
   EXPECT_EQ(display_state().Mode_Affichage, "Velocity");
   EXPECT_FALSE(settings().Color_By_Velocity);
@@ -184,7 +185,7 @@ TEST_F(VelocityWindowsInFrame, TheTrueVelocityWindowTakesChartPresses) {
 // window's grid.
 TEST_F(VelocityWindowsInFrame, QuickLimitsDroppedOnTheChartRefitTheGrid) {
   entry("QuickInterpretation")->trigger();
-  QuickInterpretWindow* quick = window_.existing_quick_window();
+  QuickInterpretWindow* quick = window_.velocity_windows().existing_quick_window();
   ASSERT_NE(quick, nullptr);
   EXPECT_EQ(display_state().Mode_Affichage, "quick");
   quick->layer_box()->setCurrentIndex(1);  // two layers
@@ -218,17 +219,17 @@ TEST_F(VelocityWindowsInFrame, TheModeEachExitLeaves) {
     std::function<void()> leave;
     std::string mode;
   };
-  const auto speed = [this] { return window_.existing_speedf_window(); };
+  const auto speed = [this] { return window_.velocity_windows().existing_speedf_window(); };
   const std::vector<Row> rows = {
       {"SpeedF Quit", "VelCalcul", [&] { speed()->quit_button()->click(); }, "DROMO"},
       {"SpeedF Refresh", "VelCalcul", [&] { speed()->refresh_button()->click(); }, "DROMO"},
       {"SpeedF close box", "VelCalcul", [&] { speed()->close(); }, "Vitesse"},
-      {"SpeedF3 close", "VelCalName", [&] { window_.existing_speedf3_window()->close(); },
+      {"SpeedF3 close", "VelCalName", [&] { window_.velocity_windows().existing_speedf3_window()->close(); },
        "DROMO"},
-      {"SpeedF2 close", "Vel2name", [&] { window_.existing_speedf2_window()->close(); }, "DROMO"},
-      {"quick close", "QuickInterpretation", [&] { window_.existing_quick_window()->close(); },
+      {"SpeedF2 close", "Vel2name", [&] { window_.velocity_windows().existing_speedf2_window()->close(); }, "DROMO"},
+      {"quick close", "QuickInterpretation", [&] { window_.velocity_windows().existing_quick_window()->close(); },
        "DROMO"},
-      {"dip close", "dipc", [&] { window_.existing_dip_window()->close(); }, "BUILD"},
+      {"dip close", "dipc", [&] { window_.velocity_windows().existing_dip_window()->close(); }, "BUILD"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -258,7 +259,7 @@ TEST_F(VelocityWindowsInFrame, Screenshots) {
     picture.save(QString(folder) + "/" + shown->objectName() + ".png");
   };
   entry("VelCalcul")->trigger();
-  SpeedFWindow* speed = window_.existing_speedf_window();
+  SpeedFWindow* speed = window_.velocity_windows().existing_speedf_window();
   speed->shot_box()->setEditText(" 3");
   speed->first_box()->setEditText("1");
   speed->last_box()->setEditText("8");
@@ -266,33 +267,33 @@ TEST_F(VelocityWindowsInFrame, Screenshots) {
   keep(speed);
   speed->close();
   entry("VelCalName")->trigger();
-  keep(window_.existing_speedf3_window());
-  window_.existing_speedf3_window()->close();
+  keep(window_.velocity_windows().existing_speedf3_window());
+  window_.velocity_windows().existing_speedf3_window()->close();
   entry("Vel2name")->trigger();
-  SpeedF2Window* true_velocity = window_.existing_speedf2_window();
+  SpeedF2Window* true_velocity = window_.velocity_windows().existing_speedf2_window();
   true_velocity->first_receiver()->setEditText("4");
   true_velocity->last_receiver()->setEditText("20");
   true_velocity->compute_button()->click();
   keep(true_velocity);
   true_velocity->close();
   entry("QuickInterpretation")->trigger();
-  QuickInterpretWindow* quick = window_.existing_quick_window();
+  QuickInterpretWindow* quick = window_.velocity_windows().existing_quick_window();
   quick->layer_box()->setCurrentIndex(1);
   quick->Combo2_Click();
   quick->Quick_Segment_Velocities();
   keep(quick);
   quick->close();
   entry("dipc")->trigger();
-  keep(window_.existing_dip_window());
-  window_.existing_dip_window()->close();
+  keep(window_.velocity_windows().existing_dip_window());
+  window_.velocity_windows().existing_dip_window()->close();
   while_modal(entry("theoric"), [&] {
-    TheoricWindow* model = window_.existing_theoric_window();
+    TheoricWindow* model = window_.velocity_windows().existing_theoric_window();
     model->findChild<QPushButton*>("Command2")->click();
     keep(model);
     model->findChild<QPushButton*>("Command1")->click();
   });
   while_modal(entry("v_r"), [&] {
-    VelocityLineWindow* line = window_.existing_velocity_line_window();
+    VelocityLineWindow* line = window_.velocity_windows().existing_velocity_line_window();
     line->box(3)->setText("5");
     keep(line);
     line->ok_button()->click();

@@ -5,6 +5,7 @@
 // a test gives only the ones it watches.
 
 #include <QRect>
+#include <qnamespace.h>
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,11 @@ struct VelocityWindowHooks {
   // The main window's "one color/ trace" and "color / velocity" check marks:
   // true checks color_1 and unchecks color_2.
   std::function<void(bool one_colour)> set_colour_marks;
+  // The frame's side of the openers (VelocityWindows): the chart's mouse
+  // cursor, the chart cleared, and the results window shown.
+  std::function<void(Qt::CursorShape shape)> set_chart_cursor;
+  std::function<void()> clear_chart;
+  std::function<void()> show_results;
 };
 
 // Calls a hook when it is given.
