@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QTabWidget>
 
-#include "kv16/depth/fantom_window.h"
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_clients.h"
@@ -43,12 +43,8 @@ class FrameChartClients final : public ChartClients {
     frame_.show_two_point_preview(velocity, intercept);
   }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
-    if (window == ChartWindow::kFantomF) {
-      FantomWindow* phantom = frame_.existing_fantom_window();
-      return phantom != nullptr &&
-             phantom->write_field(control, QString::fromUtf8(text.data(),
-                                                             static_cast<qsizetype>(text.size())));
-    }
+    if (window == ChartWindow::kFantomF)
+      return frame_.depth_windows().write_fantom_field(control, text);
     if (window != ChartWindow::kFcalcul) return frame_.write_velocity_window_field(window, control, text);
     FcalculWindow* depth = frame_.existing_fcalcul_window();
     return depth != nullptr &&
@@ -56,12 +52,7 @@ class FrameChartClients final : public ChartClients {
                               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   }
   bool show_window(ChartWindow window) override {
-    if (window == ChartWindow::kFantomF) {
-      FantomWindow* phantom = frame_.existing_fantom_window();
-      if (phantom == nullptr || !phantom->isVisible()) return false;
-      phantom->raise();
-      return true;
-    }
+    if (window == ChartWindow::kFantomF) return frame_.depth_windows().show_fantom_window();
     if (window != ChartWindow::kFcalcul) return frame_.show_velocity_window(window);
     if (frame_.existing_fcalcul_window() == nullptr) return false;
     frame_.show_depth_computation(false, false);
