@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
@@ -167,8 +168,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_export_menus();
   build_tabs();
   connect_chart_clients();
-  build_depth_entries();
-  connect_grm_entries();
+  build_depth_windows();
   build_sections();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
@@ -498,7 +498,7 @@ void MainWindow::Form_Resize() {
       redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
-      draw_seismic_profile();
+      depth_->draw_seismic_profile();
       break;
     case LayoutRedraw::kNothing:
       break;

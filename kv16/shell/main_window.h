@@ -39,7 +39,6 @@ namespace kv16 {
 class Breakfind;
 class ExportCommands;
 class EraseTTWindow;
-class FantomWindow;
 class ChartClients;
 class VelocityWindows;
 struct VelocityWindowHooks;
@@ -51,9 +50,7 @@ class RecordPage;
 class RulerWindow;
 class SeismicProfilePage;
 class SectionDisplay;
-class DelayWindow;
-class AbcGridWindow;
-class ResultsWindow;
+class DepthWindows;
 class TravelTimePage;
 class TravelTime2Window;
 enum class PrintLanguage;
@@ -116,23 +113,12 @@ class MainWindow : public QMainWindow {
   void Clear_All_Plots();
   void Back_To_Dromo();
 
-  // --- Delay times and depths (main_window_depth.cpp) ---------------------
-  // "De&lay Times det." and the toolbar's "smallcap": the delay-time window.
-  void DTDetName_Click();
-  // The ABC depth window, loaded afresh.
-  void open_abc_grid_window();
-  // "Print computation", and the quick interpretation's "Save Grid": the
-  // results window, loaded afresh.
+  // --- Depth windows (main_window_depth.cpp) ------------------------------
+  // The delay-time, ABC, results, GRM and phantoming windows and the depth
+  // section, opened from the entries and the toolbar.
+  DepthWindows& depth_windows() { return *depth_; }
+  // "Print computation", and the quick interpretation's "Save Grid".
   void show_results_window();
-  // The depth section for the current mode on the "Seismic Profile" page.
-  void draw_seismic_profile();
-  // The Screen Display entries and the toolbar's "drawing": `mode`
-  // ("Profil", "Profil2", "Profil3", "Profil4"), then the section.
-  void Screen_Display(const std::string& mode);
-  // Built on first use.
-  DelayWindow* delay_window();
-  AbcGridWindow* abc_grid_window();
-  ResultsWindow* results_window();
 
   void NewDromoName_Click();
   void SaveName_Click();
@@ -200,14 +186,6 @@ class MainWindow : public QMainWindow {
   // from the entries connected in main_window_velocity_windows.cpp.
   VelocityWindows& velocity_windows() { return *velocity_windows_; }
 
-  // --- GRM and phantoming windows (main_window_grm.cpp) ---------------------
-  // The GRM analysis window, modal, then the GRM depth window when its
-  // "Depth computation" asked for it.
-  void show_grm_analysis();
-  // "Phantom Trace" and the toolbar's "fantom": mode "Fantom" and the
-  // phantoming window, modeless; existing_...: null until first shown.
-  void PhantomName_Click();
-  FantomWindow* existing_fantom_window() const { return FantomF_; }
 
   // --- Velocity colours and enlargement factors (main_window_chart_scale.cpp)
   // "color / velocity": colours by velocity class and opens Color_Cx.
@@ -269,8 +247,8 @@ class MainWindow : public QMainWindow {
   void Thin_Mnu_Click();
   // A cancelled colour dialog keeps the velocity-line colour.
   void Vel_line_Col_Mnu_Click();
-  // Show their message when the times they need are missing; their windows
-  // come with the delay-time tools.
+  // Show their message when the times they need are missing, else open
+  // their depth windows.
   void DepthName_Click();
   void GRM_mnu_Click();
   // "Display Delay": marks delay and intercept times over the chart as it is.
@@ -308,7 +286,8 @@ class MainWindow : public QMainWindow {
   // The export dialogues on the open project, with the pick grid's cells and
   // the travel-time chart.
   ExportCommands export_commands();
-  void build_depth_entries();
+  // The depth windows and their entries (main_window_depth.cpp).
+  void build_depth_windows();
   // The coloured velocity section of main_window_sections.cpp.
   void build_sections();
   void open_notes_file();
@@ -319,8 +298,6 @@ class MainWindow : public QMainWindow {
   void toolbar_sum();
   // The chart's clients and the menu entries of the interpretation windows.
   void connect_chart_clients();
-  // The GRM and phantoming entries (main_window_grm.cpp).
-  void connect_grm_entries();
   // The menu entries and toolbar buttons of the velocity windows.
   void connect_velocity_windows();
   // What the velocity windows and the depth computation window borrow of
@@ -386,9 +363,7 @@ class MainWindow : public QMainWindow {
 
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;
-  DelayWindow* DelayF_ = nullptr;
-  AbcGridWindow* ABCGridF_ = nullptr;
-  ResultsWindow* resu_ = nullptr;
+  DepthWindows* depth_ = nullptr;
 
   // SU header tools.
   suheader::HeaderWindow* Header_ = nullptr;
@@ -401,7 +376,6 @@ class MainWindow : public QMainWindow {
   TravelTime2Window* Travel_Time_2_ = nullptr;
 
   // Interpretation windows and the chart's way to them.
-  FantomWindow* FantomF_ = nullptr;
   std::unique_ptr<ChartClients> chart_clients_;
   // The velocity windows and the depth computation window.
   VelocityWindows* velocity_windows_ = nullptr;

@@ -1,102 +1,69 @@
-// The main window's side of the delay-time and depth windows: the entries
-// that open the delay-time, ABC depth and results windows (each built once,
-// loaded again at every opening), what the windows borrow of the frame,
-// and the depth section drawn on the "Seismic Profile" page.
+// The main window's side of the depth windows: what they borrow of the
+// frame, given once to DepthWindows, and the entries and toolbar keys that
+// open them.
 
 #include <QAction>
 #include <QTabWidget>
 
-#include "kv16/depth/abc_grid_window.h"
-#include "kv16/depth/delay_window.h"
-#include "kv16/depth/depth_section_drawing.h"
-#include "kv16/depth/results_window.h"
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
-#include "kv16/project/window_title.h"
 #include "kv16/sections/profile_parameters_page.h"
 #include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/shell/toolbar_actions.h"
 #include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_chart.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "platform/dialogs.h"
 
 namespace kv16 {
 
 namespace {
 
-constexpr int kTravelTimeTab = 0;
 constexpr int kSeismicProfileTab = 4;
 
 }  // namespace
 
-DelayWindow* MainWindow::delay_window() {
-  if (DelayF_ != nullptr) return DelayF_;
-  DelayFrameHooks hooks;
-  hooks.dromo = &travel_->chart();
-  hooks.buildgrid = pick_grid_->grid();
-  hooks.chart_changed = [this] { travel_->update_chart(); };
-  hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
-  hooks.show_total_time = [this](const QString& text) { parameters_->set_total_time_text(text); };
-  hooks.write_project = [this] { return write_project(project_model().Project_File); };
-  hooks.open_abc_window = [this] { open_abc_grid_window(); };
-  hooks.check_one_colour = [this] {
-    action("color_1")->setChecked(true);
-    action("color_2")->setChecked(false);
+void MainWindow::build_depth_windows() {
+  DepthWindowsHooks hooks;
+  const auto write = [this] { return write_project(project_model().Project_File); };
+  const auto show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
+  const auto chart_cursor = [this](Qt::CursorShape shape) { travel_->set_chart_cursor(shape); };
+  const auto one_colour = [this] {
+    if (QAction* one = action("color_1")) one->setChecked(true);
+    if (QAction* velocity = action("color_2")) velocity->setChecked(false);
   };
-  hooks.multi_screen = [this] { return action("MultiScreen")->isChecked(); };
-  hooks.main_geometry = [this] { return frameGeometry(); };
-  DelayF_ = new DelayWindow(std::move(hooks), this);
-  return DelayF_;
-}
+  const auto multi_screen = [this] { return action("MultiScreen")->isChecked(); };
+  const auto geometry = [this] { return frameGeometry(); };
 
-AbcGridWindow* MainWindow::abc_grid_window() {
-  if (ABCGridF_ != nullptr) return ABCGridF_;
-  AbcFrameHooks hooks;
-  hooks.explosion_depth = [this] { return explosion_depth(); };
-  hooks.write_project = [this] { return write_project(project_model().Project_File); };
-  hooks.set_grid_source = [this](const QString& text) { parameters_->set_grid_source(text); };
-  hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
-  hooks.set_chart_cursor = [this](Qt::CursorShape shape) { travel_->set_chart_cursor(shape); };
-  hooks.multi_screen = [this] { return action("MultiScreen")->isChecked(); };
-  hooks.main_geometry = [this] { return frameGeometry(); };
-  ABCGridF_ = new AbcGridWindow(std::move(hooks), this);
-  return ABCGridF_;
-}
+  DelayFrameHooks& delay = hooks.delay;
+  delay.dromo = &travel_->chart();
+  delay.buildgrid = pick_grid_->grid();
+  delay.chart_changed = [this] { travel_->update_chart(); };
+  delay.show_tab = show_tab;
+  delay.show_total_time = [this](const QString& text) { parameters_->set_total_time_text(text); };
+  delay.write_project = write;
+  delay.check_one_colour = one_colour;
+  delay.multi_screen = multi_screen;
+  delay.main_geometry = geometry;
 
-ResultsWindow* MainWindow::results_window() {
-  if (resu_ == nullptr) resu_ = new ResultsWindow([this] { return date_text_; }, this);
-  return resu_;
-}
+  AbcFrameHooks& abc = hooks.abc;
+  abc.explosion_depth = [this] { return explosion_depth(); };
+  abc.write_project = write;
+  abc.set_grid_source = [this](const QString& text) { parameters_->set_grid_source(text); };
+  abc.show_tab = show_tab;
+  abc.set_chart_cursor = chart_cursor;
+  abc.multi_screen = multi_screen;
+  abc.main_geometry = geometry;
 
-void MainWindow::DTDetName_Click() {
-  DisplayState& display = display_state();
-  if (display.Dromo_State == 2) {
-    travel_->clear_chart();
-    display.Dromo_State = 0;
-  }
-  display.Mode_Affichage = "DELAY";
-  SSTab1_->setCurrentIndex(kTravelTimeTab);
-  DelayWindow* window = delay_window();
-  if (window->Form_Load()) window->show();
-}
+  DepthChartHooks& chart = hooks.chart;
+  chart.dromo = &travel_->chart();
+  chart.draw_scales = [this] {
+    Draw_Dromo_Scales(travel_->chart(), {}, project_model(), display_state(), settings());
+  };
+  chart.chart_changed = [this] { travel_->update_chart(); };
+  chart.set_chart_cursor = chart_cursor;
+  chart.check_one_colour = one_colour;
 
-void MainWindow::open_abc_grid_window() {
-  AbcGridWindow* window = abc_grid_window();
-  window->Form_Load();
-  window->show();
-  window->raise();
-}
-
-void MainWindow::show_results_window() {
-  ResultsWindow* window = results_window();
-  window->Form_Load();
-  window->show();
-  window->raise();
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
-
-void MainWindow::draw_seismic_profile() {
-  SectionPictures pictures;
+  SectionPictures& pictures = hooks.section;
   pictures.dromo1 = &section_->dromo1();
   pictures.echelle = &section_->echelle_y1();
   pictures.update = [this] { section_->update_pictures(); };
@@ -107,26 +74,34 @@ void MainWindow::draw_seismic_profile() {
                                         const QString& height) {
     parameters_->set_elevation_texts(max, min, height);
   };
-  Draw_Seismic_Profile(pictures);
-}
 
-void MainWindow::Screen_Display(const std::string& mode) {
-  display_state().Mode_Affichage = mode;
-  draw_seismic_profile();
-}
+  hooks.write_project = write;
+  hooks.date_text = [this] { return date_text_; };
+  hooks.clear_chart = [this] { travel_->clear_chart(); };
+  hooks.show_tab = show_tab;
+  hooks.set_chart_cursor = chart_cursor;
+  hooks.set_main_cursor = [this](Qt::CursorShape shape) { setCursor(shape); };
+  hooks.main_geometry = geometry;
+  depth_ = new DepthWindows(std::move(hooks), this);
 
-void MainWindow::build_depth_entries() {
-  const std::pair<const char*, void (MainWindow::*)()> entries[] = {
-      {"DTDetName", &MainWindow::DTDetName_Click},
-      {"Print_Comput", &MainWindow::show_results_window},
+  const std::pair<const char*, void (DepthWindows::*)()> entries[] = {
+      {"DTDetName", &DepthWindows::DTDetName_Click},
+      {"Print_Comput", &DepthWindows::show_results_window},
+      {"PhantomName", &DepthWindows::PhantomName_Click},
   };
   for (const auto& [name, slot] : entries) {
     QAction* item = action(name);
     if (item == nullptr) continue;
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, slot);
+    connect(item, &QAction::triggered, depth_, slot);
   }
-  if (QAction* item = action("DepthName")) item->setEnabled(true);
+  // Their checks come first (main_window_toolbar.cpp).
+  for (const char* name : {"DepthName", "GRM_mnu"}) {
+    if (QAction* item = action(name)) item->setEnabled(true);
+  }
+  for (const char* key : {"Toolbar1_GRM", "Toolbar1_fantom"}) {
+    if (auto* button = findChild<QAction*>(key)) button->setEnabled(true);
+  }
   // Screen Display's depth sections; "Depth + GRM" and "Depth + ABC + GRM"
   // carry the modes crossed against the menu's order, as the section
   // drawing reads them.
@@ -136,8 +111,13 @@ void MainWindow::build_depth_entries() {
     QAction* item = action(name);
     if (item == nullptr) continue;
     item->setEnabled(true);
-    connect(item, &QAction::triggered, this, [this, mode = std::string(mode)] { Screen_Display(mode); });
+    connect(item, &QAction::triggered, depth_,
+            [this, mode = std::string(mode)] { depth_->Screen_Display(mode); });
   }
+}
+
+void MainWindow::show_results_window() {
+  depth_->show_results_window();
 }
 
 }  // namespace kv16

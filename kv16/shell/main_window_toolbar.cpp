@@ -14,6 +14,7 @@
 #include "kv16/project/window_title.h"
 #include "kv16/project/kv4_file.h"
 #include "kv16/project/pick_scaling.h"
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
@@ -118,9 +119,9 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == "tosu") {
     Start_Conversion_Program();
   } else if (key == "smallcap") {
-    DTDetName_Click();
+    depth_->DTDetName_Click();
   } else if (key == "drawing") {
-    Screen_Display("Profil");
+    depth_->Screen_Display("Profil");
   } else if (key == "dromo") {
     Back_To_Dromo();
   } else if (key == "edit") {
@@ -132,7 +133,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
   } else if (key == "GRM") {
     toolbar_grm();
   } else if (key == "fantom") {
-    PhantomName_Click();
+    depth_->PhantomName_Click();
   } else if (key == "sum") {
     toolbar_sum();
   } else if (key == "abc") {
@@ -192,7 +193,7 @@ void MainWindow::toolbar_grm() {
     if (value_of(model.Total_Time) <= 0) return;
   }
   SSTab1_->setCurrentIndex(0);
-  show_grm_analysis();
+  depth_->show_grm_analysis();
 }
 
 void MainWindow::Language_Click(PrintLanguage language) {
@@ -235,7 +236,7 @@ void MainWindow::DepthName_Click() {
     travel_->set_chart_cursor(Qt::CrossCursor);
     return;
   }
-  open_abc_grid_window();
+  depth_->open_abc_grid_window();
   travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
@@ -246,7 +247,7 @@ void MainWindow::GRM_mnu_Click() {
         Icon::kInformation, app_title());
     return;
   }
-  show_grm_analysis();
+  depth_->show_grm_analysis();
 }
 
 void MainWindow::MnuDisplayelay_Click() {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kv16/depth/delay_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
@@ -583,6 +584,14 @@ TEST_F(ToolbarTest, DelayAndDepthEntriesOpenTheirWindows) {
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
   entry("DTDetName")->trigger();
   EXPECT_EQ(window_->findChildren<QDialog*>("DelayF").size(), 1);
+  // The delay window's way on opens that same ABC depth window again.
+  auto* delay_times = qobject_cast<DelayWindow*>(window_->findChild<QDialog*>("DelayF"));
+  ASSERT_NE(delay_times, nullptr);
+  delay_times->Command4_Click();
+  EXPECT_FALSE(delay_times->isVisible());
+  EXPECT_TRUE(abc->isVisible());
+  EXPECT_EQ(window_->findChildren<QDialog*>("ABCGridF").size(), 1);
+  EXPECT_EQ(display_state().Mode_Affichage, "ABC");
 }
 
 // "drawing" draws the depth section in mode "Profil" on its page.

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QTabWidget>
 
-#include "kv16/depth/fantom_window.h"
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_clients.h"
@@ -37,21 +37,12 @@ class FrameChartClients final : public ChartClients {
     velocity().show_two_point_preview(velocity_text, intercept);
   }
   bool write_field(ChartWindow window, std::string_view control, std::string_view text) override {
-    if (window == ChartWindow::kFantomF) {
-      FantomWindow* phantom = frame_.existing_fantom_window();
-      return phantom != nullptr &&
-             phantom->write_field(control, QString::fromUtf8(text.data(),
-                                                             static_cast<qsizetype>(text.size())));
-    }
+    if (window == ChartWindow::kFantomF)
+      return frame_.depth_windows().write_fantom_field(control, text);
     return velocity().write_field(window, control, text);
   }
   bool show_window(ChartWindow window) override {
-    if (window == ChartWindow::kFantomF) {
-      FantomWindow* phantom = frame_.existing_fantom_window();
-      if (phantom == nullptr || !phantom->isVisible()) return false;
-      phantom->raise();
-      return true;
-    }
+    if (window == ChartWindow::kFantomF) return frame_.depth_windows().show_fantom_window();
     return velocity().show_window(window);
   }
 
