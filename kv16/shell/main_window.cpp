@@ -48,7 +48,7 @@ struct MenuEntry {
   const char* caption;
 };
 
-// Entries whose windows come with later work: present and disabled.
+// A menu entry with its keyboard shortcut.
 struct ShortcutEntry {
   const char* name;
   const char* caption;
@@ -100,38 +100,37 @@ constexpr MenuEntry kDepthSectionEntries[] = {
 struct ToolButton {
   const char* key;
   const char* tool_tip;
-  bool enabled;  // false: its window comes with later work
   QStyle::StandardPixmap icon;
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {"open", "Open existing KV5 File", true, QStyle::SP_DialogOpenButton},
-    {"kv4", "Start a new traveltime", true, QStyle::SP_FileIcon},
-    {"erase", "Move up/down a traveltime", true, QStyle::SP_ArrowUp},
-    {"save", "Save KV5 File", true, QStyle::SP_DialogSaveButton},
-    {"tosu", "Seismograph File conversion", true, QStyle::SP_DriveHDIcon},
-    {"dromo", "Display travel time", true, QStyle::SP_DesktopIcon},
-    {"Double", "Display dromo + field record", false, QStyle::SP_TitleBarNormalButton},
-    {"edit", "EDIT travel time informations", false, QStyle::SP_FileDialogDetailedView},
-    {"quick", "Quick interpretation", false, QStyle::SP_MediaSeekForward},
-    {"fantom", "Fantoming travel time", false, QStyle::SP_MediaSkipForward},
-    {"vitess1", "velocity / linear regression ", false, QStyle::SP_ArrowRight},
-    {"velo2", "velocity / Straight line ", false, QStyle::SP_ArrowForward},
-    {"ruler", "velocity reference line", false, QStyle::SP_ToolBarHorizontalExtensionButton},
-    {"vitess3", "True velocity", false, QStyle::SP_MediaPlay},
-    {"sum", "Thickness computation", true, QStyle::SP_FileDialogListView},
-    {"print", "Print travel time or profile", false, QStyle::SP_FileDialogContentsView},
-    {"drawing", "display profile", true, QStyle::SP_DirIcon},
-    {"smallcap", "delay /ABC method", true, QStyle::SP_ArrowDown},
-    {"GRM", "GRM Method", false, QStyle::SP_BrowserReload},
-    {"abc", "Record abc result", true, QStyle::SP_DriveFDIcon},
-    {"find", "Zoom", false, QStyle::SP_FileDialogInfoView},
-    {"nozoom", "No more zoom", false, QStyle::SP_DialogResetButton},
-    {"frequency", "SU enhancement", false, QStyle::SP_MediaVolume},
-    {"herz", "Frequency spectrum", false, QStyle::SP_ComputerIcon},
-    {"help", "Launch help file", true, QStyle::SP_DialogHelpButton},
-    {"ruler2", "Display ruler", false, QStyle::SP_ToolBarVerticalExtensionButton},
-    {"stop", "Exit Korvane", true, QStyle::SP_DialogCloseButton},
+    {"open", "Open existing KV5 File", QStyle::SP_DialogOpenButton},
+    {"kv4", "Start a new traveltime", QStyle::SP_FileIcon},
+    {"erase", "Move up/down a traveltime", QStyle::SP_ArrowUp},
+    {"save", "Save KV5 File", QStyle::SP_DialogSaveButton},
+    {"tosu", "Seismograph File conversion", QStyle::SP_DriveHDIcon},
+    {"dromo", "Display travel time", QStyle::SP_DesktopIcon},
+    {"Double", "Display dromo + field record", QStyle::SP_TitleBarNormalButton},
+    {"edit", "EDIT travel time informations", QStyle::SP_FileDialogDetailedView},
+    {"quick", "Quick interpretation", QStyle::SP_MediaSeekForward},
+    {"fantom", "Fantoming travel time", QStyle::SP_MediaSkipForward},
+    {"vitess1", "velocity / linear regression ", QStyle::SP_ArrowRight},
+    {"velo2", "velocity / Straight line ", QStyle::SP_ArrowForward},
+    {"ruler", "velocity reference line", QStyle::SP_ToolBarHorizontalExtensionButton},
+    {"vitess3", "True velocity", QStyle::SP_MediaPlay},
+    {"sum", "Thickness computation", QStyle::SP_FileDialogListView},
+    {"print", "Print travel time or profile", QStyle::SP_FileDialogContentsView},
+    {"drawing", "display profile", QStyle::SP_DirIcon},
+    {"smallcap", "delay /ABC method", QStyle::SP_ArrowDown},
+    {"GRM", "GRM Method", QStyle::SP_BrowserReload},
+    {"abc", "Record abc result", QStyle::SP_DriveFDIcon},
+    {"find", "Zoom", QStyle::SP_FileDialogInfoView},
+    {"nozoom", "No more zoom", QStyle::SP_DialogResetButton},
+    {"frequency", "SU enhancement", QStyle::SP_MediaVolume},
+    {"herz", "Frequency spectrum", QStyle::SP_ComputerIcon},
+    {"help", "Launch help file", QStyle::SP_DialogHelpButton},
+    {"ruler2", "Display ruler", QStyle::SP_ToolBarVerticalExtensionButton},
+    {"stop", "Exit Korvane", QStyle::SP_DialogCloseButton},
 };
 
 QRect to_pixels(const TwipRect& r, double tx, double ty) {
@@ -367,7 +366,7 @@ void MainWindow::build_menus() {
   for (const MenuEntry& entry : kCurveColourEntries) {
     QAction* item = add(colours, entry.name, entry.caption);
     item->setCheckable(true);
-    // color_2 opens the velocity colour window, which comes later.
+    // Each is enabled where its handler is connected.
     item->setEnabled(false);
   }
   action("color_1")->setEnabled(true);
@@ -399,7 +398,6 @@ void MainWindow::build_toolbar() {
     entry->setObjectName(QString("Toolbar1_") + button.key);
     entry->setToolTip(button.tool_tip);
     entry->setStatusTip(button.tool_tip);
-    entry->setEnabled(button.enabled);
     const QString key = button.key;
     connect(entry, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
   }

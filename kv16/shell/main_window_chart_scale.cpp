@@ -26,9 +26,6 @@ void MainWindow::build_chart_scale_menus() {
     by_velocity->setEnabled(true);
     connect(by_velocity, &QAction::triggered, this, &MainWindow::color_2_Click);
   }
-  if (Toolbar1_ != nullptr) {
-    if (auto* find = Toolbar1_->findChild<QAction*>("Toolbar1_find")) find->setEnabled(true);
-  }
 }
 
 void MainWindow::color_2_Click() {

@@ -99,9 +99,6 @@ void MainWindow::build_depth_windows() {
   for (const char* name : {"DepthName", "GRM_mnu"}) {
     if (QAction* item = action(name)) item->setEnabled(true);
   }
-  for (const char* key : {"Toolbar1_GRM", "Toolbar1_fantom"}) {
-    if (auto* button = findChild<QAction*>(key)) button->setEnabled(true);
-  }
   // Screen Display's depth sections; "Depth + GRM" and "Depth + ABC + GRM"
   // carry the modes crossed against the menu's order, as the section
   // drawing reads them.

@@ -46,10 +46,6 @@ using korvane::Icon;
 
 
 
-// Toolbar buttons whose actions are built here (the others are enabled by
-// build_toolbar or wait for their windows).
-constexpr const char* kEnabledHere[] = {"print", "edit", "nozoom", "frequency", "herz", "ruler2",
-                                       "Double"};
 
 struct LanguageEntry {
   const char* name;
@@ -90,13 +86,6 @@ void MainWindow::build_toolbar_menus() {
     if (item == nullptr) continue;
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, slot);
-  }
-  if (Toolbar1_ != nullptr) {
-    for (const char* key : kEnabledHere) {
-      if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key)) {
-        button->setEnabled(true);
-      }
-    }
   }
 }
 

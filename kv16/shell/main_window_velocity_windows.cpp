@@ -42,12 +42,6 @@ void MainWindow::connect_velocity_windows() {
   }
   // A limit dropped on the chart refits the quick window's segments.
   travel_->set_quick_segment_velocities([this] { velocity_windows_->quick_segment_velocities(); });
-  if (Toolbar1_ != nullptr) {
-    for (const char* key : {"ruler", "velo2", "vitess1", "vitess3", "quick"}) {
-      if (auto* button = Toolbar1_->findChild<QAction*>(QString("Toolbar1_") + key))
-        button->setEnabled(true);
-    }
-  }
 }
 
 VelocityWindowHooks MainWindow::velocity_window_hooks() {
