@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
+#ifdef KORVANE_TEST_BIN_DIR
+  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
+#endif
   QTemporaryDir settings;
   setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
   setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);
