@@ -96,6 +96,11 @@ void su_seeds(const fs::path& sample_line) {
     seed(target, "other_ns", other_ns);
     if (!line_start.empty()) seed(target, "sample_line_start", line_start);
   }
+  // ns beyond 32767: whole for the tools' streams, refused by the programs'
+  // reader.
+  const std::string long_trace = su_bytes({make_trace(40000, 250, {{"tracl", 1}})});
+  seed("su_stream", "ns_40000", long_trace);
+  seed("su_file", "ns_40000", long_trace);
   seed("conversion_pick", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
   // Two vibroseis records of a pilot and three geophones, and a file whose
   // interval is in d1.
