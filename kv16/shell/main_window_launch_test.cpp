@@ -55,8 +55,7 @@ class UrlRecorder : public QObject {
 class LaunchTest : public testing::Test {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("KORVANE_BIN_DIR");
-    tools_ = bin != nullptr ? fs::path(bin) : fs::path();
+    tools_ = korvane::test_support::build_program_folder();
     fs::create_directories(program_folder_);
     env_.set("KORVANE_BIN_DIR", program_folder_.c_str());
     project_model() = {};
@@ -91,7 +90,10 @@ class LaunchTest : public testing::Test {
     }
     return lines;
   }
-  void link_tool(const char* tool) { fs::create_symlink(tools_ / tool, program_folder_ / tool); }
+  void link_tool(const char* tool) {
+    fs::create_symlink(korvane::test_support::require_program(tools_ / tool),
+                       program_folder_ / tool);
+  }
   // The sample line's record in a folder whose name holds a blank.
   fs::path sample_record() {
     const fs::path dir = folder_ / "line one";

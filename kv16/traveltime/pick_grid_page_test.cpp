@@ -237,9 +237,7 @@ TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
   }
   korvane::test_support::write_file(project_model().SU_File, bytes);
   const std::string original = read_file(project_model().SU_File);
-  const char* bin = std::getenv("KORVANE_BIN_DIR");
-  ASSERT_NE(bin, nullptr);
-  page_.set_tool_options({.program_folder = bin});
+  page_.set_tool_options({.program_folder = korvane::test_support::build_program_folder()});
   {
     ScriptedDialogs dialogs;
     expect_stack_start(dialogs, "3", "2", "Stack shots  2 to  3");
