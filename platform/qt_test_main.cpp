@@ -1,5 +1,6 @@
-// Test main of the window and platform tests: offscreen platform, C locale and
-// a private settings folder, with one QApplication for the whole run.
+// Test main of the window and platform tests: the build's program folder,
+// offscreen platform, C locale and a private settings folder, with one
+// QApplication for the whole run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,14 +9,13 @@
 #include <cstdlib>
 
 #include "platform/dialog_double.h"
+#include "shared/test_support.h"
 
 int main(int argc, char** argv) {
+  korvane::test_support::use_build_program_folder();
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
-#ifdef KORVANE_TEST_BIN_DIR
-  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
-#endif
   QTemporaryDir settings;
   setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
   setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);
