@@ -655,9 +655,11 @@ TEST_F(XyzWindowTest, ShiftAndSaveTheStationFile) {
             "3,100.5,200,8.75\r\n4,100.123,200,11\r\n0,1,2,1.5\r\n");
   EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(saved));
 
-  // A read-only target: the error, no question, the file as it was.
+  // A read-only target, replace agreed to: the error, no question, the file
+  // as it was.
   fs::permissions(saved, fs::perms::owner_read);
   dialogs_.expect_save_file(qpath(saved));
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message(qpath(saved) + " could not be recorded", Answer::kOk, Match::kContains);
   window.Save_Active_Grid();
   EXPECT_EQ(korvane::test_support::read_file(saved),
@@ -672,6 +674,7 @@ TEST_F(XyzWindowTest, ShiftAndSaveTheStationFile) {
   window.Display_XYZ(qpath(heading));
   control<QLineEdit>(window, "Text1")->setText(qpath(heading));
   dialogs_.expect_save_file(qpath(heading));
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message("1 line(s) without X, Y or Z (a heading) were not saved", Answer::kOk);
   dialogs_.expect_message(qpath(heading) + " has been recorded. Display new file ?", Answer::kYes);
   control<QPushButton>(window, "Command5")->click();
@@ -697,7 +700,13 @@ TEST_F(XyzWindowTest, EditorReplaceAndSave) {
   control<QPushButton>(window, "Command7")->click();
   EXPECT_EQ(editor->toPlainText(), "1,100,200,50\n2,105,200,50\n");
 
+  // "Save XYZ file" proposes the point file it read: No, then Cancel, keeps it.
   dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kNo);
+  control<QPushButton>(window, "Command12")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), "1,100,200,50\r\n5\r\n");
+  dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message(qpath(file) + " has been recorded. Display new file ?", Answer::kYes);
   control<QPushButton>(window, "Command12")->click();
   EXPECT_EQ(korvane::test_support::read_file(file), "1,100,200,50\r\n2,105,200,50\r\n");

@@ -134,6 +134,13 @@ std::vector<std::string> folder_entries(const fs::path& folder) {
   return names;
 }
 
+std::vector<std::pair<std::string, std::string>> folder_contents(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> contents;
+  for (const std::string& name : folder_entries(folder))
+    contents.emplace_back(name, read_file(folder / name));
+  return contents;
+}
+
 std::vector<std::string> crlf_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -255,6 +255,7 @@ TEST_F(PickerWindow, SaveFilmWritesNothingWithoutAnEditAndKillWritesZeros) {
   {
     ScriptedDialogs dialogs;
     dialogs.expect_save_file(q(path), "Save File");
+    dialogs.expect_replace(korvane::Answer::kYes);
     window.mSauverClick();
   }
   const std::string after = read_file(path);
