@@ -226,9 +226,9 @@ void VibroseisWindow::Command2_Click() {
   Check_Folder_Spaces(state_.Current_File, state_.Current_Folder);
   korvane::FileDialogOptions options =
       file_dialog("SU raw data file ", "SU files|*.SU|", "*.SU", state_);
-  options.overwrite_prompt = true;
   const std::optional<QString> chosen = korvane::save_file_dialog(options);
   if (!chosen || chosen->isEmpty()) return;
+  output_consent_.chosen_in_dialog(*chosen);
   Text2->setText(*chosen);
 }
 
@@ -312,11 +312,13 @@ void VibroseisWindow::correlate() {
     }
   }
 
-  const korvane::WaitCursor wait;
-  const auto records = scan_records(input, plan.channels, [](int64_t, int64_t) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
-  });
+  const auto records = [&] {
+    const korvane::WaitCursor wait;
+    return scan_records(input, plan.channels, [](int64_t, int64_t) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      return true;
+    });
+  }();
   if (!records) {
     refuse(input_text + ": " + qs(records.error().detail) +
            " cannot be correlated (whole traces of one length are needed)");
@@ -339,6 +341,9 @@ void VibroseisWindow::correlate() {
            signed_text(plan.last_record) + " in " + input_text);
     return;
   }
+  // Nothing is written when no record lies in the range.
+  if (!range.empty() && !output_consent_.may_replace(output_text)) return;
+  const korvane::WaitCursor wait;
 
   const int64_t span = std::max<int64_t>(int64_t{plan.last_record} - plan.first_record, 1);
   ProgressBar1->setRange(0, static_cast<int>(std::min<int64_t>(span, INT32_MAX)));
@@ -403,6 +408,7 @@ void VibroseisWindow::correlate() {
       refuse(output_text + " cannot be written: " + qs(error.message()));
       return;
     }
+    output_consent_.allow_rewrite(output_text);
   }
   korvane::message_box("Correlation done, " + output_text + " has been recorded ", Buttons::kOk,
                        Icon::kInformation, check_title());
