@@ -28,7 +28,14 @@ class ToolFolders {
   const std::filesystem::path& program() const { return program_.path(); }
 
  private:
-  const std::filesystem::path tools_ = std::filesystem::path(std::getenv("KORVANE_BIN_DIR"));
+  // The built tools: the program folder ctest names, else the build's own
+  // (a test run alone).
+  static std::filesystem::path built_tools() {
+    const char* named = std::getenv("KORVANE_BIN_DIR");
+    return named != nullptr ? std::filesystem::path(named)
+                            : std::filesystem::path(KORVANE_BUILD_BIN_DIR);
+  }
+  const std::filesystem::path tools_ = built_tools();
   korvane::test_support::TempFolder program_;
   korvane::test_support::TempFolder settings_;
   korvane::test_support::EnvGuard env_;
