@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "meshmaker/scan_map_window.h"
@@ -764,6 +765,76 @@ TEST_F(XyzWindowTest, InterpolationSmoothingAndGridOutput) {
                           Match::kContains);
   control<QPushButton>(window, "Command3")->click();
   EXPECT_FALSE(fs::exists(folder_ / "gone_z.txt"));
+}
+
+// The files named after the point file or the picture, over a file that
+// stands there: No leaves the folder byte for byte as it was, Yes replaces
+// it, and the window rewrites its own file unasked afterwards.
+TEST_F(XyzWindowTest, DerivedFilesAskBeforeReplacingAFile) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,10,100,1\r\n2,20,200,2\r\n5,50,500,5\r\n");
+  const fs::path picture = folder_ / "map.bmp";
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  ASSERT_TRUE(image.save(qpath(picture), "BMP"));
+  struct Row {
+    const char* name;
+    fs::path target;
+    std::function<void(XyzWindow&)> prepare;  // before the file appears; may be empty
+    std::function<void(XyzWindow&)> act;
+    QString recorded;  // the message after a write; empty: none
+  };
+  const fs::path grid = folder_ / "line1._grd.txt";
+  const Row rows[] = {
+      {.name = "interpolated points",
+       .target = folder_ / "line1_z.txt",
+       .prepare = {},
+       .act = [](XyzWindow& window) { control<QPushButton>(window, "Command3")->click(); },
+       .recorded = {}},
+      {.name = "grid text",
+       .target = grid,
+       .prepare = {},
+       .act = [](XyzWindow& window) { control<QPushButton>(window, "Command6")->click(); },
+       .recorded = "Your grid has been recorded as " + qpath(grid)},
+      {.name = "scan map of a picture, written after the picture was read",
+       .target = folder_ / "map.scn",
+       .prepare =
+           [this, picture](XyzWindow& window) {
+             control<QPushButton>(window, "Command15")->click();
+             dialogs_.expect_open_file(qpath(picture), "Visual_Ostrane File selection");
+             window.scan_map().Command1_Click();
+           },
+       .act =
+           [](XyzWindow& window) { control<QPushButton>(window.scan_map(), "Command2")->click(); },
+       .recorded = {}},
+  };
+  for (const Row& row : rows) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(row.name) + (answer == Answer::kYes ? ", Yes" : ", No"));
+      XyzWindow window(qpath(file));
+      open(window, file);
+      if (row.prepare) row.prepare(window);
+      korvane::test_support::write_file(row.target, "an older file");
+      const auto before = korvane::test_support::folder_contents(folder_.path());
+      dialogs_.expect_message(korvane::replace_question(qpath(row.target)), answer);
+      if (answer == Answer::kYes && !row.recorded.isEmpty())
+        dialogs_.expect_message(row.recorded, Answer::kOk);
+      row.act(window);
+      EXPECT_EQ(dialogs_.pending(), 0u);
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(korvane::test_support::folder_contents(folder_.path()), before);
+        continue;
+      }
+      EXPECT_NE(korvane::test_support::read_file(row.target), "an older file");
+      if (row.target == grid) {
+        // Written by this window: the next grid replaces it unasked.
+        dialogs_.expect_message(row.recorded, Answer::kOk);
+        row.act(window);
+      }
+      fs::remove(row.target);
+      fs::remove(folder_ / "line1_z.txt");
+    }
+  }
 }
 
 // The "Data" tab with a red cell and the "Info" tab, saved into

@@ -88,8 +88,8 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 std::vector<std::string> folder_entries(const std::filesystem::path& folder);
 
 // Every entry of `folder` (not its subfolders' contents) with the bytes of
-// the files, in name order, so that a test can tell that a refused write left
-// the folder exactly as it was: no file changed, none added or removed.
+// the regular files (empty for the other entries), in name order, so that a test can tell that a
+// refused write left the folder exactly as it was: no file changed, none added or removed.
 std::vector<std::pair<std::string, std::string>> folder_contents(
     const std::filesystem::path& folder);
 
