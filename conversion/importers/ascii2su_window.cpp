@@ -166,7 +166,9 @@ void Ascii2SuWindow::Command1_Click() {
 void Ascii2SuWindow::Command2_Click() {
   korvane::FileDialogOptions options =
       file_dialog("KGS Integer File selection", "SU File |*.SU|All files|*.*|", "*.SU");
-  options.overwrite_prompt = true;
+  // No question in the dialog: the window asks its own before it converts,
+  // for a name typed in the box as well.
+  options.overwrite_prompt = false;
   if (const auto path = korvane::save_file_dialog(options)) Text2->setText(*path);
 }
 

@@ -111,8 +111,12 @@ void Bison2Window::Choix_IP() {
 }
 
 void Bison2Window::Choix_OP() {
-  const std::optional<QString> chosen = korvane::save_file_dialog(
-      file_dialog("SU file selection", "SU file |*.SU|All files|*.*|", "*.SU", state_));
+  korvane::FileDialogOptions options =
+      file_dialog("SU file selection", "SU file |*.SU|All files|*.*|", "*.SU", state_);
+  // No question in the dialog: the window asks its own before it converts,
+  // for a name typed in the box as well.
+  options.overwrite_prompt = false;
+  const std::optional<QString> chosen = korvane::save_file_dialog(options);
   if (!chosen || chosen->isEmpty()) return;
   Text2->setText(*chosen);
   state_.Output_Path = chosen->toStdString();

@@ -138,7 +138,9 @@ void Dt1Window::Choix_IP() {
 void Dt1Window::Choix_OP() {
   korvane::FileDialogOptions options =
       file_dialog("SU file selection", "SU file |*.SU|All files|*.*|", "*.SU");
-  options.overwrite_prompt = true;
+  // No question in the dialog: the window asks its own before it converts,
+  // for a name typed in the box as well.
+  options.overwrite_prompt = false;
   if (const auto path = korvane::save_file_dialog(options)) {
     Text2->setText(*path);
     state().Output_Path = to_std(*path);

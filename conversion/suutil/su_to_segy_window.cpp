@@ -125,6 +125,9 @@ void SuToSegyWindow::Command3_Click() {
 void SuToSegyWindow::Command4_Click() {
   korvane::FileDialogOptions options =
       file_dialog("SEG-Y file selection", "SEGY |*.SGY*|All files|*.*|", "*.SGY", state_);
+  // No question in the dialog: the window asks its own before it converts,
+  // for a name typed in the box as well.
+  options.overwrite_prompt = false;
   const std::optional<QString> chosen = korvane::save_file_dialog(options);
   if (!chosen || chosen->isEmpty()) return;
   state_.Output_Path = chosen->toStdString();

@@ -123,6 +123,21 @@ TEST_F(SuToSegy, NothingRunsWithoutInputOnNoOrOnABadValue) {
   EXPECT_EQ(file_bytes(data_ / "L1.SGY"), "old");
 }
 
+// An existing file chosen in the output dialog is asked about once, by the
+// window's own question when it converts, never twice.
+TEST_F(SuToSegy, AnExistingOutputChosenInTheDialogIsAskedAboutOnce) {
+  choose_input();
+  const fs::path sgy = data_ / "other.SGY";
+  std::ofstream(sgy) << "old";
+  dialogs_.expect_save_file(QString::fromStdString(sgy.string()), "SEG-Y file selection");
+  window_.Command4_Click();
+  EXPECT_EQ(window_.Text2->text(), QString::fromStdString(sgy.string()));
+  dialogs_.expect_message(" already exists, delete this file ?", Answer::kNo, Match::kContains);
+  window_.Command2_Click();
+  EXPECT_EQ(file_bytes(sgy), "old");
+  EXPECT_EQ(dialogs_.shown().size(), 3u);
+}
+
 TEST_F(SuToSegy, AFailedWriteKeepsTheOldFile) {
   choose_input();
   std::ofstream(data_ / "L1.SGY") << "old";
