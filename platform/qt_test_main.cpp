@@ -1,18 +1,56 @@
 // Test main of the window and platform tests: offscreen platform, C locale and
-// a private settings folder, with one QApplication for the whole run.
+// a private settings folder, with one QApplication for the whole run. Built
+// with KORVANE_TEST_SCREENS, the offscreen platform has the two screens of
+// platform/test_screens.h instead of its one default screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdlib>
 
 #include "platform/dialog_double.h"
+#ifdef KORVANE_TEST_SCREENS
+#include "platform/test_screens.h"
+#endif
+
+namespace {
+
+#ifdef KORVANE_TEST_SCREENS
+QByteArray screen_entry(const char* name, const QRect& area) {
+  return QByteArray("{\"name\": \"") + name + "\", \"x\": " + QByteArray::number(area.x()) +
+         ", \"y\": " + QByteArray::number(area.y()) +
+         ", \"width\": " + QByteArray::number(area.width()) +
+         ", \"height\": " + QByteArray::number(area.height()) +
+         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}";
+}
+#endif
+
+// The platform the run uses; the screens' description is written into `folder`.
+QByteArray platform_spec([[maybe_unused]] const QTemporaryDir& folder) {
+#ifdef KORVANE_TEST_SCREENS
+  const QString path = folder.filePath("screens.json");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return "offscreen";
+  file.write("{\"windowFrameMargins\": true, \"screens\": [" +
+             screen_entry("large", korvane::testing::kLargeScreen) + ", " +
+             screen_entry("small", korvane::testing::kSmallScreen) + "]}");
+  file.close();
+  return "offscreen:configfile=" + path.toLocal8Bit();
+#else
+  return "offscreen";
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
+  const QTemporaryDir screens;
+  setenv("QT_QPA_PLATFORM", platform_spec(screens).constData(), 1);
   QTemporaryDir settings;
   setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
   setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);
