@@ -1,7 +1,8 @@
 // Test main of the window and platform tests: offscreen platform, C locale and
-// a private settings folder, with one QApplication for the whole run. Built
-// with KORVANE_TEST_SCREENS, the offscreen platform has the two screens of
-// platform/test_screens.h instead of its one default screen.
+// a private settings folder, with one QApplication for the whole run. The
+// offscreen platform has one screen large enough for every window of the
+// suite at the sizes the tests give them; built with KORVANE_TEST_SCREENS it
+// has the two screens of the placement tests instead.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,13 +13,10 @@
 #include <cstdlib>
 
 #include "platform/dialog_double.h"
-#ifdef KORVANE_TEST_SCREENS
 #include "platform/test_screens.h"
-#endif
 
 namespace {
 
-#ifdef KORVANE_TEST_SCREENS
 QByteArray screen_entry(const char* name, const QRect& area) {
   return QByteArray("{\"name\": \"") + name + "\", \"x\": " + QByteArray::number(area.x()) +
          ", \"y\": " + QByteArray::number(area.y()) +
@@ -26,22 +24,22 @@ QByteArray screen_entry(const char* name, const QRect& area) {
          ", \"height\": " + QByteArray::number(area.height()) +
          ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}";
 }
-#endif
 
 // The platform the run uses; the screens' description is written into `folder`.
-QByteArray platform_spec([[maybe_unused]] const QTemporaryDir& folder) {
+QByteArray platform_spec(const QTemporaryDir& folder) {
+  using namespace korvane::testing;
 #ifdef KORVANE_TEST_SCREENS
+  const QByteArray screens =
+      screen_entry("large", kLargeScreen) + ", " + screen_entry("small", kSmallScreen);
+#else
+  const QByteArray screens = screen_entry("test", kTestScreen);
+#endif
   const QString path = folder.filePath("screens.json");
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return "offscreen";
-  file.write("{\"windowFrameMargins\": true, \"screens\": [" +
-             screen_entry("large", korvane::testing::kLargeScreen) + ", " +
-             screen_entry("small", korvane::testing::kSmallScreen) + "]}");
+  file.write("{\"windowFrameMargins\": true, \"screens\": [" + screens + "]}");
   file.close();
   return "offscreen:configfile=" + path.toLocal8Bit();
-#else
-  return "offscreen";
-#endif
 }
 
 }  // namespace

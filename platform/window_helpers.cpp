@@ -74,11 +74,33 @@ void apply_frame(QWidget& window, const QRect& frame, const QMargins& margins) {
   if (window.frameGeometry().topLeft() != frame.topLeft()) window.move(frame.topLeft());
 }
 
+// The screen holding the largest part of `frame`; null when it lies on none.
+const QScreen* screen_under(const QRect& frame) {
+  const QScreen* best = nullptr;
+  long long best_area = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->geometry().intersected(frame);
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (!common.isEmpty() && area > best_area) {
+      best = screen;
+      best_area = area;
+    }
+  }
+  return best;
+}
+
+// The available area of the screen the window stands on, else as
+// available_area finds it.
+QRect area_under(const QWidget& window, const QRect& frame) {
+  const QScreen* screen = screen_under(frame);
+  return screen != nullptr ? screen->availableGeometry() : available_area(window, frame);
+}
+
 void fit_now(QWidget& window) {
   if (!placeable(&window)) return;
   const QMargins margins = frame_margins(window);
   const QRect frame = current_frame(window, margins);
-  const QRect fitted = fit_on_screen(frame, available_area(window, frame));
+  const QRect fitted = fit_on_screen(frame, area_under(window, frame));
   if (fitted != frame) apply_frame(window, fitted, margins);
 }
 
@@ -147,21 +169,11 @@ QMargins frame_margins(const QWidget& window) {
 }
 
 QRect available_area(const QWidget& window, const QRect& frame) {
-  const QScreen* best = nullptr;
-  long long best_area = 0;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect common = screen->geometry().intersected(frame);
-    const long long area = static_cast<long long>(common.width()) * common.height();
-    if (!common.isEmpty() && area > best_area) {
-      best = screen;
-      best_area = area;
-    }
-  }
-  if (best == nullptr && window.parentWidget() != nullptr) {
-    best = window.parentWidget()->window()->screen();
-  }
-  if (best == nullptr) best = window.screen();
-  return best != nullptr ? best->availableGeometry() : QRect();
+  const QScreen* screen = nullptr;
+  if (const QWidget* owner = window.parentWidget()) screen = owner->window()->screen();
+  if (screen == nullptr) screen = screen_under(frame);
+  if (screen == nullptr) screen = window.screen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
 void place_window(QWidget* window, const QRect& wanted) {
@@ -171,21 +183,21 @@ void place_window(QWidget* window, const QRect& wanted) {
               frame_margins(*window));
 }
 
+QSize opening_frame_size(QWidget& window) {
+  return settled_size(window).grownBy(frame_margins(window));
+}
+
 void place_window_at(QWidget* window, const QPoint& frame_top_left) {
   if (!placeable(window)) return;
-  const QSize size = settled_size(*window).grownBy(frame_margins(*window));
-  place_window(window, QRect(frame_top_left, size));
+  place_window(window, QRect(frame_top_left, opening_frame_size(*window)));
 }
 
 void centre_on_screen(QWidget* window) {
   if (!placeable(window)) return;
-  const QSize size = settled_size(*window).grownBy(frame_margins(*window));
-  const QWidget* owner =
-      window->parentWidget() != nullptr ? window->parentWidget()->window() : window;
-  const QScreen* screen = owner->screen();
-  if (screen == nullptr) return;
-  QRect wanted(QPoint(), size);
-  wanted.moveCenter(screen->availableGeometry().center());
+  QRect wanted(window->frameGeometry().topLeft(), opening_frame_size(*window));
+  const QRect available = available_area(*window, wanted);
+  if (available.isEmpty()) return;
+  wanted.moveCenter(available.center());
   place_window(window, wanted);
 }
 
@@ -201,7 +213,8 @@ void keep_on_screen(QWidget* window) {
 QSize room_on_screen(const QWidget& window) {
   const QMargins margins = frame_margins(window);
   const QRect frame = current_frame(window, margins);
-  return available_area(window, frame).size().shrunkBy(margins);
+  const QRect available = area_under(window, frame);
+  return available.isEmpty() ? QSize() : available.size().shrunkBy(margins);
 }
 
 void Set_Topmost(QWidget* widget) {

@@ -50,11 +50,16 @@ QRect fit_on_screen(const QRect& wanted, const QRect& available);
 // window has been shown yet.
 QMargins frame_margins(const QWidget& window);
 
-// The available area of the screen a window with frame `frame` opens on: the
-// screen holding the largest part of the frame; when the frame lies on no
-// screen, the screen of the window's owner (its parent's window), else the
-// window's own screen.
+// The available area of the screen a window with frame `frame` opens on:
+// the screen of the window's owner (its parent's window), the main window it
+// belongs to; for a window without one, the screen holding the largest part
+// of the frame, else the window's own screen. Empty when there is no screen.
 QRect available_area(const QWidget& window, const QRect& frame);
+
+// The size of the frame of `window` as it opens: its own size (its layout's
+// when it has not been sized yet, as its show would give it) with its frame
+// margins.
+QSize opening_frame_size(QWidget& window);
 
 // Opens the window of `window` with its frame at `wanted` (pixels, frame
 // included), fitted on the screen by fit_on_screen: it is moved there and
@@ -72,8 +77,9 @@ void place_window_at(QWidget* window, const QPoint& frame_top_left);
 // owner (of its own screen when it has none), with the window's own size.
 void centre_on_screen(QWidget* window);
 
-// Each time the window of `window` is shown, its frame is fitted on its
-// screen as place_window does, and once more when the events of the show
+// Each time the window of `window` is shown, its frame is fitted on the
+// screen it stands on (the one holding the largest part of it) as
+// place_window does, and once more when the events of the show
 // have been handled (the window system may give the frame only then). Only
 // what lies outside is changed: a window that the window system placed
 // inside is not pinned there. So a window that sizes itself, or that the
@@ -82,8 +88,8 @@ void centre_on_screen(QWidget* window);
 void keep_on_screen(QWidget* window);
 
 // The largest client size (frame margins taken off) that `window` can have
-// on its screen: the available area of the screen it lies on less its frame
-// margins.
+// on the screen it stands on: that screen's available area less its frame
+// margins; empty when there is no screen.
 QSize room_on_screen(const QWidget& window);
 
 }  // namespace korvane

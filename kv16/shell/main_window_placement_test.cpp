@@ -1,0 +1,147 @@
+// Every window the frame opens lies inside the available area of the main
+// window's screen, on the large screen and on the small one with its offset
+// origin (platform/test_screens.h), with "Multi screen" checked (the windows
+// place themselves beside the main window) and unchecked.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "kv16/autopick/breakfind_window.h"
+#include "kv16/depth/depth_windows.h"
+#include "kv16/project/program_state.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/shell/sample_line_frame_test_support.h"
+#include "kv16/velocity/velocity_windows.h"
+#include "platform/test_screens.h"
+
+namespace kv16 {
+namespace {
+
+using korvane::testing::kLargeScreen;
+using korvane::testing::kSmallScreen;
+using shell_testing::SampleLineInFrame;
+
+constexpr int kFieldRecordTab = 2;
+
+class PlacementInFrame : public SampleLineInFrame {
+ protected:
+  QAction* entry(const char* name) { return window_.findChild<QAction*>(name); }
+
+  // The main window shown again with its frame over the whole of `screen`.
+  void put_main_window_on(const QRect& screen) {
+    window_.hide();
+    window_.move(screen.topLeft());
+    window_.resize(screen.size() - QSize(4, 4));  // the offscreen frame is 2 pixels wide
+    window_.show();
+    QApplication::processEvents();
+  }
+
+  // Every shown window, the main window included, lies inside the available
+  // area of the screen it is on, and `placed`, when given, inside `screen`.
+  void expect_all_inside(const QRect& screen, const QWidget* placed) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (!window->isVisible()) continue;
+      const QRect frame = window->frameGeometry();
+      const QScreen* under = QGuiApplication::screenAt(frame.center());
+      const QRect area = window == placed || window == &window_ || under == nullptr
+                             ? screen
+                             : under->availableGeometry();
+      EXPECT_TRUE(area.contains(frame))
+          << window->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
+          << frame.width() << "x" << frame.height();
+    }
+  }
+
+  // The window shown last besides the main window.
+  QWidget* opened_window() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != &window_ && window->isVisible()) return window;
+    }
+    return nullptr;
+  }
+
+  // KORVANE_PLACEMENT_PICTURES=<folder> keeps a picture of the screen with
+  // the window open, named after the window and the screen.
+  void keep_picture(const QRect& screen, const std::string& name) {
+    const char* folder = std::getenv("KORVANE_PLACEMENT_PICTURES");
+    if (folder == nullptr) return;
+    korvane::testing::screen_picture(screen, &window_)
+        .save(QString::fromStdString(std::string(folder) + "/kv16-" + name + ".png"));
+  }
+};
+
+TEST_F(PlacementInFrame, EveryWindowOpensInsideTheMainWindowsScreen) {
+  struct Opening {
+    const char* name;
+    std::function<void()> open;
+    bool beside_main = true;  // with "Multi screen", it places itself beside the main window
+  };
+  const Opening openings[] = {
+      {.name = "automatic_picking",
+       .open =
+           [this] {
+             window_.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(kFieldRecordTab);
+             window_.findChild<QPushButton*>("Command5")->click();
+           }},
+      {.name = "abc_grid",
+       .open =
+           [this] {
+             project_model().Receiver_Table(receiver_row::kDelayTime, 6) = 14;
+             entry("DepthName")->trigger();
+           }},
+      {.name = "delay_times", .open = [this] { entry("DTDetName")->trigger(); }},
+      {.name = "results",
+       .open = [this] { entry("Print_Comput")->trigger(); },
+       .beside_main = false},
+      {.name = "dip", .open = [this] { entry("dipc")->trigger(); }, .beside_main = false},
+      {.name = "two_point_velocity", .open = [this] { entry("VelCalName")->trigger(); }},
+      {.name = "apparent_velocity", .open = [this] { entry("VelCalcul")->trigger(); }},
+      {.name = "velocity_two_sides", .open = [this] { entry("Vel2name")->trigger(); }},
+      {.name = "quick_interpretation", .open = [this] { entry("QuickInterpretation")->trigger(); }},
+      {.name = "depth_computation",
+       .open = [this] { window_.velocity_windows().show_depth_computation(false, false); }},
+      {.name = "second_travel_time",
+       .open = [this] { window_.toggle_travel_time_2(); },
+       .beside_main = false},
+  };
+  struct Screen {
+    const char* name;
+    QRect area;
+  };
+  const Screen screens[] = {{"large", kLargeScreen}, {"small", kSmallScreen}};
+  for (const bool multi_screen : {true, false}) {
+    entry("MultiScreen")->setChecked(multi_screen);
+    settings().MultiScreen = multi_screen;
+    for (const Screen& screen : screens) {
+      put_main_window_on(screen.area);
+      ASSERT_EQ(window_.frameGeometry(), screen.area) << screen.name;
+      for (const Opening& opening : openings) {
+        const std::string name =
+            std::string(opening.name) + "-" + screen.name + (multi_screen ? "-multi" : "-single");
+        SCOPED_TRACE(name);
+        opening.open();
+        QApplication::processEvents();
+        QWidget* opened = opened_window();
+        ASSERT_NE(opened, nullptr);
+        expect_all_inside(screen.area, multi_screen && opening.beside_main ? opened : nullptr);
+        keep_picture(screen.area, name);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+          if (window != &window_) window->close();
+        }
+        QApplication::processEvents();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv16
