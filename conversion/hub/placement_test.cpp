@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <map>
@@ -31,13 +29,9 @@ using korvane::testing::kLargeScreen;
 using korvane::testing::kSmallScreen;
 
 void expect_inside_its_screen(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QScreen* screen = QGuiApplication::screenAt(frame.center());
-  ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(screen->availableGeometry().contains(frame))
-      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-  EXPECT_LE(frame.width(), kSmallScreen.width());
-  EXPECT_LE(frame.height(), kSmallScreen.height());
+  EXPECT_TRUE(korvane::testing::inside_screen(window));
+  EXPECT_LE(window.frameGeometry().width(), kSmallScreen.width());
+  EXPECT_LE(window.frameGeometry().height(), kSmallScreen.height());
 }
 
 TEST(ConversionPlacement, EveryWindowOpensInsideTheScreen) {

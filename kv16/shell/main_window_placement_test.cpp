@@ -7,11 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -45,19 +43,13 @@ class PlacementInFrame : public SampleLineInFrame {
     QApplication::processEvents();
   }
 
-  // Every shown window, the main window included, lies inside the available
-  // area of the screen it is on, and `placed`, when given, inside `screen`.
+  // Every shown window lies inside the available area of the screen it is
+  // on; the main window and `placed`, when given, inside `screen`.
   void expect_all_inside(const QRect& screen, const QWidget* placed) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
       if (!window->isVisible()) continue;
-      const QRect frame = window->frameGeometry();
-      const QScreen* under = QGuiApplication::screenAt(frame.center());
-      const QRect area = window == placed || window == &window_ || under == nullptr
-                             ? screen
-                             : under->availableGeometry();
-      EXPECT_TRUE(area.contains(frame))
-          << window->objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
-          << frame.width() << "x" << frame.height();
+      const bool on_main_screen = window == placed || window == &window_;
+      EXPECT_TRUE(korvane::testing::inside_screen(*window, on_main_screen ? screen : QRect()));
     }
   }
 
@@ -67,15 +59,6 @@ class PlacementInFrame : public SampleLineInFrame {
       if (window != &window_ && window->isVisible()) return window;
     }
     return nullptr;
-  }
-
-  // KORVANE_PLACEMENT_PICTURES=<folder> keeps a picture of the screen with
-  // the window open, named after the window and the screen.
-  void keep_picture(const QRect& screen, const std::string& name) {
-    const char* folder = std::getenv("KORVANE_PLACEMENT_PICTURES");
-    if (folder == nullptr) return;
-    korvane::testing::screen_picture(screen, &window_)
-        .save(QString::fromStdString(std::string(folder) + "/kv16-" + name + ".png"));
   }
 };
 
@@ -133,7 +116,7 @@ TEST_F(PlacementInFrame, EveryWindowOpensInsideTheMainWindowsScreen) {
         QWidget* opened = opened_window();
         ASSERT_NE(opened, nullptr);
         expect_all_inside(screen.area, multi_screen && opening.beside_main ? opened : nullptr);
-        keep_picture(screen.area, name);
+        korvane::testing::keep_screen_picture(screen.area, "kv16-" + name, &window_);
         for (QWidget* window : QApplication::topLevelWidgets()) {
           if (window != &window_) window->close();
         }
