@@ -61,12 +61,12 @@ QRect available_area(const QWidget& window, const QRect& frame);
 // margins.
 QSize opening_frame_size(QWidget& window);
 
-// Opens the window of `window` with its frame at `wanted` (pixels, frame
-// included), fitted on the screen by fit_on_screen: it is moved there and
-// resized to the fitted frame less its margins (a minimum size larger than
-// the screen is lowered to fit). A maximised, full-screen or minimised
-// window, and a null one, are left alone. The window also keeps to the
-// screen each time it is shown (keep_on_screen).
+// Opens the window `window` with its frame at `wanted` (pixels, frame
+// included), fitted by fit_on_screen into available_area: it is moved there
+// and resized to the fitted frame less its margins (a minimum size larger
+// than the screen is lowered to fit). A maximised, full-screen or minimised
+// window, a widget that is not a window and null are left alone. The window
+// also keeps to the screen each time it is shown (keep_on_screen).
 void place_window(QWidget* window, const QRect& wanted);
 
 // place_window with the frame's top-left corner at `frame_top_left` and the
@@ -79,12 +79,12 @@ void centre_on_screen(QWidget* window);
 
 // Each time the window of `window` is shown, its frame is fitted on the
 // screen it stands on (the one holding the largest part of it) as
-// place_window does, and once more when the events of the show
-// have been handled (the window system may give the frame only then). Only
-// what lies outside is changed: a window that the window system placed
-// inside is not pinned there. So a window that sizes itself, or that the
-// system places, opens inside the screen too. Installing twice is installing
-// once; null is ignored.
+// place_window does, and once more when the events of the show have been
+// handled (the window system may give the frame only then). Only what lies
+// outside is changed: a window that the window system placed inside is not
+// pinned there, and one the user moved to another screen reopens there. So a
+// window that sizes itself, or that the system places, opens inside the
+// screen too. Installing twice is installing once; null is ignored.
 void keep_on_screen(QWidget* window);
 
 // The largest client size (frame margins taken off) that `window` can have

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -67,6 +68,7 @@ TEST_F(PlacementInFrame, EveryWindowOpensInsideTheMainWindowsScreen) {
     const char* name;
     std::function<void()> open;
     bool beside_main = true;  // with "Multi screen", it places itself beside the main window
+    bool modal = false;       // shown modally: checked while it is up, then closed
   };
   const Opening openings[] = {
       {.name = "automatic_picking",
@@ -95,6 +97,7 @@ TEST_F(PlacementInFrame, EveryWindowOpensInsideTheMainWindowsScreen) {
       {.name = "second_travel_time",
        .open = [this] { window_.toggle_travel_time_2(); },
        .beside_main = false},
+      {.name = "header_editor", .open = [this] { window_.headerx_Click(); }, .modal = true},
   };
   struct Screen {
     const char* name;
@@ -111,12 +114,23 @@ TEST_F(PlacementInFrame, EveryWindowOpensInsideTheMainWindowsScreen) {
         const std::string name =
             std::string(opening.name) + "-" + screen.name + (multi_screen ? "-multi" : "-single");
         SCOPED_TRACE(name);
-        opening.open();
-        QApplication::processEvents();
-        QWidget* opened = opened_window();
-        ASSERT_NE(opened, nullptr);
-        expect_all_inside(screen.area, multi_screen && opening.beside_main ? opened : nullptr);
-        korvane::testing::keep_screen_picture(screen.area, "kv16-" + name, &window_);
+        const auto check = [&] {
+          QApplication::processEvents();
+          QWidget* opened = opened_window();
+          EXPECT_NE(opened, nullptr);
+          expect_all_inside(screen.area, multi_screen && opening.beside_main ? opened : nullptr);
+          korvane::testing::keep_screen_picture(screen.area, "kv16-" + name, &window_);
+          if (QWidget* modal = QApplication::activeModalWidget(); opening.modal && modal) {
+            modal->close();
+          }
+        };
+        if (opening.modal) {
+          QTimer::singleShot(0, &window_, check);
+          opening.open();
+        } else {
+          opening.open();
+          check();
+        }
         for (QWidget* window : QApplication::topLevelWidgets()) {
           if (window != &window_) window->close();
         }
