@@ -1,10 +1,12 @@
 // The streaming tools of sutools/ run as processes on an SU file of 72
-// records x 48 channels (3456 traces of 4000 samples, 56 MB), next to a plain
-// sequential read of the same bytes by a process reading its standard input
-// in 1 MiB blocks (this program, started with --read-stdin). Each tool reads
-// the file on its standard input and writes to /dev/null, so the figures are
-// the tool's own cost over the copy from the page cache, which holds the file
-// after the first pass.
+// records x 48 channels (3456 traces of 4000 samples, 56 MB), next to their
+// baseline: sutools_bench_copy, a process of a tool's weight (built as the
+// tools are, with their front end and libraries) that copies its standard
+// input to its standard output in 1 MiB blocks and does nothing else. Each
+// run reads the file on its standard input and writes to /dev/null, so a
+// tool's share of the baseline is its own cost over passing the bytes on from
+// the page cache, which holds the file after the first pass: 100 % is the
+// limit, and a tool below it does work of its own.
 //
 // suresamp resamples 0.25 ms to 1 ms; suxcor correlates with a pilot of 80 ms
 // (320 samples); segywrite writes the file as standard SEG-Y (IBM floats,
@@ -21,8 +23,8 @@
 // big-endian as in a standard SEG-Y file).
 //
 // After the benchmarks, a summary gives each tool's MB/s, from the median
-// time of its runs, as a share of the median plain read of the same file in
-// the same run.
+// time of its runs, and the median time of the baseline over the tool's
+// (100 % = as fast as the copy), both measured in the same run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -60,7 +62,6 @@ constexpr int kNs = 4000;
 constexpr int kSmallRecords = 72;
 constexpr int kLargeRecords = 1380;
 
-std::string g_self;    // this program, for the plain read
 std::string g_folder;  // the bench folder, removed at the end
 
 struct TestFile {
@@ -210,12 +211,14 @@ long peak_rss_kib(const std::vector<std::string>& words, const fs::path& input) 
 
 struct Case {
   const char* name;
-  std::vector<std::string> argv;  // tool name first; empty for the plain read
+  std::vector<std::string> argv;  // tool name first; empty for the baseline
 };
+
+constexpr const char* kBaseline = "baseline_copy";
 
 const std::vector<Case>& cases() {
   static const std::vector<Case> list = {
-      {"plain_read", {}},
+      {kBaseline, {}},
       {"suwind_key", {"suwind", "key=tracf", "min=3", "max=20"}},
       {"suwind_time", {"suwind", "tmin=0", "tmax=0.5"}},
       {"sushw", {"sushw", "key=tracf", "a=1", "b=1", "j=48"}},
@@ -250,7 +253,7 @@ std::map<std::pair<int, std::string>, Summary> g_summary;  // (records, case)
 void BM_Tool(benchmark::State& state, size_t which, int records) {
   const Case& c = cases()[which];
   const TestFile& file = g_files.at(records);
-  std::vector<std::string> argv = c.argv.empty() ? std::vector<std::string>{g_self, "--read-stdin"}
+  std::vector<std::string> argv = c.argv.empty() ? std::vector<std::string>{KORVANE_BASELINE_COPY}
                                                  : expand_words(c.argv, records);
   if (!c.argv.empty()) argv[0] = std::string(KORVANE_TOOL_DIR) + "/" + argv[0];
   Summary& summary = g_summary[{records, c.name}];
@@ -266,16 +269,6 @@ void BM_Tool(benchmark::State& state, size_t which, int records) {
   if (summary.peak_rss_kib == 0) summary.peak_rss_kib = peak_rss_kib(argv, file.path);
   state.SetBytesProcessed(state.iterations() * file.bytes);
   state.counters["peak_rss_MiB"] = static_cast<double>(summary.peak_rss_kib) / 1024.0;
-}
-
-// The plain read: stdin in 1 MiB blocks, nothing else.
-int read_stdin() {
-  std::vector<char> buffer(korvane::kBlockBytes);
-  while (true) {
-    const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-    if (n == 0) return 0;
-    if (n < 0) return 1;
-  }
 }
 
 // The IBM conversions alone: one trace of samples, big-endian, converted over
@@ -330,16 +323,17 @@ class RateReporter : public benchmark::ConsoleReporter {
 };
 
 void print_summary() {
-  std::printf("\n%-8s %-14s %10s %12s %14s\n", "file", "run", "MB/s", "% of read", "peak RSS MiB");
+  std::printf("\n%-8s %-14s %10s %12s %14s %14s\n", "file", "run", "MB/s", "% of copy", "median ms",
+              "peak RSS MiB");
   for (const auto& [records, file] : g_files) {
-    const Summary& plain = g_summary[{records, "plain_read"}];
+    const Summary& plain = g_summary[{records, kBaseline}];
     for (const Case& c : cases()) {
       const Summary& s = g_summary[{records, c.name}];
       if (s.median() == 0 || plain.median() == 0) continue;
       const double mbps = static_cast<double>(file.bytes) / 1e6 / s.median();
-      std::printf("%-8s %-14s %10.0f %11.0f%% %14.1f\n",
+      std::printf("%-8s %-14s %10.0f %11.0f%% %14.1f %14.1f\n",
                   records == kSmallRecords ? "56 MB" : "1 GB", c.name, mbps,
-                  100.0 * plain.median() / s.median(),
+                  100.0 * plain.median() / s.median(), 1e3 * s.median(),
                   static_cast<double>(s.peak_rss_kib) / 1024.0);
     }
   }
@@ -350,9 +344,6 @@ void print_summary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--read-stdin") == 0) return read_stdin();
-  g_self = fs::canonical("/proc/self/exe").string();
-
   std::string folder = (fs::temp_directory_path() / "sutools-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) return 1;
   g_folder = folder;

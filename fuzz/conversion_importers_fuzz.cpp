@@ -116,12 +116,17 @@ void oyo(std::span<const uint8_t> file, int32_t channels, int32_t ns, bool short
 
 void es1225(std::span<const uint8_t> file, int32_t channels, int32_t ns, uint8_t pick) {
   const auto type = static_cast<conversion::Es1225Samples>(pick % 3);
+  const uint64_t block = conversion::es1225_block_bytes(type, ns);
   for (int32_t c = 1; c <= channels; ++c) {
-    const auto offset = conversion::es1225_channel_offset(file.size(), channels, ns, c);
-    if (offset) expect(*offset < file.size(), "a channel begins inside the file");
+    const auto offset = conversion::es1225_channel_offset(file.size(), type, channels, ns, c);
+    if (offset)
+      expect(*offset + block + 2 <= file.size(), "a channel's block lies inside the file");
   }
   std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
-  (void)conversion::decode_es1225_record(file, type, channels, ns, out);
+  const bool fits =
+      conversion::es1225_channel_offset(file.size(), type, channels, ns, 1).has_value();
+  expect(conversion::decode_es1225_record(file, type, channels, ns, out).has_value() == fits,
+         "a record whose blocks fit the file is read, whatever its sample type");
   wrong_size_refused(out.size(), [&](std::span<float> wrong) {
     return conversion::decode_es1225_record(file, type, channels, ns, wrong).has_value();
   });
@@ -155,8 +160,12 @@ void pasi(std::string_view text, int32_t channels, int32_t ns) {
 
 void ascii_table(std::span<const uint8_t> file, int32_t traces, int32_t ns, bool radar) {
   const auto fields = conversion::read_dzt_fields(file);
-  expect(fields.has_value() == (file.size() >= 14), "the DZT fields exactly from 14 bytes");
-  if (fields) (void)conversion::dzt_rate(fields->x);
+  expect(fields.has_value() == (file.size() >= conversion::kDztFieldBytes),
+         "the DZT fields exactly from 30 bytes");
+  if (fields) {
+    const auto interval = conversion::dzt_interval(*fields);
+    expect(!interval || interval->dt_word > 0, "a radar interval gives a dt word above 0");
+  }
   const std::string_view text = korvane::fuzz::as_text(file.data(), file.size());
   std::vector<float> out(static_cast<size_t>(traces) * static_cast<size_t>(ns));
   (void)conversion::decode_ascii_table(text, traces, ns, radar, out);
@@ -193,7 +202,11 @@ void dt1(std::span<const uint8_t> file, int32_t traces, int32_t ns, int32_t remo
 
 void ramac(std::string_view text) {
   const conversion::RamacHeader header = conversion::read_ramac_header(std::string(text));
-  (void)header;
+  const auto interval = conversion::ramac_interval(header);
+  expect(!interval || (*interval >= 0 && std::isfinite(*interval)),
+         "a header's interval is a number of 0 or more");
+  if (conversion::ramac_window_interval_if_other(header))
+    expect(interval.has_value(), "only an interval there is disagrees");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto file = conversion::read_kgs_file(input, layout);
   if (file) {
     expect(file->ns > 0, "a readable file has samples");
+    expect(file->trace_count >= 1, "a readable file holds a whole trace");
     expect(file->trace_count * file->trace_bytes() + file->partial_bytes ==
                static_cast<int64_t>(bytes.size()),
            "whole traces and a rest make the file");

@@ -96,6 +96,11 @@ void su_seeds(const fs::path& sample_line) {
     seed(target, "other_ns", other_ns);
     if (!line_start.empty()) seed(target, "sample_line_start", line_start);
   }
+  // ns beyond 32767: whole for the tools' streams, refused by the programs'
+  // reader.
+  const std::string long_trace = su_bytes({make_trace(40000, 250, {{"tracl", 1}})});
+  seed("su_stream", "ns_40000", long_trace);
+  seed("su_file", "ns_40000", long_trace);
   seed("conversion_pick", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
   // Two vibroseis records of a pilot and three geophones, and a file whose
   // interval is in d1.
@@ -186,6 +191,13 @@ std::vector<RecordSeed> record_seeds() {
   for (int c = 0; c < 2; ++c)
     for (int i = 0; i < 3; ++i) put_le(es, 47 + 54 * static_cast<size_t>(c) + 2 * static_cast<size_t>(i), static_cast<uint32_t>(c * 10 + i - 5), 2);
   seeds.push_back({"es1225", 4, 0, 2, 3, es});
+  // The same with float samples: blocks of 4 x 3 + 48 bytes.
+  std::string es_float(47 + 2 * 60 + 2, '\0');
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < 3; ++i)
+      put_le(es_float, 47 + 60 * static_cast<size_t>(c) + 4 * static_cast<size_t>(i),
+             0x3F800000u + static_cast<uint32_t>(c * 10 + i), 4);
+  seeds.push_back({"es1225_float", 4, 2, 2, 3, es_float});
   // A described layout: its first two bytes give the header sizes (both 0
   // here; the target also fits the header to the length), then two traces
   // of three 16-bit samples.
@@ -196,6 +208,15 @@ std::vector<RecordSeed> record_seeds() {
   seeds.push_back({"pasi", 6, 0, 2, 3, "12\r\n-3.5\r\n7\r\n2.5\r\n0\r\n32767\r\n"});
   seeds.push_back({"ascii_table", 7, 0, 2, 3, "1,2\r\n3,4\r\n5,6\r\n"});
   seeds.push_back({"radar_table", 7, 1, 2, 3, "32767,32768\r\n33000,32000\r\n1,65535\r\n"});
+  // A DZT header: 3 samples per scan at byte 4, 64 scans a second at 10, a
+  // range of 0.75 ns at 26.
+  std::string dzt(1024, '\0');
+  put_le(dzt, 0, 0x00FF, 2);
+  put_le(dzt, 2, 1024, 2);
+  put_le(dzt, 4, 3, 2);
+  put_le(dzt, 10, 0x42800000u, 4);
+  put_le(dzt, 26, 0x3F400000u, 4);
+  seeds.push_back({"dzt_header", 7, 1, 2, 3, dzt});
   seeds.push_back({"ascii_column", 8, 0, 1, 3, "1.5\n-2\n3e2\n"});
   seeds.push_back({"dolang_info", 9, 0, 2, 3, "A,B,C,D,2,1,0,100,50\r\n"});
   // DT1: two traces of a 128-byte header and three samples.
@@ -207,8 +228,9 @@ std::vector<RecordSeed> record_seeds() {
                    "NUMBER OF TRACES   = 2\r\nNUMBER OF PTS/TRC  = 3\r\nTIMEZERO AT POINT  = 1\r\n"
                    "TOTAL TIME WINDOW  = 60\r\nSTARTING POSITION  = 0\r\nFINAL POSITION     = 1\r\n"});
   seeds.push_back({"ramac_header", 11, 0, 2, 3,
-                   "SAMPLES:3\r\nLAST TRACE:2\r\nTIME INTERVAL:0.5\r\nTIMEWINDOW:1.5\r\n"
-                   "DISTANCE INTERVAL:0.1\r\n"});
+                   "SAMPLES:3\r\nFREQUENCY:2000.000000\r\nFREQUENCY STEPS:20\r\n"
+                   "TIME INTERVAL:0.5\r\nTIMEWINDOW:1.5\r\nDISTANCE INTERVAL:0.1\r\n"
+                   "LAST TRACE:2\r\n"});
   return seeds;
 }
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Result<SuFile> opened = SuFile::open(path, FileAccess::kReadOnly);
   if (!opened) return 0;
   const SuFile& file = *opened;
-  fuzz::expect(file.ns() >= 1, "an opened SU file has ns of at least 1");
+  fuzz::expect(file.ns() >= 1 && file.ns() <= kLargestFileNs,
+               "an opened SU file has ns of 1 to 32767");
   fuzz::expect(file.file_bytes() == size, "the file length is the input's");
   const int64_t traces = file.trace_count();
   fuzz::expect(

@@ -1,15 +1,52 @@
 #include "platform/elided_text.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
+#include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace korvane {
 
 QString elide_middle(const QString& text, const QFontMetrics& metrics, int width) {
   if (metrics.horizontalAdvance(text) <= width) return text;
   return metrics.elidedText(text, Qt::ElideMiddle, std::max(width, 0));
+}
+
+namespace {
+
+// Items no wider than the list's viewport, so the view cuts their text
+// instead of scrolling sideways.
+class ViewportWideItems : public QStyledItemDelegate {
+ public:
+  explicit ViewportWideItems(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(std::min(size.width(), view_->viewport()->width()));
+    return size;
+  }
+
+ private:
+  QListView* view_;
+};
+
+}  // namespace
+
+void elide_paths_in_middle(QListView* view) {
+  view->setItemDelegate(new ViewportWideItems(view));
+  view->setResizeMode(QListView::Adjust);
+  view->setTextElideMode(Qt::ElideMiddle);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QListWidgetItem* add_path_item(QListWidget* list, const QString& path) {
+  auto* item = new QListWidgetItem(path, list);
+  item->setToolTip(path);
+  return item;
 }
 
 void ElidedLabel::set_elided_text(const QString& text) {

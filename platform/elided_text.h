@@ -9,12 +9,21 @@
 #include <QString>
 
 class QFontMetrics;
+class QListView;
+class QListWidget;
+class QListWidgetItem;
 
 namespace korvane {
 
 // `text` as it fits `width` pixels in `metrics`: unchanged when it fits, else
 // cut in the middle with an ellipsis.
 QString elide_middle(const QString& text, const QFontMetrics& metrics, int width);
+
+// A list whose items are paths: an item too wide for the list is shown cut
+// in the middle (no horizontal scroll bar), so the file name at its end stays
+// in sight; add_path_item gives each item the whole path as its tool tip.
+void elide_paths_in_middle(QListView* view);
+QListWidgetItem* add_path_item(QListWidget* list, const QString& path);
 
 class ElidedLabel : public QLabel {
  public:

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -282,6 +283,105 @@ void render_table_window(PageDocument& document, const QTableWidget& table) {
   }
   for (double y : ys) document.line(xs.front(), y, xs.back(), y);
   for (double x : xs) document.line(x, ys.front(), x, ys.back());
+}
+
+namespace {
+
+// Font metrics at 1440 dpi, one pixel a twip.
+QFontMetricsF twip_metrics(const PageFont& font) {
+  static QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dots_per_metre = static_cast<int>(std::lround(kTwipsPerInch / 0.0254));
+    image.setDotsPerMeterX(dots_per_metre);
+    image.setDotsPerMeterY(dots_per_metre);
+    return image;
+  }();
+  QFont qfont = font.name.empty() ? QFont() : QFont(from_utf8(font.name));
+  qfont.setPointSizeF(font.size_points > 0 ? font.size_points : 8.25);
+  qfont.setBold(font.bold);
+  return QFontMetricsF(qfont, &device);
+}
+
+// Collects the extent of a range of drawings.
+class BoundsSink final : public PageSink {
+ public:
+  BoundsSink(std::size_t first, std::size_t end) : first_(first), end_(end) {}
+
+  void pen(PageColour, double width_twips) override { pen_width_ = width_twips; }
+  void brush(PageColour, PageBrush) override {}
+  void font(const PageFont& font, PageColour) override { font_ = font; }
+  void text_angle(double tenths) override { angle_ = tenths / 10; }
+  void text(PagePointF at, std::string_view text) override {
+    if (!counted()) return;
+    const QFontMetricsF metrics = twip_metrics(font_);
+    const double width = metrics.horizontalAdvance(from_utf8(std::string(text)));
+    const double height = metrics.lineSpacing();
+    const double radians = angle_ * std::numbers::pi / 180;
+    const double c = std::cos(radians), s = std::sin(radians);
+    add(QPointF(at.x, at.y));
+    for (const QPointF corner : {QPointF(width, 0), QPointF(0, height), QPointF(width, height)}) {
+      // Counter-clockwise on the page, whose y grows downwards.
+      add(QPointF(at.x + corner.x() * c + corner.y() * s, at.y - corner.x() * s + corner.y() * c));
+    }
+  }
+  void line(PagePointF from, PagePointF to) override {
+    const PagePointF ends[] = {from, to};
+    shape(ends);
+  }
+  void polyline(std::span<const PagePointF> points) override { shape(points); }
+  void polygon(std::span<const PagePointF> points) override { shape(points); }
+  void rectangle(PagePointF corner1, PagePointF corner2) override {
+    const PagePointF corners[] = {corner1, corner2};
+    shape(corners);
+  }
+
+  std::optional<QRectF> bounds() const { return bounds_; }
+
+ private:
+  // Whether the drawing now replayed lies in the range.
+  bool counted() {
+    const std::size_t drawing = index_++;
+    return drawing >= first_ && drawing < end_;
+  }
+  void shape(std::span<const PagePointF> points) {
+    if (!counted()) return;
+    const double pad = pen_width_ / 2;
+    for (const PagePointF& p : points) {
+      add(QPointF(p.x - pad, p.y - pad));
+      add(QPointF(p.x + pad, p.y + pad));
+    }
+  }
+  void add(QPointF p) {
+    if (!bounds_) {
+      bounds_ = QRectF(p, p);
+      return;
+    }
+    bounds_->setLeft(std::min(bounds_->left(), p.x()));
+    bounds_->setRight(std::max(bounds_->right(), p.x()));
+    bounds_->setTop(std::min(bounds_->top(), p.y()));
+    bounds_->setBottom(std::max(bounds_->bottom(), p.y()));
+  }
+
+  std::size_t first_, end_;
+  std::size_t index_ = 0;
+  double pen_width_ = 0;
+  PageFont font_;
+  double angle_ = 0;  // degrees
+  std::optional<QRectF> bounds_;
+};
+
+}  // namespace
+
+double page_text_width(const PageFont& font, std::string_view text) {
+  return twip_metrics(font).horizontalAdvance(from_utf8(std::string(text)));
+}
+
+std::optional<QRectF> page_drawing_bounds(const PageDocument& document, std::size_t index,
+                                          std::size_t first, std::size_t end) {
+  if (index >= document.pages().size() || first >= end) return std::nullopt;
+  BoundsSink sink(first, end);
+  document.pages()[index].replay(sink);
+  return sink.bounds();
 }
 
 QStringList page_font_names() {

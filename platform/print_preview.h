@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/canvas_target.h"
 #include "shared/page_document.h"
@@ -67,6 +68,17 @@ Status save_page_svg(const PageDocument& document, std::size_t index, const std:
 // would cross the right or bottom margin. Row 0 (the headings) is bold, the
 // others regular (table_cell_bold). Nothing outside a document.
 void render_table_window(PageDocument& document, const QTableWidget& table);
+
+// Width in twips of `text` (UTF-8, one line) in `font`, measured as the
+// page's renders measure their texts (at 1440 dpi: one pixel a twip).
+double page_text_width(const PageFont& font, std::string_view text);
+
+// The extent, in twips on the paper, of drawings `first` to `end` - 1 (in
+// drawing order, counting texts, lines, polylines, polygons and rectangles)
+// of page `index`: shapes with half their pen width, texts measured in their
+// font and turned by their angle. None when the range holds no drawing.
+std::optional<QRectF> page_drawing_bounds(const PageDocument& document, std::size_t index,
+                                          std::size_t first, std::size_t end);
 
 // Font names that pages can use (the printer's fonts on the old platform):
 // the families the system has, sorted.

@@ -46,7 +46,7 @@ void zoom_mode_click(PrintPreview& vp, QComboBox& percent, const QComboBox& zoom
 }
 
 void upper_margin_change(PrintPreview& vp, QLineEdit& upper_margin) {
-  const double value = leading_number(upper_margin.text().toStdString());
+  const double value = field_number(upper_margin.text().toStdString());
   vp.set_top_margin(value * kTwipsPerMillimetre);
   const std::optional<int16_t> whole = to_int16(value);
   if (!whole) return;

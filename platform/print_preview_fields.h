@@ -30,7 +30,8 @@ void percent_click(PrintPreview& vp, const QComboBox& percent);
 // modes disable cmbPercent and apply their index.
 void zoom_mode_click(PrintPreview& vp, QComboBox& percent, const QComboBox& zoom_mode);
 
-// Text9 (upper margin, mm): the top margin becomes the value x 56.7 twips,
+// Text9 (upper margin, mm): the top margin becomes the value (field_number,
+// so "1 2" is 1) x 56.7 twips,
 // then the text becomes the value rounded to a whole number (halves to even),
 // which, connected to the field's textChanged, runs the rule again. A value
 // that does not round into 16 bits leaves the text as typed.

@@ -117,6 +117,51 @@ TEST_F(PrintPreviewTest, TextHasItsTopLeftAtThePointAndTurnsUpwardAt900) {
   EXPECT_LE(turned.left(), px(x + 160));
 }
 
+TEST_F(PrintPreviewTest, DrawingBoundsHoldWhatARangeOfDrawingsInks) {
+  const PageDocument doc = one_page([](PageDocument& d) {
+    d.set_pen_width(40);
+    d.line(500, 500, 1500, 500);  // drawing 0, left out below
+    d.set_font_size(10);
+    d.set_text_angle(900);
+    d.text_at(3000, 6000, " Time (ms) ");  // 1, reads upward from (3000, 6000)
+    d.set_text_angle(0);
+    d.text_at(8000, 4000, " 180 ms");  // 2
+    d.set_pen_width(20);
+    const PagePoint square[] = {{4000, 3000}, {6000, 3000}, {6000, 5000}, {4000, 5000}};
+    d.polygon(square);  // 3
+  });
+  EXPECT_EQ(page_drawing_bounds(doc, 0, 1, 1), std::nullopt);
+  EXPECT_EQ(page_drawing_bounds(doc, 1, 0, 4), std::nullopt);
+  const std::optional<QRectF> bounds = page_drawing_bounds(doc, 0, 1, 4);
+  ASSERT_TRUE(bounds);
+  // The square's outline with half its pen, the upward title and the label.
+  EXPECT_GT(bounds->left(), 1500);  // drawing 0 is not in the range
+  EXPECT_NEAR(bounds->left(), 3000, 1);
+  EXPECT_NEAR(bounds->bottom(), 6000, 1);
+  EXPECT_NEAR(bounds->right(),
+              8000 + page_text_width({.name = "Arial", .size_points = 10}, " 180 ms"), 1);
+  EXPECT_LT(bounds->top(), 3000 - 9);
+  // Every pixel of those three drawings lies inside, at 600 dpi.
+  PageDocument without_line = one_page([&](PageDocument& d) {
+    d.set_font_size(10);
+    d.set_text_angle(900);
+    d.text_at(3000, 6000, " Time (ms) ");
+    d.set_text_angle(0);
+    d.text_at(8000, 4000, " 180 ms");
+    d.set_pen_width(20);
+    const PagePoint square[] = {{4000, 3000}, {6000, 3000}, {6000, 5000}, {4000, 5000}};
+    d.polygon(square);
+  });
+  const QRect inked = ink(page_image(without_line, 0, kDpi));
+  EXPECT_GE(inked.left(), px(bounds->left()) - 2);
+  EXPECT_GE(inked.top(), px(bounds->top()) - 2);
+  EXPECT_LE(inked.right(), px(bounds->right()) + 2);
+  EXPECT_LE(inked.bottom(), px(bounds->bottom()) + 2);
+  // And the bounds are no loose guess: within a line's height of the ink.
+  EXPECT_LT(px(bounds->right()) - inked.right(), px(100));
+  EXPECT_LT(inked.top() - px(bounds->top()), px(240));
+}
+
 TEST_F(PrintPreviewTest, SolidBrushFillsAPolygonTransparentDoesNot) {
   struct Row {
     const char* name;

@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
   const QTemporaryDir screens;
   setenv("QT_QPA_PLATFORM", platform_spec(screens).constData(), 1);
+#ifdef KORVANE_TEST_BIN_DIR
+  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
+#endif
   QTemporaryDir settings;
   setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
   setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);

@@ -402,6 +402,36 @@ std::optional<double> whole_text_number(std::string_view text) {
   return value;
 }
 
+double field_number(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  std::string number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') number += '-';
+    ++i;
+  }
+  bool point = false;
+  bool digits = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0.0;
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+  // from_chars reports both ends of the range alike; the leading-number
+  // reader of the same digits tells overflow from underflow.
+  if (ec == std::errc::result_out_of_range) return leading_number(number);
+  return ptr == number.data() + number.size() ? value : 0.0;
+}
+
 std::string number_text(double value) {
   return number_text_of(value, kDoubleDigits, NumberForm::kSigned);
 }

@@ -91,6 +91,14 @@ double leading_number(std::string_view text);
 // number beyond the double range; a number too small for a double gives 0.
 std::optional<double> whole_text_number(std::string_view text);
 
+// The number at the start of a layout field, as the page fields of sheetout
+// and traceout read theirs: leading blanks and tabs skipped, then an
+// optional sign, digits and at most one "."; reading stops at the first other
+// character, so blanks inside and exponents end the number (" 1 2" -> 1,
+// "2e2" -> 2, "12.5.3" -> 12.5, "- 5" -> 0). 0 when no digit is read; a run of
+// digits beyond the double range gives +-infinity.
+double field_number(std::string_view text);
+
 // Signed form of a double (15 significant digits): " 24", "-.5", " 1E+15".
 // -0 is written as " 0"; NaN as " NaN" and infinities as " Inf" / "-Inf".
 std::string number_text(double value);

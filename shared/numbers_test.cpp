@@ -210,6 +210,39 @@ TEST(Numbers, WholeTextNumberTakesOnlyTextsThatAreNumbers) {
   }
 }
 
+TEST(Numbers, FieldNumberStopsAtTheFirstCharacterOfNoNumber) {
+  struct Row {
+    const char* name;
+    std::string text;
+    double expected;
+  };
+  const Row rows[] = {
+      {.name = "plain", .text = "240.6", .expected = 240.6},
+      {.name = "leading blanks and tabs", .text = " \t 35", .expected = 35},
+      {.name = "signs", .text = "-30", .expected = -30},
+      {.name = "plus", .text = "+12", .expected = 12},
+      {.name = "point first", .text = ".5", .expected = 0.5},
+      {.name = "point last", .text = "5.", .expected = 5},
+      {.name = "blank inside ends it", .text = "1 2", .expected = 1},
+      {.name = "exponent ends it", .text = "2e2", .expected = 2},
+      {.name = "exponent D ends it", .text = "2D2", .expected = 2},
+      {.name = "second point ends it", .text = "12.5.3", .expected = 12.5},
+      {.name = "unit after", .text = " 100ms", .expected = 100},
+      {.name = "blank after the sign", .text = "- 5", .expected = 0},
+      {.name = "hexadecimal is no number", .text = "&H10", .expected = 0},
+      {.name = "letters", .text = "abc", .expected = 0},
+      {.name = "empty", .text = "", .expected = 0},
+      {.name = "point alone", .text = ".", .expected = 0},
+      {.name = "underflow", .text = "0." + std::string(400, '0') + "1", .expected = 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(field_number(row.text), row.expected);
+  }
+  EXPECT_EQ(field_number(std::string(400, '9')), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(field_number("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
+}
+
 TEST(Numbers, SignedAndPlainFormsOfDoubles) {
   struct Row {
     const char* name;

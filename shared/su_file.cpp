@@ -209,6 +209,12 @@ Result<SuFile> SuFile::open(const std::filesystem::path& path, FileAccess access
     return fail(ErrorCode::kBadFormat,
                 path.string() + ": trace 1 has ns " + std::to_string(header.ns()));
   }
+  if (header.ns() > kLargestFileNs) {
+    return fail(ErrorCode::kBadFormat, path.string() + ": trace 1 has ns " +
+                                           std::to_string(header.ns()) + ", more than the " +
+                                           std::to_string(kLargestFileNs) +
+                                           " samples a trace that the programs read");
+  }
   return SuFile(std::move(*file), path, access, header.ns(), header.dt(), *length);
 }
 

@@ -3,9 +3,9 @@
 //
 // An SU file has no file header: each trace is a 240-byte trace header (see
 // su_header_words.h) followed by ns samples, 4-byte IEEE floats, all
-// little-endian. ns (int16 at byte 114) and dt (int16 at byte 116, in
-// microseconds) are those of trace 1, and every trace is taken to have that
-// length, 240 + 4 x ns bytes.
+// little-endian. ns (the unsigned 16-bit word at byte 114) and dt (int16 at
+// byte 116, in microseconds) are those of trace 1, and every trace is taken
+// to have that length, 240 + 4 x ns bytes.
 //
 // Conventions:
 //  - traces are numbered from 1; trace k begins at byte (k - 1) x (240 + 4 x ns);
@@ -32,6 +32,11 @@ namespace korvane {
 
 // Size of the blocks that whole-file passes and streams read and write.
 inline constexpr size_t kBlockBytes = size_t{1} << 20;
+
+// The longest trace the programs read (their ns words are 16-bit signed
+// numbers): an SU file of longer traces, which the Seismic Unix tools write
+// (up to kLargestNs), is refused by SuFile::open with its real ns named.
+inline constexpr int kLargestFileNs = 32767;
 
 // ---------------------------------------------------------------------------
 // The operating system's file calls, kept here so that another platform only
@@ -113,11 +118,12 @@ struct TraceLoopOptions {
 class SuFile {
  public:
   // Opens an existing SU file and reads its geometry. kTruncated when the file
-  // is shorter than one trace header, kBadFormat when trace 1 says ns < 1.
+  // is shorter than one trace header, kBadFormat (detail: the path and the
+  // ns) when trace 1 says ns 0 or more than kLargestFileNs.
   static Result<SuFile> open(const std::filesystem::path& path, FileAccess access);
 
   const std::filesystem::path& path() const { return path_; }
-  int ns() const { return ns_; }      // samples per trace, 1 to 32767
+  int ns() const { return ns_; }      // samples per trace, 1 to kLargestFileNs
   int16_t dt() const { return dt_; }  // sample interval, microseconds, as stored
   int64_t trace_bytes() const { return 240 + 4 * static_cast<int64_t>(ns_); }
   uint64_t file_bytes() const { return file_bytes_; }

@@ -105,12 +105,18 @@ TEST_F(SuFileTest, PartialLastTraceIsReportedAndNeverTouched) {
 TEST_F(SuFileTest, OpeningRefusesWhatIsNoSuFile) {
   Bytes ns_zero = su_bytes(2, 10, 250);
   put_le(ns_zero, 114, 0, 2);
-  Bytes ns_negative = su_bytes(2, 10, 250);
-  put_le(ns_negative, 114, 0xFFFB, 2);
+  // ns is unsigned: 0xFFFB is 65531 samples, not -5.
+  Bytes ns_65531 = su_bytes(2, 10, 250);
+  put_le(ns_65531, 114, 0xFFFB, 2);
+  Bytes ns_40000 = su_bytes(1, 10, 250);
+  put_le(ns_40000, 114, 40000, 2);
+  Bytes ns_32768 = su_bytes(1, 10, 250);
+  put_le(ns_32768, 114, 32768, 2);
   struct Row {
     const char* name;
     std::filesystem::path path;
     ErrorCode code;
+    std::string names = {};  // what the message must name
   };
   std::filesystem::create_directory(dir_ / "folder.su");
   const Row rows[] = {
@@ -118,15 +124,35 @@ TEST_F(SuFileTest, OpeningRefusesWhatIsNoSuFile) {
       {.name = "a folder", .path = dir_ / "folder.su", .code = ErrorCode::kOpenFailed},
       {.name = "empty file", .path = write("empty.su", {}), .code = ErrorCode::kTruncated},
       {.name = "239 bytes", .path = write("short.su", Bytes(239)), .code = ErrorCode::kTruncated},
-      {.name = "ns 0", .path = write("ns0.su", ns_zero), .code = ErrorCode::kBadFormat},
-      {.name = "ns -5", .path = write("nsneg.su", ns_negative), .code = ErrorCode::kBadFormat},
+      {.name = "ns 0",
+       .path = write("ns0.su", ns_zero),
+       .code = ErrorCode::kBadFormat,
+       .names = "trace 1 has ns 0"},
+      {.name = "ns 65531",
+       .path = write("ns65531.su", ns_65531),
+       .code = ErrorCode::kBadFormat,
+       .names = "trace 1 has ns 65531, more than the 32767 samples"},
+      {.name = "ns 40000, a Seismic Unix trace",
+       .path = write("ns40000.su", ns_40000),
+       .code = ErrorCode::kBadFormat,
+       .names = "trace 1 has ns 40000"},
+      {.name = "ns 32768, one beyond",
+       .path = write("ns32768.su", ns_32768),
+       .code = ErrorCode::kBadFormat,
+       .names = "trace 1 has ns 32768"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Result<SuFile> file = SuFile::open(row.path, FileAccess::kReadWrite);
     ASSERT_FALSE(file);
     EXPECT_EQ(file.error().code, row.code);
+    EXPECT_NE(file.error().detail.find(row.names), std::string::npos) << file.error().detail;
   }
+  Bytes ns_32767 = su_bytes(1, 32767, 250);
+  Result<SuFile> longest = SuFile::open(write("ns32767.su", ns_32767), FileAccess::kReadOnly);
+  ASSERT_TRUE(longest) << longest.error().detail;
+  EXPECT_EQ(longest->ns(), 32767);
+  EXPECT_EQ(longest->trace_count(), 1);
 }
 
 TEST_F(SuFileTest, HeaderOnlyFileHasNoWholeTrace) {

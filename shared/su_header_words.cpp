@@ -341,6 +341,14 @@ Status TraceHeader::set(std::string_view name, double value) {
   return set(*word, value);
 }
 
+Status TraceHeader::set_ns(int ns) {
+  if (ns < 0 || ns > kLargestNs) return fail(ErrorCode::kOutOfRange, "ns " + std::to_string(ns));
+  const auto u = static_cast<uint16_t>(ns);
+  bytes_[kNsOffset] = static_cast<uint8_t>(u & 0xFF);
+  bytes_[kNsOffset + 1] = static_cast<uint8_t>(u >> 8);
+  return {};
+}
+
 Status TraceHeader::set(const HeaderWord& word, double value) {
   Result<std::array<uint8_t, 4>> encoded = encode_word(word, value);
   if (!encoded) return Failure{encoded.error()};

@@ -68,6 +68,12 @@ inline constexpr size_t kNsOffset = 114;
 inline constexpr size_t kDtOffset = 116;
 inline constexpr size_t kFbpOffset = 222;
 
+// The largest ns an SU trace can say: ns is an unsigned 16-bit word in
+// Seismic Unix, so its tools and streams take traces of up to 65535 samples.
+// The word table reads word 39 as int16, as the header editor shows it; the
+// programs' own limit is that of SuFile (kLargestFileNs, su_file.h).
+inline constexpr int kLargestNs = 65535;
+
 // The whole table, word 1 first (index = number - 1).
 std::span<const HeaderWord, kHeaderWordCount> header_words();
 
@@ -93,6 +99,9 @@ std::string_view word_list_item(WordList list, int number);
 // Little-endian access to raw bytes. `p` points at the first byte of the value.
 inline int16_t load_le_i16(const uint8_t* p) {
   return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+inline uint16_t load_le_u16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
 }
 inline int32_t load_le_i32(const uint8_t* p) {
   const uint32_t u = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -145,13 +154,19 @@ class TraceHeader {
   Status set(std::string_view name, double value);
   Status set(const HeaderWord& word, double value);
 
+  // Stores ns as the unsigned word it is (set(kWordNs, ...) follows the word
+  // table, which holds ns up to 32767); kOutOfRange outside 0 to kLargestNs,
+  // the header then unchanged.
+  Status set_ns(int ns);
+
   // The words read on every trace, typed.
   int32_t tracl() const { return load_le_i32(bytes_.data() + 0); }
   int32_t fldr() const { return load_le_i32(bytes_.data() + 8); }
   int32_t tracf() const { return load_le_i32(bytes_.data() + 12); }
   int32_t ep() const { return load_le_i32(bytes_.data() + 16); }
   int16_t trid() const { return load_le_i16(bytes_.data() + 28); }
-  int16_t ns() const { return load_le_i16(bytes_.data() + kNsOffset); }
+  // ns read unsigned, 0 to kLargestNs: a trace of 40000 samples says 40000.
+  int ns() const { return load_le_u16(bytes_.data() + kNsOffset); }
   int16_t dt() const { return load_le_i16(bytes_.data() + kDtOffset); }    // microseconds
   int16_t fbp() const { return load_le_i16(bytes_.data() + kFbpOffset); }  // tenths of a ms
 

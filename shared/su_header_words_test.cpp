@@ -274,6 +274,45 @@ TEST(TraceHeader, KnownByteImages) {
   EXPECT_TRUE(std::isnan(header.get("f1").value()));
 }
 
+// ns is the unsigned 16-bit word of Seismic Unix: ns() and set_ns() take it
+// whole, while the word table keeps reading word 39 as the header editor
+// shows it (signed).
+TEST(TraceHeader, NsIsUnsigned) {
+  struct Row {
+    const char* name;
+    int ns;
+    bool stored;
+    uint8_t low = 0;
+    uint8_t high = 0;
+  };
+  const Row rows[] = {
+      {.name = "32767", .ns = 32767, .stored = true, .low = 0xFF, .high = 0x7F},
+      {.name = "40000", .ns = 40000, .stored = true, .low = 0x40, .high = 0x9C},
+      {.name = "65535", .ns = 65535, .stored = true, .low = 0xFF, .high = 0xFF},
+      {.name = "65536 refused", .ns = 65536, .stored = false},
+      {.name = "-1 refused", .ns = -1, .stored = false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TraceHeader header;
+    ASSERT_TRUE(header.set_ns(12));
+    const TraceHeader before = header;
+    const Status status = header.set_ns(row.ns);
+    ASSERT_EQ(status.has_value(), row.stored);
+    if (row.stored) {
+      EXPECT_EQ(header.ns(), row.ns);
+      EXPECT_EQ(header.bytes()[114], row.low);
+      EXPECT_EQ(header.bytes()[115], row.high);
+    } else {
+      EXPECT_EQ(status.error().code, ErrorCode::kOutOfRange);
+      EXPECT_EQ(header, before);
+    }
+  }
+  TraceHeader header;
+  ASSERT_TRUE(header.set_ns(40000));
+  EXPECT_EQ(header.get(kWordNs).value(), 40000 - 65536) << "the word table reads int16";
+}
+
 TEST(TraceHeader, UnknownWordsAreErrors) {
   TraceHeader header;
   EXPECT_EQ(header.get(0).error().code, ErrorCode::kOutOfRange);

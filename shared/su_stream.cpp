@@ -63,7 +63,7 @@ Result<size_t> SuStreamReader::check_next() {
                                            " (" + std::to_string(available) + " of 240 bytes)");
   }
 
-  const int16_t ns = load_le_i16(bytes() + begin_ + kNsOffset);
+  const int ns = load_le_u16(bytes() + begin_ + kNsOffset);
   if (ns_ == 0) {
     if (ns < 1) return fail(ErrorCode::kBadFormat, trace_text(number) + " has ns " + std::to_string(ns));
     ns_ = ns;
@@ -109,7 +109,7 @@ Result<std::optional<TraceRun>> SuStreamReader::next_run() {
   if (trace_size == 0) return std::optional<TraceRun>();
   size_t count = 1;
   while (end_ - begin_ >= (count + 1) * trace_size &&
-         load_le_i16(bytes() + begin_ + count * trace_size + kNsOffset) == ns_) {
+         load_le_u16(bytes() + begin_ + count * trace_size + kNsOffset) == ns_) {
     ++count;
   }
   TraceRun run{.first_number = traces_ + 1,
@@ -173,7 +173,7 @@ Status SuStreamWriter::write(const TraceHeader& header, std::span<const float> s
 Status SuStreamWriter::write_run(const TraceRun& run) {
   if (error_) return Failure{*error_};
   if (run.count < 1) return {};
-  const int ns = load_le_i16(run.bytes.data() + kNsOffset);
+  const int ns = load_le_u16(run.bytes.data() + kNsOffset);
   if (ns < 1 || (ns_ != 0 && ns != ns_) ||
       run.trace_bytes != kTraceHeaderBytes + 4 * static_cast<size_t>(ns) ||
       run.bytes.size() != run.trace_bytes * static_cast<size_t>(run.count)) {

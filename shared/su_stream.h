@@ -8,9 +8,12 @@
 // effort). Neither end owns or closes the descriptor.
 //
 // A stream is a sequence of whole traces of one length: the ns of the first
-// trace (int16 at byte 114) fixes it, and a later trace with another ns, or a
-// stream that ends inside a trace, is an error (kBadFormat, kTruncated) that
-// names the trace; nothing past the end of what was read is ever looked at.
+// trace (the unsigned 16-bit word at byte 114, 1 to kLargestNs) fixes it, and
+// a trace with ns 0 or another ns, or a stream that ends inside a trace, is an
+// error (kBadFormat, kTruncated) that names the trace; nothing past the end
+// of what was read is ever looked at. A trace is at most 240 + 4 x 65535
+// bytes, so the buffer never grows beyond about 1 MiB whatever the header
+// says.
 
 #include <cstddef>
 #include <cstdint>

@@ -103,6 +103,9 @@ TEST_F(SuStreamTest, WalksTraceBoundariesWhateverTheBlockSize) {
       {.name = "block smaller than a header", .traces = 7, .ns = 100, .block_bytes = 17},
       {.name = "one-sample traces", .traces = 9, .ns = 1, .block_bytes = 1000},
       {.name = "empty stream", .traces = 0, .ns = 10, .block_bytes = kBlockBytes},
+      // ns is unsigned: a trace of 40000 samples is no negative ns.
+      {.name = "ns beyond 32767", .traces = 12, .ns = 40000, .block_bytes = kBlockBytes},
+      {.name = "the largest ns in small blocks", .traces = 3, .ns = 65535, .block_bytes = 3000},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -251,43 +254,53 @@ TEST_F(SuStreamTest, WriterPassesRunsOnAfterWhatIsBuffered) {
 }
 
 TEST_F(SuStreamTest, RoundTripThroughAPipe) {
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
+  struct Row {
+    const char* name;
+    int traces;
+    int ns;
+  };
   // More than a block and more than any pipe holds, so both ends must wait
   // on each other and the reader meets partial reads.
-  const int traces = 600;
-  const int ns = 500;
-  std::thread writer_thread([&] {
-    {
-      SuStreamWriter writer(fds[1]);
-      std::vector<float> samples(ns);
-      for (int k = 1; k <= traces; ++k) {
-        TraceHeader header;
-        EXPECT_TRUE(header.set(kWordTracl, k));
-        EXPECT_TRUE(header.set(kWordNs, ns));
-        for (int i = 0; i < ns; ++i)
-          samples[static_cast<size_t>(i)] = static_cast<float>(k * 1000 + i);
-        EXPECT_TRUE(writer.write(header, samples));
+  const Row rows[] = {
+      {.name = "short traces", .traces = 600, .ns = 500},
+      {.name = "traces of 40000 samples", .traces = 40, .ns = 40000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::thread writer_thread([&] {
+      {
+        SuStreamWriter writer(fds[1]);
+        std::vector<float> samples(static_cast<size_t>(row.ns));
+        for (int k = 1; k <= row.traces; ++k) {
+          TraceHeader header;
+          EXPECT_TRUE(header.set(kWordTracl, k));
+          EXPECT_TRUE(header.set_ns(row.ns));
+          for (int i = 0; i < row.ns; ++i)
+            samples[static_cast<size_t>(i)] = static_cast<float>(k * 1000 + i);
+          EXPECT_TRUE(writer.write(header, samples));
+        }
+        EXPECT_TRUE(writer.flush());
+        EXPECT_EQ(writer.traces_written(), row.traces);
       }
-      EXPECT_TRUE(writer.flush());
-      EXPECT_EQ(writer.traces_written(), traces);
-    }
-    ::close(fds[1]);
-  });
-  SuStreamReader reader(fds[0]);
+      ::close(fds[1]);
+    });
+    SuStreamReader reader(fds[0]);
 #ifdef F_GETPIPE_SZ
-  std::ifstream max_size("/proc/sys/fs/pipe-max-size");
-  long max_bytes = 0;
-  if (max_size >> max_bytes && max_bytes >= static_cast<long>(kBlockBytes)) {
-    EXPECT_GE(::fcntl(fds[0], F_GETPIPE_SZ), static_cast<int>(kBlockBytes));
-  }
+    std::ifstream max_size("/proc/sys/fs/pipe-max-size");
+    long max_bytes = 0;
+    if (max_size >> max_bytes && max_bytes >= static_cast<long>(kBlockBytes)) {
+      EXPECT_GE(::fcntl(fds[0], F_GETPIPE_SZ), static_cast<int>(kBlockBytes));
+    }
 #endif
-  int64_t count = 0;
-  const Status status = read_all(reader, ns, count);
-  writer_thread.join();
-  ::close(fds[0]);
-  ASSERT_TRUE(status) << status.error().detail;
-  EXPECT_EQ(count, traces);
+    int64_t count = 0;
+    const Status status = read_all(reader, row.ns, count);
+    writer_thread.join();
+    ::close(fds[0]);
+    ASSERT_TRUE(status) << status.error().detail;
+    EXPECT_EQ(count, row.traces);
+  }
 }
 
 TEST_F(SuStreamTest, WriterRefusesTracesThatWouldBreakTheStream) {

@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C");
+#ifdef KORVANE_TEST_BIN_DIR
+  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
+#endif
   const korvane::test_support::TempFolder settings("korvane-test");
   setenv("KORVANE_WINDIR", settings.path().c_str(), 1);
   setenv("XDG_DATA_HOME", settings.path().c_str(), 1);

@@ -1,6 +1,7 @@
 #include "sheetout/depth_section.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "kv16/project/grm_file.h"
@@ -48,19 +49,38 @@ std::string velocity_text(double v) {
   return number_text(korvane::nearest(v));
 }
 
-// The lowest ground elevation: the receivers and the line shots.
-double lowest_ground(const SheetoutState& state) {
+// The section's extent: its ground (the receivers and the line shots) at
+// the top, the deepest arc it draws (the layers under the line shots, and the
+// ABC or GRM depths under the receivers of those types) at the bottom. None
+// without a receiver or a line shot.
+std::optional<SectionExtent> section_extent(const SheetoutState& state) {
   const kv16::ProjectModel& p = state.project;
-  std::optional<double> lowest;
+  std::optional<SectionExtent> extent;
+  const auto ground = [&](double e) {
+    if (!extent) extent = SectionExtent{e, e};
+    extent->highest = std::max(extent->highest, e);
+    extent->lowest = std::min(extent->lowest, e);
+  };
+  const auto arc_bottom = [&](double e) {
+    if (extent) extent->lowest = std::min(extent->lowest, e);
+  };
+  for (int g = 1; g <= p.Nb_Geophones; ++g) ground(receiver_value(p, 7, g));
+  for (int s = state.First_Line_Shot; s >= 1 && s <= state.Last_Line_Shot; ++s)
+    ground(number_at(p.Shot_Elevation, s));
+  for (int s = state.First_Line_Shot; s >= 1 && s <= state.Last_Line_Shot; ++s) {
+    double depth = 0;
+    for (int layer = 1; layer <= 4; ++layer) depth += std::max(thickness(p, s, layer), 0.0);
+    arc_bottom(number_at(p.Shot_Elevation, s) - depth);
+  }
+  const int choice = state.Plot_Choice;
   for (int g = 1; g <= p.Nb_Geophones; ++g) {
     const double e = receiver_value(p, 7, g);
-    lowest = lowest ? std::min(*lowest, e) : e;
+    if (choice == 5 || choice == 7)
+      for (int row : {2, 11, 12}) arc_bottom(e - std::max(receiver_value(p, row, g), 0.0));
+    if ((choice == 6 || choice == 7) && p.GRM_Table.contains(9, g))
+      arc_bottom(e - std::max(kv16::value_of(p.GRM_Table(9, g)), 0.0));
   }
-  for (int s = state.First_Line_Shot; s >= 1 && s <= state.Last_Line_Shot; ++s) {
-    const double e = number_at(p.Shot_Elevation, s);
-    lowest = lowest ? std::min(*lowest, e) : e;
-  }
-  return lowest.value_or(0);
+  return extent;
 }
 
 void elevation_scale(SheetoutState& state, korvane::PageDocument& page) {
@@ -127,7 +147,20 @@ void receiver_arcs(SheetoutState& state, korvane::PageDocument& page, const Layo
   }
 }
 
+double frame_depth(const SheetoutState& state) {
+  return state.Y_Factor > 0 ? state.Plot_Height_Twips / (kTwipsPerMillimetre * state.Y_Factor)
+                            : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
+
+ElevationCheck elevation_check(const SectionExtent& section, double max_elevation,
+                               double frame_depth) {
+  if (max_elevation < section.lowest) return ElevationCheck::kAboveTheFrame;
+  if (section.highest > max_elevation || section.lowest < max_elevation - frame_depth)
+    return ElevationCheck::kOutOfTheFrame;
+  return ElevationCheck::kFits;
+}
 
 std::optional<korvane::PagePoint> Convert_Z(const SheetoutState& state,
                                             const korvane::PageDocument& page, double x,
@@ -216,17 +249,22 @@ void Print_Profile(SheetoutState& state, korvane::PageDocument& page, int16_t& /
 
   const int first = state.First_Line_Shot;
   const int last = state.Last_Line_Shot;
-  double thickest = 0;
-  for (int s = first; s >= 1 && s <= last; ++s)
-    for (int layer = 1; layer <= 4; ++layer) thickest = std::max(thickest, thickness(p, s, layer));
-  state.Max_Elevation = korvane::leading_number(input.Text7);
-  state.Min_Elevation = lowest_ground(state);
-  if (state.Max_Elevation < state.Min_Elevation) {
-    say(notify, "Maximale elevation < Minimale elevation !!!");
-    return;
+  const int choice = state.Plot_Choice;
+  if (choice == 6 || choice == 7) load_grm_depths(state, notify);
+  state.Max_Elevation = korvane::field_number(input.Text7);
+  if (const std::optional<SectionExtent> extent = section_extent(state)) {
+    state.Min_Elevation = extent->lowest;
+    switch (elevation_check(*extent, state.Max_Elevation, frame_depth(state))) {
+      case ElevationCheck::kFits:
+        break;
+      case ElevationCheck::kAboveTheFrame:
+        say(notify, "Maximale elevation < Minimale elevation !!!");
+        return;
+      case ElevationCheck::kOutOfTheFrame:
+        say(notify, "The maximale Elevation desired is too low to print all the profile !!!");
+        break;
+    }
   }
-  if (state.Max_Elevation - thickest < state.Min_Elevation)
-    say(notify, "The maximale Elevation desired is too low to print all the profile !!!");
 
   elevation_scale(state, page);
   double ratio = state.XY_Ratio;
@@ -268,12 +306,8 @@ void Print_Profile(SheetoutState& state, korvane::PageDocument& page, int16_t& /
     }
   }
 
-  const int choice = state.Plot_Choice;
   if (choice == 5 || choice == 7) Print_ABC(state, page, input);
-  if (choice == 6 || choice == 7) {
-    load_grm_depths(state, notify);
-    Print_GRM(state, page, input);
-  }
+  if (choice == 6 || choice == 7) Print_GRM(state, page, input);
 }
 
 }  // namespace sheetout

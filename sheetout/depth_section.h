@@ -22,13 +22,36 @@ inline constexpr korvane::PageColour kGroundGreen = 32768;
 inline constexpr korvane::PageColour kShotRed = 255;
 inline constexpr korvane::PageColour kMethodNavy = 8388608;
 
-// Print_Profile: the whole section. Min_Elevation is the lowest ground
-// elevation of the receivers and the line shots: a Max_Elevation below it
-// says "Maximale elevation < Minimale elevation !!!" and draws no more; a
-// Max_Elevation less the thickest layer below it says "The maximale
-// Elevation desired is too low to print all the profile !!!" and goes on.
-// The GRM types read the project's GRM file (found without regard to case);
-// without one: GRM file + " not found: no GRM depths drawn", once.
+// The elevations a section spans, in the project's length unit: the highest
+// ground point (receivers and line shots) and the lowest point it draws (the
+// ground, the bottom of the layers under each line shot, and the ABC or GRM
+// depths under the receivers of those types).
+struct SectionExtent {
+  double highest = 0;
+  double lowest = 0;
+};
+
+enum class ElevationCheck {
+  kFits,           // the whole section lies inside the frame
+  kAboveTheFrame,  // the frame's top lies below the whole section: nothing to draw
+  kOutOfTheFrame,  // a part of the section runs above or below the frame
+};
+
+// The section against the frame, whose top edge is `max_elevation` and which
+// spans `frame_depth` units of elevation below it.
+ElevationCheck elevation_check(const SectionExtent& section, double max_elevation,
+                               double frame_depth);
+
+// Print_Profile: the whole section. The elevation checks compare the whole
+// section (SectionExtent; Min_Elevation becomes its lowest point) with the
+// frame from Max_Elevation (Text7) down Plot_Height_Twips / (56.7 x
+// Y_Factor): a frame below the whole section says "Maximale elevation <
+// Minimale elevation !!!" and draws no more; a section that runs above or
+// below the frame says "The maximale Elevation desired is too low to print
+// all the profile !!!" and goes on; a section inside the frame says nothing.
+// The GRM types read the project's GRM file (found without regard to case)
+// before the checks; without one: GRM file + " not found: no GRM depths
+// drawn", once.
 void Print_Profile(SheetoutState& state, korvane::PageDocument& page, int16_t& plot_type,
                    const LayoutInput& input, LayoutOutput& output, const NoticeFn& notify);
 

@@ -216,23 +216,126 @@ TEST(DepthSection, GroundShotMarksAndLabels) {
 }
 
 TEST(DepthSection, ElevationChecks) {
-  {
-    Section c;
-    c.input.Text7 = "90";  // below the ground
+  const std::string kBelow = "Maximale elevation < Minimale elevation !!!";
+  const std::string kTooLow =
+      "The maximale Elevation desired is too low to print all the profile !!!";
+  struct Row {
+    const char* name;
+    std::vector<double> ground;  // receivers 1 to 6; the end shots take 1 and 6, shot 2 receiver 3
+    double layer1 = 0, layer2 = 0;  // under shot 2
+    float abc_depth = 0;            // receiver 4's bedrock depth (row 2)
+    int plot_choice = 4;
+    double factor = 1;  // 100 mm plot: the frame spans 100 / factor below its top
+    std::string max;
+    std::string box;  // empty: none
+    bool drawn = true;
+  };
+  const std::vector<Row> rows = {
+      {.name = "ground 112.6 to 118.5 and 9 m layers under 120 fit",
+       .ground = {112.6, 114, 118.5, 117, 115, 113},
+       .layer1 = 9,
+       .layer2 = 9,
+       .max = "120",
+       .box = ""},
+      {.name = "ground above a top of 115",
+       .ground = {112.6, 114, 118.5, 117, 115, 113},
+       .layer1 = 9,
+       .layer2 = 9,
+       .max = "115",
+       .box = kTooLow},
+      {.name = "a top just at the highest ground point",
+       .ground = {112.6, 114, 118.5, 117, 115, 113},
+       .max = "118.5",
+       .box = ""},
+      {.name = "a top below the ground but above the layers",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .layer1 = 30,
+       .max = "90",
+       .box = kTooLow},
+      {.name = "a top below the whole section",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .layer1 = 5,
+       .max = "90",
+       .box = kBelow,
+       .drawn = false},
+      {.name = "a top below flat ground without layers",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .max = "90",
+       .box = kBelow,
+       .drawn = false},
+      {.name = "a thick layer fits under a high top",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .layer1 = 30,
+       .max = "120",
+       .box = ""},
+      {.name = "layers below the frame's bottom (50 units at factor 2)",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .layer1 = 20,
+       .layer2 = 20,
+       .factor = 2,
+       .max = "120",
+       .box = kTooLow},
+      {.name = "layers just above the frame's bottom",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .layer1 = 15,
+       .layer2 = 14.9,
+       .factor = 2,
+       .max = "120",
+       .box = ""},
+      {.name = "an ABC depth below the frame",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .abc_depth = 85,
+       .plot_choice = 5,
+       .max = "120",
+       .box = kTooLow},
+      {.name = "the same depth is not drawn in the IT type",
+       .ground = {100, 100, 100, 100, 100, 100},
+       .abc_depth = 85,
+       .plot_choice = 4,
+       .max = "120",
+       .box = ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Section c(row.plot_choice);
+    kv16::ProjectModel& p = c.state.project;
+    for (int g = 1; g <= 6; ++g)
+      p.Receiver_Table(7, g) = static_cast<float>(row.ground[static_cast<std::size_t>(g - 1)]);
+    p.Shot_Elevation[1] = row.ground[0];
+    p.Shot_Elevation[2] = row.ground[2];
+    p.Shot_Elevation[3] = row.ground[5];
+    p.Shot_Thickness(2, 1) = row.layer1;
+    p.Shot_Thickness(2, 2) = row.layer2;
+    p.Receiver_Table(2, 4) = row.abc_depth;
+    c.state.Y_Factor = row.factor;
+    c.input.Text7 = row.max;
     c.draw();
-    ASSERT_EQ(c.notices.size(), 1u);
-    EXPECT_EQ(c.notices[0].text, "Maximale elevation < Minimale elevation !!!");
-    EXPECT_TRUE(arcs(c.record(), kShotRed).empty());
-  }
-  {
-    Section c;
-    c.state.project.Shot_Thickness(2, 1) = 30.0;
-    c.input.Text7 = "120";
-    c.draw();
-    ASSERT_EQ(c.notices.size(), 1u);
-    EXPECT_EQ(c.notices[0].text,
-              "The maximale Elevation desired is too low to print all the profile !!!");
-    EXPECT_EQ(arcs(c.record(), kShotRed).size(), 1u);  // drawing goes on
+    std::vector<std::string> boxes;
+    for (const Notice& n : c.notices) {
+      boxes.push_back(n.text);
+      EXPECT_EQ(n.icon, NoticeIcon::kCritical);
+      EXPECT_TRUE(n.titled);
+    }
+    EXPECT_EQ(boxes,
+              row.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.box});
+    const PageRecord page = c.record();
+    const PageShape* ground = nullptr;
+    for (const PageShape& shape : page.shapes)
+      if (!shape.closed && shape.pen == kGroundGreen) ground = &shape;
+    EXPECT_EQ(ground != nullptr, row.drawn);
+    if (!row.box.empty() || ground == nullptr) continue;
+    // No box: the ground and every arc lie inside the frame.
+    std::vector<const PageShape*> drawn = arcs(page, kShotRed);
+    for (const PageShape* navy : arcs(page, kMethodNavy)) drawn.push_back(navy);
+    drawn.push_back(ground);
+    EXPECT_EQ(drawn.size(), 1u + (row.layer1 > 0) + (row.layer2 > 0) +
+                                (row.plot_choice == 5 && row.abc_depth > 0));
+    for (const PageShape* shape : drawn)
+      for (const korvane::PagePoint& point : shape->points) {
+        EXPECT_GE(point.y, kTop - 0.05);
+        EXPECT_LE(point.y, kTop + 5670 + 0.05);
+      }
+    EXPECT_LE(c.state.Min_Elevation, row.ground[2] - row.layer1 - row.layer2);
   }
 }
 

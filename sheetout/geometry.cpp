@@ -120,7 +120,7 @@ void Convert_XT(SheetoutState& state, const korvane::PageDocument& page, double 
 
 std::optional<std::string> Calcul_Ratio(SheetoutState& state, std::string_view text5,
                                         double& ratio) {
-  const double height_field = korvane::leading_number(text5);
+  const double height_field = korvane::field_number(text5);
   const double length = value_of(state.project.Line_Length);
   if (!usable(length) || !usable(height_field) || !usable(state.Plot_Height_Twips) ||
       !usable(state.Y_Factor))
@@ -135,7 +135,7 @@ std::optional<std::string> Calcul_Ratio(SheetoutState& state, std::string_view t
 
 void Trace_Arc(SheetoutState& state, korvane::PageDocument& page, std::string_view angle_text,
                double cx, double cy, double radius, std::uint32_t& colour) {
-  state.Circle_Angle = std::fabs(korvane::leading_number(angle_text));
+  state.Circle_Angle = std::fabs(korvane::field_number(angle_text));
   if (state.Circle_Angle == 0) state.Circle_Angle = 1;
   if (state.Black_White) colour = 0;
   const std::optional<int16_t> whole = korvane::to_int16(state.Circle_Angle);

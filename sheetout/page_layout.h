@@ -7,10 +7,12 @@
 // Lengths on the page are twips from the paper's top-left corner (56.7 a
 // millimetre); the window's boxes hold millimetres.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/csv_text.h"
@@ -55,6 +57,9 @@ struct LayoutInput {
   std::string project_date;
   // The results grid: row 0 the headings, one station a row from row 1.
   std::vector<korvane::CsvRow> grid;
+  // Width in twips of a text in a font, as the page's renders measure it.
+  // Empty: texts are not measured and the header's path is never shortened.
+  std::function<double(const korvane::PageFont& font, std::string_view text)> text_width;
 };
 
 // What the layout hands back for the window's boxes.
@@ -66,6 +71,13 @@ struct LayoutOutput {
   std::optional<std::string> Text10;  // a new Y factor the plot asks for
   std::optional<std::string> Text15;  // the receivers the project has, when more were asked
   std::optional<std::string> Text19;  // the X/Y ratio the depth section computed
+  // The plot's drawings on the page, [plot_first, plot_end) in drawing order
+  // (scales, titles, curves or section, and the frame): the picture file
+  // takes their extent.
+  std::size_t plot_first = 0;
+  std::size_t plot_end = 0;
+  // Results rows that the page had no room for.
+  int results_left_out = 0;
 };
 
 // A plot drawer: draws the plot of `plot_type` on the open document. The
@@ -102,8 +114,14 @@ std::string result_row_line(const korvane::CsvRow& cells, int row);
 // high or too wide for the paper is refused (" Your plot height is too
 // large, correct size page or profile height", " Your plot width is too
 // large, correct size page or profile width") and leaves the previous page;
-// no project leaves it without a message. Results rows that would start
-// below the paper are left out.
+// no project leaves it without a message. The boxes are read with
+// field_number ("1 2" is 1). The travel-time frame is drawn after the plot.
+// The header's path is cut in the middle when the left part would reach
+// "KORVANE 11" (with input.text_width). Results rows whose line would run
+// into the bottom margin are left out: the last line that fits says "Rows
+// 13 to 24 of 24 not printed: no room left on the page", and the notice
+// "The results table does not fit the page: rows 13 to 24 of 24 not
+// printed" (exclamation) comes once.
 LayoutOutput display_preview(SheetoutState& state, korvane::PageDocument& page,
                              const LayoutInput& input, const PlotDrawers& drawers,
                              const NoticeFn& notify);

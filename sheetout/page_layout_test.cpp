@@ -35,6 +35,8 @@ struct Fixture {
     p.Project_File = "/data/LINE1.KV5";
     state.language.Lang_English = true;
     page.set_paper_size(kPaperWidth, kPaperHeight);
+    // The bottom margin the window starts with, 10 mm.
+    page.set_bottom_margin(567);
     input = LayoutInput{.Text1 = "PROFIL LINE1",
                         .Text4 = "240",
                         .Text5 = "100",
@@ -50,7 +52,8 @@ struct Fixture {
                         .Text17 = "20",
                         .plot_index = 1,
                         .project_date = "12/26/26 10:00 AM",
-                        .grid = {}};
+                        .grid = {},
+                        .text_width = {}};
   }
 
   LayoutOutput lay_out(const PlotDrawers& drawers = {}) {
@@ -62,6 +65,11 @@ std::string label5(const SheetoutState& state) {
   std::string text;
   Texte_Label(state, 5, text);
   return text;
+}
+
+korvane::CsvRow station(std::vector<std::string> cells) {
+  cells.insert(cells.begin(), "st");
+  return cells;
 }
 
 TEST(PageLayout, FrameAndHeaderByPlotType) {
@@ -327,6 +335,100 @@ TEST(PageLayout, PlotDrawersByType) {
   }
 }
 
+TEST(PageLayout, TheFrameIsDrawnAfterThePlot) {
+  for (int index : {1, 4}) {
+    SCOPED_TRACE(index);
+    Fixture f;
+    f.input.plot_index = index;
+    f.input.print_result = true;
+    f.input.grid = {{"", "X", "Y", "Z", "V1"}, station({"0", "0", "0", "400"})};
+    // A plot of one grid line across the frame and one label beside it; its
+    // marks leave their point list in Label_Text, as Trace_Carre does.
+    const PlotDrawer plot = [](SheetoutState& state, korvane::PageDocument& page, int16_t&,
+                               const LayoutInput&, LayoutOutput&, const NoticeFn&) {
+      state.Label_Text = " 1 1 2 2";
+      page.set_pen_colour(14737632);
+      page.set_pen_width(5);
+      page.line(1134, 5000, 14742, 5000);
+      page.text_at(14782, 4900, " 50 ms");
+    };
+    const LayoutOutput out = f.lay_out(PlotDrawers{.Print_Dromo = plot, .Print_Profile = plot});
+    ASSERT_TRUE(out.laid_out);
+    const testing_page::PageRecord page = record_of(f.page);
+    // Travel times: the grid line, then the frame over it; sections: no frame.
+    ASSERT_EQ(page.shapes.size(), index < 4 ? 2u : 1u);
+    EXPECT_EQ(page.shapes.front().pen, 14737632u);
+    if (index < 4) {
+      EXPECT_TRUE(page.shapes.back().closed);
+      const std::vector<korvane::PagePoint> corners = {
+          {1134, 2551.5}, {14742, 2551.5}, {14742, 8221.5}, {1134, 8221.5}};
+      EXPECT_EQ(page.shapes.back().points, corners);
+      EXPECT_EQ(page.shapes.back().pen, 0u);
+      EXPECT_EQ(page.shapes.back().brush_style, korvane::PageBrush::kTransparent);
+    }
+    // The plot's drawings: after the title, before the results table.
+    EXPECT_EQ(out.plot_first, 1u);
+    EXPECT_EQ(out.plot_end, index < 4 ? 4u : 3u);
+    EXPECT_EQ(f.page.pages().front().primitive_count(), out.plot_end + 2);
+  }
+}
+
+TEST(PageLayout, TheHeadersPathIsCutInTheMiddle) {
+  // 100 twips a character: the centre "KORVANE 11" starts at 1134 + (16838 -
+  // 1134 - 1440 - 1000) / 2 = 7766, so the left part may hold 63 characters.
+  const auto width = [](const korvane::PageFont& font, std::string_view text) {
+    EXPECT_EQ(font.size_points, 8);
+    double characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return 100 * characters;
+  };
+  struct Row {
+    const char* name;
+    std::string path;
+    bool measured;
+    std::string shown;
+  };
+  const std::string long_path = "/home/surveyor/projects/2024/north-field/lines/LINE12.KV5";
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const auto e_acute = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "\xC3\xA9";
+    return text;
+  };
+  // The path may hold 63 - 23 = 40 characters: 20 of its start, the
+  // ellipsis and 19 of its end.
+  const std::vector<Row> rows = {
+      {.name = "a short path stands whole",
+       .path = "/data/LINE1.KV5",
+       .measured = true,
+       .shown = "/data/LINE1.KV5"},
+      {.name = "a long path loses its middle",
+       .path = long_path,
+       .measured = true,
+       .shown = "/home/surveyor/proje" + ellipsis + "ld/lines/LINE12.KV5"},
+      {.name = "whole characters on both sides",
+       .path = "/d/" + e_acute(40) + "/L.KV5",
+       .measured = true,
+       .shown = "/d/" + e_acute(17) + ellipsis + e_acute(13) + "/L.KV5"},
+      {.name = "no metrics, no cut", .path = long_path, .measured = false, .shown = long_path},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fixture f;
+    f.input.plot_index = 7;  // "ABC + GRM Computation  " stands before the path
+    f.state.project.Project_File = row.path;
+    if (row.measured) f.input.text_width = width;
+    ASSERT_TRUE(f.lay_out().laid_out);
+    const std::string header = f.page.pages().front().header().text;
+    const std::string method = "ABC + GRM " + label5(f.state) + "  ";
+    EXPECT_EQ(header, method + row.shown + "|KORVANE 11| 12/26/26 10:00 AM");
+    if (row.measured) {
+      EXPECT_LE(width({.name = "Arial", .size_points = 8, .bold = false}, method + row.shown),
+                7766 - 300 - 1134);
+    }
+  }
+}
+
 TEST(PageLayout, DepthSectionKeepsTheLastBlackAndWhite) {
   Fixture f;
   f.input.plot_index = 0;  // "Travel time B&W"
@@ -341,14 +443,10 @@ TEST(PageLayout, DepthSectionKeepsTheLastBlackAndWhite) {
   EXPECT_FALSE(f.state.Black_White);
 }
 
-korvane::CsvRow station(std::vector<std::string> cells) {
-  cells.insert(cells.begin(), "st");
-  return cells;
-}
-
 TEST(PageLayout, ResultsTable) {
   Fixture f;
   f.input.print_result = true;
+  f.input.Text5 = "80";
   f.input.grid = {
       {"", "X", "Y", "Z", "V1", "E1", "V2", "E2", "V3", "E3", "V4", "E4", "V5"},
       station({"0", "1", "100", "400", "2.5", "1200", "4.1", "2000", "6", "4500"}),
@@ -359,8 +457,9 @@ TEST(PageLayout, ResultsTable) {
       station({"25", "1", "105", "450", "3", "1300", "", "", "", ""}),
   };
   ASSERT_TRUE(f.lay_out().laid_out);
+  EXPECT_TRUE(f.notices.empty());
   const testing_page::PageRecord page = record_of(f.page);
-  const double bottom = 2551.5 + 5670;
+  const double bottom = 2551.5 + 4536;
   const std::vector<std::string> lines = {
       "Calculs d'\xC3\xA9paisseur",
       "Tir  1   X=0   Y=1   Z=100   V1=400   E1=2.5   V2=1200   E2=4.1   V3=2000   E3=6   V44500",
@@ -386,21 +485,28 @@ TEST(PageLayout, ResultsTableEnds) {
     std::string v1_first;
     int stations;
     std::size_t printed;
+    std::string count_line;  // the table's last line when rows are left out
   };
-  // Paper 11906 twips high, plot bottom at 8221.5: row 5 starts at 11721.5,
-  // row 6 would start at 12221.5.
-  const std::size_t fit = 5;
+  // Paper 11906 twips high less the 567 of the bottom margin; plot bottom at
+  // 8221.5: row 3's line (at 10721.5, 240 high) is the last that fits.
   const std::vector<Row> rows = {
       {.name = "V1 below 5 in row 1: the heading alone",
        .v1_first = "4.9",
        .stations = 3,
-       .printed = 0},
-      {.name = "empty V1 in row 1", .v1_first = "", .stations = 3, .printed = 0},
-      {.name = "every row", .v1_first = "400", .stations = 3, .printed = 3},
-      {.name = "rows below the paper are left out",
+       .printed = 0,
+       .count_line = ""},
+      {.name = "empty V1 in row 1", .v1_first = "", .stations = 3, .printed = 0, .count_line = ""},
+      {.name = "every row", .v1_first = "400", .stations = 3, .printed = 3, .count_line = ""},
+      {.name = "one row too many: its place says so",
+       .v1_first = "400",
+       .stations = 4,
+       .printed = 2,
+       .count_line = "Rows 3 to 4 of 4 not printed: no room left on the page"},
+      {.name = "rows below the paper are counted",
        .v1_first = "400",
        .stations = 40,
-       .printed = fit},
+       .printed = 2,
+       .count_line = "Rows 3 to 40 of 40 not printed: no room left on the page"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -409,10 +515,26 @@ TEST(PageLayout, ResultsTableEnds) {
     f.input.grid = {{"", "X", "Y", "Z", "V1"}};
     for (int i = 0; i < row.stations; ++i)
       f.input.grid.push_back(station({"0", "0", "0", i == 0 ? row.v1_first : "400"}));
-    ASSERT_TRUE(f.lay_out().laid_out);
+    const LayoutOutput out = f.lay_out();
+    ASSERT_TRUE(out.laid_out);
     const testing_page::PageRecord page = record_of(f.page);
-    ASSERT_EQ(page.texts.size(), 2u + row.printed);
-    for (const testing_page::PageText& t : page.texts) EXPECT_LT(t.y, kPaperHeight);
+    const std::size_t count_lines = row.count_line.empty() ? 0 : 1;
+    ASSERT_EQ(page.texts.size(), 2u + row.printed + count_lines);
+    for (const testing_page::PageText& t : page.texts) EXPECT_LE(t.y + 240, kPaperHeight - 567);
+    if (row.count_line.empty()) {
+      EXPECT_TRUE(f.notices.empty());
+      EXPECT_EQ(out.results_left_out, 0);
+      continue;
+    }
+    EXPECT_EQ(page.texts.back().text, row.count_line);
+    EXPECT_FLOAT_EQ(page.texts.back().y, 8221.5 + 500 * (row.printed + 3));
+    EXPECT_EQ(out.results_left_out, row.stations - static_cast<int>(row.printed));
+    ASSERT_EQ(f.notices.size(), 1u);
+    EXPECT_EQ(f.notices[0].text, "The results table does not fit the page: rows 3 to " +
+                                     std::to_string(row.stations) + " of " +
+                                     std::to_string(row.stations) + " not printed");
+    EXPECT_EQ(f.notices[0].icon, NoticeIcon::kExclamation);
+    EXPECT_TRUE(f.notices[0].titled);
   }
 
   Fixture unchecked;

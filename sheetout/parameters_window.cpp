@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/dialogs.h"
@@ -368,6 +370,8 @@ void ParametersWindow::build_setup_tab(QWidget& page) {
 
 void ParametersWindow::Form_Load(const std::vector<std::string>& args) {
   korvane::set_program_title(kMessageTitle);
+  starting_ = true;
+  startup_notices_.clear();
   std::string command_line;
   for (const std::string& arg : args) {
     if (!command_line.empty()) command_line += ' ';
@@ -379,8 +383,9 @@ void ParametersWindow::Form_Load(const std::vector<std::string>& args) {
   SettingsTexts texts = settings ? *settings : SettingsTexts{};
   if (!settings) {
     // The defaults were taken: say which file could not be read.
-    korvane::message_box(qs("The settings cannot be read: " + settings.error().detail),
-                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kMessageTitle);
+    show_notice(Notice{.text = "The settings cannot be read: " + settings.error().detail,
+                       .icon = NoticeIcon::kExclamation,
+                       .titled = true});
     texts = SettingsTexts{};
   }
   vp_->set_left_margin(texts.Left_Margin);
@@ -453,8 +458,29 @@ void ParametersWindow::Form_Load(const std::vector<std::string>& args) {
   show_colour_boxes();
   SSTab1->setCurrentIndex(0);
   // The first tab is already the current one, so choosing it runs no tab
-  // change: a project opened from the command line gets its page here.
-  if (project_read) SSTab1_Click(0);
+  // change: a project opened from the command line gets its page once the
+  // window shows.
+  layout_on_show_ = project_read;
+  starting_ = false;
+  startup_pending_ = true;
+  if (isVisible()) finish_startup();
+}
+
+void ParametersWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // After the window has painted: its boxes then stand over it.
+  if (startup_pending_) QTimer::singleShot(0, this, &ParametersWindow::finish_startup);
+}
+
+void ParametersWindow::finish_startup() {
+  if (!startup_pending_) return;
+  startup_pending_ = false;
+  const std::vector<Notice> held = std::move(startup_notices_);
+  startup_notices_.clear();
+  for (const Notice& notice : held) show_notice(notice);
+  const bool lay_out = layout_on_show_;
+  layout_on_show_ = false;
+  if (lay_out && SSTab1->currentIndex() == 0) SSTab1_Click(0);
 }
 
 void ParametersWindow::show_project_fields(const ProjectFields& fields) {
@@ -497,6 +523,10 @@ QString ParametersWindow::paper_size_text() const {
 }
 
 void ParametersWindow::show_notice(const Notice& notice) {
+  if (starting_) {
+    startup_notices_.push_back(notice);
+    return;
+  }
   korvane::Icon icon = korvane::Icon::kNone;
   switch (notice.icon) {
     case NoticeIcon::kNone:
@@ -614,13 +644,14 @@ ParametersWindow::Choice ParametersWindow::Choix_Projet() {
   if (!chosen || chosen->isEmpty()) return Choice::kCancelled;
   const std::string path = chosen->toStdString();
   if (has_project_extension(path)) {
-    Text1->setText(*chosen);
-    Text61->setText(*chosen);
     state_.project.Project_Dir = QFileInfo(*chosen).absolutePath().toStdString();
     if (!state_.project.Project_Dir.ends_with('/')) state_.project.Project_Dir += '/';
   }
   std::optional<ProjectFields> fields = open_project(state_, path, notifier());
+  // The title fields name the project in memory: a file that could not be
+  // read leaves them on the project still loaded.
   if (!fields) return Choice::kNotRead;
+  Text61->setText(*chosen);
   show_project_fields(*fields);
   return Choice::kRead;
 }

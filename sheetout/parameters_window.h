@@ -45,6 +45,9 @@ class ParametersWindow : public QWidget {
 
   // Start-up: `args` are the command line's words after the program name,
   // joined by blanks into the project path (a path with blanks arrives split).
+  // Its boxes, and the page of a project read from the command line, come
+  // once the window shows (the page is laid out as the "Print preview" tab
+  // is chosen, with that layout's own boxes).
   void Form_Load(const std::vector<std::string>& args);
 
   // Lays the page out on vp from the fields (also run by the tab change and
@@ -100,6 +103,7 @@ class ParametersWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,8 +115,14 @@ class ParametersWindow : public QWidget {
   void connect_setup();
   // Ecriture_INI with the preview's margins; a failure is shown.
   void write_settings();
-  // The line end points that bound the page picture: the plot frame.
+  // The line end points that bound the page picture: the plot frame (the
+  // clipboard's copy), or the plot with its scales and titles (the picture
+  // file).
   void crop_to_plot_frame();
+  void crop_to_plot_with_labels();
+  // The end of start-up, once the window shows: the boxes start-up held
+  // back, then the command line's project laid out.
+  void finish_startup();
   QLineEdit* field(const char* name, const QString& text = {});
 
   // Choix_Projet: the file dialog, its checks and the reading.
@@ -138,6 +148,16 @@ class ParametersWindow : public QWidget {
   SheetoutState& state_;
   PlotDrawers drawers_;
   bool laying_out_ = false;
+  // Boxes of Form_Load wait in startup_notices_ (starting_), and with the
+  // first page (layout_on_show_) come once the window shows
+  // (startup_pending_), so that none comes before the window.
+  bool starting_ = false;
+  bool startup_pending_ = false;
+  std::vector<Notice> startup_notices_;
+  bool layout_on_show_ = false;
+  // The plot's drawings on the page last laid out (LayoutOutput).
+  std::size_t plot_first_ = 0;
+  std::size_t plot_end_ = 0;
 
   QTabWidget* SSTab1 = nullptr;
   // Print preview

@@ -19,7 +19,7 @@ namespace sheetout {
 namespace {
 
 double value_of(const QLineEdit& edit) {
-  return korvane::leading_number(edit.text().toStdString());
+  return korvane::field_number(edit.text().toStdString());
 }
 
 // Writes `text` unless the field holds it already (which would not change it).

@@ -112,6 +112,9 @@ LayoutInput ParametersWindow::layout_input() const {
   input.project_date =
       korvane::file_short_date_time_text(QString::fromStdString(state_.project.Project_File))
           .toStdString();
+  input.text_width = [](const korvane::PageFont& font, std::string_view text) {
+    return korvane::page_text_width(font, text);
+  };
   for (int row = 0; row < grid->rowCount(); ++row) {
     korvane::CsvRow cells;
     for (int column = 0; column < grid->columnCount(); ++column)
@@ -133,6 +136,8 @@ void ParametersWindow::display_preview() {
   if (output.Text15) Text15->setText(QString::fromStdString(*output.Text15));
   if (output.Text19) Text19->setText(QString::fromStdString(*output.Text19));
   if (output.laid_out) {
+    plot_first_ = output.plot_first;
+    plot_end_ = output.plot_end;
     vp_->refresh();
     SSTab1->setCurrentIndex(0);
     vp_->setVisible(true);

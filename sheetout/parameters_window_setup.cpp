@@ -3,6 +3,7 @@
 // the clipboard or in a picture file, and the drawing program.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRectF>
 #include <QTableWidget>
 #include <QVariant>
 
@@ -120,6 +121,24 @@ void ParametersWindow::crop_to_plot_frame() {
   page.set_y2(page.margins().top + state_.Plot_Height_Twips);
 }
 
+void ParametersWindow::crop_to_plot_with_labels() {
+  korvane::PageDocument& page = vp_->document();
+  const double left = page.margins().left;
+  const double top = page.margins().top;
+  QRectF crop(QPointF(left, top),
+              QPointF(left + state_.Plot_Width_Twips, top + state_.Plot_Height_Twips));
+  if (std::optional<QRectF> drawn = korvane::page_drawing_bounds(page, 0, plot_first_, plot_end_))
+    crop = crop.united(*drawn);
+  // A little white around the outermost label, within the paper.
+  constexpr double kPad = 60;
+  crop = crop.adjusted(-kPad, -kPad, kPad, kPad)
+             .intersected(QRectF(0, 0, page.page_width(), page.page_height()));
+  page.set_x1(crop.left());
+  page.set_y1(crop.top());
+  page.set_x2(crop.right());
+  page.set_y2(crop.bottom());
+}
+
 void ParametersWindow::Command21_Click() {
   if (vp_->page_count() < 1) return;
   crop_to_plot_frame();
@@ -140,7 +159,9 @@ void ParametersWindow::Record_WMF_Click() {
                              korvane::Buttons::kYesNo, korvane::Icon::kQuestion, kMessageTitle);
     if (replace != korvane::Answer::kYes) return;
   }
-  crop_to_plot_frame();
+  // The plot with its scales and titles; the page's title and results
+  // table stay out.
+  crop_to_plot_with_labels();
   (void)vp_->copy_picture(true);
   // Written beside the old file and renamed over it: "Yes" loses nothing
   // until the new picture is there.

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,11 +39,14 @@ using korvane::ScriptedDialogs;
 namespace ts = korvane::test_support;
 
 // A project of `shots` shots and `receivers` receivers: picks on every
-// receiver, receivers 5 apart, shots at both ends and inside.
-std::string project_text(int shots, int receivers) {
+// receiver (5 ms + `step` hundredths of a millisecond a receiver from the
+// shot's, so up to 25 ms by default), receivers 5 apart, shots at both ends
+// and inside.
+std::string project_text(int shots, int receivers, int step = 100) {
   std::string t = " " + std::to_string(shots) + "  115  " + std::to_string(receivers) + "\r\n";
   for (int i = 1; i <= shots; ++i) {
-    for (int j = 1; j <= receivers; ++j) t += " " + std::to_string(500 + 100 * std::abs(i * 4 - j));
+    for (int j = 1; j <= receivers; ++j)
+      t += " " + std::to_string(500 + step * std::abs(i * 4 - j));
     t += "\r\n";
   }
   for (int r = 1; r <= 12; ++r) {
@@ -95,6 +100,14 @@ class ParametersWindowTest : public ::testing::Test {
     window_ = std::make_unique<ParametersWindow>(state_);
     window_->preview().set_print_sink(&sink_);
     window_->Form_Load(args);
+    return *window_;
+  }
+  // The same, shown as the program shows it: the start-up's boxes and its
+  // first page come once the window is on the screen.
+  ParametersWindow& start_shown(const std::vector<std::string>& args) {
+    start(args);
+    window_->show();
+    QCoreApplication::processEvents();
     return *window_;
   }
 
@@ -161,7 +174,7 @@ TEST_F(ParametersWindowTest, AnEmptyCommandLineOpensWithoutAProject) {
 
 TEST_F(ParametersWindowTest, ACommandLineProjectIsReadAndTitled) {
   ScriptedDialogs dialogs;
-  start({project_});
+  start_shown({project_});
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(text("Text1").text(), "PROFIL LINE1");
   EXPECT_EQ(text("Text61").text(), "LINE1");
@@ -176,6 +189,44 @@ TEST_F(ParametersWindowTest, ACommandLineProjectIsReadAndTitled) {
   EXPECT_EQ(grid.rowCount(), 3);
   EXPECT_EQ(korvane::grid_text(grid, 0, 1), "X");
   EXPECT_EQ(korvane::grid_text(grid, 1, 4), "400");
+}
+
+TEST_F(ParametersWindowTest, StartUpShowsNoBoxBeforeTheWindowAndOneFactorOnItsPage) {
+  // Picks up to 55 ms against the settings' default 35 x 35 mm plot: the
+  // first shot's picks do not fit and the factor is halved.
+  ts::write_file(project_, project_text(5, 24, 250));
+  ScriptedDialogs dialogs;
+  start({project_});
+  EXPECT_TRUE(dialogs.shown().empty());
+  EXPECT_EQ(window_->preview().page_count(), 0);
+  dialogs.expect_message("The first arrival times of shot  1 are greater than  35 ms", Answer::kOk,
+                         korvane::Match::kContains);
+  window_->show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].icon, korvane::Icon::kCritical);
+  EXPECT_EQ(text("Text10").text(), "0.5");
+  ASSERT_EQ(window_->preview().page_count(), 1);
+
+  // The time labels stand for the times the curves are drawn at: the line
+  // i x 10 mm above the bottom carries i x 20 ms.
+  const testing_page::PageRecord page = testing_page::record_of(window_->preview().document());
+  const double bottom = window_->preview().margins().top + state_.Plot_Height_Twips;
+  std::vector<std::string> labels;
+  for (const testing_page::PageText& t : page.texts) {
+    if (!t.text.ends_with(" ms") || t.angle != 0) continue;
+    labels.push_back(t.text);
+    const double time = std::stod(t.text);
+    EXPECT_NEAR(t.y + 100, bottom - time * 0.5 * state_.Plot_Height_Twips / state_.Plot_Height_mm,
+                0.6)
+        << t.text;
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{" 20 ms", " 40 ms", " 60 ms"}));
+  // Each laid out again, the page keeps that factor and says nothing more.
+  tabs().setCurrentIndex(1);
+  tabs().setCurrentIndex(0);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_EQ(text("Text10").text(), "0.5");
 }
 
 TEST_F(ParametersWindowTest, APathWithBlanksArrivesSplit) {
@@ -196,6 +247,9 @@ TEST_F(ParametersWindowTest, AMissingOrEmptyCommandLineFileGivesOneBox) {
     dialogs.expect_message(QString::fromStdString(" Input file " + missing + " does not exist !"),
                            Answer::kOk);
     start({missing});
+    EXPECT_TRUE(dialogs.shown().empty());  // not before the window shows
+    window_->show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(state_.project.Nb_Shots, 0);
   }
@@ -205,7 +259,7 @@ TEST_F(ParametersWindowTest, AMissingOrEmptyCommandLineFileGivesOneBox) {
     ScriptedDialogs dialogs;
     dialogs.expect_message(QString::fromStdString("Input file " + empty + " is empty !"),
                            Answer::kOk);
-    start({empty});
+    start_shown({empty});
     EXPECT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(text("Text61").text(), "EMPTY");
   }
@@ -293,6 +347,60 @@ TEST_F(ParametersWindowTest, AProjectWithoutResultsEmptiesTheGrid) {
   EXPECT_EQ(state_.project.Nb_Shots, 3);
   EXPECT_EQ(find<QTableWidget>("grid").rowCount(), 0);
   EXPECT_EQ(text("Text1").text(), "PROFIL LINE2");
+}
+
+TEST_F(ParametersWindowTest, AnUnreadableProjectLeavesTheTitleOnTheProjectShown) {
+  start_shown({project_});
+  const std::string cut = (folder_ / "CUT.KV5").string();
+  ts::write_file(cut, " 5  115  24\r\n 500 600");
+  for (const bool by_button : {false, true}) {
+    SCOPED_TRACE(by_button ? "KORVANE file selection" : "double click on the title");
+    ScriptedDialogs dialogs;
+    dialogs.expect_open_file(QString::fromStdString(cut));
+    dialogs.expect_message(QString::fromStdString("Input file " + cut + " cannot be read: "),
+                           Answer::kOk, korvane::Match::kContains);
+    if (by_button) {
+      window_->Display_Click();
+    } else {
+      window_->Text1_DblClick();
+    }
+    EXPECT_EQ(state_.project.Project_File, project_);
+    EXPECT_EQ(text("Text1").text(), "PROFIL LINE1");
+    EXPECT_EQ(text("Text61").text(), "LINE1");
+    tabs().setCurrentIndex(1);
+    tabs().setCurrentIndex(0);
+    ASSERT_EQ(window_->preview().page_count(), 1);
+    const korvane::PageDocument& document = window_->preview().document();
+    EXPECT_EQ(testing_page::record_of(document).texts.front().text, "PROFIL LINE1");
+    EXPECT_NE(document.pages().front().header().text.find("LINE1.KV5"), std::string::npos);
+    EXPECT_EQ(document.pages().front().header().text.find("CUT.KV5"), std::string::npos);
+  }
+}
+
+TEST_F(ParametersWindowTest, FieldsStopAtTheFirstCharacterOfNoNumber) {
+  start({project_});
+  struct Row {
+    const char* name;
+    const char* field;
+    QString typed;
+    QString shown;
+  };
+  const std::vector<Row> rows = {
+      {.name = "plot width, blank inside", .field = "Text4", .typed = "1 2", .shown = "1"},
+      {.name = "plot height, exponent", .field = "Text5", .typed = "2e2", .shown = "2"},
+      {.name = "left margin, exponent", .field = "Text8", .typed = "3e1", .shown = "3"},
+      {.name = "upper margin, blank inside", .field = "Text9", .typed = "4 5", .shown = "4"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    text(row.field).setText(row.typed);
+    EXPECT_EQ(text(row.field).text(), row.shown);
+  }
+  EXPECT_DOUBLE_EQ(window_->preview().margins().top, 4 * 56.7);
+  text("Text10").setText("1 2");
+  EXPECT_EQ(state_.Y_Factor, 1);
+  text("Text17").setText("2e1");
+  EXPECT_EQ(state_.Circle_Angle, 2);
 }
 
 TEST_F(ParametersWindowTest, FieldRules) {
@@ -674,6 +782,91 @@ TEST_F(ParametersWindowTest, PagePictures) {
     EXPECT_EQ(dialogs.shown()[0].default_text,
               QString::fromStdString((folder_ / "LINE1z.svg").string()));
   }
+}
+
+TEST_F(ParametersWindowTest, ThePictureFileHoldsThePlotWithItsScalesAndTitles) {
+  start_shown({project_});
+  text("Text5").setText("100");
+  text("Text4").setText("150");
+  find<QRadioButton>("Option2").setChecked(true);
+  for (const int type : {1, 4}) {
+    SCOPED_TRACE(type);
+    find<QComboBox>("combo1").setCurrentIndex(type);
+    window_->combo1_Click();
+    text("Text7").setText("110");
+    find<QCheckBox>("PrintResult").setChecked(true);
+    tabs().setCurrentIndex(1);
+    tabs().setCurrentIndex(0);
+    ASSERT_EQ(window_->preview().page_count(), 1);
+    const korvane::PageDocument& document = window_->preview().document();
+    const double left = document.margins().left, top = document.margins().top;
+    const QRectF frame(left, top, state_.Plot_Width_Twips, state_.Plot_Height_Twips);
+
+    // The clipboard keeps the plot frame alone.
+    window_->Command21_Click();
+    EXPECT_EQ(window_->preview().line_crop(), frame);
+
+    const std::string picture = (folder_ / ("plot" + std::to_string(type) + ".svg")).string();
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", QString::fromStdString(picture));
+    dialogs.expect_message(QString::fromStdString(picture + " "), Answer::kOk,
+                           korvane::Match::kContains);
+    window_->Record_WMF_Click();
+    const QRectF crop = window_->preview().line_crop();
+    EXPECT_TRUE(crop.contains(frame));
+    // Every scale label and axis title, whole, and neither the page title
+    // nor the results table.
+    const testing_page::PageRecord page = testing_page::record_of(document);
+    for (const testing_page::PageText& t : page.texts) {
+      const bool title = t.text == "PROFIL LINE1";
+      const bool results = t.text.starts_with("Tir ") || t.text.starts_with("Calculs");
+      const korvane::PageFont font{.name = "Arial", .size_points = t.size, .bold = t.size == 11};
+      const double w = korvane::page_text_width(font, t.text);
+      // Horizontal texts run right, vertical ones (900) run up.
+      const QPointF far = t.angle == 900 ? QPointF(t.x, t.y - w) : QPointF(t.x + w, t.y);
+      if (title || results) {
+        EXPECT_FALSE(crop.contains(QPointF(t.x, t.y))) << t.text;
+      } else {
+        EXPECT_TRUE(crop.contains(QPointF(t.x, t.y)) && crop.contains(far)) << t.text;
+      }
+    }
+    QSvgRenderer svg(QString::fromStdString(picture));
+    EXPECT_NEAR(svg.viewBoxF().width(), crop.width(), 1);
+    EXPECT_NEAR(svg.viewBoxF().height(), crop.height(), 1);
+  }
+}
+
+TEST_F(ParametersWindowTest, TheHeaderElidesALongPathBeforeItsCentre) {
+  start_shown({project_});
+  find<QComboBox>("combo1").setCurrentIndex(7);  // "ABC + GRM " and the method word
+  window_->combo1_Click();
+  text("Text7").setText("110");
+  const std::string long_folder = (folder_ / "a-rather-long-folder-name-for-the-survey").string();
+  std::filesystem::create_directories(long_folder);
+  const std::string path = long_folder + "/LINE1.KV5";
+  ts::write_file(path, project_text(5, 24));
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_open_file(QString::fromStdString(path));
+    dialogs.expect_message(" not found: no GRM depths drawn", Answer::kOk,
+                           korvane::Match::kContains);
+    window_->Text1_DblClick();
+    tabs().setCurrentIndex(1);
+    tabs().setCurrentIndex(0);
+  }
+  ASSERT_EQ(window_->preview().page_count(), 1);
+  const korvane::PageDocument& document = window_->preview().document();
+  const std::string header = document.pages().front().header().text;
+  const std::string left_part = header.substr(0, header.find('|'));
+  EXPECT_TRUE(left_part.starts_with("ABC + GRM ")) << left_part;
+  EXPECT_TRUE(left_part.ends_with("/LINE1.KV5")) << left_part;
+  EXPECT_NE(left_part.find("\xE2\x80\xA6"), std::string::npos) << left_part;
+  const korvane::PageFont font{.name = "Arial", .size_points = 8, .bold = false};
+  const korvane::PageMargins& m = document.margins();
+  const double centre_left =
+      m.left +
+      (document.page_width() - m.left - m.right - korvane::page_text_width(font, "KORVANE 11")) / 2;
+  EXPECT_LT(m.left + korvane::page_text_width(font, left_part), centre_left);
 }
 
 TEST_F(ParametersWindowTest, AGrmSectionWithoutItsFileSaysSoOnce) {

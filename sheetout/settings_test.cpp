@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shared/folders.h"
 #include "shared/test_support.h"
 
@@ -33,6 +35,22 @@ TEST(Settings, WithoutFilesEveryValueIsItsDefault) {
   for (int i = 1; i <= 16; ++i) EXPECT_EQ(state.TT_Color[i], kDefaultTravelTimeColours[i - 1]);
   EXPECT_EQ(state.language, kv16::LanguageFlags{.Lang_English = true});  // Langue "E"
   EXPECT_EQ(state.Length_Unit, "meters");
+}
+
+TEST(Settings, DefaultCurveColoursAreDarkerThanTheGridLines) {
+  // A curve must show on white paper beside the light grey (224, 224, 224)
+  // grid: one of its components at least is darker than the grid's.
+  for (std::size_t k = 0; k < kDefaultTravelTimeColours.size(); ++k) {
+    const std::uint32_t c = kDefaultTravelTimeColours[k];
+    const std::uint32_t darkest = std::min({c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF});
+    EXPECT_LT(darkest, 224u) << "colour " << k + 1;
+  }
+  // A colour stored in the settings file is taken as it stands, pale or not.
+  korvane::Profile own = korvane::Profile::from_text("[TravelTime]\r\nColor7= 16514047\r\n");
+  SheetoutState state;
+  (void)Lecture_INI(own, korvane::Profile{}, state);
+  EXPECT_EQ(state.TT_Color[7], 16514047u);
+  EXPECT_EQ(state.TT_Color[8], kDefaultTravelTimeColours[7]);
 }
 
 TEST(Settings, WrittenColoursHaveTheirBlankAndReadBackTheSame) {

@@ -28,10 +28,12 @@ inline constexpr const char* kMessageTitle = "KORVANE Printer 2.3";
 // line origin (Distances_Horizontales); sheetout never reads kv16's E3 there.
 inline constexpr int kHorizontalDistanceRow = 13;
 
-// The default travel-time colours, Color1 to Color16 (dark red through white
-// to dark blue).
+// The default travel-time colours, Color1 to Color16 (dark red through pale
+// red, then pale blue to dark blue). The middle two of that scale are near
+// white and would not show on paper: colours 7 and 8 are dark green (32768)
+// and purple (12583104) instead of 16514047 and 16775929.
 inline constexpr std::array<std::uint32_t, 16> kDefaultTravelTimeColours = {
-    69782,    71646,    2177022,  5662718,  10463743, 14278143, 16514047, 16775929,
+    69782,    71646,    2177022,  5662718,  10463743, 14278143, 32768,    12583104,
     16764095, 16689042, 16677722, 16662544, 14691841, 12592897, 11346689, 11084545};
 
 struct SheetoutState {

@@ -31,6 +31,27 @@ double largest_pick(const kv16::ProjectModel& project, int shot) {
   return largest;
 }
 
+// The first shot, then the last one: an end shot whose largest pick does
+// not fit the frame at the factor in force halves it (never the 0 that the
+// layout reads as 1), with its message; the last shot is tested at the factor
+// the first one left.
+void fit_end_shots(SheetoutState& state, LayoutOutput& output, const NoticeFn& notify) {
+  const int shots = state.project.Nb_Shots;
+  for (int s = 1; s <= shots; s += std::max(shots - 1, 1)) {
+    if (largest_pick(state.project, s) * state.Y_Factor <= state.Plot_Height_mm) continue;
+    state.Y_Factor /= 2;
+    output.Text10 = korvane::plain_text(state.Y_Factor);
+    if (notify)
+      notify(Notice{.text = "The first arrival times of shot " + number_text(s) +
+                            " are greater than " +
+                            number_text(korvane::nearest(state.Plot_Height_mm)) + " ms" + "\n\r" +
+                            " and will be printed outside of Travel Time Frame. " + "\n\r" +
+                            "The Y scale factor divided by two",
+                    .icon = NoticeIcon::kCritical,
+                    .titled = true});
+  }
+}
+
 }  // namespace
 
 void Print_temps(SheetoutState& state, korvane::PageDocument& page) {
@@ -114,6 +135,10 @@ void Plot_delay(SheetoutState& state, korvane::PageDocument& page, const NoticeF
 void Print_Dromo(SheetoutState& state, korvane::PageDocument& page, int16_t& plot_type,
                  const LayoutInput& input, LayoutOutput& output, const NoticeFn& notify,
                  CurveColours& colours) {
+  // The factor is settled before anything is drawn, so that the time labels,
+  // the delays and every curve share it.
+  fit_end_shots(state, output, notify);
+
   std::string title;
   Texte_Label(state, 2, title);
   page.set_font_size(10);
@@ -124,25 +149,9 @@ void Print_Dromo(SheetoutState& state, korvane::PageDocument& page, int16_t& plo
   Print_geophone(state, page, input.receiver_numbers, notify);
   if (plot_type == 2 || plot_type == 3) Plot_delay(state, page, notify);
 
-  const int shots = state.project.Nb_Shots;
   const double line_length = kv16::value_of(state.project.Line_Length);
-  for (int s = 1; s <= shots; ++s) {
-    if ((s == 1 || s == shots) &&
-        largest_pick(state.project, s) * state.Y_Factor > state.Plot_Height_mm) {
-      // The factor in force (never 0, which the layout reads as 1) halved.
-      state.Y_Factor /= 2;
-      output.Text10 = korvane::plain_text(state.Y_Factor);
-      if (notify)
-        notify(Notice{.text = "The first arrival times of shot " + number_text(s) +
-                              " are greater than " +
-                              number_text(korvane::nearest(state.Plot_Height_mm)) + " ms" + "\n\r" +
-                              " and will be printed outside of Travel Time Frame. " + "\n\r" +
-                              "The Y scale factor divided by two",
-                      .icon = NoticeIcon::kCritical,
-                      .titled = true});
-    }
+  for (int s = 1; s <= state.project.Nb_Shots; ++s)
     PrintDromo2(state, page, static_cast<int16_t>(s), 0, line_length, colours, notify);
-  }
 }
 
 }  // namespace sheetout

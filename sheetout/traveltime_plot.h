@@ -21,9 +21,12 @@ namespace sheetout {
 inline constexpr korvane::PageColour kGridGrey = 14737632;
 
 // Print_Dromo: the whole chart for plot types 0 to 3 (2 and 3 with the delay
-// times). An end shot whose largest pick x Y_Factor exceeds Plot_Height_mm
-// halves Y_Factor before its curve, hands the halved factor back for Text10
-// (plain form, "0.5") and says why (critical, titled).
+// times). Before anything is drawn, the first shot and then the last one are
+// fitted to the frame: an end shot whose largest pick x Y_Factor exceeds
+// Plot_Height_mm halves Y_Factor (the last shot is tested at the factor the
+// first one left), hands the halved factor back for Text10 (plain form,
+// "0.5") and says why (critical, titled). The time labels, the delays and
+// every curve are then drawn at the one factor that results.
 void Print_Dromo(SheetoutState& state, korvane::PageDocument& page, int16_t& plot_type,
                  const LayoutInput& input, LayoutOutput& output, const NoticeFn& notify,
                  CurveColours& colours);

@@ -401,18 +401,94 @@ TEST(TravelTimePlot, EndShotsTooLongHalveTheFactor) {
   EXPECT_EQ(c.output.Text10, "0.25");
   EXPECT_EQ(c.state.Y_Factor, 0.25);
 
-  // The first curve is drawn at 0.5: receiver 6's pick of 150 ms at 75 ms.
+  // Everything is drawn at the factor the two messages left: the first
+  // curve's receiver 6 (150 ms) at 37.5 ms, and the time lines labelled for
+  // 0.25 (line i at i x 10 mm stands for i x 40 ms).
   const PageRecord page = c.record();
   bool found = false;
   for (const PageShape& s : page.shapes)
     if (!s.closed && s.points.size() == 7) {
-      expect_point(s.points[6], c.x_of(25), c.y_of(75));
+      expect_point(s.points[6], c.x_of(25), c.y_of(37.5));
       found = true;
       break;
     }
   EXPECT_TRUE(found);
-  // The time labels were drawn before, at factor 1.
-  EXPECT_NE(page.find_text(" 90 ms"), nullptr);
+  EXPECT_EQ(page.find_text(" 90 ms"), nullptr);
+  const PageText* label = page.find_text(" 360 ms");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->y + 100, c.y_of(90), 0.05);
+}
+
+// The time labels and the curves of a page share one factor: each pick lies
+// between the time lines whose labels bound it.
+TEST(TravelTimePlot, PicksSitBetweenTheLabelsThatBoundThem) {
+  struct Row {
+    const char* name;
+    double height_mm;
+    double factor;
+    float pick;       // the first shot's largest pick, at receiver 6
+    float last_pick;  // the last shot's pick at receiver 1, 0 to keep its own
+  };
+  const std::vector<Row> rows = {
+      {.name = "35 mm plot, a 51.6 ms pick halves the factor",
+       .height_mm = 35,
+       .factor = 1,
+       .pick = 51.6f,
+       .last_pick = 0},
+      {.name = "halved by each end shot",
+       .height_mm = 35,
+       .factor = 1,
+       .pick = 51.6f,
+       .last_pick = 100},
+      {.name = "fits at factor 1", .height_mm = 100, .factor = 1, .pick = 51.6f, .last_pick = 0},
+      {.name = "fits at factor 0.5",
+       .height_mm = 100,
+       .factor = 0.5,
+       .pick = 151.6f,
+       .last_pick = 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Chart c(6, {0, 25});
+    c.state.Plot_Height_mm = row.height_mm;
+    c.state.Plot_Height_Twips = std::round(row.height_mm * 56.7);
+    c.state.Y_Factor = row.factor;
+    c.pick_shot(1);
+    c.pick_shot(2);
+    c.state.project.Picks(1, 6) = row.pick;
+    if (row.last_pick > 0) c.state.project.Picks(2, 1) = row.last_pick;
+    int16_t type = 1;
+    Print_Dromo(c.state, c.page, type, c.input, c.output, c.notify, c.colours);
+    const PageRecord page = c.record();
+    const double bottom = kTop + c.state.Plot_Height_Twips;
+    const double per_ms = c.state.Plot_Height_Twips / row.height_mm;  // at factor 1
+    // The labelled time of every line, from its label's place on the page.
+    std::vector<std::pair<double, double>> lines;  // (line y, time it is labelled with)
+    for (const PageText& t : page.texts) {
+      if (!t.text.ends_with(" ms") || t.angle != 0) continue;
+      lines.emplace_back(t.y + 100, std::stod(t.text));
+      // The label names the time a pick plotted on that line has.
+      EXPECT_NEAR(bottom - std::stod(t.text) * c.state.Y_Factor * per_ms, t.y + 100, 0.6) << t.text;
+    }
+    ASSERT_FALSE(lines.empty());
+    const std::vector<korvane::PagePoint> curve = [&] {
+      for (const PageShape& s : page.shapes)
+        if (!s.closed && s.points.size() == 7) return s.points;
+      return std::vector<korvane::PagePoint>{};
+    }();
+    ASSERT_EQ(curve.size(), 7u);
+    const double pick_y = curve[6].y;
+    EXPECT_LE(pick_y, bottom);
+    EXPECT_GE(pick_y, kTop);  // the frame holds it
+    // The lines just below and above the pick carry the times that bound it.
+    for (const auto& [y, time] : lines) {
+      if (y > pick_y) {
+        EXPECT_LT(time, row.pick) << time;
+      } else if (y < pick_y) {
+        EXPECT_GT(time, row.pick) << time;
+      }
+    }
+  }
 }
 
 }  // namespace

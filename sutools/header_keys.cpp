@@ -36,7 +36,7 @@ const korvane::HeaderWord& require_header_key(std::string_view name) {
 }
 
 int64_t key_long(const korvane::TraceHeader& header, const korvane::HeaderWord& word) {
-  const double value = std::trunc(header.get(word));
+  const double value = std::trunc(key_value(header, word));
   if (std::isnan(value)) return 0;
   constexpr double kLimit = 9.2e18;
   if (value >= kLimit) return std::numeric_limits<int64_t>::max();

@@ -35,8 +35,10 @@ const korvane::HeaderWord* find_header_key(std::string_view name);
 // name that is no key.
 const korvane::HeaderWord& require_header_key(std::string_view name);
 
-// Value of the word in the header.
+// Value of the word in the header; ns as the unsigned word it is (a trace of
+// 40000 samples says 40000, where the word table reads int16).
 inline double key_value(const korvane::TraceHeader& header, const korvane::HeaderWord& word) {
+  if (word.number == korvane::kWordNs) return header.ns();
   return header.get(word);
 }
 

@@ -75,7 +75,9 @@ SegdReadOptions read_options(const ToolArgs& args) {
                     " is below ptmin=" + std::to_string(o.ptmin));
   }
   o.ns = args.integer_or("ns", 0);
-  if (o.ns < 0 || o.ns > 32767) throw ToolError("ns=" + std::to_string(o.ns) + " is out of range");
+  if (o.ns < 0 || o.ns > korvane::kLargestNs) {
+    throw ToolError("ns=" + std::to_string(o.ns) + " is out of range");
+  }
   o.pivot_year = args.integer_or("pivot_year", 30);
   o.verbose = args.integer_or("verbose", 0) != 0;
   return o;
@@ -159,7 +161,7 @@ int run(const ToolArgs& args) {
       }
       if (o.ns > 0) ns = static_cast<int>(o.ns);
       if (ns == 0) ns = channel_set_samples(g, *set);
-      if (ns < 1 || ns > 32767) {
+      if (ns < 1 || ns > korvane::kLargestNs) {
         throw ToolError(trace_where + ": " + std::to_string(ns) +
                         " samples per trace (give ns= when the headers are wrong)");
       }
@@ -185,7 +187,7 @@ int run(const ToolArgs& args) {
       set_word(header, "tracf", th.trace_number);
       set_word(header, "trid", trace_id(set->channel_type));
       set_word(header, "delrt", set->start_ms);
-      set_word(header, "ns", ns);
+      check(header.set_ns(ns), "ns");
       set_word(header, "dt", dt);
       set_word(header, "year", year);
       set_word(header, "day", g.day);

@@ -2,8 +2,6 @@
 
 #include <segyio/segy.h>
 
-#include "sutools/header_keys.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -155,6 +153,10 @@ constexpr CodeTables make_code_tables() {
 }
 
 constexpr CodeTables kCodeTables = make_code_tables();
+
+// The EBCDIC codes of the ASCII line end, as a card file's 80th byte becomes.
+constexpr uint8_t kEbcdicLineFeed = 0x25;
+constexpr uint8_t kEbcdicCarriageReturn = 0x0D;
 
 bool printable_ascii(uint8_t c) {
   return c >= 0x20 && c < 0x7F;
@@ -427,22 +429,22 @@ void segy_to_su_header(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, Byt
                        korvane::TraceHeader& su) {
   std::span<uint8_t, korvane::kTraceHeaderBytes> out = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
-    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
+    if (static_cast<size_t>(word.offset) >= kSegySwappedHeaderBytes) break;
     copy_word(segy.data() + word.offset, out.data() + word.offset, word.bytes, order);
   }
-  std::memcpy(out.data() + kSwappedHeaderBytes, segy.data() + kSwappedHeaderBytes,
-              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
+  std::memcpy(out.data() + kSegySwappedHeaderBytes, segy.data() + kSegySwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSegySwappedHeaderBytes);
 }
 
 void su_to_segy_header(const korvane::TraceHeader& su, ByteOrder order,
                        std::span<uint8_t, kSegyTraceHeaderBytes> segy) {
   std::span<const uint8_t, korvane::kTraceHeaderBytes> in = su.bytes();
   for (const korvane::HeaderWord& word : korvane::header_words()) {
-    if (static_cast<size_t>(word.offset) >= kSwappedHeaderBytes) break;
+    if (static_cast<size_t>(word.offset) >= kSegySwappedHeaderBytes) break;
     copy_word(in.data() + word.offset, segy.data() + word.offset, word.bytes, order);
   }
-  std::memcpy(segy.data() + kSwappedHeaderBytes, in.data() + kSwappedHeaderBytes,
-              kSegyTraceHeaderBytes - kSwappedHeaderBytes);
+  std::memcpy(segy.data() + kSegySwappedHeaderBytes, in.data() + kSegySwappedHeaderBytes,
+              kSegyTraceHeaderBytes - kSegySwappedHeaderBytes);
 }
 
 int segy_trace_ns(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order) {
@@ -571,6 +573,15 @@ std::array<uint8_t, kTextHeaderBytes> text_header_from_file(std::span<const uint
         column = 0;
         ++card_index;
       }
+    }
+    // A line of 80 bytes with its end is a whole card as Seismic Unix
+    // converts it, byte for byte: the line end takes the last columns as
+    // EBCDIC control characters (LF 0x25, CR 0x0D) instead of blanks.
+    if (end < file.size() && end + 1 - start == static_cast<size_t>(kTextCardColumns) &&
+        card_index < static_cast<size_t>(kTextCardCount)) {
+      uint8_t* card_bytes = out.data() + card_index * kTextCardColumns;
+      if (line_end < end) card_bytes[kTextCardColumns - 2] = kEbcdicCarriageReturn;
+      card_bytes[kTextCardColumns - 1] = kEbcdicLineFeed;
     }
     if (column > 0 || line_end == start) ++card_index;
     start = end + 1;

@@ -19,11 +19,11 @@
 //  - the trace header shares the first 180 bytes (words 1 to 71) with the SU
 //    header; bytes 180 to 239 carry SEG-Y revision 1 fields in a SEG-Y file
 //    and the SU words 72 to 90 (the suite's own words among them) in an SU
-//    file. As in Seismic Unix, only the words it defines (bytes 0 to 209, up
-//    to `mark`) are byte-swapped; bytes 210 to 239 are copied as they stand,
-//    so SU headers survive segywrite | segyread unchanged in either byte
-//    order, while the revision 1 fields of a foreign file arrive as leftovers
-//    that segyclean zeroes where Seismic Unix keeps its words (180 to 209);
+//    file. As in Seismic Unix, only the standard words (bytes 0 to 179) are
+//    byte-swapped; bytes 180 to 239 are copied as they stand both ways, so SU
+//    headers survive segywrite | segyread unchanged in either byte order,
+//    while the revision 1 fields of a foreign file arrive as leftovers that
+//    segyclean zeroes where Seismic Unix keeps its words (180 to 209);
 //  - IBM floats (format 1) are converted here and not by libsegyio, whose 1.8
 //    conversion misreads unnormalised IBM numbers and those beyond the IEEE
 //    range.
@@ -112,6 +112,11 @@ int64_t encode_samples(SampleFormat format, ByteOrder order, std::span<const flo
 // ---------------------------------------------------------------------------
 // Trace headers.
 
+// End of the trace-header words that segyread and segywrite swap: the SEG-Y
+// standard words up to byte 180 (`otrav` the last). Bytes 180 to 239 pass as
+// they stand.
+inline constexpr size_t kSegySwappedHeaderBytes = 180;
+
 // SEG-Y trace header (in `order`) to SU header (little-endian).
 void segy_to_su_header(std::span<const uint8_t, kSegyTraceHeaderBytes> segy, ByteOrder order,
                        korvane::TraceHeader& su);
@@ -187,9 +192,12 @@ std::string text_header_file(std::span<const uint8_t, kTextHeaderBytes> text);
 
 // The 3200 EBCDIC bytes of a textual header from a `header` file: an ASCII
 // text whose lines become card images (a line longer than 80 columns fills
-// several cards; lines are padded with blanks, the cards with blank cards to
-// 40), or, for a file that is EBCDIC already, its first 3200 bytes padded
-// with EBCDIC blanks.
+// several cards; shorter lines are padded with blanks, the cards with blank
+// cards to 40), or, for a file that is EBCDIC already, its first 3200 bytes
+// padded with EBCDIC blanks. A line of exactly 80 bytes with its line end
+// (79 characters and LF, as segyread and segyhdrs write them, or 78 and CR LF)
+// is converted byte for byte as Seismic Unix converts the file: its LF becomes
+// EBCDIC 0x25 in column 80 (a CR 0x0D in column 79).
 std::array<uint8_t, kTextHeaderBytes> text_header_from_file(std::span<const uint8_t> file);
 
 // The `header` file that segyhdrs writes when none is given: the usual card

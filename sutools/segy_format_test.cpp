@@ -211,6 +211,9 @@ TEST(TraceHeaderMapping, EveryWordKeepsItsValueBothWays) {
       EXPECT_EQ(segy[3], static_cast<uint8_t>(-101 & 0xFF));
       EXPECT_EQ(static_cast<int16_t>((segy[114] << 8) | segy[115]), -(39 * 101 % 30000));
     }
+    // Only the standard words are swapped: d1 to the suite's words lie in the
+    // SEG-Y header as in the SU header, in either byte order.
+    EXPECT_TRUE(std::equal(segy.begin() + 180, segy.end(), su.bytes().begin() + 180));
     korvane::TraceHeader back;
     segy_to_su_header(segy, order, back);
     EXPECT_EQ(back, su);
@@ -228,7 +231,9 @@ TEST(TextHeader, DefaultHeaderBecomesEbcdicCardsAndBack) {
   EXPECT_EQ(ebcdic[0], 0xC3);  // C
   EXPECT_EQ(ebcdic[1], 0x40);  // blank
   EXPECT_EQ(ebcdic[2], 0xF1);  // 1
-  EXPECT_EQ(ebcdic[79], 0x40) << "the line feed is not part of the card";
+  for (size_t card = 1; card <= 40; ++card) {
+    EXPECT_EQ(ebcdic[80 * card - 1], 0x25) << "the line feed of card " << card << " in column 80";
+  }
   EXPECT_TRUE(looks_like_ebcdic(ebcdic));
   EXPECT_EQ(text_header_file(ebcdic), text);
 }
@@ -266,6 +271,55 @@ TEST(TextHeader, EditedHeaderFilesBecomeCards) {
     EXPECT_EQ(back.substr(0, 12), row.card1);
     EXPECT_EQ(back.substr(80, 12), row.card2);
     EXPECT_EQ(back.substr(160, 12), std::string(12, ' '));
+  }
+}
+
+// A card file is converted as Seismic Unix converts it where its lines are
+// cards already (80 bytes with the line end); shorter lines are padded.
+TEST(TextHeader, EightyByteLinesKeepTheirLineEndInColumn80) {
+  struct Row {
+    const char* name;
+    std::string file;
+    uint8_t column79;
+    uint8_t column80;
+    uint8_t card2_column1;  // C: the next line began card 2
+  };
+  const std::string line79(79, 'A');
+  const Row rows[] = {
+      {.name = "79 characters and LF",
+       .file = line79 + "\nC 2\n",
+       .column79 = 0xC1,
+       .column80 = 0x25,
+       .card2_column1 = 0xC3},
+      {.name = "78 characters and CR LF",
+       .file = line79.substr(0, 78) + "\r\nC 2\r\n",
+       .column79 = 0x0D,
+       .column80 = 0x25,
+       .card2_column1 = 0xC3},
+      {.name = "a shorter line is padded",
+       .file = "C 1 A\nC 2\n",
+       .column79 = 0x40,
+       .column80 = 0x40,
+       .card2_column1 = 0xC3},
+      {.name = "79 characters and CR LF: longer than a card, padded",
+       .file = line79 + "\r\nC 2\r\n",
+       .column79 = 0xC1,
+       .column80 = 0x40,
+       .card2_column1 = 0xC3},
+      {.name = "79 characters that end the file, no line end",
+       .file = line79,
+       .column79 = 0xC1,
+       .column80 = 0x40,
+       .card2_column1 = 0x40},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto ebcdic = text_header_from_file(
+        std::span(reinterpret_cast<const uint8_t*>(row.file.data()), row.file.size()));
+    EXPECT_EQ(ebcdic[78], row.column79);
+    EXPECT_EQ(ebcdic[79], row.column80);
+    EXPECT_EQ(ebcdic[80], row.card2_column1);
+    EXPECT_EQ(ebcdic[159], 0x40) << "card 2 is shorter: padded";
   }
 }
 

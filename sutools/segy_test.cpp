@@ -389,12 +389,17 @@ TEST(Segyread, BadInputFailsWithOneLine) {
       {.name = "ns=0 names the argument",
        .file = good,
        .args = {"ns=0"},
-       .message = "ns=0 must lie between 1 and 32767",
+       .message = "ns=0 must lie between 1 and 65535",
        .traces_out = 0},
       {.name = "ns=-1 names the argument",
        .file = good,
        .args = {"ns=-1"},
-       .message = "ns=-1 must lie between 1 and 32767",
+       .message = "ns=-1 must lie between 1 and 65535",
+       .traces_out = 0},
+      {.name = "ns=65536 is beyond the unsigned ns word",
+       .file = good,
+       .args = {"ns=65536"},
+       .message = "ns=65536 must lie between 1 and 65535",
        .traces_out = 0},
       {.name = "a trace range that is not finite",
        .file = good,
@@ -489,11 +494,12 @@ TEST(SegyRoundTrip, WriteThenReadGivesTheTracesBack) {
     EXPECT_EQ(field16(3216), 500);
     EXPECT_EQ(field16(3224), row.format);
     EXPECT_EQ(field16(3600 + 114), ns) << "ns of trace 1";
-    // The suite's words are no SEG-Y fields: they lie in the file as in the
-    // SU header, whatever the byte order (Seismic Unix swaps none of them).
-    const auto su_tail = in[0].header.bytes().subspan(210);
-    EXPECT_EQ(segy.substr(3600 + 210, 30), std::string(su_tail.begin(), su_tail.end()))
-        << "bytes 210 to 239 of trace 1";
+    // d1 to mark and the suite's words are no standard SEG-Y fields: they lie
+    // in the file as in the SU header, whatever the byte order (Seismic Unix
+    // swaps none of them).
+    const auto su_tail = in[0].header.bytes().subspan(180);
+    EXPECT_EQ(segy.substr(3600 + 180, 60), std::string(su_tail.begin(), su_tail.end()))
+        << "bytes 180 to 239 of trace 1";
 
     const ToolRun rd = run("segyread",
                            {tape, "conv=" + row.conv, "endian=" + row.endian,
@@ -553,8 +559,8 @@ TEST(Segyclean, ZeroesSegyLeftovers) {
   const std::vector<TestTrace> raw = read_su(dir / "raw.su");
   ASSERT_EQ(raw.size(), 1u);
   EXPECT_EQ(korvane::load_le_i32(raw[0].header.bytes().data() + 180),
-            static_cast<int32_t>(0xDEADBEEF))
-      << "segyread passes the CDP X field on";
+            static_cast<int32_t>(0xEFBEADDE))
+      << "segyread passes the CDP X field on, its bytes as they stand";
   ASSERT_EQ(run("segyclean", {}, dir / "raw.su", dir / "clean.su").exit_status, 0);
   const std::vector<TestTrace> clean = read_su(dir / "clean.su");
   ASSERT_EQ(clean.size(), 1u);

@@ -55,13 +55,14 @@ constexpr std::string_view kSelfdoc =
     " buff=, errmax=   tape-drive settings, accepted and without effect on files\n"
     "\n"
     " Notes:\n"
-    " Trace header bytes 1-180 become the SU words of the same place. Bytes\n"
-    " 181-210 become SU words d1 to mark, swapped word by word; bytes 211-240\n"
-    " (the suite's words, fbp among them) are copied as they stand, as Seismic\n"
-    " Unix leaves them, so that a file written by segywrite comes back whole. In\n"
-    " files of other programs bytes 181-240 hold SEG-Y revision 1 fields;\n"
-    " segyclean zeroes those of bytes 181-210 (segyread | segyclean).\n"
-    " Every output trace carries the ns that was read.\n"
+    " Trace header bytes 1-180 become the SU words of the same place, swapped\n"
+    " word by word. Bytes 181-240 (SU words d1 to mark and the suite's words,\n"
+    " fbp among them) are copied as they stand, as Seismic Unix copies them, so\n"
+    " that a file written by segywrite comes back whole. In files of other\n"
+    " programs bytes 181-240 hold SEG-Y revision 1 fields; segyclean zeroes\n"
+    " those of bytes 181-210 (segyread | segyclean).\n"
+    " Every output trace carries the ns that was read (up to 65535 samples,\n"
+    " ns being an unsigned word).\n"
     " Extended textual headers (SEG-Y revision 1) are passed over.\n";
 
 struct SegyReadOptions {
@@ -93,8 +94,9 @@ SegyReadOptions read_options(const ToolArgs& args) {
     throw ToolError("format=" + std::to_string(o.assumed_format) + " is not 1, 2, 3, 5 or 8");
   }
   o.ns = args.integer("ns");
-  if (o.ns && (*o.ns < 1 || *o.ns > 32767)) {
-    throw ToolError("ns=" + std::to_string(*o.ns) + " must lie between 1 and 32767 (samples)");
+  if (o.ns && (*o.ns < 1 || *o.ns > korvane::kLargestNs)) {
+    throw ToolError("ns=" + std::to_string(*o.ns) + " must lie between 1 and " +
+                    std::to_string(korvane::kLargestNs) + " (samples)");
   }
   o.trmin = whole_number_or(args, "trmin", 1);
   o.trmax = whole_number_or(args, "trmax", o.trmax);
@@ -183,10 +185,6 @@ int run(const ToolArgs& args) {
     throw ToolError(o.tape +
                     ": the number of samples is 0 in the binary header and in trace 1: give ns=");
   }
-  if (ns > 32767) {
-    throw ToolError(o.tape + ": ns " + std::to_string(ns) +
-                    " is beyond the 32767 samples of an SU trace");
-  }
   if (first.size() == kSegyTraceHeaderBytes) {
     const int first_ns = segy_trace_ns(first.first<kSegyTraceHeaderBytes>(), o.order);
     if (first_ns != ns && o.verbose) {
@@ -226,7 +224,7 @@ int run(const ToolArgs& args) {
     std::span<const uint8_t, kSegyTraceHeaderBytes> segy_header =
         trace->first<kSegyTraceHeaderBytes>();
     segy_to_su_header(segy_header, o.order, header);
-    korvane::store_le_i16(header.bytes().data() + korvane::kNsOffset, static_cast<int16_t>(ns));
+    check(header.set_ns(static_cast<int>(ns)), "ns");
     if (header.dt() == 0 && binary_dt > 0 && binary_dt <= 32767) {
       korvane::store_le_i16(header.bytes().data() + korvane::kDtOffset,
                             static_cast<int16_t>(binary_dt));

@@ -18,7 +18,7 @@ namespace {
 TestTrace make_trace(int ns, int dt, std::initializer_list<WordValue> words, float first_sample,
                      float step) {
   TestTrace trace;
-  if (!trace.header.set(korvane::kWordNs, ns) || !trace.header.set(korvane::kWordDt, dt)) {
+  if (!trace.header.set_ns(ns) || !trace.header.set(korvane::kWordDt, dt)) {
     abort_test("bad ns or dt");
   }
   for (const auto& [name, value] : words) {

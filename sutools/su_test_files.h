@@ -22,7 +22,8 @@ struct TestTrace {
 // One header word by key name and value, for make_trace.
 using WordValue = std::pair<std::string_view, double>;
 
-// A trace of ns samples (ns and dt in its header) with the given words set;
+// A trace of ns samples (ns, 0 to 65535, and dt in its header) with the given
+// words set;
 // sample i is `first_sample + i * step`. Aborts the test program on a bad
 // word name, which only a faulty test can give.
 TestTrace make_trace(int ns, int dt, std::initializer_list<WordValue> words,

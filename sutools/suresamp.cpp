@@ -45,7 +45,8 @@ constexpr std::string_view kSelfdoc =
     " Trace header fields accessed: ns, dt, delrt\n"
     " Trace header fields modified: ns, dt, delrt\n";
 
-constexpr int kMaxSamples = 32767;  // ns and dt are 16-bit words
+constexpr int kMaxSamples = korvane::kLargestNs;  // ns is an unsigned 16-bit word
+constexpr int kMaxIntervalUs = 32767;             // dt, a signed 16-bit word
 
 // Output settings from the command line; empty members take their value from
 // each trace.
@@ -60,14 +61,15 @@ Settings read_settings(const ToolArgs& args) {
   Settings s;
   if (auto nt = args.integer("nt")) {
     if (*nt < 1 || *nt > kMaxSamples) {
-      throw ToolError("nt=" + std::to_string(*nt) + " must lie between 1 and 32767");
+      throw ToolError("nt=" + std::to_string(*nt) + " must lie between 1 and " +
+                      std::to_string(kMaxSamples));
     }
     s.nt = static_cast<int>(*nt);
   }
   if (auto dt = args.real("dt")) {
     const double us = *dt * 1e6;
     const double whole = std::round(us);
-    if (!(whole >= 1.0 && whole <= kMaxSamples) || std::fabs(us - whole) > 1e-3) {
+    if (!(whole >= 1.0 && whole <= kMaxIntervalUs) || std::fabs(us - whole) > 1e-3) {
       throw ToolError("dt=" + *args.string("dt") +
                       " must be a whole number of microseconds between 0.000001 and 0.032767 s");
     }
@@ -97,7 +99,7 @@ int64_t output_interval(const Settings& s, int64_t dt_in_us, int64_t trace) {
   if (!s.rf) return dt_in_us;
   const double us = static_cast<double>(dt_in_us) / *s.rf;
   const double whole = std::round(us);
-  if (!(whole >= 1.0 && whole <= kMaxSamples) || std::fabs(us - whole) > 1e-3) {
+  if (!(whole >= 1.0 && whole <= kMaxIntervalUs) || std::fabs(us - whole) > 1e-3) {
     throw ToolError("trace " + std::to_string(trace) + ": dt " + std::to_string(dt_in_us) +
                     " us / rf gives no whole number of microseconds; give dt=");
   }
@@ -136,7 +138,7 @@ int run(const ToolArgs& args) {
           std::round(static_cast<double>(trace.samples.size()) * settings.rf.value_or(1.0));
       if (!(kept >= 1.0 && kept <= kMaxSamples)) {
         throw ToolError("ns x rf gives " + std::to_string(static_cast<int64_t>(kept)) +
-                        " samples; give nt= between 1 and 32767");
+                        " samples; give nt= between 1 and " + std::to_string(kMaxSamples));
       }
       nt_out = static_cast<int>(kept);
     }
@@ -155,7 +157,7 @@ int run(const ToolArgs& args) {
     out.resize(static_cast<size_t>(*nt_out));
     resampler->apply(trace.samples, out);
     korvane::TraceHeader header = trace.header;
-    set_word(header, korvane::kWordNs, *nt_out, trace.number);
+    sutools::check(header.set_ns(*nt_out), "ns");
     set_word(header, korvane::kWordDt, static_cast<double>(dt_out), trace.number);
     set_word(header, korvane::kWordDelrt, static_cast<double>(tmin_ms), trace.number);
     sutools::check(writer.write(header, out), "standard output");

@@ -134,6 +134,14 @@ TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
        .out_ns = 4000,
        .out_dt = 250,
        .out_delrt = 0},
+      {.name = "rf=40 gives 40000 samples: ns is an unsigned word",
+       .args = {"rf=40"},
+       .in_ns = 1000,
+       .in_dt = 1000,
+       .in_delrt = 0,
+       .out_ns = 40000,
+       .out_dt = 25,
+       .out_delrt = 0},
   };
   const int delrt_offset = korvane::header_word(korvane::kWordDelrt)->offset;
   for (const Case& row : cases) {
@@ -145,13 +153,12 @@ TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
     ASSERT_EQ(run.exit_status, 0) << run.stderr_text;
     EXPECT_EQ(run.stderr_text, "");
 
-    auto out = korvane::SuFile::open(dir / "out.su", korvane::FileAccess::kReadOnly);
-    ASSERT_TRUE(out.has_value());
-    ASSERT_EQ(out->trace_count(), 3);
-    EXPECT_EQ(out->partial_trace_bytes(), 0);
+    const std::vector<Trace> out = testing::read_su(dir / "out.su");
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(file_bytes(dir / "out.su").size(), 3 * (240 + 4 * static_cast<size_t>(row.out_ns)));
     for (int k = 1; k <= 3; ++k) {
       SCOPED_TRACE("trace " + std::to_string(k));
-      const TraceHeader h = out->read_header(k).value();
+      const TraceHeader& h = out[static_cast<size_t>(k - 1)].header;
       EXPECT_EQ(h.ns(), row.out_ns);
       EXPECT_EQ(h.dt(), row.out_dt);
       EXPECT_EQ(h.get(korvane::kWordDelrt).value(), row.out_delrt);
@@ -168,7 +175,7 @@ TEST(Suresamp, ResamplesEveryTraceAndSetsNsDtDelrt) {
 
       // The sine at the output times, within 1 % of its amplitude, away from
       // the ends of the input record (where the zero padding reaches in).
-      const std::vector<float> y = out->read_samples(k).value();
+      const std::vector<float>& y = out[static_cast<size_t>(k - 1)].samples;
       const double in_start = row.in_delrt * 1e-3;
       const double in_end = in_start + (row.in_ns - 1) * row.in_dt * 1e-6;
       int checked = 0;
@@ -235,10 +242,10 @@ TEST(Suresamp, BadInputOrParametersFailWithOneLine) {
       {.name = "dt zero", .args = {"dt=0"}, .input = Input::kGood},
       {.name = "tmin not whole milliseconds", .args = {"tmin=0.0005"}, .input = Input::kGood},
       {.name = "nt zero", .args = {"nt=0"}, .input = Input::kGood},
-      {.name = "nt beyond 32767", .args = {"nt=40000"}, .input = Input::kGood},
+      {.name = "nt beyond 65535", .args = {"nt=65536"}, .input = Input::kGood},
       {.name = "nt empty", .args = {"nt="}, .input = Input::kGood},
       {.name = "rf zero", .args = {"rf=0"}, .input = Input::kGood},
-      {.name = "ns x rf beyond 32767 samples", .args = {"rf=40"}, .input = Input::kGood},
+      {.name = "ns x rf beyond 65535 samples", .args = {"rf=70"}, .input = Input::kGood},
   };
   for (const BadCase& row : cases) {
     SCOPED_TRACE(row.name);

@@ -138,14 +138,14 @@ int keys_from_headers(int fd, uint64_t base, const std::vector<SortKey>& keys,
                                                   std::to_string(total) + " of 240 bytes)");
   }
   check(korvane::pread_all(fd, bytes, base));
-  const int ns = korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
+  const int ns = korvane::load_le_u16(bytes.data() + korvane::kNsOffset);
   if (ns < 1) bad_input(korvane::ErrorCode::kBadFormat, "trace 1 has ns " + std::to_string(ns));
   const uint64_t trace_bytes = korvane::kTraceHeaderBytes + 4 * static_cast<uint64_t>(ns);
   const uint64_t count = total / trace_bytes;
   if (count > uint64_t{UINT32_MAX}) throw ToolError("more than 2^32 traces");
   for (uint64_t k = 0; k < count; ++k) {
     if (k > 0) check(korvane::pread_all(fd, bytes, base + k * trace_bytes));
-    const int trace_ns = korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
+    const int trace_ns = korvane::load_le_u16(bytes.data() + korvane::kNsOffset);
     if (trace_ns != ns) {
       bad_input(korvane::ErrorCode::kBadFormat, "trace " + std::to_string(k + 1) + " has ns " +
                                                     std::to_string(trace_ns) +
@@ -167,7 +167,7 @@ int keys_from_headers(int fd, uint64_t base, const std::vector<SortKey>& keys,
 int first_ns(int fd, uint64_t base) {
   std::array<uint8_t, korvane::kTraceHeaderBytes> bytes{};
   if (!korvane::pread_all(fd, bytes, base)) return 0;
-  return korvane::load_le_i16(bytes.data() + korvane::kNsOffset);
+  return korvane::load_le_u16(bytes.data() + korvane::kNsOffset);
 }
 
 int run(const ToolArgs& args) {

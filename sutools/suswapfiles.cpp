@@ -47,10 +47,10 @@ constexpr std::string_view kSelfdoc = R"(
 
 enum class ByteOrder { kBig, kLittle };
 
-int16_t ns_word(const uint8_t* header, ByteOrder order) {
+// ns as the unsigned word it is, 0 to 65535.
+int ns_word(const uint8_t* header, ByteOrder order) {
   const uint8_t* p = header + korvane::kNsOffset;
-  return order == ByteOrder::kLittle ? korvane::load_le_i16(p)
-                                     : static_cast<int16_t>((p[0] << 8) | p[1]);
+  return order == ByteOrder::kLittle ? korvane::load_le_u16(p) : (p[0] << 8) | p[1];
 }
 
 size_t trace_size(int ns) {

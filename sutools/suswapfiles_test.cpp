@@ -97,6 +97,8 @@ TEST(Suswapfiles, SwappingTwiceGivesTheInputBack) {
       {.name = "ns 1024, a single trace", .ns = 1024, .traces = 1, .args = {}},
       {.name = "order given", .ns = 1024, .traces = 2, .args = {"format=1"}},
       {.name = "more than one block", .ns = 4000, .traces = 100, .args = {}},
+      // 40000 = 0x9C40 reads 16540 the other way round; it is no negative ns.
+      {.name = "ns 40000", .ns = 40000, .traces = 3, .args = {}},
   };
   TempFolder folder;
   for (const RoundRow& row : rows) {

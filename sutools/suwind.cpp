@@ -55,7 +55,7 @@ constexpr std::string_view kSelfdoc = R"(
  The time window keeps samples itmin..itmax, both included; tmin and tmax
  take the nearest sample. itmin wins over tmin, itmax over tmax, tmax over
  nt. Selecting times beyond the end of the trace pads it with zero samples
- (up to 32767); a tmin before the first sample (delrt) is an error. ns
+ (up to 65535); a tmin before the first sample (delrt) is an error. ns
  becomes the samples passed and delrt (ms) moves to the time of the first
  one, rounded half up; every other header byte is passed unchanged.
 
@@ -176,10 +176,10 @@ TimeGate time_gate(const ToolArgs& args, const korvane::TraceHeader& first) {
     throw ToolError("the time window (samples " + std::to_string(itmin) + " to " +
                     std::to_string(itmax) + ") holds no sample");
   }
-  if (itmax - itmin + 1 > INT16_MAX) {
+  if (itmax - itmin + 1 > korvane::kLargestNs) {
     throw ToolError("the time window (samples " + std::to_string(itmin) + " to " +
-                    std::to_string(itmax) + ") is longer than " + std::to_string(INT16_MAX) +
-                    " samples");
+                    std::to_string(itmax) + ") is longer than " +
+                    std::to_string(korvane::kLargestNs) + " samples");
   }
   return TimeGate{.first = static_cast<int>(itmin), .count = static_cast<int>(itmax - itmin + 1)};
 }
@@ -214,7 +214,7 @@ int run(const ToolArgs& args) {
       cut = trace.header;
       // The time of the new first sample in whole milliseconds, halves up.
       const double delrt = std::floor(delrt_ms(cut) + gate->first * (cut.dt() / 1000.0) + 0.5);
-      check(cut.set(korvane::kWordNs, gate->count), "ns");
+      check(cut.set_ns(gate->count), "ns");
       check(cut.set(korvane::kWordDelrt, delrt), "delrt of trace " + std::to_string(trace.number));
       const size_t first = static_cast<size_t>(gate->first);
       const size_t count = static_cast<size_t>(gate->count);

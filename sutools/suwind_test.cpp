@@ -247,6 +247,13 @@ TEST(Suwind, TimeWindowCutsSamplesAndMovesDelrt) {
        .count = 8001,
        .delrt_out = 0,
        .ns = 4096},
+      {.name = "a window of 40001 samples: ns beyond 32767",
+       .args = {"tmin=0", "tmax=10"},
+       .delrt_in = 0,
+       .first = 0,
+       .count = 40001,
+       .delrt_out = 0,
+       .ns = 4096},
       {.name = "itmin=450 moves delrt to 113 ms",
        .args = {"itmin=450"},
        .delrt_in = 0,
@@ -356,9 +363,9 @@ TEST(Suwind, BadInputExitsNonZeroWithOneLine) {
       {.name = "negative skip", .args = {"skip=-1"}, .input = good, .message = "skip=-1"},
       {.name = "negative itmin", .args = {"itmin=-2"}, .input = good, .message = "itmin=-2"},
       {.name = "window longer than an SU trace",
-       .args = {"tmin=0", "tmax=10"},
+       .args = {"tmin=0", "tmax=20"},
        .input = good,
-       .message = "longer than 32767"},
+       .message = "longer than 65535"},
   };
   TempFolder folder;
   for (const BadRow& row : rows) {

@@ -123,7 +123,8 @@ Settings read_settings(const ToolArgs& args) {
   if (panel != 0 && panel != 1) throw ToolError("panel= must be 0 or 1");
   if (first != 0 && first != 1) throw ToolError("first= must be 0 or 1");
   if (vibroseis < 0 || vibroseis > sutools::kMaxTraceSamples) {
-    throw ToolError("vibroseis= must lie between 0 and 32767 (output samples)");
+    throw ToolError("vibroseis= must lie between 0 and " +
+                    std::to_string(sutools::kMaxTraceSamples) + " (output samples)");
   }
   s.panel = panel == 1;
   s.order = first == 1 ? sutools::PilotOrder::kPilotFirst : sutools::PilotOrder::kPilotSecond;
@@ -179,7 +180,7 @@ int run(const ToolArgs& args) {
 
     correlator->correlate(trace.samples, out);
     korvane::TraceHeader header = trace.header;
-    (void)header.set(korvane::kWordNs, correlator->output_samples());  // at most 32767
+    sutools::check(header.set_ns(correlator->output_samples()), "ns");
     sutools::check(writer.write(header, out), "standard output");
   }
   if (reader.traces_read() == 0) throw ToolError("no trace in the input");

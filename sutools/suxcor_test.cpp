@@ -35,7 +35,7 @@ TraceHeader make_header(int k, int ns, int dt_us) {
   auto bytes = h.bytes();
   for (size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = static_cast<uint8_t>((i * 11 + k * 5) & 0xFF);
-  EXPECT_TRUE(h.set(korvane::kWordNs, ns).has_value());
+  EXPECT_TRUE(h.set_ns(ns).has_value());
   EXPECT_TRUE(h.set(korvane::kWordDt, dt_us).has_value());
   EXPECT_TRUE(h.set(korvane::kWordDelrt, 25).has_value());
   return h;
@@ -236,8 +236,8 @@ TEST(Suxcor, BadInputOrParametersFailWithOneLine) {
       {.name = "panel=1 with filter=", .args = {"panel=1", "filter=1,2,1"}},
       {.name = "correlation windows", .args = {"sufile=@/sweep.su", "panel=1", "ftwin=10"}},
       {.name = "first=2", .args = {"sufile=@/sweep.su", "first=2"}},
-      {.name = "vibroseis beyond 32767", .args = {"sufile=@/sweep.su", "vibroseis=40000"}},
-      {.name = "full correlation beyond 32767", .args = {"sufile=@/long.su"}},
+      {.name = "vibroseis beyond 65535", .args = {"sufile=@/sweep.su", "vibroseis=65536"}},
+      {.name = "full correlation beyond 65535", .args = {"sufile=@/long.su"}},
   };
   const std::vector<float> pilot = sweep(10.0, 80.0);
   for (const BadCase& row : cases) {
@@ -262,7 +262,7 @@ TEST(Suxcor, BadInputOrParametersFailWithOneLine) {
     std::filesystem::resize_file(dir / "cut.su", 100);
     write_su(dir / "empty.su", {});
     write_su(dir / "long.su",
-             {Trace{.header = make_header(1, 31300, kDtUs), .samples = std::vector<float>(31300)}});
+             {Trace{.header = make_header(1, 64100, kDtUs), .samples = std::vector<float>(64100)}});
 
     std::vector<std::string> args;
     for (std::string a : row.args) {

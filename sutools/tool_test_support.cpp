@@ -17,7 +17,7 @@ namespace sutools::testing {
 
 std::filesystem::path bin_dir() {
   const char* dir = std::getenv("KORVANE_BIN_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+  return dir ? std::filesystem::path(dir) : std::filesystem::path(KORVANE_BUILD_BIN_DIR);
 }
 
 ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,

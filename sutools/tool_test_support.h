@@ -15,7 +15,8 @@ struct ToolRun {
   std::string stderr_text;
 };
 
-// The program folder of the build (KORVANE_BIN_DIR, set by CTest).
+// The program folder of the build: $KORVANE_BIN_DIR (set by CTest) when set,
+// else the folder this build puts the tools in, so a test runs alone too.
 std::filesystem::path bin_dir();
 
 // `tool` is a file name in bin_dir(); `args` are passed as they are (no shell).

@@ -25,6 +25,7 @@
 #include <span>
 
 #include "shared/result.h"
+#include "shared/su_header_words.h"
 
 namespace sutools {
 
@@ -40,8 +41,8 @@ struct CorrelationShape {
   int vibroseis_samples = 0;  // 0: full correlation; > 0: nsout lags from 0
 };
 
-// Largest sample count an SU trace holds (ns is a 16-bit word).
-inline constexpr int kMaxTraceSamples = 32767;
+// Largest sample count an SU trace holds (ns is an unsigned 16-bit word).
+inline constexpr int kMaxTraceSamples = korvane::kLargestNs;
 
 class Correlator {
  public:

@@ -188,11 +188,11 @@ TEST(Correlator, RefusesEmptyShapesAndTooLongOutputs) {
       {.name = "negative vibroseis",
        .shape = {.trace_samples = 10, .pilot_samples = 10, .vibroseis_samples = -1},
        .code = korvane::ErrorCode::kInvalidArgument},
-      {.name = "full correlation past 32767 samples",
-       .shape = {.trace_samples = 20000, .pilot_samples = 12769},
+      {.name = "full correlation past 65535 samples",
+       .shape = {.trace_samples = 40000, .pilot_samples = 25537},
        .code = korvane::ErrorCode::kOutOfRange},
-      {.name = "vibroseis past 32767 samples",
-       .shape = {.trace_samples = 100, .pilot_samples = 10, .vibroseis_samples = 32768},
+      {.name = "vibroseis past 65535 samples",
+       .shape = {.trace_samples = 100, .pilot_samples = 10, .vibroseis_samples = 65536},
        .code = korvane::ErrorCode::kOutOfRange},
   };
   for (const Row& row : rows) {
@@ -201,10 +201,10 @@ TEST(Correlator, RefusesEmptyShapesAndTooLongOutputs) {
     ASSERT_FALSE(c.has_value());
     EXPECT_EQ(c.error().code, row.code);
   }
-  // The largest full correlation that fits, as two 16000-sample traces give.
-  auto largest = Correlator::create({.trace_samples = 20000, .pilot_samples = 12768});
+  // The largest full correlation that fits the unsigned ns word.
+  auto largest = Correlator::create({.trace_samples = 40000, .pilot_samples = 25536});
   ASSERT_TRUE(largest.has_value());
-  EXPECT_EQ(largest->output_samples(), 32767);
+  EXPECT_EQ(largest->output_samples(), 65535);
 }
 
 TEST(Correlator, FftLengthsHaveOnlySmallFactors) {

@@ -460,6 +460,11 @@ void Parameters::Form_Load(const QString& command_line) {
     return q(
         korvane::plain_text(korvane::to_int16_or(twips / kTwipsPerMillimetre * 100, 0) / 100.0));
   };
+  // The preview's own top margin (an inch) is below what a layout takes:
+  // start at the smallest one it takes, so that the first layout of a
+  // session raises nothing.
+  if (vp_->margins().top < smallest_top_margin(check_value(velocity) == 1))
+    vp_->set_top_margin(smallest_top_margin(check_value(velocity) == 1));
   Text8->setText(two_decimals(vp_->margins().left));
   Text9->setText(two_decimals(vp_->margins().top));
   show_page_size();

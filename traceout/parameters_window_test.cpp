@@ -378,6 +378,24 @@ TEST_F(ParametersTest, PageSetupShowsTheMarginsAndClearsThePreview) {
   QTest::keyClick(find<QLineEdit>(*w, "Text11"), Qt::Key_5);
 }
 
+TEST_F(ParametersTest, TheFirstLayoutOfASessionRaisesNoMargin) {
+  for (const bool velocity : {false, true}) {
+    SCOPED_TRACE(velocity ? "velocity model" : "plain section");
+    korvane::test_support::write_file(
+        settings_path(),
+        std::string("[Draw_Parameter]\r\nvelocity=") + (velocity ? "1" : "0") + "\r\n");
+    if (velocity) korvane::test_support::write_file(folder / "line1.vel", "3, 100, 200");
+    Parameters w(state);
+    w.Form_Load(QString::fromStdString(line(12).string()));
+    EXPECT_EQ(text(w, "Text9"), velocity ? "60" : "40");
+    ScriptedDialogs dialogs;
+    w.show();
+    preview_tab(w);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(w.preview().page_count(), 1);
+  }
+}
+
 TEST_F(ParametersTest, AMissingVelocityModelIsAskedFor) {
   auto w = start(QString::fromStdString(line(12).string()));
   korvane::test_support::write_file(folder / "model.vel", "3, 100, 200");
@@ -393,6 +411,14 @@ TEST_F(ParametersTest, AMissingVelocityModelIsAskedFor) {
               QString::fromStdString(folder.path().string() + "/"));
   }
   EXPECT_EQ(w->preview().page_count(), 1);
+  // The next layouts of the session take the model chosen, without a box.
+  for (int layout = 0; layout < 2; ++layout) {
+    ScriptedDialogs dialogs;
+    find<QTabWidget>(*w, "SSTab1")->setCurrentIndex(0);
+    preview_tab(*w);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(w->layouts(), 2 + layout);
+  }
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ float largest_magnitude(std::span<const float> samples) {
 
 }  // namespace
 
+double smallest_top_margin(bool velocity) {
+  return velocity ? kTopMarginVelocity : kTopMarginPlain;
+}
+
 std::string running_page_text(const std::string& su_file, const std::string& file_date) {
   return su_file + kMessageTitle + file_date;
 }
@@ -99,7 +103,7 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
   double upper_mm = leading_number(input.Text9);
 
   // Room above the section for the labels, the title and the tables.
-  const double smallest_top = input.velocity ? kTopMarginVelocity : kTopMarginPlain;
+  const double smallest_top = smallest_top_margin(input.velocity);
   if (doc.margins().top < smallest_top) {
     say(input.velocity ? " The upper margin is enlarged to 60 mm"
                        : " The upper margin is enlarged to 40 mm",
@@ -171,10 +175,9 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
 
   doc.start_doc();
   doc.set_brush_style(korvane::PageBrush::kTransparent);
-  const std::array<korvane::PagePoint, 4> frame = {
-      korvane::PagePoint{L, T}, korvane::PagePoint{L + W, T}, korvane::PagePoint{L + W, T + H},
-      korvane::PagePoint{L, T + H}};
-  doc.polygon(frame);
+  // The frame is drawn last, with the pen in force here, so that no time line
+  // or trace breaks its edges.
+  const double frame_pen_width = doc.pen_width();
   Affichage_Label(doc, state, input.Text10, input.CDP, positions);
 
   doc.set_header_size(9);
@@ -193,9 +196,15 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
   if (input.topo) Affichage_topo(doc, state, positions);
   if (input.velocity) {
     auto model = velocity_model_file(state.SU_File);
+    if (!model) {
+      const auto chosen = state.Chosen_Velocity_Files.find(state.SU_File);
+      if (chosen != state.Chosen_Velocity_Files.end() && korvane::file_exists(chosen->second))
+        model = chosen->second;
+    }
     if (!model && hooks.locate_velocity_file) {
       model = hooks.locate_velocity_file(state.SU_Folder);
       if (model && !korvane::file_exists(*model)) model.reset();
+      if (model) state.Chosen_Velocity_Files[state.SU_File] = *model;
     }
     if (model) {
       if (const auto functions = read_velocity_model(*model)) {
@@ -298,6 +307,13 @@ DocumentOutcome DoDocument(PageDocument& doc, TraceoutState& state, const Docume
     return outcome;
   }
   if (!read_status) say(unreadable_file_text(state.SU_File), NoticeIcon::kCritical);
+  doc.set_pen_colour(kBlack);
+  doc.set_pen_width(frame_pen_width);
+  doc.set_brush_style(korvane::PageBrush::kTransparent);
+  const std::array<korvane::PagePoint, 4> frame = {
+      korvane::PagePoint{L, T}, korvane::PagePoint{L + W, T}, korvane::PagePoint{L + W, T + H},
+      korvane::PagePoint{L, T + H}};
+  doc.polygon(frame);
   doc.end_doc();
   outcome.laid_out = true;
   return outcome;

@@ -1,8 +1,9 @@
 #pragma once
 // The section page: DoDocument lays out one SU file as a seismic section on
-// one page of a PageDocument (frame, labels, title, side labels, fold panel,
-// topography line, velocity tables, time axis and lines, then every trace of
-// the range in the chosen display type with its pick mark).
+// one page of a PageDocument (labels, title, side labels, fold panel,
+// topography line, velocity tables, time axis and lines, every trace of the
+// range in the chosen display type with its pick mark, and the frame last,
+// so that nothing drawn inside breaks its edges).
 //
 // The window hands over its field texts and check boxes; the core hands back
 // the field texts it changed and its messages, in order. A run that is
@@ -56,8 +57,10 @@ struct DocumentHooks {
   // abandons the document.
   std::function<bool(std::int64_t done, std::int64_t total)> progress = {};
   NoticeFn notice = {};
-  // Asked for the velocity model when none lies beside the SU file, with the
-  // folder to start in; nullopt when the user gives none.
+  // Asked for the velocity model when none lies beside the SU file and none
+  // was chosen for it in this session (TraceoutState::Chosen_Velocity_Files,
+  // which keeps the file given), with the folder to start in; nullopt when
+  // the user gives none.
   std::function<std::optional<std::filesystem::path>(const std::string& folder)>
       locate_velocity_file = {};
 };
@@ -71,6 +74,10 @@ struct DocumentOutcome {
   std::optional<std::string> Text9;  // "60" or "40" when the upper margin was raised
   std::optional<int> combo1;         // 0 when no display type was selected
 };
+
+// The smallest top margin a layout takes without raising it, twips: 2268
+// (40 mm), or 3402 (60 mm) with the velocity tables above the section.
+double smallest_top_margin(bool velocity);
 
 DocumentOutcome DoDocument(korvane::PageDocument& doc, TraceoutState& state,
                            const DocumentInput& input, const DocumentHooks& hooks = {});

@@ -101,9 +101,14 @@ TEST(SectionPage, LaysOutFrameLabelsTitleAndEveryTrace) {
   EXPECT_NE(std::find(text.begin(), text.end(), "Line 1"), text.end());
   EXPECT_NE(std::find(text.begin(), text.end(), " Time x 2 (ms)"), text.end());
   EXPECT_NE(std::find(text.begin(), text.end(), " 100"), text.end());  // last time line
-  // The frame: 150 mm by 100 mm at the margins.
-  const auto frame = testing::of_kind(page, Kind::kPolygon)[0];
+  // The frame, 150 mm by 100 mm at the margins, is drawn last, in black with
+  // no fill, so that no trace or time line breaks its edges.
+  const Drawn& frame = page.back();
+  ASSERT_EQ(frame.kind, Kind::kPolygon);
+  EXPECT_EQ(frame.points[0], (korvane::PagePointF{kLeft, kTop}));
   EXPECT_EQ(frame.points[2], (korvane::PagePointF{kLeft + 8505, kTop + 5670}));
+  EXPECT_EQ(frame.pen, 0u);
+  EXPECT_EQ(frame.brush_style, korvane::PageBrush::kTransparent);
   EXPECT_EQ(s.state.Large_plot, 8505);
   EXPECT_EQ(s.state.Samples_To_Draw, 100);
 }
@@ -335,6 +340,46 @@ TEST(SectionPage, VelocityModelBesideTheFileOrAskedFor) {
     const auto text = testing::texts(s.page());
     EXPECT_NE(std::find(text.begin(), text.end(), "  ms Vnmo  Vint "), text.end());
   }
+}
+
+TEST(SectionPage, AVelocityModelChosenOnceServesTheSessionForItsFile) {
+  Section s(4, [](int t) { return TestWords{.cdp = 10 + t}; });
+  write_file(s.folder / "elsewhere.vel", "13, 100");
+  s.doc.set_top_margin(3402);
+  s.input.velocity = true;
+  std::vector<std::filesystem::path> answers = {s.folder / "missing.vel",
+                                                s.folder / "elsewhere.vel"};
+  int asked = 0;
+  s.hooks.locate_velocity_file = [&](const std::string&) {
+    return std::optional<std::filesystem::path>{answers[static_cast<std::size_t>(asked++)]};
+  };
+  const auto tables = [&] {
+    const auto text = testing::texts(s.page());
+    return std::count(text.begin(), text.end(), "  ms Vnmo  Vint ");
+  };
+  // A name that does not exist is not kept: the next layout asks again.
+  ASSERT_TRUE(s.run().laid_out);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(tables(), 0);
+  EXPECT_TRUE(s.state.Chosen_Velocity_Files.empty());
+  for (int layout = 0; layout < 3; ++layout) {
+    SCOPED_TRACE(layout);
+    ASSERT_TRUE(s.run().laid_out);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(tables(), 1);
+  }
+  // Another SU file without a model asks for its own.
+  const std::filesystem::path other = s.folder / "line2.su";
+  testing::write_section(other, 4, 100, 1000, {}, Section::sine);
+  s.state.SU_File = other.string();
+  answers.push_back(s.folder / "elsewhere.vel");
+  ASSERT_TRUE(s.run().laid_out);
+  EXPECT_EQ(asked, 3);
+  // A model removed since it was chosen is asked for again.
+  std::filesystem::remove(s.folder / "elsewhere.vel");
+  answers.push_back(s.folder / "missing.vel");
+  ASSERT_TRUE(s.run().laid_out);
+  EXPECT_EQ(asked, 4);
 }
 
 TEST(SectionPage, StoppingTheProgressAbandonsThePage) {

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,11 @@ struct TraceoutState {
   double Time_Line = 100;    // time-line spacing, ms
   double Label_Spacing = 5;  // traces between labels
   double Enlarge = 1;        // trace size factor
+
+  // --- This session only --------------------------------------------------------
+  // The velocity model chosen for an SU file that has none beside it, by the
+  // SU file's path: the next layouts of that file take it without asking.
+  std::map<std::string, std::filesystem::path> Chosen_Velocity_Files;
 };
 
 // traceout's one instance.

@@ -18,6 +18,7 @@
 #include "conversion/hub/file_splitter.h"
 #include "conversion/hub/hub_boxes.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/window_helpers.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -84,6 +85,7 @@ SplitterWindow::SplitterWindow(ConversionState& state) : state_(state) {
                         1, 2);
   List2 = new QListWidget(split);
   List2->setObjectName("List2");
+  korvane::elide_paths_in_middle(List2);
   split_grid->addWidget(List2, 0, 3, 3, 1);
   split_grid->setColumnStretch(3, 1);
   SSTab1->addTab(split, "Split a file");
@@ -109,6 +111,7 @@ SplitterWindow::SplitterWindow(ConversionState& state) : state_(state) {
   List1 = new QListWidget(join);
   List1->setObjectName("List1");
   List1->setSortingEnabled(true);
+  korvane::elide_paths_in_middle(List1);
   join_grid->addWidget(List1, 0, 1, 2, 2);
   join_grid->setColumnStretch(1, 1);
   SSTab1->addTab(join, "Joint files");
@@ -166,7 +169,7 @@ void SplitterWindow::Command2_Click() {
   }
   state_.Input_Path = chosen->back().toStdString();
   List1->clear();
-  List1->addItems(*chosen);
+  for (const QString& piece : *chosen) korvane::add_path_item(List1, piece);
   List1->sortItems();
   Text4->setText(QString::number(List1->count()));
   if (const auto proposal = join_proposal(chosen->front().toStdString())) {
@@ -221,7 +224,9 @@ void SplitterWindow::Command5_Click() {
     return box(qs(piece.string()) + "file already exists, overwrite ?", Buttons::kYesNo,
                Icon::kQuestion) == Answer::kYes;
   };
-  events.written = [this](const fs::path& piece) { List2->addItem(qs(piece.string())); };
+  events.written = [this](const fs::path& piece) {
+    korvane::add_path_item(List2, qs(piece.string()));
+  };
   korvane::Status done = [&] {
     const korvane::WaitCursor wait;
     return split_file(source, *size, *count, events);

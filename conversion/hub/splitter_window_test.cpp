@@ -183,11 +183,49 @@ TEST_F(SplitterTest, KeepsAtMost99PiecesAndRefusesAPieceAsOutput) {
   EXPECT_EQ(dialogs.pending(), 0u);
 }
 
+// Pieces in a folder of a long name: the lists show each path cut in the
+// middle, so the piece names stay in sight, and the whole path as a tip.
+void split_in_a_long_folder(SplitterWindow& window, const fs::path& folder) {
+  const fs::path source = folder / "a survey folder of a rather long name" / "line 12" / "s.su";
+  fs::create_directories(source.parent_path());
+  write_file(source, pattern(2500));
+  ScriptedDialogs dialogs;
+  dialogs.expect_open_file(q(source), "File to be splitted");
+  window.Command1_Click();
+  window.findChild<QComboBox*>("Combo1")->setEditText("1000");
+  dialogs.expect_message("He! are you sure to make so small files ?", Answer::kYes);
+  dialogs.expect_message(q(source) + "  2500 bytes has been splitted into  3 files", Answer::kOk);
+  window.Command5_Click();
+  dialogs.expect_open_files(QStringList{q(piece_name(source, 1)), q(piece_name(source, 2))},
+                            "Fraxon file selection");
+  window.Command2_Click();
+}
+
+TEST_F(SplitterTest, PiecePathsAreCutInTheMiddleWithTheWholePathAsTip) {
+  window_.show();
+  split_in_a_long_folder(window_, folder_.path());
+  for (const char* name : {"List1", "List2"}) {
+    SCOPED_TRACE(name);
+    auto* list = control<QListWidget>(name);
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      EXPECT_EQ(item->toolTip(), item->text());
+      EXPECT_GT(list->fontMetrics().horizontalAdvance(item->text()), list->viewport()->width())
+          << "the path fits: nothing to cut";
+      EXPECT_LE(list->visualItemRect(item).right(), list->viewport()->width())
+          << "the list scrolls sideways instead";
+    }
+  }
+}
+
 // KORVANE_SCREENSHOT=<base> saves <base>-spliter-<tab>.png.
 TEST_F(SplitterTest, Screenshot) {
   const char* base = std::getenv("KORVANE_SCREENSHOT");
   if (base == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT not set";
   window_.show();
+  split_in_a_long_folder(window_, folder_.path());
   for (int tab = 0; tab < 3; ++tab) {
     window_.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(tab);
     EXPECT_TRUE(window_.grab().save(QString("%1-spliter-%2.png").arg(base).arg(tab)));

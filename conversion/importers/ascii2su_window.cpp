@@ -52,6 +52,20 @@ std::optional<int32_t> ask_into(QLineEdit* box, const QString& prompt, const QSt
   return value;
 }
 
+// A radar sample interval in ns asked until it gives a dt word (ns x 1000)
+// other than 0 that fits 16 bits; the answer is shown in `box`. No value on
+// Cancel.
+std::optional<int16_t> ask_radar_interval(QLineEdit* box, const QString& proposed) {
+  for (;;) {
+    const auto answer = korvane::input_box("Enter the sampling rate (ns)", check_title(), proposed);
+    if (!answer) return std::nullopt;
+    if (const auto word = radar_dt_word(korvane::leading_number(to_std(*answer)))) {
+      box->setText(answer->trimmed());
+      return word;
+    }
+  }
+}
+
 }  // namespace
 
 Ascii2SuWindow::Ascii2SuWindow(QWidget* parent)
@@ -114,15 +128,15 @@ void Ascii2SuWindow::Command1_Click() {
       if (!chosen) return;
       dzt = to_std(*chosen);
     }
-    const std::string header = read_file_start(*dzt, 14).value_or(std::string());
+    const std::string header = read_file_start(*dzt, kDztFieldBytes).value_or(std::string());
     const auto fields = read_dzt_fields(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(header.data()), header.size()));
     if (fields) {
       ns = fields->ns;
       Text3->setText(digits(ns));
-      if (const auto from_header = dzt_rate(fields->x)) {
+      if (const auto from_header = dzt_interval(*fields)) {
         Text4->setText(to_qstring(from_header->text));
-        rate = from_header->rounded;
+        rate = from_header->dt_word;
       }
     }
   }
@@ -141,7 +155,12 @@ void Ascii2SuWindow::Command1_Click() {
     st.Nb_Traces = *asked;
   }
   Text5->setText(digits(st.Nb_Traces));
-  if (rate == 0 && !ask_into(Text4, "Enter the sampling rate (ns)", "100", true)) return;
+  if (rate != 0) return;
+  if (Check1->isChecked()) {
+    ask_radar_interval(Text4, "0.1");
+  } else {
+    ask_into(Text4, "Enter the sampling rate (ns)", "100", true);
+  }
 }
 
 void Ascii2SuWindow::Command2_Click() {
@@ -159,11 +178,16 @@ void Ascii2SuWindow::convert_ascii() {
   ConversionState& st = state();
   st.Output_Path = to_std(Text2->text());
   st.Input_Path = to_std(Text1->text());
+  const bool radar = Check1->isChecked();
   auto ns = int16_of(Text3, "the number of samples");
   if (!ns) return;
   const auto traces = int32_of(Text5, "the trace number");
   if (!traces) return;
-  auto rate = int16_of(Text4, "the sample rate");
+  // In radar mode the box holds the interval in ns and dt is ns x 1000, as
+  // the other radar importers write it; else dt is the box as typed.
+  auto rate = radar ? std::optional<int16_t>(
+                          radar_dt_word(korvane::leading_number(to_std(Text4->text()))).value_or(0))
+                    : int16_of(Text4, "the sample rate");
   if (!rate) return;
   st.Nb_Traces = *traces;
   if (*ns == 0) {
@@ -177,9 +201,14 @@ void Ascii2SuWindow::convert_ascii() {
     st.Nb_Traces = *asked;
   }
   if (*rate == 0) {
-    const auto asked = ask_into(Text4, "Enter the sampling rate (ns)", "0", true);
-    if (!asked) return;
-    rate = static_cast<int16_t>(*asked);
+    if (radar) {
+      rate = ask_radar_interval(Text4, "0");
+      if (!rate) return;
+    } else {
+      const auto asked = ask_into(Text4, "Enter the sampling rate (ns)", "0", true);
+      if (!asked) return;
+      rate = static_cast<int16_t>(*asked);
+    }
   }
   if (korvane::FileExists(st.Input_Path) == 0) {
     korvane::message_box("Input file does not exists!", korvane::Buttons::kOk,
@@ -196,7 +225,6 @@ void Ascii2SuWindow::convert_ascii() {
     show_report(*failure);
     return;
   }
-  const bool radar = Check1->isChecked();
   const ImportJob job{.records = {st.Input_Path},
                       .channels = st.Nb_Traces,
                       .ns = *ns,

@@ -11,18 +11,26 @@
 namespace conversion {
 
 korvane::Result<DztFields> read_dzt_fields(std::span<const uint8_t> header) {
-  if (header.size() < 14)
-    return korvane::fail(korvane::ErrorCode::kTruncated, "the DZT header is shorter than 14 bytes");
-  return DztFields{korvane::load_le_i16(header.data() + 4),
-                   korvane::load_le_f32(header.data() + 10)};
+  if (header.size() < kDztFieldBytes)
+    return korvane::fail(korvane::ErrorCode::kTruncated, "the DZT header is shorter than 30 bytes");
+  return DztFields{.ns = korvane::load_le_i16(header.data() + 4),
+                   .range_ns = korvane::load_le_f32(header.data() + 26)};
 }
 
-std::optional<DztRate> dzt_rate(float x) {
-  if (x == 0.0f || !std::isfinite(x)) return std::nullopt;
-  const float rate = 1000.0f / x;
-  const auto rounded = korvane::to_int16(rate);
-  if (!rounded) return std::nullopt;
-  return DztRate{korvane::plain_text_single(rate), *rounded};
+std::optional<int16_t> radar_dt_word(double interval_ns) {
+  if (!std::isfinite(interval_ns)) return std::nullopt;
+  const auto word = korvane::to_int16(interval_ns * 1000.0);
+  if (!word || *word == 0) return std::nullopt;
+  return word;
+}
+
+std::optional<DztInterval> dzt_interval(const DztFields& fields) {
+  if (fields.ns < 1 || !(fields.range_ns > 0.0f) || !std::isfinite(fields.range_ns))
+    return std::nullopt;
+  const float interval = fields.range_ns / static_cast<float>(fields.ns);
+  const auto word = radar_dt_word(interval);
+  if (!word) return std::nullopt;
+  return DztInterval{korvane::plain_text_single(interval), *word};
 }
 
 korvane::Status decode_ascii_table(std::string_view text, int32_t traces, int32_t ns, bool radar,

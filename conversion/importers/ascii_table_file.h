@@ -3,8 +3,10 @@
 // between the values (read as items, ascii_items.h). Row i holds sample i of
 // every trace. Radar tables exported from GSSI DZT files are centred on zero
 // (the samples less 32767) with their first two samples zeroed; their ns and
-// sampling rate come from the DZT header (int16 at byte 4, float at byte 10:
-// the rate is 1000 / that float).
+// sample interval come from the DZT header, read by its public layout: the
+// samples per scan, a signed 16-bit integer at byte 4, and the time range of
+// a scan in ns, a float at byte 26; the interval is range / samples. (The
+// float at byte 10 is the scans per second, not a sampling rate.)
 
 #include <cstdint>
 #include <span>
@@ -19,21 +21,30 @@ namespace conversion {
 // The largest table converted.
 inline constexpr uint64_t kMaxTableBytes = uint64_t{1} << 30;
 
+// The bytes of a DZT header read for the radar mode.
+inline constexpr size_t kDztFieldBytes = 30;
+
 struct DztFields {
-  int16_t ns = 0;
-  float x = 0;  // 1000 / x is the sampling rate
+  int16_t ns = 0;      // samples per scan
+  float range_ns = 0;  // time range of a scan
 };
-// The two fields of a DZT header (its first bytes). kTruncated under 14 bytes.
+// The fields of a DZT header (its first bytes). kTruncated under
+// kDztFieldBytes bytes.
 korvane::Result<DztFields> read_dzt_fields(std::span<const uint8_t> header);
 
-// The sampling rate of the float at byte 10: the text of 1000 / x in single
-// precision ("15.625"), and that value rounded to 16 bits (16). No value for
-// x = 0 or a rate that does not fit.
-struct DztRate {
+// The sample interval of a scan, range / ns in ns: its text in single
+// precision ("0.25"), and the dt word the radar importers write, the
+// interval x 1000 rounded (250). No value for ns below 1, a range that is not
+// above 0, or a word that does not fit 16 bits or is 0.
+struct DztInterval {
   std::string text;
-  int16_t rounded = 0;
+  int16_t dt_word = 0;
 };
-std::optional<DztRate> dzt_rate(float x);
+std::optional<DztInterval> dzt_interval(const DztFields& fields);
+
+// The dt word of a radar interval typed in ns: x 1000, rounded; no value
+// when it is 0 or does not fit 16 bits.
+std::optional<int16_t> radar_dt_word(double interval_ns);
 
 // `traces` x `ns` values of a table's text, row by row, into `out` trace
 // after trace (traces x ns floats), less 32767 and with samples 1 and 2 zero

@@ -84,15 +84,15 @@ int32_t bison_block_words(int32_t ns) {
 
 korvane::Status decode_bison_channel(std::span<const uint8_t> words, std::span<float> out) {
   const size_t n = words.size() / 2;
+  auto word = [&words](size_t w) { return korvane::load_le_i16(words.data() + 2 * (w - 1)); };
   size_t k = 0;
-  float scale = 1.0f;
-  for (size_t w = 1; w <= n && k < out.size(); ++w) {
-    const int16_t word = korvane::load_le_i16(words.data() + 2 * (w - 1));
-    if (w % 5 == 0) {
-      scale = word < -1 ? 2.0f : 1.0f;
-    } else {
-      out[k++] = scale * static_cast<float>(word);
-    }
+  // Groups of five words: four samples, then the scale word that applies to
+  // them; a last group cut short has no scale word.
+  for (size_t group = 1; group <= n && k < out.size(); group += 5) {
+    const size_t scale_word = group + 4;
+    const float scale = scale_word <= n && word(scale_word) < -1 ? 2.0f : 1.0f;
+    for (size_t w = group; w < scale_word && w <= n && k < out.size(); ++w)
+      out[k++] = scale * static_cast<float>(word(w));
   }
   if (k < out.size())
     return korvane::fail(korvane::ErrorCode::kTruncated, "fewer words than samples");

@@ -3,9 +3,14 @@
 // ended by two bytes of value 3 (ETX ETX) at an even offset; line 15 holds the
 // channels, line 17 ns, line 18 the interval in ms. From the header size H,
 // channel after channel, blocks of n = nearest(1.25 x ns) signed 16-bit
-// little-endian words: in each block every fifth word (5, 10, ...) is a scale
-// word (below -1: the samples after it are doubled, else taken as they are),
-// the other words are the samples.
+// little-endian words in groups of five: four samples, then a scale word
+// that applies to those four (below -1: they are doubled, else taken as they
+// are); samples of a last group cut short are taken as they are.
+//
+// The scale word follows its samples as the public descriptions of the
+// format's five-word groups have it (the exponent word after the four
+// mantissas); they give each sample a 4-bit exponent but disagree on its sign,
+// so the two-valued scale is kept.
 
 #include <cstdint>
 #include <filesystem>

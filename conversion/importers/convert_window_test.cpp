@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,6 +116,21 @@ TEST_F(Converter, KgsConversionReportsInABoxThatClosesItselfThenCloses) {
   conversion::state().Conversion_Mode = ConversionMode::kNone;
 }
 
+TEST_F(Converter, AKgsFileWithoutAWholeTraceIsRefusedAndWritesNothing) {
+  state_.Conversion_Mode = ConversionMode::kKgsi2Su;
+  ConvertWindow window(state_);
+  write_kgs(data_ / "HEAD.EVD", 1);
+  std::filesystem::resize_file(data_ / "HEAD.EVD", 250);  // the header and 5 samples of 10
+  window.Text1->setText(q(data_ / "HEAD.EVD"));
+  window.Text2->setText(q(data_ / "HEAD.SU"));
+  dialogs_.expect_message(
+      q(data_ / "HEAD.EVD") + ": no whole trace: 250 bytes, a trace of 10 samples takes 260",
+      Answer::kOk);
+  window.Command2_Click();
+  EXPECT_FALSE(fs::exists(data_ / "HEAD.SU")) << "an empty output was written";
+  EXPECT_TRUE(window.Command2->isEnabled());
+}
+
 TEST_F(Converter, SegyModeIsReadAtTheClickAndFailuresLeaveTheOutput) {
   // A little-endian SEG-Y file made by the suite's segywrite.
   std::vector<TestTrace> traces;
@@ -148,6 +164,31 @@ TEST_F(Converter, SegyModeIsReadAtTheClickAndFailuresLeaveTheOutput) {
   dialogs_.expect_message("SEGYREAD error: ", Answer::kOk, Match::kContains);
   window.Command2_Click();
   EXPECT_EQ(file_bytes(data_ / "keep.su"), "old");
+}
+
+// The Convert and Bison 2 windows as the start window opens them: they fit
+// a 1024 x 768 screen whole. CONVERSION_SCREENSHOT=<base> saves
+// <base>-<window>.png.
+TEST_F(Converter, ConvertAndBison2FitA1024By768Screen) {
+  const char* base = std::getenv("CONVERSION_SCREENSHOT");
+  WindowRegistry registry;
+  register_convert_windows(registry);
+  conversion::state().Conversion_Mode = ConversionMode::kKgsi2Su;
+  for (const char* name : {"Convert", "Bison2su"}) {
+    SCOPED_TRACE(name);
+    QWidget* window = registry.show(name);
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QSize frame = window->frameGeometry().size();
+    EXPECT_LE(frame.width(), 1024);
+    EXPECT_LE(frame.height(), 768);
+    if (base != nullptr) {
+      EXPECT_TRUE(window->grab().save(QString("%1-%2.png").arg(base).arg(name)));
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  conversion::state().Conversion_Mode = ConversionMode::kNone;
 }
 
 }  // namespace

@@ -10,10 +10,6 @@ namespace conversion {
 
 namespace {
 
-uint64_t block_bytes(int32_t ns) {
-  return 2 * static_cast<uint64_t>(ns) + 48;
-}
-
 uint64_t sample_width(Es1225Samples type) {
   return type == Es1225Samples::kShort ? 2 : 4;
 }
@@ -21,8 +17,8 @@ uint64_t sample_width(Es1225Samples type) {
 // First and last byte (exclusive) the record's samples take, or none.
 std::optional<std::pair<uint64_t, uint64_t>> span_read(uint64_t length, Es1225Samples type,
                                                        int32_t channels, int32_t ns) {
-  const auto first = es1225_channel_offset(length, channels, ns, 1);
-  const auto last = es1225_channel_offset(length, channels, ns, channels);
+  const auto first = es1225_channel_offset(length, type, channels, ns, 1);
+  const auto last = es1225_channel_offset(length, type, channels, ns, channels);
   if (!first || !last) return std::nullopt;
   const uint64_t end = *last + sample_width(type) * static_cast<uint64_t>(ns);
   if (end > length) return std::nullopt;
@@ -33,7 +29,7 @@ void decode(const uint8_t* base, Es1225Samples type, int32_t channels, int32_t n
             std::span<float> out) {
   const size_t n = static_cast<size_t>(ns);
   for (size_t c = 0; c < static_cast<size_t>(channels); ++c) {
-    const uint8_t* p = base + c * block_bytes(ns);
+    const uint8_t* p = base + c * es1225_block_bytes(type, ns);
     float* o = out.data() + c * n;
     switch (type) {
       case Es1225Samples::kShort:
@@ -51,12 +47,16 @@ void decode(const uint8_t* base, Es1225Samples type, int32_t channels, int32_t n
 
 }  // namespace
 
-std::optional<uint64_t> es1225_channel_offset(uint64_t length, int32_t channels, int32_t ns,
-                                              int32_t channel) {
+uint64_t es1225_block_bytes(Es1225Samples type, int32_t ns) {
+  return sample_width(type) * static_cast<uint64_t>(ns) + 48;
+}
+
+std::optional<uint64_t> es1225_channel_offset(uint64_t length, Es1225Samples type, int32_t channels,
+                                              int32_t ns, int32_t channel) {
   if (channels < 1 || ns < 1 || channel < 1 || channel > channels) return std::nullopt;
-  const uint64_t blocks = block_bytes(ns) * static_cast<uint64_t>(channels);
-  if (length < blocks + 49) return std::nullopt;
-  return length - 2 - block_bytes(ns) * static_cast<uint64_t>(channels - channel + 1);
+  const uint64_t block = es1225_block_bytes(type, ns);
+  if (length < block * static_cast<uint64_t>(channels) + 49) return std::nullopt;
+  return length - 2 - block * static_cast<uint64_t>(channels - channel + 1);
 }
 
 korvane::Status decode_es1225_record(std::span<const uint8_t> file, Es1225Samples type,

@@ -156,6 +156,11 @@ ImportFailure job_failure(std::string reason) {
 
 }  // namespace
 
+int64_t import_trace_count(const ImportJob& job) {
+  const int64_t records = job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
+  return records * job.channels;
+}
+
 ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                          const ImportProgress& progress) {
   ImportOutcome outcome;
@@ -199,7 +204,7 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
   TraceBlockWriter writer(*output);
   const int64_t record_count =
       job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
-  const int64_t total = record_count * job.channels;
+  const int64_t total = import_trace_count(job);
   RecordSamples record;
   const size_t ns = static_cast<size_t>(job.ns);
   int64_t t = 0;
@@ -322,11 +327,59 @@ std::string default_output_name(std::string_view path) {
   return name;
 }
 
+namespace {
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The end of the run of digits from `from`.
+size_t digits_end(std::string_view text, size_t from) {
+  while (from < text.size() && is_digit(text[from])) ++from;
+  return from;
+}
+
+}  // namespace
+
+bool reading_order_less(std::string_view a, std::string_view b) {
+  // The first difference in leading zeros, should the names tie otherwise.
+  int zeros = 0;
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (is_digit(a[i]) && is_digit(b[j])) {
+      const size_t a_end = digits_end(a, i);
+      const size_t b_end = digits_end(b, j);
+      size_t a_first = i;
+      size_t b_first = j;
+      while (a_first + 1 < a_end && a[a_first] == '0') ++a_first;
+      while (b_first + 1 < b_end && b[b_first] == '0') ++b_first;
+      const std::string_view a_number = a.substr(a_first, a_end - a_first);
+      const std::string_view b_number = b.substr(b_first, b_end - b_first);
+      if (a_number.size() != b_number.size()) return a_number.size() < b_number.size();
+      if (a_number != b_number) return a_number < b_number;
+      if (zeros == 0 && a_first - i != b_first - j) zeros = a_first - i < b_first - j ? -1 : 1;
+      i = a_end;
+      j = b_end;
+      continue;
+    }
+    const auto x = static_cast<unsigned char>(korvane::ascii_lower(a[i]));
+    const auto y = static_cast<unsigned char>(korvane::ascii_lower(b[j]));
+    if (x != y) return x < y;
+    ++i;
+    ++j;
+  }
+  if (i < a.size() || j < b.size()) return j < b.size();
+  if (zeros != 0) return zeros < 0;
+  return a < b;
+}
+
 FileChoice choose_files(std::vector<std::string> paths) {
   FileChoice choice;
   std::erase_if(paths, [](const std::string& p) { return p.empty(); });
   if (paths.empty()) return choice;
-  std::sort(paths.begin(), paths.end());
+  std::sort(paths.begin(), paths.end(),
+            [](const std::string& a, const std::string& b) { return reading_order_less(a, b); });
   choice.output = default_output_name(paths.front());
   choice.header_file = paths.size() >= 2 ? paths[1] : paths[0];
   choice.files = std::move(paths);

@@ -179,8 +179,12 @@ struct ImportOutcome {
   bool ok() const { return !failure.has_value(); }
 };
 
-// Called after each trace with the traces done and the total; false cancels
-// (the output is then left as it was, failure kInputOutput "cancelled").
+// The traces a job writes: its records (or `repeat`) x its channels.
+int64_t import_trace_count(const ImportJob& job);
+
+// Called after each trace with the traces done and the total
+// (import_trace_count); false cancels (the output is then left as it was,
+// failure kInputOutput "cancelled").
 using ImportProgress = std::function<bool(int64_t done, int64_t total)>;
 
 // Checks the job (channels, ns, a record at least, a record of at most
@@ -215,14 +219,22 @@ korvane::Result<uint64_t> length_of_file(const std::filesystem::path& path);
 
 namespace conversion {
 
+// The order in which a person reads file names, the order of every
+// importer's records: letters compared without regard to case, each run of
+// digits as the number it writes (SHOT2 before SHOT10, E1 E2 E10, 1.dat ...
+// 10.dat; the number of leading zeros only breaks a tie: SHOT1 before
+// SHOT01), other bytes as they are; names equal by that rule keep byte order.
+bool reading_order_less(std::string_view a, std::string_view b);
+
 // The files of a multiple-file choice as the importer windows keep them.
 struct FileChoice {
-  std::vector<std::string> files;  // full paths, in name order
+  std::vector<std::string> files;  // full paths, in reading order
   std::string output;              // the first path less its last 3 characters, then "SU"
   std::string header_file;         // the second file of several, else the only one
 };
-// The choice of `paths` (full paths, as the dialog gives them): sorted by
-// byte order, so A1.ABM comes before A2.ABM. Empty paths give an empty choice.
+// The choice of `paths` (full paths, as the dialog gives them), sorted by
+// reading_order_less, so SHOT2.ABM comes before SHOT10.ABM whatever order the
+// dialog gave. Empty paths give an empty choice.
 FileChoice choose_files(std::vector<std::string> paths);
 
 // The default output name of a record file: "/d/F1.ABM" -> "/d/F1.SU".

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -106,6 +107,49 @@ TEST(ImporterSteps, TraceOffsetsLimitAndCounts) {
   EXPECT_EQ(check_record_count(3, 4)->number, ImportError::kOutOfRange);
   EXPECT_EQ(check_record_count(3, 4)->reason, "the list holds only 3 files");
   EXPECT_TRUE(check_record_count(3, 0));
+}
+
+TEST(ImporterSteps, FilesAreInTheOrderAPersonReadsTheirNames) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> reading_order;
+  };
+  const Row rows[] = {
+      {.name = "SHOT1 to SHOT12",
+       .reading_order = {"SHOT1.abm", "SHOT2.abm", "SHOT3.abm", "SHOT4.abm", "SHOT5.abm",
+                         "SHOT6.abm", "SHOT7.abm", "SHOT8.abm", "SHOT9.abm", "SHOT10.abm",
+                         "SHOT11.abm", "SHOT12.abm"}},
+      {.name = "E1 E2 E10", .reading_order = {"E1", "E2", "E10"}},
+      {.name = "1.dat to 10.dat",
+       .reading_order = {"1.dat", "2.dat", "3.dat", "4.dat", "5.dat", "6.dat", "7.dat", "8.dat",
+                         "9.dat", "10.dat"}},
+      {.name = "mixed case", .reading_order = {"Line1.Abm", "LINE2.ABM", "line10.abm"}},
+      {.name = "blanks", .reading_order = {"shot 9.dat", "shot 9b.dat", "shot 10.dat"}},
+      {.name = "leading zeros break a tie",
+       .reading_order = {"R1.dat", "R9.dat", "R09.dat", "R010.dat", "R11.dat"}},
+      {.name = "numbers beyond 64 bits",
+       .reading_order = {"F99999999999999999999", "F100000000000000000000"}},
+      {.name = "two numbers in a name", .reading_order = {"L2S10", "L10S2", "L10S10"}},
+      {.name = "names alike but for case keep byte order", .reading_order = {"A.dat", "a.dat"}},
+      {.name = "a shorter name first", .reading_order = {"shot", "shot.dat", "shot1"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> paths;
+    for (const std::string& name : row.reading_order) paths.push_back("/d/line 2/" + name);
+    std::vector<std::string> shuffled(paths.rbegin(), paths.rend());
+    std::sort(shuffled.begin() + static_cast<std::ptrdiff_t>(shuffled.size() / 2), shuffled.end());
+    const FileChoice choice = choose_files(shuffled);
+    EXPECT_EQ(choice.files, paths);
+    EXPECT_EQ(choice.header_file, paths[1]);
+    for (size_t i = 0; i < paths.size(); ++i) {
+      EXPECT_FALSE(reading_order_less(paths[i], paths[i])) << paths[i];
+      for (size_t j = i + 1; j < paths.size(); ++j) {
+        EXPECT_TRUE(reading_order_less(paths[i], paths[j])) << paths[i] << " " << paths[j];
+        EXPECT_FALSE(reading_order_less(paths[j], paths[i])) << paths[j] << " " << paths[i];
+      }
+    }
+  }
 }
 
 TEST(ImporterSteps, FileChoiceIsInNameOrderWithTheSecondAsHeader) {

@@ -279,18 +279,29 @@ TEST(Bison5000File, BlockWordsAndScaleWords) {
   EXPECT_EQ(bison_block_words(1024), 1280);
   EXPECT_EQ(bison_block_words(2), 2) << "2.5 rounds to even";
 
-  // Words 5 = -2 and 10 = 0: samples 5 to 8 doubled, 9 to 12 not.
+  // A scale word applies to the four samples before it: words 5 = -2 and
+  // 10 = 0 double samples 1 to 4 (words 1 to 4), not 5 to 8; word 15 = -3
+  // doubles 9 to 12.
   std::string words;
-  for (int w = 1; w <= 15; ++w) put_i16(words, w == 5 ? -2 : w == 10 ? 0 : static_cast<int16_t>(w));
+  for (int w = 1; w <= 15; ++w)
+    put_i16(words, w == 5 ? -2 : w == 10 ? 0 : w == 15 ? -3 : static_cast<int16_t>(w));
   std::vector<float> out(12);
   ASSERT_TRUE(decode_bison_channel(as_bytes(words), out));
-  EXPECT_EQ(out, (std::vector<float>{1, 2, 3, 4, 12, 14, 16, 18, 11, 12, 13, 14}));
+  EXPECT_EQ(out, (std::vector<float>{2, 4, 6, 8, 6, 7, 8, 9, 22, 24, 26, 28}));
   std::string big;
-  for (int w = 1; w <= 5; ++w) put_i16(big, w == 5 ? -1 : 0);
-  put_i16(big, 32767);
-  std::vector<float> five(5);
-  ASSERT_TRUE(decode_bison_channel(as_bytes(big), five));
-  EXPECT_EQ(five[4], 32767.0f) << "-1 is no scale";
+  for (int w = 1; w <= 5; ++w) put_i16(big, w == 5 ? -1 : 32767);
+  put_i16(big, -32768);
+  put_i16(big, 1000);
+  std::vector<float> six(6);
+  ASSERT_TRUE(decode_bison_channel(as_bytes(big), six));
+  EXPECT_EQ(six[3], 32767.0f) << "-1 is no scale";
+  EXPECT_EQ(six[4], -32768.0f) << "a last group cut short has no scale word";
+  EXPECT_EQ(six[5], 1000.0f);
+  std::string doubled;
+  for (int w = 1; w <= 5; ++w) put_i16(doubled, w == 5 ? -2 : 32767);
+  std::vector<float> four(4);
+  ASSERT_TRUE(decode_bison_channel(as_bytes(doubled), four));
+  EXPECT_EQ(four[0], 65534.0f) << "a doubled sample leaves the 16-bit range";
 
   for (int32_t ns : {1003, 1006, 3, 7}) {
     SCOPED_TRACE(ns);

@@ -11,6 +11,7 @@
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/window_helpers.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -37,6 +38,7 @@ ImporterWindow::ImporterWindow(const QString& name, const QString& caption, QWid
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
+  korvane::elide_paths_in_middle(List1);
   Text2 = new QLineEdit(" ", this);
   Text2->setObjectName("Text2");
   Text2->setToolTip("This will be the SU file");
@@ -64,7 +66,7 @@ std::optional<FileChoice> ImporterWindow::choose_files(const QString& title, con
 const FileChoice& ImporterWindow::set_files(const FileChoice& choice) {
   files_ = choice.files;
   List1->clear();
-  for (const std::string& file : files_) List1->addItem(to_qstring(file));
+  for (const std::string& file : files_) korvane::add_path_item(List1, to_qstring(file));
   return choice;
 }
 
@@ -80,9 +82,8 @@ void ImporterWindow::choose_output(const QString& folder, const QString& title) 
 
 bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
   korvane::WaitCursor wait;
-  ProgressBar1->setRange(
-      0, static_cast<int>(std::min<int64_t>(static_cast<int64_t>(job.records.size()) * job.channels,
-                                            INT32_MAX)));
+  ProgressBar1->setRange(0,
+                         static_cast<int>(std::min<int64_t>(import_trace_count(job), INT32_MAX)));
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   const ImportOutcome outcome = run_import(job, reader, [this](int64_t done, int64_t) {

@@ -17,6 +17,7 @@
 
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/window_registry.h"
+#include "conversion/importers/es1225_file.h"
 #include "conversion/importers/importers_windows.h"
 #include "platform/dialog_double.h"
 #include "shared/su_header_words.h"
@@ -62,6 +63,26 @@ inline void put_i16(std::string& bytes, int16_t value) {
   uint8_t b[2];
   korvane::store_le_i16(b, value);
   bytes.append(reinterpret_cast<const char*>(b), 2);
+}
+
+// An ES-1225 record of `channels` channels of `ns` samples of `type`: 47
+// bytes before the blocks, blocks of w x ns + 48 bytes, 2 bytes after;
+// sample i of channel c is value(c, i).
+template <typename Value>
+inline std::string es1225_record(Es1225Samples type, int channels, int ns, Value value) {
+  const size_t width = type == Es1225Samples::kShort ? 2 : 4;
+  const size_t block = width * static_cast<size_t>(ns) + 48;
+  std::string file(47 + block * static_cast<size_t>(channels) + 2, '\x5A');
+  for (int c = 1; c <= channels; ++c)
+    for (int i = 0; i < ns; ++i) {
+      auto* at = reinterpret_cast<uint8_t*>(
+          &file[47 + block * static_cast<size_t>(c - 1) + width * static_cast<size_t>(i)]);
+      const double v = value(c, i);
+      if (type == Es1225Samples::kShort) korvane::store_le_i16(at, static_cast<int16_t>(v));
+      if (type == Es1225Samples::kLong) korvane::store_le_i32(at, static_cast<int32_t>(v));
+      if (type == Es1225Samples::kFloat) korvane::store_le_f32(at, static_cast<float>(v));
+    }
+  return file;
 }
 
 // Every byte of a trace header the importers write, built word by word.

@@ -12,7 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,80 @@ TEST_F(ImporterWindows, AbemChoiceHeaderAndThreeRecords) {
   run_deferred_deletes();
   EXPECT_EQ(registry.find("abem"), nullptr) << "the window stays loaded after a conversion";
   EXPECT_TRUE(list(open("abem")).isEmpty());
+}
+
+// Files named as people name them, chosen in another order: record n of the
+// output (fldr n) holds the samples of the n-th name as a person reads them,
+// through the ABEM and the ES-1225 importers.
+TEST_F(ImporterWindows, RecordsFollowTheNamesAsAPersonReadsThem) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> reading_order;
+  };
+  const Row rows[] = {
+      {.name = "SHOT1 to SHOT12",
+       .reading_order = {"SHOT1.dat", "SHOT2.dat", "SHOT3.dat", "SHOT4.dat", "SHOT5.dat",
+                         "SHOT6.dat", "SHOT7.dat", "SHOT8.dat", "SHOT9.dat", "SHOT10.dat",
+                         "SHOT11.dat", "SHOT12.dat"}},
+      {.name = "E1 E2 E10", .reading_order = {"E1", "E2", "E10"}},
+      {.name = "1.dat to 10.dat",
+       .reading_order = {"1.dat", "2.dat", "3.dat", "4.dat", "5.dat", "6.dat", "7.dat", "8.dat",
+                         "9.dat", "10.dat"}},
+      {.name = "mixed case", .reading_order = {"line1.DAT", "LINE2.dat", "Line10.dat"}},
+      {.name = "names with blanks", .reading_order = {"shot 2.dat", "shot 10.dat", "shot 11.dat"}},
+  };
+  struct Importer {
+    const char* window;
+    const char* choose;
+    std::string (*record)(int n);
+    const char* done;
+  };
+  const Importer importers[] = {
+      {.window = "abem",
+       .choose = "Command4",
+       .record = [](int n) { return abem_record(n, 1, 3); },
+       .done = "OK, Conversion done"},
+      {.window = "es1225",
+       .choose = "Command3",
+       .record =
+           [](int n) {
+             return es1225_record(Es1225Samples::kShort, 1, 3,
+                                  [n](int, int i) { return 1000.0 * n + 100 + i; });
+           },
+       .done = "Conversion done"},
+  };
+  for (const Row& row : rows) {
+    for (const Importer& importer : importers) {
+      SCOPED_TRACE(std::string(row.name) + ", " + importer.window);
+      const fs::path line = folder / importer.window / row.name;
+      fs::create_directories(line);
+      QStringList byte_order;
+      for (size_t n = 1; n <= row.reading_order.size(); ++n) {
+        write_file(line / row.reading_order[n - 1], importer.record(static_cast<int>(n)));
+        byte_order << q(line / row.reading_order[n - 1]);
+      }
+      std::sort(byte_order.begin(), byte_order.end(), std::greater<>());
+      QWidget* window = open(importer.window);
+      dialogs.expect_open_files(byte_order);
+      click(window, importer.choose);
+      const fs::path output = line / "out.su";
+      set_text(window, "Text2", q(output));
+      if (std::string(importer.window) == "es1225") {
+        set_text(window, "Text4", "3");
+        set_text(window, "Text5", "1");
+      }
+      dialogs.expect_message(importer.done, Answer::kOk);
+      click(window, "Command1");
+      run_deferred_deletes();
+      const auto traces = read_su(output);
+      ASSERT_EQ(traces.size(), row.reading_order.size());
+      for (size_t n = 1; n <= traces.size(); ++n) {
+        EXPECT_EQ(traces[n - 1].header.fldr(), static_cast<int32_t>(n));
+        EXPECT_EQ(traces[n - 1].samples[2], static_cast<float>(1000 * n + 102))
+            << "record " << n << " does not hold " << row.reading_order[n - 1];
+      }
+    }
+  }
 }
 
 TEST_F(ImporterWindows, AbemIntervalQuestionLimitAndMissingRecord) {
@@ -317,7 +394,8 @@ TEST_F(ImporterWindows, AsciiQuestionsConversionAndExistingOutput) {
 }
 
 // A Bison record: ETX ETX at 1160, 12 channels of ns samples where the
-// words of channel c are 100 r + c and the scale words 0.
+// words of channel c are 100 r + c and the scale words 0 but the first, -2,
+// which doubles the four samples before it.
 std::string bison_record(int record, int channels, int ns, const std::string& interval) {
   std::string text;
   for (int line = 1; line <= 18; ++line) {
@@ -332,7 +410,7 @@ std::string bison_record(int record, int channels, int ns, const std::string& in
   const int n = static_cast<int>(std::lround(ns * 1.25));
   for (int c = 1; c <= channels; ++c)
     for (int w = 1; w <= n; ++w)
-      put_i16(text, static_cast<int16_t>(w % 5 == 0 ? 0 : 100 * record + c));
+      put_i16(text, static_cast<int16_t>(w == 5 ? -2 : w % 5 == 0 ? 0 : 100 * record + c));
   return text;
 }
 
@@ -368,7 +446,9 @@ TEST_F(ImporterWindows, BisonHeaderScanAndThreeRecords) {
   ASSERT_EQ(traces.size(), 36u);
   expect_header(traces[12].header, {.fldr = 2, .tracf = 1, .duse = 1, .ns = 1000, .dt = 500});
   EXPECT_EQ(traces[12].samples[999], 201.0f);
-  EXPECT_EQ(traces[35].samples[0], 312.0f);
+  EXPECT_EQ(traces[12].samples[3], 402.0f) << "the first scale word doubles samples 1 to 4";
+  EXPECT_EQ(traces[12].samples[4], 201.0f);
+  EXPECT_EQ(traces[35].samples[0], 624.0f);
 
   // ns 1003 converts, stopping after ns samples.
   for (int r = 1; r <= 3; ++r)
@@ -389,6 +469,26 @@ TEST_F(ImporterWindows, AnOutputThatCannotBeWrittenIsReported) {
   dialogs.expect_message("File conversion error N° ", Answer::kOk, Match::kContains);
   click(abem, "Command1");
   EXPECT_NE(registry.find("abem"), nullptr) << "the window closed after a failure";
+}
+
+// Every importer window, as the start window opens it: it fits a 1024 x 768
+// screen whole. CONVERSION_SCREENSHOT=<base> saves <base>-<window>.png.
+TEST_F(ImporterWindows, EveryImporterWindowFitsA1024By768Screen) {
+  const char* base = std::getenv("CONVERSION_SCREENSHOT");
+  for (const char* name : {"abem", "Ambrogeo", "XASCII2SU", "Bison", "oyo", "es1225", "SEGB",
+                           "pasi", "ASCII2SU", "DZT2", "DOLANG", "DT1", "Radar_F", "quorforme"}) {
+    SCOPED_TRACE(name);
+    QWidget* window = open(name);
+    QCoreApplication::processEvents();
+    const QSize frame = window->frameGeometry().size();
+    EXPECT_LE(frame.width(), 1024);
+    EXPECT_LE(frame.height(), 768);
+    if (base != nullptr) {
+      EXPECT_TRUE(window->grab().save(QString("%1-%2.png").arg(base).arg(name)));
+    }
+    window->close();
+    run_deferred_deletes();
+  }
 }
 
 }  // namespace

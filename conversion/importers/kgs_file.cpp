@@ -64,7 +64,10 @@ korvane::Result<KgsFile> read_kgs_file(const fs::path& path, KgsLayout layout) {
   if (!file) return fail(file.error().code, file.error().detail);
   auto length = korvane::file_length(file->fd());
   if (!length) return fail(length.error().code, length.error().detail);
-  if (*length < 240) return fail(ErrorCode::kTruncated, path.string());
+  if (*length < 240) {
+    return fail(ErrorCode::kTruncated,
+                "no whole trace: " + std::to_string(*length) + " bytes, shorter than a header");
+  }
   std::array<uint8_t, 240> first{};
   if (auto read = korvane::pread_all(file->fd(), first, 0); !read) {
     return fail(read.error().code, path.string());
@@ -80,6 +83,11 @@ korvane::Result<KgsFile> read_kgs_file(const fs::path& path, KgsLayout layout) {
   }
   kgs.trace_count = static_cast<int64_t>(*length) / kgs.trace_bytes();
   kgs.partial_bytes = static_cast<int64_t>(*length) % kgs.trace_bytes();
+  if (kgs.trace_count == 0) {
+    return fail(ErrorCode::kTruncated, "no whole trace: " + std::to_string(*length) +
+                                           " bytes, a trace of " + std::to_string(kgs.ns) +
+                                           " samples takes " + std::to_string(kgs.trace_bytes()));
+  }
   return kgs;
 }
 

@@ -30,8 +30,9 @@ struct KgsFile {
   KgsLayout layout = KgsLayout::kInteger;
 };
 
-// The layout of a KGS file. kNotFound / kOpenFailed; kTruncated for a file
-// shorter than one header; kBadFormat for ns of 0 or below in trace 1.
+// The layout of a KGS file. kNotFound / kOpenFailed; kTruncated ("no whole
+// trace: ...") for a file shorter than one whole trace, so no conversion
+// writes an empty output; kBadFormat for ns of 0 or below in trace 1.
 korvane::Result<KgsFile> read_kgs_file(const std::filesystem::path& path, KgsLayout layout);
 
 // One row of the header map: the SU word at `su_byte` of `width` bytes gets

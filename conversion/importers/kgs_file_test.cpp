@@ -139,6 +139,17 @@ TEST(KgsConversion, RefusesBadFilesAndWritesNothing) {
   write(folder / "short.kgs", std::string(100, '\0'));
   EXPECT_EQ(read_kgs_file(folder / "short.kgs", KgsLayout::kInteger).error().code,
             ErrorCode::kTruncated);
+  // A header and part of its samples: no whole trace, so no empty output.
+  for (KgsLayout layout : {KgsLayout::kInteger, KgsLayout::kFloating}) {
+    const std::string trace = kgs_trace(1, 20, layout, {1});
+    write(folder / "header.kgs", trace.substr(0, trace.size() - 1));
+    const auto none = convert_kgs(folder / "header.kgs", folder / "keep.su", layout, 0);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().code, ErrorCode::kTruncated);
+    EXPECT_EQ(none.error().detail, "no whole trace: " + std::to_string(trace.size() - 1) +
+                                       " bytes, a trace of 20 samples takes " +
+                                       std::to_string(trace.size()));
+  }
   EXPECT_EQ(read(folder / "keep.su"), "old");
   // A partial last trace is counted apart and left out.
   write(folder / "part.kgs", kgs_trace(1, 20, KgsLayout::kInteger, {1}) + std::string(30, 'x'));

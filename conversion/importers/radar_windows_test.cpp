@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include <chrono>
 #include <ctime>
@@ -88,6 +89,7 @@ TEST_F(RadarWindows, Dt1LineWithTimeZeroAndPositions) {
   dialogs.expect_message("OK, Conversion done", Answer::kOk);
   click(window, "Command3");
   const fs::path output = folder / "LINE1.SU";
+  EXPECT_EQ(child<QProgressBar>(window, "ProgressBar1")->maximum(), 100) << "one step a trace";
   const auto traces = read_su(output);
   ASSERT_EQ(traces.size(), 100u);
   EXPECT_EQ(read_file(output).size(), 100u * (240 + 4 * 480));
@@ -165,6 +167,83 @@ TEST_F(RadarWindows, RamacWithoutHeaderProposesItsSizes) {
   EXPECT_EQ(text(window, "Text2"), " 1024");
   EXPECT_EQ(text(window, "Text5"), q(folder / "P1.SU"));
   EXPECT_EQ(state().Current_Folder, folder.string() + "/");
+}
+
+// A RAMAC header as the instrument writes it ("KEYWORD:value" lines): the
+// sampling frequency in MHz, and "TIME INTERVAL:", the time between traces.
+std::string ramac_rad(const char* window) {
+  const char* const lines[] = {"SAMPLES:480",
+                               "FREQUENCY:4000.000000",
+                               "FREQUENCY STEPS:20",
+                               "SIGNAL POSITION:0.000000",
+                               "RAW SIGNAL POSITION:0",
+                               "DISTANCE FLAG:1",
+                               "TIME FLAG:0",
+                               "PROGRAM FLAG:0",
+                               "EXTERNAL FLAG:0",
+                               "TIME INTERVAL:0.100000",
+                               "DISTANCE INTERVAL:0.250000",
+                               "OPERATOR:",
+                               "CUSTOMER:",
+                               "SITE:",
+                               "ANTENNAS:500 MHz shielded",
+                               "ANTENNA ORIENTATION:NOT VALID FIELD",
+                               "ANTENNA SEPARATION:0.180000",
+                               "COMMENT:",
+                               "TIMEWINDOW:",
+                               "STACKS:16",
+                               "STACK EXPONENT:0",
+                               "STACKING TIME:0.000000",
+                               "LAST TRACE:200",
+                               "STOP POSITION:50.000000",
+                               "SYSTEM CALIBRATION:0.000000",
+                               "START POSITION:0.000000"};
+  std::string text;
+  for (const std::string line : lines)
+    text += line + (line == "TIMEWINDOW:" ? window : "") + "\r\n";
+  return text;
+}
+
+TEST_F(RadarWindows, RamacIntervalFromTheSamplingFrequencyAndProgressByTrace) {
+  fs::create_directories(folder);
+  std::string data;
+  for (int i = 1; i <= 200; ++i)
+    for (int m = 1; m <= 480; ++m) put_i16(data, static_cast<int16_t>(i - m));
+  write_file(folder / "P3.rd3", data);
+  write_file(folder / "P3.rad", ramac_rad("120.000000"));
+  QWidget* window = open("Radar_F");
+  dialogs.expect_open_file(q(folder / "P3.rd3"));
+  click(window, "Command3");
+  EXPECT_EQ(text(window, "Text6"), "480");
+  EXPECT_EQ(text(window, "Text2"), "200");
+  EXPECT_EQ(text(window, "Text4"), "0.25") << "1000 / 4000 MHz, not the time between traces";
+  EXPECT_EQ(text(window, "Text7"), "120");
+  EXPECT_EQ(text(window, "Text3"), "0.25");
+
+  auto* progress = child<QProgressBar>(window, "ProgressBar1");
+  std::vector<std::pair<int, int>> shown;
+  QObject::connect(progress, &QProgressBar::valueChanged, [&](int value) {
+    if (value > 0) shown.emplace_back(value, progress->maximum());
+  });
+  dialogs.expect_message("OK Conversion done ", Answer::kOk, korvane::Match::kContains);
+  click(window, "Command1");
+  const auto traces = read_su(folder / "P3.SU");
+  ASSERT_EQ(traces.size(), 200u);
+  EXPECT_EQ(traces[0].header.dt(), 250);
+  EXPECT_EQ(traces[199].samples[479], static_cast<float>(200 - 480));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), std::pair(1, 200)) << "the bar was full after the first trace";
+  EXPECT_EQ(shown.back(), std::pair(200, 200));
+
+  // A time window that does not agree with the frequency is said.
+  write_file(folder / "P3.rad", ramac_rad("150.000000"));
+  dialogs.expect_open_file(q(folder / "P3.rd3"));
+  dialogs.expect_message(
+      "The FREQUENCY of the header gives a sample interval of 0.25 ns, its TIMEWINDOW / SAMPLES "
+      "0.3125 ns: check the sample rate",
+      Answer::kOk);
+  click(window, "Command3");
+  EXPECT_EQ(text(window, "Text4"), "0.25");
 }
 
 TEST_F(RadarWindows, RamacProfileWithPositionsAndDate) {

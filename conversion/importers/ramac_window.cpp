@@ -116,11 +116,16 @@ void RamacWindow::Lit_RAMAC() {
   const RamacHeader header = read_ramac_header(decoded);
   Text6->setText(box_number(header.samples));
   Text2->setText(box_number(header.traces));
-  Text4->setText(box_number(header.interval));
+  Text4->setText(box_number(ramac_interval(header)));
   Text7->setText(box_number(header.window));
-  if (number_of(Text4) == 0.0 && number_of(Text6) != 0.0)
-    Text4->setText(to_qstring(korvane::plain_text(number_of(Text7) / number_of(Text6))));
   Text3->setText(box_number(header.spacing));
+  if (const auto other = ramac_window_interval_if_other(header)) {
+    korvane::message_box(
+        to_qstring("The FREQUENCY of the header gives a sample interval of " +
+                   korvane::plain_text(*ramac_interval(header)) + " ns, its TIMEWINDOW / SAMPLES " +
+                   korvane::plain_text(*other) + " ns: check the sample rate"),
+        korvane::Buttons::kOk, korvane::Icon::kExclamation, to_qstring(std::string(kCheckTitle)));
+  }
 }
 
 void RamacWindow::Command1_Click() {

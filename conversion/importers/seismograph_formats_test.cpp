@@ -71,42 +71,61 @@ TEST(OyoFile, LongAndShortChannelsAreFourNsApart) {
   EXPECT_EQ(short_file->number, ImportError::kFileTooShort);
 }
 
-TEST(Es1225File, BlocksFromTheEnd) {
-  EXPECT_EQ(es1225_channel_offset(24625, 12, 1000, 1), 47u);
-  EXPECT_EQ(es1225_channel_offset(24625, 12, 1000, 12), 22575u);
-  EXPECT_FALSE(es1225_channel_offset(24624, 12, 1000, 1));
+TEST(Es1225File, BlocksFromTheEndOfTheTypesWidth) {
+  using enum Es1225Samples;
+  EXPECT_EQ(es1225_block_bytes(kShort, 1000), 2048u);
+  EXPECT_EQ(es1225_block_bytes(kLong, 1000), 4048u);
+  EXPECT_EQ(es1225_block_bytes(kFloat, 1000), 4048u);
+  EXPECT_EQ(es1225_channel_offset(24625, kShort, 12, 1000, 1), 47u);
+  EXPECT_EQ(es1225_channel_offset(24625, kShort, 12, 1000, 12), 22575u);
+  EXPECT_FALSE(es1225_channel_offset(24624, kShort, 12, 1000, 1));
+  EXPECT_FALSE(es1225_channel_offset(24625, kLong, 12, 1000, 1)) << "4 x ns + 48 bytes a block";
+  EXPECT_EQ(es1225_channel_offset(48625, kFloat, 12, 1000, 1), 47u);
+  EXPECT_EQ(es1225_channel_offset(48625, kFloat, 12, 1000, 12), 44575u);
 
-  // Two channels of 3 samples: 47 bytes before, blocks of 54 bytes, 2 after.
-  std::string file(47, '\x7F');
-  for (int c = 1; c <= 2; ++c) {
-    std::string block(54, '\x7F');
-    for (int i = 0; i < 3; ++i)
-      korvane::store_le_i16(reinterpret_cast<uint8_t*>(&block[2 * i]),
-                            static_cast<int16_t>(-100 * c - i));
-    file += block;
-  }
-  file += "\x7F\x7F";
+  // Two channels of 3 samples: 47 bytes before, blocks of w x 3 + 48 bytes,
+  // 2 after; channel c holds -100 c - i, as 16-bit, 32-bit or float values.
+  auto record = [](Es1225Samples type) {
+    const size_t width = type == kShort ? 2 : 4;
+    std::string file(47, '\x7F');
+    for (int c = 1; c <= 2; ++c) {
+      std::string block(width * 3 + 48, '\x7F');
+      for (int i = 0; i < 3; ++i) {
+        auto* at = reinterpret_cast<uint8_t*>(&block[width * static_cast<size_t>(i)]);
+        const int value = -100 * c - i;
+        if (type == kShort) korvane::store_le_i16(at, static_cast<int16_t>(value));
+        if (type == kLong) korvane::store_le_i32(at, value * 100000);
+        if (type == kFloat) korvane::store_le_f32(at, static_cast<float>(value) / 4);
+      }
+      file += block;
+    }
+    return file + "\x7F\x7F";
+  };
   std::vector<float> out(6);
-  ASSERT_TRUE(decode_es1225_record(as_bytes(file), Es1225Samples::kShort, 2, 3, out));
+  ASSERT_TRUE(decode_es1225_record(as_bytes(record(kShort)), kShort, 2, 3, out));
   EXPECT_EQ(out, (std::vector<float>{-100, -101, -102, -200, -201, -202}));
-  ASSERT_TRUE(decode_es1225_record(as_bytes(file), Es1225Samples::kLong, 2, 3, out));
-  EXPECT_EQ(out[0], static_cast<float>(korvane::load_le_i32(as_bytes(file).data() + 47)));
-  const auto cut = decode_es1225_record(as_bytes(file.substr(1)), Es1225Samples::kShort, 2, 3, out);
-  ASSERT_FALSE(cut);
-  EXPECT_EQ(cut.error().detail, "Wrong file length");
-
-  // 4-byte samples of the last channel reach past the end of a long trace.
-  std::string defaults(24625, '\0');
-  std::vector<float> samples(12 * 1000);
-  EXPECT_TRUE(decode_es1225_record(as_bytes(defaults), Es1225Samples::kShort, 12, 1000, samples));
-  EXPECT_FALSE(decode_es1225_record(as_bytes(defaults), Es1225Samples::kFloat, 12, 1000, samples));
+  ASSERT_TRUE(decode_es1225_record(as_bytes(record(kLong)), kLong, 2, 3, out));
+  EXPECT_EQ(out, (std::vector<float>{-1e7f, -10100000, -10200000, -2e7f, -20100000, -20200000}));
+  ASSERT_TRUE(decode_es1225_record(as_bytes(record(kFloat)), kFloat, 2, 3, out));
+  EXPECT_EQ(out, (std::vector<float>{-25, -25.25f, -25.5f, -50, -50.25f, -50.5f}));
+  for (Es1225Samples type : {kShort, kLong, kFloat}) {
+    const auto cut = decode_es1225_record(as_bytes(record(type).substr(1)), type, 2, 3, out);
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().detail, "Wrong file length");
+  }
 
   TempFolder folder;
-  write_file(folder / "e.dat", file);
-  RecordSamples record{.samples = std::vector<float>(6)};
-  EXPECT_FALSE(es1225_record_reader(Es1225Samples::kShort, 2, 3)(folder / "e.dat", 4, record));
-  EXPECT_EQ(record.words.fldr, 4);
-  EXPECT_EQ(record.samples[5], -202.0f);
+  write_file(folder / "e.dat", record(kShort));
+  RecordSamples samples{.samples = std::vector<float>(6)};
+  EXPECT_FALSE(es1225_record_reader(kShort, 2, 3)(folder / "e.dat", 4, samples));
+  EXPECT_EQ(samples.words.fldr, 4);
+  EXPECT_EQ(samples.samples[5], -202.0f);
+  write_file(folder / "f.dat", record(kFloat));
+  EXPECT_FALSE(es1225_record_reader(kFloat, 2, 3)(folder / "f.dat", 1, samples));
+  EXPECT_EQ(samples.samples[5], -50.5f);
+  const auto short_file = es1225_record_reader(kLong, 2, 3)(folder / "e.dat", 1, samples);
+  ASSERT_TRUE(short_file) << "16-bit blocks are too short for 32-bit samples";
+  EXPECT_EQ(short_file->reason, "Wrong file length");
 }
 
 std::string le32(uint32_t value) {

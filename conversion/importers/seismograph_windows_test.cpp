@@ -170,6 +170,57 @@ TEST_F(SeismographWindows, Es1225DefaultsAndWrongFileLength) {
   EXPECT_EQ(read_file(folder / "es1225.su"), before);
 }
 
+TEST_F(SeismographWindows, Es1225LongAndFloatRecordsOf1000SamplesAnd24Channels) {
+  struct Row {
+    const char* name;
+    const char* check;
+    Es1225Samples type;
+    double (*value)(int record, int c, int i);
+  };
+  const Row rows[] = {
+      {.name = "long integers",
+       .check = "Check2",
+       .type = Es1225Samples::kLong,
+       .value = [](int r, int c, int i) { return 1e6 * r + 10000.0 * c - 7.0 * i; }},
+      {.name = "floats",
+       .check = "Check3",
+       .type = Es1225Samples::kFloat,
+       .value = [](int r, int c, int i) { return -100.0 * r + c + i / 8.0; }},
+  };
+  fs::create_directories(folder);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QStringList files;
+    for (int r = 1; r <= 2; ++r) {
+      const fs::path path = folder / ("E" + std::to_string(r) + ".dat");
+      write_file(path, es1225_record(row.type, 24, 1000,
+                                     [&](int c, int i) { return row.value(r, c, i); }));
+      files << q(path);
+    }
+    fs::remove(folder / "es1225.su");
+    QWidget* window = open("es1225");
+    dialogs.expect_open_files(files);
+    click(window, "Command3");
+    set_text(window, "Text5", "24");
+    child<QCheckBox>(window, row.check)->click();
+    dialogs.expect_message("Conversion done", Answer::kOk);
+    click(window, "Command1");
+    run_deferred_deletes();
+    const auto traces = read_su(folder / "es1225.su");
+    ASSERT_EQ(traces.size(), 48u);
+    for (size_t t = 0; t < traces.size(); ++t) {
+      const int r = static_cast<int>(t / 24) + 1;
+      const int c = static_cast<int>(t % 24) + 1;
+      SCOPED_TRACE(t);
+      expect_header(traces[t].header, {.fldr = r, .tracf = c, .ns = 1000, .dt = 500});
+      ASSERT_EQ(traces[t].samples.size(), 1000u);
+      for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(traces[t].samples[static_cast<size_t>(i)], static_cast<float>(row.value(r, c, i)))
+            << "sample " << i;
+    }
+  }
+}
+
 TEST_F(SeismographWindows, SegbOnlyProposes) {
   fs::create_directories(folder);
   QWidget* window = open("SEGB");
@@ -376,9 +427,17 @@ TEST_F(SeismographWindows, AsciiTableQuestionsAndConversion) {
 TEST_F(SeismographWindows, RadarTableFromTheDztHeader) {
   fs::create_directories(folder);
   write_file(folder / "scan.TXT", table_text(512, 3, true));
+  // A DZT header by its public layout: tag, data offset, 512 samples per
+  // scan at byte 4, 16 bits, then 64 scans a second at byte 10 and a range
+  // of 128 ns at byte 26.
   std::string dzt(1024, '\0');
-  korvane::store_le_i16(reinterpret_cast<uint8_t*>(&dzt[4]), 512);
-  korvane::store_le_f32(reinterpret_cast<uint8_t*>(&dzt[10]), 64.0f);
+  auto* bytes = reinterpret_cast<uint8_t*>(dzt.data());
+  korvane::store_le_i16(bytes + 0, 0x00FF);
+  korvane::store_le_i16(bytes + 2, 1024);
+  korvane::store_le_i16(bytes + 4, 512);
+  korvane::store_le_i16(bytes + 6, 16);
+  korvane::store_le_f32(bytes + 10, 64.0f);
+  korvane::store_le_f32(bytes + 26, 128.0f);
   write_file(folder / "scan.dzt", dzt);  // found whatever its case
 
   QWidget* dzt2 = open("DZT2");
@@ -394,7 +453,7 @@ TEST_F(SeismographWindows, RadarTableFromTheDztHeader) {
   dialogs.expect_open_file(q(folder / "scan.TXT"));
   click(window, "Command1");
   EXPECT_EQ(text(window, "Text3"), "512");
-  EXPECT_EQ(text(window, "Text4"), "15.625");
+  EXPECT_EQ(text(window, "Text4"), "0.25") << "the range over the samples, in ns";
   EXPECT_EQ(text(window, "Text5"), "3");
   dialogs.expect_message("Conversion OK! " + q(folder / "scan.SU") + " has been recorded",
                          Answer::kOk);
@@ -402,11 +461,26 @@ TEST_F(SeismographWindows, RadarTableFromTheDztHeader) {
   const auto traces = read_su(folder / "scan.SU");
   ASSERT_EQ(traces.size(), 3u);
   expect_header(traces[0].header,
-                {.fldr = 1, .tracf = 1, .cdp = 1, .nhs = 95, .duse = 1, .ns = 512, .dt = 16});
+                {.fldr = 1, .tracf = 1, .cdp = 1, .nhs = 95, .duse = 1, .ns = 512, .dt = 250});
   EXPECT_EQ(traces[0].samples[0], 0.0f);
   EXPECT_EQ(traces[0].samples[1], 0.0f);
   EXPECT_EQ(traces[0].samples[2], -3.0f);
   EXPECT_EQ(traces[2].samples[511], -512.0f);
+
+  // A header without a range: the interval is asked, in ns, until its dt
+  // word fits.
+  korvane::store_le_f32(bytes + 26, 0.0f);
+  write_file(folder / "scan.dzt", dzt);
+  dialogs.expect_open_file(q(folder / "scan.TXT"));
+  dialogs.expect_input("Enter the sampling rate (ns)", "40");
+  dialogs.expect_input("Enter the sampling rate (ns)", "0.4");
+  click(window, "Command1");
+  EXPECT_EQ(text(window, "Text4"), "0.4");
+  dialogs.expect_message("Outfile name already exists, kill this file ?", Answer::kYes);
+  dialogs.expect_message("Conversion OK! " + q(folder / "scan.SU") + " has been recorded",
+                         Answer::kOk);
+  click(window, "Command3");
+  EXPECT_EQ(read_su(folder / "scan.SU").at(0).header.dt(), 400);
 }
 
 TEST_F(SeismographWindows, DolangChannelFilesAndInformationFile) {

@@ -74,19 +74,32 @@ TEST(AsciiTableFile, RowsAreSamplesAndRadarIsCentred) {
   EXPECT_EQ(status.error().detail, "only 9 values of 10");
 }
 
-TEST(AsciiTableFile, DztFieldsAndRate) {
-  std::vector<uint8_t> header(14, 0);
+TEST(AsciiTableFile, DztIntervalFromTheRangeOfAScan) {
+  // The public layout: tag, data offset, samples per scan at 4, bits, zero,
+  // then floats: scans per second at 10, scans and metres per mark, position,
+  // and the range in ns at 26.
+  std::vector<uint8_t> header(1024, 0);
+  korvane::store_le_i16(header.data() + 0, 0x00FF);
+  korvane::store_le_i16(header.data() + 2, 1024);
   korvane::store_le_i16(header.data() + 4, 512);
+  korvane::store_le_i16(header.data() + 6, 16);
   korvane::store_le_f32(header.data() + 10, 64.0f);
+  korvane::store_le_f32(header.data() + 26, 128.0f);
   const auto fields = read_dzt_fields(header);
   ASSERT_TRUE(fields);
   EXPECT_EQ(fields->ns, 512);
-  const auto rate = dzt_rate(fields->x);
-  ASSERT_TRUE(rate);
-  EXPECT_EQ(rate->text, "15.625");
-  EXPECT_EQ(rate->rounded, 16);
-  EXPECT_FALSE(dzt_rate(0.0f));
-  EXPECT_FALSE(read_dzt_fields(std::span(header).first(13)));
+  EXPECT_EQ(fields->range_ns, 128.0f);
+  const auto interval = dzt_interval(*fields);
+  ASSERT_TRUE(interval);
+  EXPECT_EQ(interval->text, "0.25");
+  EXPECT_EQ(interval->dt_word, 250) << "not 1000 / the scans per second";
+  EXPECT_EQ(dzt_interval({.ns = 500, .range_ns = 50.0f})->dt_word, 100);
+  EXPECT_FALSE(dzt_interval({.ns = 512, .range_ns = 0.0f}));
+  EXPECT_FALSE(dzt_interval({.ns = 0, .range_ns = 128.0f}));
+  EXPECT_FALSE(dzt_interval({.ns = 1, .range_ns = 40.0f})) << "40000 does not fit 16 bits";
+  EXPECT_FALSE(read_dzt_fields(std::span(header).first(29)));
+  EXPECT_EQ(radar_dt_word(0.4), 400);
+  EXPECT_FALSE(radar_dt_word(0.0001));
 }
 
 TEST(DolangFile, InformationItemsAndDateWords) {

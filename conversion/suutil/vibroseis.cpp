@@ -1,6 +1,10 @@
 #include "conversion/suutil/vibroseis.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -142,11 +146,40 @@ PlanCheck check_correlation(const CorrelationTexts& texts) {
     return check;
   }
   check.plan.correlated_samples = static_cast<int32_t>(correlated);
+  if (check.plan.first_record > check.plan.last_record) check.problem = PlanProblem::kNoRecordRange;
   return check;
 }
 
 bool fits_the_tools(const CorrelationPlan& plan, int ns) {
   return static_cast<int64_t>(ns) + plan.sweep_samples <= kMaxTraceSamples;
+}
+
+korvane::Result<WorkFolder> WorkFolder::create(const fs::path& parent) {
+  std::string name = (parent / "korvane-vibroseis-XXXXXX").string();
+  if (::mkdtemp(name.data()) == nullptr) {
+    return korvane::fail(ErrorCode::kWriteFailed,
+                         (parent / "korvane-vibroseis-").string() + ": " + std::strerror(errno));
+  }
+  return WorkFolder(fs::path(name));
+}
+
+WorkFolder::WorkFolder(WorkFolder&& other) noexcept : path_(std::move(other.path_)) {
+  other.path_.clear();
+}
+
+WorkFolder& WorkFolder::operator=(WorkFolder&& other) noexcept {
+  if (this != &other) {
+    WorkFolder gone(std::move(*this));
+    path_ = std::move(other.path_);
+    other.path_.clear();
+  }
+  return *this;
+}
+
+WorkFolder::~WorkFolder() {
+  if (path_.empty()) return;
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
 }
 
 std::vector<fs::path> CorrelationFiles::in_removal_order() const {

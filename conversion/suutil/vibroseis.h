@@ -87,6 +87,7 @@ enum class PlanProblem {
   kEmptySweep,      // S below 1
   kEmptyLength,     // K below 1
   kTooManySamples,  // K + 1 above 32767
+  kNoRecordRange,   // the first record above the last: nothing to correlate
 };
 
 struct PlanCheck {
@@ -104,7 +105,28 @@ PlanCheck check_correlation(const CorrelationTexts& texts);
 // suxcor's full correlation, ns + S samples, must stay within 32767.
 bool fits_the_tools(const CorrelationPlan& plan, int ns);
 
-// The working files of a record, in `folder`.
+// The private folder of one correlation's working files: made under
+// `parent` with a name of its own (mode 0700), so that no file of the user
+// can be taken for a working file, and removed with all it holds when the
+// object goes.
+class WorkFolder {
+ public:
+  // kWriteFailed (detail: the reason) when it cannot be made.
+  static korvane::Result<WorkFolder> create(const std::filesystem::path& parent);
+  WorkFolder(WorkFolder&& other) noexcept;
+  WorkFolder& operator=(WorkFolder&& other) noexcept;
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+  ~WorkFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  explicit WorkFolder(std::filesystem::path path) : path_(std::move(path)) {}
+  std::filesystem::path path_;
+};
+
+// The working files of a record, in `folder` (a WorkFolder's).
 struct CorrelationFiles {
   std::filesystem::path record;      // "tempo.su": the record's traces
   std::filesystem::path pilot;       // "sweep.su": its pilot

@@ -111,6 +111,12 @@ TEST(VibroseisPlan, ChecksTheBoxesBeforeAnyRun) {
       {.name = "more lags than a trace holds",
        .texts = with([](auto& t) { t.correlated_ms = "65534"; }),
        .problem = PlanProblem::kTooManySamples},
+      {.name = "first record above the last",
+       .texts = with([](auto& t) {
+         t.first_record = "4";
+         t.last_record = "3";
+       }),
+       .problem = PlanProblem::kNoRecordRange},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -181,6 +187,29 @@ TEST(VibroseisPlan, RecordPipelinesKeepLagsZeroToKWhateverTheRecordLength) {
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(expected[i].traces, counts[i]) << i;
   EXPECT_EQ(files.in_removal_order(),
             (std::vector<fs::path>{files.pilot, files.correlated, files.geophones, files.record}));
+}
+
+TEST(VibroseisWorkFolder, APrivateFolderGoneWithAllItHolds) {
+  TempFolder parent{"korvane work parent"};
+  fs::path made;
+  {
+    auto work = WorkFolder::create(parent.path());
+    ASSERT_TRUE(work) << work.error().detail;
+    made = work->path();
+    EXPECT_EQ(made.parent_path(), parent.path());
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all);
+    write_bytes(made / "sweep.su", "x");
+    auto second = WorkFolder::create(parent.path());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->path(), made) << "two runs share a folder";
+    WorkFolder moved = std::move(*work);
+    EXPECT_TRUE(fs::exists(made / "sweep.su")) << "a move removed the folder";
+  }
+  EXPECT_FALSE(fs::exists(made));
+  EXPECT_TRUE(fs::is_empty(parent.path()));
+  const auto refused = WorkFolder::create(parent / "missing");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().code, korvane::ErrorCode::kWriteFailed);
 }
 
 class VibroseisFile : public testing::Test {

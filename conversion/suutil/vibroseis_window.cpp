@@ -39,7 +39,6 @@ using korvane::Icon;
 using window_text::check_title;
 using window_text::less_last;
 using window_text::path_of;
-using window_text::path_text;
 using window_text::qs;
 
 QLineEdit* box(const char* name, const char* text, const char* keys = nullptr) {
@@ -62,11 +61,12 @@ void remove_work_files(const CorrelationFiles& files) {
   for (const fs::path& path : files.in_removal_order()) remove_quietly(path);
 }
 
-// The folder of the working files: the input's (as Check_Folder_Spaces left
-// it), or the work folder when that one cannot be written.
-fs::path work_files_folder(const std::string& input_folder) {
-  const fs::path folder = input_folder.empty() ? fs::path(".") : fs::path(input_folder);
-  if (::access(folder.c_str(), W_OK) == 0) return folder;
+// Where the private folder of the working files is made: the system's
+// temporary folder, else the work folder.
+fs::path work_files_parent() {
+  std::error_code error;
+  const fs::path temporary = fs::temp_directory_path(error);
+  if (!error && ::access(temporary.c_str(), W_OK) == 0) return temporary;
   auto work = korvane::writable_folder_for_outputs();
   return work ? *work : korvane::work_folder();
 }
@@ -91,6 +91,8 @@ QString plan_problem_text(const PlanCheck& check) {
       return "The correlated file length gives no sample";
     case PlanProblem::kTooManySamples:
       return "The correlated file length gives more than 32767 samples/trace";
+    case PlanProblem::kNoRecordRange:
+      return "The first record (FLDR) is above the last one: there is no record to correlate";
   }
   return {};
 }
@@ -304,13 +306,6 @@ void VibroseisWindow::correlate() {
     return;
   }
   Check_Folder_Spaces(state_.Current_File, state_.Current_Folder);
-  const CorrelationFiles files = correlation_files(work_files_folder(state_.Current_Folder));
-  for (const fs::path& work : files.in_removal_order()) {
-    if (same_file(work, input) || same_file(work, output)) {
-      refuse(path_text(work) + " is a working file of the correlation: choose another name");
-      return;
-    }
-  }
 
   const korvane::WaitCursor wait;
   const auto records = scan_records(input, plan.channels, [](int64_t, int64_t) {
@@ -334,28 +329,29 @@ void VibroseisWindow::correlate() {
       range.push_back(record);
     }
   }
-  if (plan.first_record <= plan.last_record && range.empty()) {
+  if (range.empty()) {
     refuse("No record of FLDR" + signed_text(plan.first_record) + " to" +
            signed_text(plan.last_record) + " in " + input_text);
     return;
   }
+  // The working files live in a folder of this run's own, gone with it.
+  const korvane::Result<WorkFolder> work = WorkFolder::create(work_files_parent());
+  if (!work) {
+    refuse("No folder for the working files: " + qs(work.error().detail) + ", " + output_text +
+           " was not written");
+    return;
+  }
+  const CorrelationFiles files = correlation_files(work->path());
 
   const int64_t span = std::max<int64_t>(int64_t{plan.last_record} - plan.first_record, 1);
   ProgressBar1->setRange(0, static_cast<int>(std::min<int64_t>(span, INT32_MAX)));
   ProgressBar1->setValue(0);
-  remove_work_files(files);
   Text11->setText("Working on FLDR " + signed_text(plan.first_record));
   Batch->clear();
 
-  // The records gather in a file beside the output, which takes its place
-  // only when every record is in.
-  const fs::path gathered = output.parent_path() / ("." + output.filename().string() + ".part" +
-                                                    std::to_string(::getpid()));
-  struct RemoveGathered {
-    const fs::path& path;
-    ~RemoveGathered() { remove_quietly(path); }
-  } remove_gathered{gathered};
-  remove_quietly(gathered);
+  // The records gather in the working folder; the output takes them only
+  // when every record is in.
+  const fs::path gathered = work->path() / "gathered.su";
 
   for (const RecordTraces& record : range) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -396,13 +392,9 @@ void VibroseisWindow::correlate() {
     Batch->appendPlainText(fldr + ":" + signed_text(static_cast<double>(record.geophones)) +
                            " traces correlated");
   }
-  if (!range.empty()) {
-    std::error_code error;
-    fs::rename(gathered, output, error);
-    if (error) {
-      refuse(output_text + " cannot be written: " + qs(error.message()));
-      return;
-    }
+  if (korvane::Status placed = Concat_Files(gathered, fs::path(), output); !placed) {
+    refuse(output_text + " cannot be written: " + qs(placed.error().detail));
+    return;
   }
   korvane::message_box("Correlation done, " + output_text + " has been recorded ", Buttons::kOk,
                        Icon::kInformation, check_title());

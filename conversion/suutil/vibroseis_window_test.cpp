@@ -206,10 +206,12 @@ TEST_F(VibroseisWindowTest, RunsWithoutARecordToCorrelateWriteNothing) {
   EXPECT_EQ(file_bytes(output), "an older file");
   EXPECT_EQ(listing(data_.path()), (std::vector<fs::path>{"L1.su", "old.su"}));
 
-  // A first record above the last correlates nothing and says it is done.
+  // A first record above the last has nothing to correlate: refused.
   window.Text8->setText("5");
   window.Text9->setText("1");
-  expect_done(output);
+  dialogs_.expect_message(
+      "The first record (FLDR) is above the last one: there is no record to correlate",
+      Answer::kOk);
   window.Command3_Click();
   EXPECT_EQ(file_bytes(output), "an older file");
 
@@ -227,6 +229,29 @@ TEST_F(VibroseisWindowTest, RunsWithoutARecordToCorrelateWriteNothing) {
   dialogs_.expect_message("must be another file", Answer::kOk, Match::kContains);
   window.Command3_Click();
   EXPECT_EQ(listing(data_.path()), (std::vector<fs::path>{"L1.su", "old.su"}));
+}
+
+TEST_F(VibroseisWindowTest, FilesOfTheWorkingNamesBesideTheDataAreNotTouched) {
+  write_records(input_, {1, 2}, 600);
+  const std::string names[] = {"sweep.su", "tempo.su", "uncorrel.su", "korrelated.su"};
+  for (const std::string& name : names) write_bytes(data_ / name, "the user's " + name);
+  // The working folder is made in the temporary folder: one of the test's own.
+  TempFolder temporary{"korvane vib tmp"};
+  korvane::test_support::EnvGuard env;
+  env.set("TMPDIR", temporary.path().c_str());
+  state_.Current_File = input_.string();
+  VibroseisWindow window(state_);
+  window.Text5->setText("1000");
+  window.Text6->setText("100");
+  const fs::path output = data_ / "L1_corr.su";
+  expect_done(output);
+  window.Command3_Click();
+  ASSERT_EQ(read_su(output).size(), 10u);
+  for (const std::string& name : names) EXPECT_EQ(file_bytes(data_ / name), "the user's " + name);
+  EXPECT_EQ(listing(data_.path()), (std::vector<fs::path>{"L1.su", "L1_corr.su", "korrelated.su",
+                                                          "sweep.su", "tempo.su", "uncorrel.su"}));
+  EXPECT_TRUE(fs::is_empty(temporary.path())) << "the working folder was left";
+  EXPECT_TRUE(fs::is_empty(folders_.program())) << "a script was left in the program folder";
 }
 
 TEST_F(VibroseisWindowTest, FileChoicesInfoAndBatchPane) {

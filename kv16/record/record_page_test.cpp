@@ -318,6 +318,9 @@ TEST_F(RecordDisplayTest, BadFilesAreReported) {
        .message = "not a valid SU file (dt = 0)"},
       {.name = "ns 0 refused", .ns = 0, .dt = 500, .extra = 0, .loads = false,
        .message = "not a valid SU file"},
+      // A Seismic Unix trace of more samples than kv16 reads: its real ns.
+      {.name = "ns 40000 refused, named", .ns = 40000, .dt = 500, .extra = 0, .loads = false,
+       .message = "trace 1 has ns 40000, more than the 32767 samples"},
       {.name = "partial trace reported, whole traces loaded", .ns = 10, .dt = 500, .extra = 100,
        .loads = true, .message = "is not a whole number of traces: 100 bytes after trace 24"},
   };

@@ -55,10 +55,15 @@ korvane::Result<SuFileScan> scan_su_file(const fs::path& path,
   if (auto read = korvane::pread_all(file->fd(), first, korvane::kNsOffset); !read) {
     return korvane::Failure{read.error()};
   }
+  // ns is an unsigned word: a Seismic Unix trace of 40000 samples is refused
+  // by its count, not taken for a negative one.
+  const int ns = korvane::load_le_u16(first);
+  if (ns < 1) return korvane::fail(ErrorCode::kBadFormat, path.string());
+  if (ns > korvane::kLargestFileNs)
+    return korvane::fail(ErrorCode::kOutOfRange, std::to_string(ns));
   SuFileScan scan;
-  scan.ns = le16(first);
+  scan.ns = static_cast<int16_t>(ns);
   scan.dt = le16(first + 2);
-  if (scan.ns < 1) return korvane::fail(ErrorCode::kBadFormat, path.string());
   const uint64_t trace_bytes = 240 + 4 * static_cast<uint64_t>(scan.ns);
   scan.trace_count = static_cast<int64_t>(
       korvane::nearest(static_cast<double>(*length) / static_cast<double>(trace_bytes)));

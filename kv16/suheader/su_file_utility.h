@@ -34,8 +34,9 @@ struct SuFileScan {
 // end of the file is counted but not read. `progress` (traces done, total)
 // may stop the scan (kCancelled).
 // Errors: kNotFound / kOpenFailed for a file that cannot be opened;
-// kTruncated for a file shorter than one trace header; kBadFormat for ns < 1
-// in trace 1; kReadFailed on an I/O error.
+// kTruncated for a file shorter than one trace header; kBadFormat for ns 0
+// in trace 1, kOutOfRange (detail: the ns) for more than kLargestFileNs;
+// kReadFailed on an I/O error.
 korvane::Result<SuFileScan> scan_su_file(const std::filesystem::path& path,
                                          const korvane::ProgressCallback& progress = {});
 

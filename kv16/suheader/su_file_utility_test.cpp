@@ -87,6 +87,14 @@ TEST(ScanSuFile, RefusesWhatIsNoSuFile) {
   EXPECT_EQ(scan_su_file(folder / "short.su").error().code, korvane::ErrorCode::kTruncated);
   write_bytes(folder / "zero.su", std::string(600, '\0'));
   EXPECT_EQ(scan_su_file(folder / "zero.su").error().code, korvane::ErrorCode::kBadFormat);
+  std::string long_ns(600, '\0');
+  long_ns[114] = static_cast<char>(40000 & 0xFF);
+  long_ns[115] = static_cast<char>(40000 >> 8);
+  write_bytes(folder / "long.su", long_ns);
+  const auto long_scan = scan_su_file(folder / "long.su");
+  ASSERT_FALSE(long_scan);
+  EXPECT_EQ(long_scan.error().code, korvane::ErrorCode::kOutOfRange);
+  EXPECT_EQ(long_scan.error().detail, "40000") << "the ns named unsigned";
   EXPECT_FALSE(scan_su_file(folder / "missing.su"));
 }
 

@@ -171,10 +171,16 @@ void SuFileUtilityWindow::read_file() {
   }();
   ProgressBar1->setValue(0);
   if (!scan) {
-    const char* why = scan.error().code == korvane::ErrorCode::kTruncated ? " is shorter than one SU trace header"
-                      : scan.error().code == korvane::ErrorCode::kBadFormat
-                          ? " is not an SU file (its first trace has no samples)"
-                          : " cannot be read";
+    const korvane::ErrorCode code = scan.error().code;
+    const QString why = code == korvane::ErrorCode::kTruncated
+                            ? " is shorter than one SU trace header"
+                        : code == korvane::ErrorCode::kBadFormat
+                            ? " is not an SU file (its first trace has no samples)"
+                        : code == korvane::ErrorCode::kOutOfRange
+                            ? " has " + qs(scan.error().detail) +
+                                  " samples a trace, more than the 32767 this "
+                                  "utility reads"
+                            : " cannot be read";
     box(qs(path) + why, korvane::Icon::kCritical);
     return;
   }

@@ -136,6 +136,20 @@ TEST_F(UtilityWindowTest, CancelledDialogsAndBadFilesChangeNothing) {
   EXPECT_EQ(box_text(window, "Text8"), "4") << "a bad file refilled the boxes";
 }
 
+// segyread and the tools write traces of up to 65535 samples; the utility
+// names the count it cannot take instead of calling the file no SU file.
+TEST_F(UtilityWindowTest, TracesLongerThanTheUtilityReadsAreNamed) {
+  write_su(folder_ / "long.su", {make_trace(40000, 250, {{"tracf", 1}})});
+  ScriptedDialogs dialogs;
+  dialogs.expect_open_file(q(folder_ / "long.su"));
+  dialogs.expect_message("long.su has 40000 samples a trace, more than the 32767", Answer::kOk,
+                         Match::kContains);
+  SuFileUtilityWindow window(state_);
+  window.Command1_Click();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(box_text(window, "Text8"), "") << "no box filled";
+}
+
 TEST_F(UtilityWindowTest, GoRunsEachTabAndReportsOnlySuccess) {
   const fs::path input = folder_ / "line 'one'" / "sh\"ot.su";
   fs::create_directories(input.parent_path());

@@ -129,6 +129,43 @@ TEST(Conversion, TwoFilesJoinInNameOrderWithTheirKeywords) {
   EXPECT_EQ(word16(headers[0], kHourOffset), 0);
 }
 
+// Seismographs write the month in title case or in lower case as well: each
+// record gets its day of the year.
+TEST(Conversion, DatesOfEveryLetterCaseGiveTheDayOfTheYear) {
+  struct Row {
+    const char* date;
+    int year;
+    int day;
+  };
+  const Row rows[] = {
+      {.date = "02/Feb/2013", .year = 2013, .day = 33},
+      {.date = "22/MAR/2022", .year = 2022, .day = 81},
+      {.date = "7/mar/2018", .year = 2018, .day = 66},
+  };
+  TempFolder folder;
+  Seg2FileList list;
+  for (size_t r = 0; r < std::size(rows); ++r) {
+    const fs::path path = folder / ("shot" + std::to_string(r + 1) + ".sg2");
+    write_file(path, seg2::testing::build_file(
+                         record({"ACQUISITION_DATE " + std::string(rows[r].date) + "\r\n",
+                                 "ACQUISITION_TIME 09:41:07\r\n"},
+                                3, 4, 0.0f, {"SAMPLE_INTERVAL 0.00025"})));
+    list.add(path);
+  }
+  Collected collected;
+  const auto report =
+      convert_seg2_files(list.paths(), folder / "out.su", {}, collected.callbacks());
+  ASSERT_EQ(report.outcome, Outcome::kComplete);
+  const auto headers = headers_of(folder / "out.su");
+  ASSERT_EQ(headers.size(), 9u);
+  for (size_t k = 0; k < headers.size(); ++k) {
+    const Row& row = rows[k / 3];
+    SCOPED_TRACE(row.date);
+    EXPECT_EQ(word16(headers[k], kYearOffset), row.year);
+    EXPECT_EQ(word16(headers[k], kDayOffset), row.day);
+    EXPECT_EQ(word16(headers[k], kHourOffset), 9);
+  }
+}
 TEST(Conversion, WordsCarryOverWithinAFileOnlyAndBaseIntervalFillsEveryTrace) {
   FileSpec first;
   first.strings = {"BASE_INTERVAL        5.0\r\n"};

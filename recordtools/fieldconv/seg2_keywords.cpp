@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "shared/numbers.h"
+#include "shared/text_util.h"
 
 namespace fieldconv {
 
@@ -121,8 +122,8 @@ std::optional<int> small_field(std::string_view field, bool fraction_allowed = f
 }
 
 // "d/MON/yyyy": the year from the third field; the day of the year when the
-// month is one of the twelve upper-case names and the day has one or two
-// digits.
+// month is one of the twelve names, in any case ("MAR", "Mar", "mar": the
+// seismographs write both), and the day has one or two digits.
 void apply_date(std::string_view value, TraceHeader& header) {
   const std::vector<std::string_view> parts = fields(value, '/');
   if (parts.size() != 3) return;
@@ -131,7 +132,7 @@ void apply_date(std::string_view value, TraceHeader& header) {
   const auto day = small_field(parts[0]);
   if (!day) return;
   for (size_t m = 0; m < kMonths.size(); ++m) {
-    if (parts[1] != kMonths[m]) continue;
+    if (!korvane::same_nocase(parts[1], kMonths[m])) continue;
     put16(header, kDayOffset,
           day_of_year(korvane::to_int16_or(year, 0), static_cast<int>(m) + 1, *day));
   }

@@ -59,7 +59,8 @@ int day_of_year(int year, int month, int day_of_month);
 
 // The file-descriptor keywords: ACQUISITION_DATE (year, day), ACQUISITION_TIME
 // (hour, minute, sec), UNITS (counit) and BASE_INTERVAL (offset). A date
-// whose month is not one of JAN ... DEC sets the year only.
+// whose month is not one of JAN ... DEC (in any letter case: "Feb" is
+// February) sets the year only.
 void apply_file_keywords(const std::vector<std::string>& strings, korvane::TraceHeader& header);
 
 // The trace-descriptor keywords: CHANNEL_NUMBER (tracf), DELAY (delrt, ms),

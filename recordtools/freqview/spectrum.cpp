@@ -17,6 +17,8 @@ namespace {
 using korvane::ErrorCode;
 using korvane::fail;
 
+constexpr const char* kShorterThanAHeader = "shorter than one trace header";
+
 // A real-to-complex transform of one size, planned once and run on many
 // traces; the buffers belong to FFTW's allocator.
 class RealTransform {
@@ -82,10 +84,13 @@ korvane::Result<Spectra> analyse_su_file(const CommandLine& line) {
   auto file = korvane::SuFile::open(line.su_path, korvane::FileAccess::kReadOnly);
   if (!file) {
     if (file.error().code == ErrorCode::kTruncated) {
-      return fail(ErrorCode::kBadFormat, "shorter than one trace header");
+      return fail(ErrorCode::kBadFormat, kShorterThanAHeader);
     }
-    return file.error().code == ErrorCode::kBadFormat ? fail(ErrorCode::kBadFormat, "ns")
-                                                      : korvane::Failure{file.error()};
+    if (file.error().code != ErrorCode::kBadFormat) return korvane::Failure{file.error()};
+    // ns 0, or more samples a trace than the programs read, which the detail
+    // names ("...: trace 1 has ns 40000, more than the 32767 samples ...").
+    const std::string& detail = file.error().detail;
+    return fail(ErrorCode::kBadFormat, detail.ends_with(" has ns 0") ? std::string("ns") : detail);
   }
   if (file->dt() <= 0) return fail(ErrorCode::kBadFormat, "dt");
 
@@ -143,7 +148,9 @@ std::string analysis_message(const korvane::Error& error) {
         return "Error: the sample interval (dt) of the first trace is not above 0.";
       if (error.detail == "ns")
         return "Error: the number of samples (ns) of the first trace is not above 0.";
-      return "Error: the file is shorter than one trace header.";
+      if (error.detail == kShorterThanAHeader)
+        return "Error: the file is shorter than one trace header.";
+      return "Error: " + error.detail + ".";
     case ErrorCode::kOutOfRange:
       return "Error: the sample window holds more than " + std::to_string(kMaxFftSize) +
              " samples.";

@@ -58,7 +58,8 @@ struct Spectra {
 // Reads traces first_trace to last_trace (cut to kMaxTraces) of the SU file
 // and computes their spectra. Errors:
 //  kNotFound / kOpenFailed: the file cannot be opened (detail: the system's message);
-//  kBadFormat: shorter than one trace header, or trace 1 says ns or dt <= 0;
+//  kBadFormat: shorter than one trace header, or trace 1 says ns 0, ns above
+//    32767 (the detail names it) or dt <= 0;
 //  kTruncated: a trace of the window ends beyond the end of the file;
 //  kOutOfRange: N would exceed kMaxFftSize;
 //  kReadFailed: an I/O error.

@@ -152,10 +152,17 @@ TEST(Spectrum, UnusableFilesGiveAMessage) {
        .bytes = su_file_bytes(2, 0, 250, ones),
        .code = ErrorCode::kBadFormat,
        .message = "Error: the number of samples (ns) of the first trace is not above 0."},
-      {.name = "ns negative",
+      // ns is unsigned: 0xFFFC is 65532 samples, more than freqview reads.
+      {.name = "ns 0xFFFC",
        .bytes = su_file_bytes(1, -4, 250, ones),
        .code = ErrorCode::kBadFormat,
-       .message = "Error: the number of samples (ns) of the first trace is not above 0."},
+       .message = "Error: @: trace 1 has ns 65532, more than the 32767 samples a trace that the "
+                  "programs read."},
+      {.name = "ns 40000",
+       .bytes = su_file_bytes(1, static_cast<int16_t>(40000 - 65536), 250, ones),
+       .code = ErrorCode::kBadFormat,
+       .message = "Error: @: trace 1 has ns 40000, more than the 32767 samples a trace that the "
+                  "programs read."},
       {.name = "shorter than a header",
        .bytes = std::string(100, '\0'),
        .code = ErrorCode::kBadFormat,
@@ -178,7 +185,10 @@ TEST(Spectrum, UnusableFilesGiveAMessage) {
     ASSERT_FALSE(spectra.has_value());
     EXPECT_EQ(spectra.error().code, row.code);
     if (row.write) {
-      EXPECT_EQ(analysis_message(spectra.error()), row.message);
+      std::string message = row.message;
+      if (const size_t at = message.find('@'); at != std::string::npos)
+        message.replace(at, 1, path);
+      EXPECT_EQ(analysis_message(spectra.error()), message);
     } else {
       EXPECT_NE(analysis_message(spectra.error()).find(path), std::string::npos);
     }
