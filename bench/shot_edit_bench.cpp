@@ -105,7 +105,9 @@ void BM_StackTwoShots(benchmark::State& state) {
       state.SkipWithError("no script");
       return;
     }
-    if (!kv16::finish_stack_run(*run, g_work, run_sh(script))) state.SkipWithError("stack failed");
+    if (!kv16::finish_stack_run(*run, g_work, korvane::ScriptExit{.status = run_sh(script)})) {
+      state.SkipWithError("stack failed");
+    }
     kv16::remove_stack_work_files(*run);
   }
   state.SetBytesProcessed(state.iterations() * kFileBytes);

@@ -90,7 +90,8 @@ bool run_pipelines(const std::vector<sutools::ToolPipeline>& pipelines,
   const fs::path path = g_folder / "run.sh";
   if (!script->script.write(path)) return false;
   const bool ran = run_sh(path);
-  return ran && sutools::check_tool_run(*script, ran ? 0 : 1, expected).has_value();
+  return ran &&
+         sutools::check_tool_run(*script, korvane::ScriptExit{.status = 0}, expected).has_value();
 }
 
 void BM_CorrelateRecords(benchmark::State& state) {

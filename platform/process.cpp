@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 namespace korvane {
 namespace {
@@ -97,13 +98,20 @@ Status open_url(const QUrl& url) {
   return {};
 }
 
-Result<int> run_script(const QString& script, const RunOptions& options) {
+Result<ScriptExit> run_script(const QString& script, const RunOptions& options) {
   QFileInfo info(script);
   if (script.isEmpty() || !info.isFile()) return fail(ErrorCode::kNotFound, to_detail(script));
 
   QProcess process;
   set_up_script(process, info, options.working_folder);
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  ErrorTail errors;
+  auto read_errors = [&] {
+    const QByteArray bytes = process.readAllStandardError();
+    errors.add(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  };
+  QObject::connect(&process, &QProcess::readyReadStandardError, read_errors);
   // A group of its own, so that a stop reaches the programs the script runs.
   process.setChildProcessModifier([] { ::setpgid(0, 0); });
 
@@ -143,7 +151,8 @@ Result<int> run_script(const QString& script, const RunOptions& options) {
   if (process.exitStatus() == QProcess::CrashExit) {
     return fail(ErrorCode::kCancelled, to_detail(script));
   }
-  return process.exitCode();
+  read_errors();
+  return ScriptExit{.status = process.exitCode(), .error_tail = errors.lines()};
 }
 
 Status start_script(const QString& script, const StartOptions& options) {

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 
+#include "shared/error_tail.h"
 #include "shared/result.h"
 
 namespace korvane {
@@ -59,12 +60,15 @@ struct RunOptions {
 // Runs `/bin/sh script` and waits for it while the event loop keeps running,
 // so windows repaint, timers fire and a Cancel button can be pressed; the
 // caller keeps its own action from being started twice meanwhile. The script
-// reads no input; its output and messages go to this program's own output.
-// Gives the script's exit status. kNotFound (detail: script) when the script
-// is missing; kStartFailed when /bin/sh cannot start (for example in a
-// working folder that does not exist); kCancelled when keep_going said stop,
-// the timeout passed or the script was ended by a signal.
-Result<int> run_script(const QString& script, const RunOptions& options = {});
+// reads no input; its standard output is discarded (the tools write their
+// data into files) and its error output is read as it comes into an
+// ErrorTail (shared/error_tail.h), so only its last lines are kept, however
+// much it writes. Gives the script's exit status and those lines. kNotFound
+// (detail: script) when the script is missing; kStartFailed when /bin/sh
+// cannot start (for example in a working folder that does not exist);
+// kCancelled when keep_going said stop, the timeout passed or the script was
+// ended by a signal.
+Result<ScriptExit> run_script(const QString& script, const RunOptions& options = {});
 
 // Starts `/bin/sh script` and does not wait, for callers that go on at once.
 // kNotFound (detail: script) when the script is missing; kStartFailed

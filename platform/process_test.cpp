@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -87,9 +88,9 @@ TEST(RunScript, HostileArgumentReachesTheProgramUnchangedAndRunsNothingElse) {
   const QString script_path = dir.filePath("win.sh");
   ASSERT_TRUE(write_script(script_path, script));
 
-  Result<int> run = run_script(script_path, {.working_folder = dir.path()});
+  Result<ScriptExit> run = run_script(script_path, {.working_folder = dir.path()});
   ASSERT_TRUE(run.has_value()) << run.error().detail;
-  EXPECT_EQ(run.value(), 0);
+  EXPECT_EQ(run->status, 0);
   EXPECT_EQ(written_words(QString::fromStdString(output)), words);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(marker)));
   EXPECT_FALSE(QDir(dir.path()).exists("touch"));
@@ -118,10 +119,58 @@ TEST(RunScript, GivesTheExitStatusOfTheScript) {
     for (const auto& argv : row.commands) script.command({.argv = argv});
     const QString path = dir.filePath("run.sh");
     ASSERT_TRUE(write_script(path, script));
-    Result<int> run = run_script(path);
+    Result<ScriptExit> run = run_script(path);
     ASSERT_TRUE(run.has_value()) << run.error().detail;
-    EXPECT_EQ(run.value(), row.exit_status);
+    EXPECT_EQ(run->status, row.exit_status);
   }
+}
+
+TEST(RunScript, KeepsTheLastErrorLinesApartFromTheOutput) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // Data on standard output all the way, messages on standard error, the
+  // last lines after a long stream of noise and a blank line.
+  ShellScript script;
+  script.command({.argv = {"/bin/sh", "-c",
+                           "i=0; while [ $i -lt 200 ]; do echo \"data $i\"; "
+                           "echo \"noise $i\" >&2; i=$((i+1)); done; "
+                           "echo >&2; echo 'segyread: /x/T.sgy: truncated trace 3' >&2; "
+                           "echo 'more data'; exit 1"}});
+  const QString path = dir.filePath("run.sh");
+  ASSERT_TRUE(write_script(path, script));
+  Result<ScriptExit> run = run_script(path);
+  ASSERT_TRUE(run.has_value()) << run.error().detail;
+  EXPECT_EQ(run->status, 1);
+  EXPECT_EQ(run->error_tail,
+            (std::vector<std::string>{"noise 196", "noise 197", "noise 198", "noise 199",
+                                      "segyread: /x/T.sgy: truncated trace 3"}));
+}
+
+TEST(RunScript, ManyMegabytesOfErrorOutputKeepMemoryBounded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  constexpr long kMegabytes = 32;
+  ShellScript script;
+  script.command({.argv = {"/bin/sh", "-c",
+                           "head -c " + std::to_string(kMegabytes << 20) +
+                               " /dev/zero | tr '\\0' 'e' >&2; echo >&2; "
+                               "yes 'noise line' | head -n 1000000 >&2; "
+                               "echo 'sustack: the last word' >&2; exit 2"}});
+  const QString path = dir.filePath("run.sh");
+  ASSERT_TRUE(write_script(path, script));
+  rusage before{};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &before), 0);
+  Result<ScriptExit> run = run_script(path);
+  rusage after{};
+  ASSERT_EQ(getrusage(RUSAGE_SELF, &after), 0);
+  ASSERT_TRUE(run.has_value()) << run.error().detail;
+  EXPECT_EQ(run->status, 2);
+  ASSERT_EQ(run->error_tail.size(), kErrorTailLines);
+  EXPECT_EQ(run->error_tail.front(), "noise line");
+  EXPECT_EQ(run->error_tail.back(), "sustack: the last word");
+  // ru_maxrss is in KiB: keeping the output would have raised the peak by
+  // at least the 43 MiB written.
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16L * 1024);
 }
 
 TEST(RunScript, RunsInTheWorkingFolder) {
@@ -133,7 +182,7 @@ TEST(RunScript, RunsInTheWorkingFolder) {
   ASSERT_TRUE(write_script(path, script));
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
-  Result<int> run = run_script(path, {.working_folder = work.path()});
+  Result<ScriptExit> run = run_script(path, {.working_folder = work.path()});
   ASSERT_TRUE(run.has_value());
   EXPECT_TRUE(QFile::exists(work.filePath("made here")));
 }
@@ -167,7 +216,7 @@ TEST(RunScript, ReportsWhatKeptItFromRunning) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Result<int> run = run_script(row.script, {.working_folder = row.working_folder});
+    Result<ScriptExit> run = run_script(row.script, {.working_folder = row.working_folder});
     ASSERT_FALSE(run.has_value());
     EXPECT_EQ(run.error().code, row.code);
     EXPECT_EQ(run.error().detail, row.script.toStdString());
@@ -186,13 +235,13 @@ TEST(RunScript, KeepsTheEventLoopRunningWhileWaiting) {
   QObject::connect(&timer, &QTimer::timeout, [&] { ++timer_ticks; });
   timer.start(20);
   int polls = 0;
-  Result<int> run =
+  Result<ScriptExit> run =
       run_script(path, {.poll_interval = milliseconds(10), .keep_going = [&](milliseconds) {
                           ++polls;
                           return true;
                         }});
   ASSERT_TRUE(run.has_value());
-  EXPECT_EQ(run.value(), 0);
+  EXPECT_EQ(run->status, 0);
   EXPECT_GT(timer_ticks, 0);
   EXPECT_GT(polls, 0);
 }
@@ -221,7 +270,7 @@ TEST(RunScript, StopEndsTheScriptAndTheProgramsItStarted) {
         .command({.argv = {"touch", next_marker}});
     const QString path = dir.filePath("run.sh");
     ASSERT_TRUE(write_script(path, script));
-    Result<int> run = run_script(path, row.options);
+    Result<ScriptExit> run = run_script(path, row.options);
     ASSERT_FALSE(run.has_value());
     EXPECT_EQ(run.error().code, ErrorCode::kCancelled);
     QTest::qWait(700);

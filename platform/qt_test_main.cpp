@@ -1,8 +1,9 @@
-// Test main of the window and platform tests: offscreen platform, C locale and
-// a private settings folder, with one QApplication for the whole run. The
-// offscreen platform has one screen large enough for every window of the
-// suite at the sizes the tests give them; built with KORVANE_TEST_SCREENS it
-// has the two screens of the placement tests instead.
+// Test main of the window and platform tests: the build's program folder,
+// offscreen platform, C locale and a private settings folder, with one
+// QApplication for the whole run. The offscreen platform has one screen
+// large enough for every window of the suite at the sizes the tests give
+// them; built with KORVANE_TEST_SCREENS it has the two screens of the
+// placement tests instead.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "platform/dialog_double.h"
 #include "platform/test_screens.h"
+#include "shared/test_support.h"
 
 namespace {
 
@@ -45,13 +47,11 @@ QByteArray platform_spec(const QTemporaryDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korvane::test_support::use_build_program_folder();
   setenv("LC_ALL", "C", 1);
   std::setlocale(LC_ALL, "C");
   const QTemporaryDir screens;
   setenv("QT_QPA_PLATFORM", platform_spec(screens).constData(), 1);
-#ifdef KORVANE_TEST_BIN_DIR
-  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
-#endif
   QTemporaryDir settings;
   setenv("KORVANE_WINDIR", settings.path().toLocal8Bit().constData(), 1);
   setenv("XDG_DATA_HOME", settings.path().toLocal8Bit().constData(), 1);

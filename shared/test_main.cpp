@@ -1,5 +1,6 @@
-// Test main of the core tests: C locale and a private settings folder, so that
-// no test reads or writes the user's own settings.
+// Test main of the core tests: the build's program folder, C locale and a
+// private settings folder, so that no test reads or writes the user's own
+// settings.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,10 +9,8 @@
 #include "shared/test_support.h"
 
 int main(int argc, char** argv) {
+  korvane::test_support::use_build_program_folder();
   std::setlocale(LC_ALL, "C");
-#ifdef KORVANE_TEST_BIN_DIR
-  setenv("KORVANE_BIN_DIR", KORVANE_TEST_BIN_DIR, 0);  // run alone: the build's programs
-#endif
   const korvane::test_support::TempFolder settings("korvane-test");
   setenv("KORVANE_WINDIR", settings.path().c_str(), 1);
   setenv("XDG_DATA_HOME", settings.path().c_str(), 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,26 @@ void give_back_rights(const fs::path& folder) {
 }
 
 }  // namespace
+
+fs::path build_program_folder() {
+  const char* folder = std::getenv("KORVANE_BIN_DIR");
+  if (folder != nullptr && *folder != '\0') return folder;
+  return KORVANE_BUILD_BIN_DIR;
+}
+
+void use_build_program_folder() {
+  const char* folder = std::getenv("KORVANE_BIN_DIR");
+  if (folder != nullptr && *folder != '\0') return;
+  ::setenv("KORVANE_BIN_DIR", build_program_folder().c_str(), 1);
+}
+
+const fs::path& require_program(const fs::path& program) {
+  std::error_code ec;
+  if (!fs::is_regular_file(program, ec) || ::access(program.c_str(), X_OK) != 0) {
+    ADD_FAILURE() << "no program " << program.string() << " in the build";
+  }
+  return program;
+}
 
 TempFolder::TempFolder(std::string_view prefix) {
   std::error_code ec;

@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the suite's tests: a private temporary folder, environment
-// variables set for one test, a disk that fills up, and whole files written
-// and read byte for byte.
+// Helpers of the suite's tests: the build's program folder, a private
+// temporary folder, environment variables set for one test, a disk that
+// fills up, and whole files written and read byte for byte.
 // Standard C++ and GoogleTest only, so that core, platform and tool tests can
 // all link it; never linked by a program.
 
@@ -17,6 +17,22 @@
 #include <vector>
 
 namespace korvane::test_support {
+
+// The program folder of the build (where the programs, the tools and the
+// manuals are built): $KORVANE_BIN_DIR when it is set and not empty, else
+// the folder CMake compiled in. So a test executable run alone, outside
+// CTest, finds the same folder as under CTest.
+std::filesystem::path build_program_folder();
+
+// Sets KORVANE_BIN_DIR to build_program_folder() when it is unset or empty,
+// so that the code under test (shared/folders program_folder) finds the
+// build's programs too; the test mains call it first.
+void use_build_program_folder();
+
+// `program` as it is; a program that is missing or not executable fails the
+// running test with its path (the test goes on). For the tools a test takes
+// from build_program_folder().
+const std::filesystem::path& require_program(const std::filesystem::path& program);
 
 // A fresh folder under the system's temporary folder, made by the constructor
 // ("<prefix>-XXXXXX", private to the user) and removed with everything in it

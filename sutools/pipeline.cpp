@@ -14,6 +14,16 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
 
+// The lines one to a line, without a line end after the last.
+std::string joined_lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
 fs::path with_suffix(const fs::path& path, const std::string& suffix) {
   fs::path result = path;
   result += suffix;
@@ -125,23 +135,29 @@ korvane::Result<ToolScript> tool_script(const std::vector<ToolPipeline>& pipelin
   return result;
 }
 
-korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
-                                                     const korvane::Result<int>& exit_status,
-                                                     const std::vector<ExpectedOutput>& expected) {
+korvane::Result<std::vector<int64_t>> check_tool_run(
+    const ToolScript& script, const korvane::Result<korvane::ScriptExit>& run,
+    const std::vector<ExpectedOutput>& expected) {
   auto remove_temporaries = [&] {
     for (const fs::path& file : script.temporaries) {
       std::error_code ignored;
       fs::remove(file, ignored);
     }
   };
-  if (!exit_status) {
+  if (!run) {
     remove_temporaries();
-    return korvane::Failure{exit_status.error()};
+    return korvane::Failure{run.error()};
   }
-  if (*exit_status != 0) {
+  if (run->status != 0) {
     remove_temporaries();
-    return korvane::fail(ErrorCode::kWriteFailed, "exit status " + std::to_string(*exit_status));
+    return korvane::fail(ErrorCode::kWriteFailed, run->error_tail.empty()
+                                                      ? "exit status " + std::to_string(run->status)
+                                                      : joined_lines(run->error_tail));
   }
+  auto output_fault = [&](ErrorCode code, std::string detail) {
+    if (!run->error_tail.empty()) detail += "\n" + joined_lines(run->error_tail);
+    return korvane::fail(code, std::move(detail));
+  };
 
   std::vector<int64_t> counts;
   for (size_t i = 0; i < script.outputs.size(); ++i) {
@@ -150,16 +166,14 @@ korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
     const ExpectedOutput& want = i < expected.size() ? expected[i] : kAnyTraces;
     std::error_code error;
     if (!fs::is_regular_file(output, error)) {
-      return korvane::fail(ErrorCode::kNotFound, output.string());
+      return output_fault(ErrorCode::kNotFound, output.string());
     }
     if (i < script.written_by_tool.size() && script.written_by_tool[i]) {
       const uintmax_t size = fs::file_size(output, error);
       if (error || (want.bytes ? size != *want.bytes : size == 0)) {
-        return korvane::fail(ErrorCode::kBadFormat,
-                             output.string() + ": " + std::to_string(error ? 0 : size) +
-                                 " bytes, " +
-                                 (want.bytes ? std::to_string(*want.bytes) : "some") +
-                                 " expected");
+        return output_fault(ErrorCode::kBadFormat,
+                            output.string() + ": " + std::to_string(error ? 0 : size) + " bytes, " +
+                                (want.bytes ? std::to_string(*want.bytes) : "some") + " expected");
       }
       counts.push_back(0);
       continue;
@@ -169,14 +183,14 @@ korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
       korvane::Result<korvane::SuFile> file =
           korvane::SuFile::open(output, korvane::FileAccess::kReadOnly);
       if (!file) {
-        return korvane::fail(file.error().code == ErrorCode::kTruncated ? ErrorCode::kTruncated
-                                                                        : ErrorCode::kBadFormat,
-                             output.string() + ": " + file.error().detail);
+        return output_fault(file.error().code == ErrorCode::kTruncated ? ErrorCode::kTruncated
+                                                                       : ErrorCode::kBadFormat,
+                            output.string() + ": " + file.error().detail);
       }
       if (file->partial_trace_bytes() != 0) {
-        return korvane::fail(ErrorCode::kTruncated,
-                             output.string() + ": " + std::to_string(file->partial_trace_bytes()) +
-                                 " bytes after the last whole trace");
+        return output_fault(ErrorCode::kTruncated, output.string() + ": " +
+                                                       std::to_string(file->partial_trace_bytes()) +
+                                                       " bytes after the last whole trace");
       }
       traces = file->trace_count();
     }
@@ -184,12 +198,21 @@ korvane::Result<std::vector<int64_t>> check_tool_run(const ToolScript& script,
     const int64_t wanted_traces = want.traces.value_or(want.min_traces);
     if (exact ? traces != wanted_traces : traces < wanted_traces) {
       const std::string wanted = (exact ? "" : "at least ") + std::to_string(wanted_traces);
-      return korvane::fail(ErrorCode::kBadFormat, output.string() + ": " + std::to_string(traces) +
-                                                      " traces, " + wanted + " expected");
+      return output_fault(ErrorCode::kBadFormat, output.string() + ": " + std::to_string(traces) +
+                                                     " traces, " + wanted + " expected");
     }
     counts.push_back(traces);
   }
   return counts;
+}
+
+std::string tool_failure_text(std::string_view own_text, std::string_view detail) {
+  std::string text(own_text);
+  if (!detail.empty()) {
+    text += '\n';
+    text += detail;
+  }
+  return text;
 }
 
 }  // namespace sutools

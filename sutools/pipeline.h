@@ -14,14 +14,17 @@
 // command does.
 //
 // Running the script is the caller's: platform/process run_script from a
-// window, /bin/sh elsewhere. Then check_tool_run() judges the result.
+// window, /bin/sh elsewhere. Then check_tool_run() judges the result, and a
+// window shows a failure with tool_failure_text().
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "shared/error_tail.h"
 #include "shared/result.h"
 #include "shared/shell_script.h"
 
@@ -86,20 +89,28 @@ struct ExpectedOutput {
   std::optional<uint64_t> bytes = {};
 };
 
-// Judges a finished run of `script` from its exit status (the result of
-// run_script; its error is passed on as it is): status 0, then every output
-// present, made of whole traces only and holding the traces expected
-// (`expected[i]` for output i; outputs beyond the list are held to the
-// default); an output written by its tool is held to its size instead. Removes
-// the temporaries left by a failed run. Gives the trace count of each SU
-// output (0 for one written by its tool).
-// Errors: kWriteFailed (detail: "exit status N") for a non-zero status;
-// kNotFound (detail: path) for a missing output; kTruncated (detail: path)
-// for a partial last trace; kBadFormat (detail: path and counts) for an
-// output that is not SU or holds another number of traces, or a tool's file of
-// another size.
+// Judges a finished run of `script` (the result of run_script; its error is
+// passed on as it is): status 0, then every output present, made of whole
+// traces only and holding the traces expected (`expected[i]` for output i;
+// outputs beyond the list are held to the default); an output written by its
+// tool is held to its size instead. Removes the temporaries left by a failed
+// run. Gives the trace count of each SU output (0 for one written by its
+// tool).
+// Errors: kWriteFailed for a non-zero status, its detail the run's last error
+// lines one to a line ("exit status N" when it wrote none); kNotFound
+// (detail: path) for a missing output; kTruncated (detail: path) for a
+// partial last trace; kBadFormat (detail: path and counts) for an output that
+// is not SU or holds another number of traces, or a tool's file of another
+// size. An output's fault is followed by the run's error lines, if any, on
+// the lines after it.
 korvane::Result<std::vector<int64_t>> check_tool_run(
-    const ToolScript& script, const korvane::Result<int>& exit_status,
+    const ToolScript& script, const korvane::Result<korvane::ScriptExit>& run,
     const std::vector<ExpectedOutput>& expected = {});
+
+// The text of every failure box after a tool run: the window's own text,
+// then, from the next line on, the detail of the run's error (what
+// check_tool_run says: the tools' own last lines). An empty detail adds
+// nothing.
+std::string tool_failure_text(std::string_view own_text, std::string_view detail);
 
 }  // namespace sutools

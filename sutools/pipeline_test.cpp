@@ -58,7 +58,12 @@ korvane::Result<std::vector<int64_t>> run_pipelines(const TempFolder& folder,
   }
   const int exit_status = run_sh(folder / "run.sh", folder / "log.txt");
   if (status) *status = exit_status;
-  return check_tool_run(*script, exit_status, expected);
+  // The scripts write nothing on standard output, so the log holds the
+  // tools' messages only.
+  korvane::ErrorTail tail;
+  tail.add(file_bytes(folder / "log.txt"));
+  return check_tool_run(
+      *script, korvane::ScriptExit{.status = exit_status, .error_tail = tail.lines()}, expected);
 }
 
 // `records` shots of 24 channels; sample i of channel c of shot s is
@@ -195,6 +200,8 @@ TEST(ToolScript, FailureOfAnEarlierToolIsNotMasked) {
   EXPECT_NE(status, 0);
   ASSERT_FALSE(counts);
   EXPECT_EQ(counts.error().code, korvane::ErrorCode::kWriteFailed);
+  EXPECT_NE(counts.error().detail.find("suwind: truncated input"), std::string::npos)
+      << "the tool's own message is the detail: " << counts.error().detail;
   EXPECT_EQ(file_bytes(folder / "out.su"), "older file") << "the older output is kept";
   EXPECT_FALSE(fs::exists(folder / "never.su")) << "the script stops at the failure";
   for (const fs::path& temporary : script->temporaries) EXPECT_FALSE(fs::exists(temporary));
@@ -312,66 +319,86 @@ TEST(ToolScript, CheckJudgesStatusAndOutputs) {
   struct Row {
     const char* name;
     const char* file;
-    korvane::Result<int> status;
+    korvane::Result<korvane::ScriptExit> status;
     ExpectedOutput expected;
     std::optional<korvane::ErrorCode> error;  // none: success
     int64_t traces;
+    const char* detail = nullptr;  // a text the error's detail holds, when given
+  };
+  auto exited = [](int status, std::vector<std::string> tail = {}) {
+    return korvane::Result<korvane::ScriptExit>(
+        korvane::ScriptExit{.status = status, .error_tail = std::move(tail)});
   };
   const Row rows[] = {
       {.name = "exact count",
        .file = "three.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {.traces = 24},
        .error = std::nullopt,
        .traces = 24},
       {.name = "at least one by default",
        .file = "three.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {},
        .error = std::nullopt,
        .traces = 24},
       {.name = "other count",
        .file = "three.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {.traces = 18},
        .error = korvane::ErrorCode::kBadFormat,
        .traces = 0},
       {.name = "partial last trace",
        .file = "partial.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {},
        .error = korvane::ErrorCode::kTruncated,
        .traces = 0},
       {.name = "empty output refused by default",
        .file = "empty.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {},
        .error = korvane::ErrorCode::kBadFormat,
        .traces = 0},
       {.name = "empty output allowed",
        .file = "empty.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {.min_traces = 0},
        .error = std::nullopt,
        .traces = 0},
       {.name = "shorter than a header",
        .file = "short.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {},
        .error = korvane::ErrorCode::kTruncated,
        .traces = 0},
       {.name = "missing output",
        .file = "none.su",
-       .status = 0,
+       .status = exited(0),
        .expected = {},
        .error = korvane::ErrorCode::kNotFound,
        .traces = 0},
-      {.name = "non-zero exit status",
+      {.name = "non-zero exit status without a message",
        .file = "three.su",
-       .status = 3,
+       .status = exited(3),
        .expected = {},
        .error = korvane::ErrorCode::kWriteFailed,
-       .traces = 0},
+       .traces = 0,
+       .detail = "exit status 3"},
+      {.name = "the tools' last lines say why",
+       .file = "three.su",
+       .status = exited(1, {"sh: 1: cannot open in.su", "suwind: truncated input"}),
+       .expected = {},
+       .error = korvane::ErrorCode::kWriteFailed,
+       .traces = 0,
+       .detail = "sh: 1: cannot open in.su\nsuwind: truncated input"},
+      {.name = "an output's fault comes before the tools' lines",
+       .file = "three.su",
+       .status = exited(0, {"susort: warning"}),
+       .expected = {.traces = 18},
+       .error = korvane::ErrorCode::kBadFormat,
+       .traces = 0,
+       .detail = "three.su: 24 traces, 18 expected\nsusort: warning"},
       {.name = "run error passed on",
        .file = "three.su",
        .status = korvane::fail(korvane::ErrorCode::kCancelled, "run.sh"),
@@ -388,11 +415,23 @@ TEST(ToolScript, CheckJudgesStatusAndOutputs) {
     if (row.error) {
       ASSERT_FALSE(counts);
       EXPECT_EQ(counts.error().code, *row.error) << counts.error().detail;
+      if (row.detail) {
+        EXPECT_NE(counts.error().detail.find(row.detail), std::string::npos)
+            << counts.error().detail;
+      }
     } else {
       ASSERT_TRUE(counts) << counts.error().detail;
       EXPECT_EQ(*counts, std::vector<int64_t>{row.traces});
     }
   }
+}
+
+TEST(ToolScript, FailureTextPutsTheToolsLinesBelowTheWindowsWords) {
+  EXPECT_EQ(tool_failure_text(" Conversion problem...verify parameters",
+                              "segyread: /x/T.sgy: truncated trace 3"),
+            " Conversion problem...verify parameters\nsegyread: /x/T.sgy: truncated trace 3");
+  EXPECT_EQ(tool_failure_text("SEGDREAD error", "a\nb"), "SEGDREAD error\na\nb");
+  EXPECT_EQ(tool_failure_text("Unable to shell SURESAMP", ""), "Unable to shell SURESAMP");
 }
 
 }  // namespace

@@ -16,8 +16,7 @@ extern char** environ;
 namespace sutools::testing {
 
 std::filesystem::path bin_dir() {
-  const char* dir = std::getenv("KORVANE_BIN_DIR");
-  return dir ? std::filesystem::path(dir) : std::filesystem::path(KORVANE_BUILD_BIN_DIR);
+  return korvane::test_support::build_program_folder();
 }
 
 ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
@@ -26,7 +25,7 @@ ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
   ToolRun run;
   const korvane::test_support::TempFolder err_folder("korvane-tool-stderr");
   const std::filesystem::path err_path = err_folder / "stderr.txt";
-  std::string program = (bin_dir() / tool).string();
+  std::string program = korvane::test_support::require_program(bin_dir() / tool).string();
   std::vector<std::string> words{program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;

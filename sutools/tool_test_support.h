@@ -15,11 +15,11 @@ struct ToolRun {
   std::string stderr_text;
 };
 
-// The program folder of the build: $KORVANE_BIN_DIR (set by CTest) when set,
-// else the folder this build puts the tools in, so a test runs alone too.
+// The program folder of the build (shared/test_support build_program_folder).
 std::filesystem::path bin_dir();
 
-// `tool` is a file name in bin_dir(); `args` are passed as they are (no shell).
+// `tool` is a file name in bin_dir(), and a missing one fails the test with
+// its path; `args` are passed as they are (no shell).
 // An empty stdin_path gives /dev/null; an empty stdout_path discards stdout.
 ToolRun run_tool(const std::string& tool, const std::vector<std::string>& args,
                  const std::filesystem::path& stdin_path, const std::filesystem::path& stdout_path);

@@ -121,7 +121,7 @@ class SuBatch : public testing::Test {
     ::chmod(path.c_str(), 0755);
   }
 
-  const fs::path tools_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
+  const fs::path tools_ = korvane::test_support::build_program_folder();
   TempFolder program_{"korvane conv bin"};  // a blank in the program folder too
   TempFolder settings_{"korvane-conv-ini"};
   TempFolder data_{"korvane-conv-data"};

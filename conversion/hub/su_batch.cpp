@@ -51,6 +51,10 @@ BatchResult not_started(const QString& shown, std::string detail, const BatchOpt
 
 }  // namespace
 
+QString failure_text(const QString& own_text, const BatchResult& result) {
+  return qs(sutools::tool_failure_text(own_text.toStdString(), result.detail));
+}
+
 bool su_batch_running() {
   return g_running;
 }
@@ -91,7 +95,7 @@ BatchResult Run_SU_Batch(const std::vector<sutools::ToolPipeline>& pipelines, Sh
   if (auto written = script->script.write(script_path); !written) {
     return not_started(qs(script_path.string()), written.error().detail, options);
   }
-  const korvane::Result<int> status = korvane::run_script(
+  const korvane::Result<korvane::ScriptExit> status = korvane::run_script(
       qs(script_path.string()),
       korvane::RunOptions{.working_folder = qs(korvane::program_folder().string())});
   auto checked = sutools::check_tool_run(*script, status, options.expected);

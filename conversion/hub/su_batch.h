@@ -35,7 +35,10 @@ enum class BatchOutcome {
 struct BatchResult {
   BatchOutcome outcome = BatchOutcome::kDone;
   std::vector<int64_t> traces;  // of each output, in order, after kDone
-  std::string detail;           // the missing tool, the script, or what failed
+  // The missing tool, the script, or what failed; after kFailed the tools'
+  // own last error lines (sutools::check_tool_run), for the window's box
+  // (sutools::tool_failure_text).
+  std::string detail;
   bool ok() const { return outcome == BatchOutcome::kDone; }
 };
 
@@ -54,6 +57,10 @@ struct BatchOptions {
 BatchResult Run_SU_Batch(const std::vector<sutools::ToolPipeline>& pipelines, ShowMode show_mode,
                          const BatchOptions& options = {},
                          ConversionState& state = conversion::state());
+
+// The box text of a run that failed: `own_text` (the window's own message),
+// then the run's detail on the lines below (sutools::tool_failure_text).
+QString failure_text(const QString& own_text, const BatchResult& result);
 
 // True while a run is going on.
 bool su_batch_running();

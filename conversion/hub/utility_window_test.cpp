@@ -107,7 +107,7 @@ class UtilityTest : public testing::Test {
   }
 
   // The build's program folder, before the test puts its own in its place.
-  const fs::path built_ = fs::path(std::getenv("KORVANE_BIN_DIR"));
+  const fs::path built_ = korvane::test_support::build_program_folder();
   TempFolder program_{"korvane conv program"};
   EnvGuard env_;
   ConversionState state_;

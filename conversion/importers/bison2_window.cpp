@@ -153,8 +153,7 @@ void Bison2Window::Command3_Click() {
   if (result.ok()) {
     korvane::message_box(" Conversion OK", Buttons::kOk, Icon::kInformation, check_title());
   } else if (result.outcome == BatchOutcome::kFailed) {
-    korvane::message_box(" Conversion problem...verify parameters" + qs(state_.CrLf) +
-                             qs(result.detail),
+    korvane::message_box(failure_text(" Conversion problem...verify parameters", result),
                          Buttons::kOk, Icon::kCritical, check_title());
   }
 }

@@ -285,8 +285,7 @@ void ConvertWindow::convert_tool_mode(bool segd) {
   }
   const BatchResult run = Run_SU_Batch({pipeline}, ShowMode::kNormal, options, state_);
   if (run.outcome == BatchOutcome::kFailed) {
-    check_box((segd ? QString("SEGDREAD error") : QString("SEGYREAD error")) + ": " +
-              qs(run.detail));
+    check_box(failure_text(segd ? "SEGDREAD error" : "SEGYREAD error", run));
   }
 }
 

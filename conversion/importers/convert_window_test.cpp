@@ -161,7 +161,9 @@ TEST_F(Converter, SegyModeIsReadAtTheClickAndFailuresLeaveTheOutput) {
   window.Option2->setChecked(true);  // big-endian: the file reads wrong
   window.Text2->setText(q(data_ / "keep.su"));
   dialogs_.expect_message("Outfile name already exists, kill this file ?", Answer::kYes);
-  dialogs_.expect_message("SEGYREAD error: ", Answer::kOk, Match::kContains);
+  // The box gives segyread's own reason below the window's words.
+  dialogs_.expect_message("SEGYREAD error\nsegyread: " + q(sgy) + ": sample format code",
+                          Answer::kOk, Match::kContains);
   window.Command2_Click();
   EXPECT_EQ(file_bytes(data_ / "keep.su"), "old");
 }

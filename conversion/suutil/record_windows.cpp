@@ -242,7 +242,7 @@ void StackTimeWindow::Command1_Click() {
     const BatchResult result = Run_SU_Batch({std::move(pipeline)}, ShowMode::kMinimised, options,
                                             state_);
     if (!result.ok() && result.outcome != BatchOutcome::kNotStarted) {
-      refuse("Processing stopped: " + qs(result.detail));
+      refuse(failure_text("Processing stopped:", result));
     }
     return result.ok();
   };

@@ -157,7 +157,7 @@ TEST_F(RecordWindows, AFailingStepStopsAndLeavesTheOldOutput) {
   analyse(window, input);
   const auto before = listing(data_.path());
   dialogs_.expect_message("Overlap samples have been removed from then Input file", Answer::kOk);
-  dialogs_.expect_message("Processing stopped: ", Answer::kOk, Match::kContains);
+  dialogs_.expect_message("Processing stopped:\nbroken", Answer::kOk);
   window.Command1_Click();
   EXPECT_EQ(file_bytes(data_ / "short_stack.su"), "old");
   EXPECT_EQ(listing(data_.path()), before);

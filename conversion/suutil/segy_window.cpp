@@ -329,8 +329,7 @@ bool SegyToSuWindow::header_check_run(const fs::path& header_file) {
       ShowMode::kMinimised, {}, state_);
   if (!run.ok()) {
     if (run.outcome == BatchOutcome::kFailed) {
-      korvane::message_box(" Conversion problem...verify parameters" + qs(state_.CrLf) +
-                               qs(run.detail),
+      korvane::message_box(failure_text(" Conversion problem...verify parameters", run),
                            Buttons::kOk, Icon::kCritical, check_title());
     }
     return false;
@@ -366,8 +365,10 @@ void SegyToSuWindow::Command5_Click() {
   set_busy(false);
   if (run.outcome == BatchOutcome::kBusy) return;
   if (!run.ok()) {
-    korvane::message_box(" Conversion problem... modify ENDIAN, OVER or CONV parameters and re run",
-                         Buttons::kOk, Icon::kCritical, check_title());
+    korvane::message_box(
+        failure_text(" Conversion problem... modify ENDIAN, OVER or CONV parameters and re run",
+                     run),
+        Buttons::kOk, Icon::kCritical, check_title());
   }
   Command2->setEnabled(true);
   Display_SU(test);
@@ -420,8 +421,8 @@ void SegyToSuWindow::Command2_Click() {
     if (run.ok()) {
       korvane::message_box(" Conversion OK", Buttons::kOk, Icon::kInformation, check_title());
     } else {
-      korvane::message_box(" Conversion problem...verify parameters", Buttons::kOk,
-                           Icon::kCritical, check_title());
+      korvane::message_box(failure_text(" Conversion problem...verify parameters", run),
+                           Buttons::kOk, Icon::kCritical, check_title());
     }
     return;
   }
@@ -456,15 +457,15 @@ void SegyToSuWindow::convert_records(const fs::path& output, bool append_old) {
     ~RemoveGathered() { remove_quietly(path); }
   } remove_gathered{gathered};
   const korvane::WaitCursor wait;
-  auto problem = [] {
-    korvane::message_box(" Conversion problem...verify parameters", Buttons::kOk,
-                         Icon::kCritical, check_title());
+  const QString problem_text = " Conversion problem...verify parameters";
+  auto problem = [](const QString& text) {
+    korvane::message_box(text, Buttons::kOk, Icon::kCritical, check_title());
   };
   remove_quietly(gathered);
   korvane::Status started = append_old ? Concat_Files(output, fs::path(), gathered)
                                        : korvane::write_file_atomically(gathered, "");
   if (!started) {
-    problem();
+    problem(problem_text);
     return;
   }
   ProgressBar1->setRange(1, std::max(records, 2));
@@ -482,9 +483,13 @@ void SegyToSuWindow::convert_records(const fs::path& output, bool append_old) {
         {segyread_pipeline(segyread_words(path_of(input), *params), true, record_file)},
         ShowMode::kMinimised, {}, state_);
     if (run.outcome == BatchOutcome::kBusy) return;
-    const std::optional<uint64_t> size = run.ok() ? size_of(record_file) : std::nullopt;
+    if (!run.ok()) {
+      problem(failure_text(problem_text, run));
+      return;
+    }
+    const std::optional<uint64_t> size = size_of(record_file);
     if (!size || !Concat_Files(gathered, record_file, gathered)) {
-      problem();
+      problem(problem_text);
       return;
     }
     expected += *size;
@@ -492,13 +497,13 @@ void SegyToSuWindow::convert_records(const fs::path& output, bool append_old) {
     if (Check1->isChecked()) remove_quietly(record_file);
   }
   if (converted == 0 && !append_old) {
-    problem();
+    problem(problem_text);
     return;
   }
   std::error_code error;
   fs::rename(gathered, output, error);
   if (error) {
-    problem();
+    problem(problem_text);
     return;
   }
   const uint64_t length = size_of(output).value_or(0);
@@ -532,6 +537,7 @@ void SegyToSuWindow::Command3_Click() {
   const fs::path stripped = work_files_folder() / "tempo.su";
   set_busy(true);
   bool ok = false;
+  QString problem_text = " Conversion problem...verify parameters";
   {
     const korvane::WaitCursor wait;
     if (copy_after(input, static_cast<uint64_t>(kSegyReelBytes), stripped)) {
@@ -539,7 +545,9 @@ void SegyToSuWindow::Command3_Click() {
       swap.inputs = {stripped};
       swap.tools = {{"suswapfiles", {}}};
       swap.output = output;
-      ok = Run_SU_Batch({swap}, ShowMode::kNormal, {}, state_).ok();
+      const BatchResult run = Run_SU_Batch({swap}, ShowMode::kNormal, {}, state_);
+      ok = run.ok();
+      if (!ok) problem_text = failure_text(problem_text, run);
     }
     remove_quietly(stripped);
   }
@@ -548,8 +556,7 @@ void SegyToSuWindow::Command3_Click() {
     korvane::message_box(path_text(output) + " Conversion OK", Buttons::kOk, Icon::kInformation,
                          check_title());
   } else {
-    korvane::message_box(" Conversion problem...verify parameters", Buttons::kOk,
-                         Icon::kCritical, check_title());
+    korvane::message_box(problem_text, Buttons::kOk, Icon::kCritical, check_title());
   }
 }
 

@@ -217,7 +217,9 @@ TEST_F(SegyWindow, AFailedConversionLeavesTheOutputAsItWas) {
   for (const char* records : {"1", "2"}) {
     window.Text11->setText(records);
     dialogs_.expect_message("Outfile name already exists, kill this file ?", Answer::kYes);
-    dialogs_.expect_message(" Conversion problem...verify parameters", Answer::kOk);
+    dialogs_.expect_message(" Conversion problem...verify parameters\nsegyread: " +
+                                q(data_ / "R1.SGY") + ": sample format code 77 ",
+                            Answer::kOk, Match::kContains);
     window.Command2_Click();
     EXPECT_EQ(sutools::testing::file_bytes(data_ / "keep.su"), "old") << records;
   }
@@ -230,6 +232,24 @@ TEST_F(SegyWindow, AFailedConversionLeavesTheOutputAsItWas) {
   dialogs_.expect_message("Records Nb must be 1 or more", Answer::kOk);
   window.Command2_Click();
   EXPECT_EQ(sutools::testing::file_bytes(data_ / "keep.su"), "old");
+}
+
+TEST_F(SegyWindow, ATruncatedFileShowsSegyreadsOwnReason) {
+  write_record(data_ / "T.SGY", 1);
+  const std::string whole = sutools::testing::file_bytes(data_ / "T.SGY");
+  std::ofstream(data_ / "T.SGY", std::ios::binary | std::ios::trunc)
+      << whole.substr(0, whole.size() - 150);
+  SegyToSuWindow window(state_);
+  choose(window, {q(data_ / "T.SGY")});
+  dialogs_.expect_message(
+      " Conversion problem...verify parameters\nsegyread: " + q(data_ / "T.SGY") + ": ",
+      Answer::kOk, Match::kContains);
+  window.Command2_Click();
+  ASSERT_FALSE(dialogs_.shown().empty());
+  const QString box = dialogs_.shown().back().text;
+  EXPECT_TRUE(box.contains("truncated")) << box.toStdString();
+  EXPECT_EQ(box.count('\n'), 1) << "one line of the tool's below the window's words";
+  EXPECT_FALSE(fs::exists(data_ / "T.SU")) << "no output from a failed conversion";
 }
 
 TEST_F(SegyWindow, QuickConversionStripsTheReelHeadersAndSwaps) {

@@ -187,7 +187,7 @@ void SuToSegyWindow::Command2_Click() {
   if (run.ok()) {
     korvane::message_box(" Conversion OK", Buttons::kOk, Icon::kInformation, check_title());
   } else {
-    korvane::message_box(" Conversion problem...verify parameters", Buttons::kOk,
+    korvane::message_box(failure_text(" Conversion problem...verify parameters", run), Buttons::kOk,
                          Icon::kCritical, check_title());
   }
 }

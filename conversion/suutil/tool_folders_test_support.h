@@ -28,7 +28,7 @@ class ToolFolders {
   const std::filesystem::path& program() const { return program_.path(); }
 
  private:
-  const std::filesystem::path tools_ = std::filesystem::path(std::getenv("KORVANE_BIN_DIR"));
+  const std::filesystem::path tools_ = korvane::test_support::build_program_folder();
   korvane::test_support::TempFolder program_;
   korvane::test_support::TempFolder settings_;
   korvane::test_support::EnvGuard env_;

@@ -376,8 +376,8 @@ void VibroseisWindow::correlate() {
       remove_work_files(files);
       Batch->appendPlainText(fldr + ": failed, " + qs(run.detail));
       if (run.outcome == BatchOutcome::kFailed) {
-        refuse(fldr + ": the correlation failed (" + qs(run.detail) + "), " + output_text +
-               " was not written");
+        refuse(failure_text(fldr + ": the correlation failed, " + output_text + " was not written",
+                            run));
       }
       return;
     }

@@ -136,7 +136,7 @@ struct RunReport {
 // Writes the script, runs it to its end and checks its output.
 RunReport run_and_check(const SuRun& run, const std::filesystem::path& script) {
   if (!run.script.script.write(script)) return {RunOutcome::kNotStarted, {}};
-  const korvane::Result<int> status = korvane::run_script(qs(script.string()));
+  const korvane::Result<korvane::ScriptExit> status = korvane::run_script(qs(script.string()));
   if (!status) {
     (void)sutools::check_tool_run(run.script, status, {run.expected});
     return {RunOutcome::kNotStarted, {}};
@@ -297,8 +297,8 @@ void MainWindow::extrax_Click() {
     return;
   }
   if (report.outcome == RunOutcome::kFailed) {
-    korvane::message_box("Trace extraction failed: " + qs(report.detail), Buttons::kOk,
-                         Icon::kCritical);
+    korvane::message_box(qs(sutools::tool_failure_text("Trace extraction failed:", report.detail)),
+                         Buttons::kOk, Icon::kCritical);
     return;
   }
   const std::string output = run->output.string();
@@ -324,9 +324,8 @@ void MainWindow::Resize_Click() {
   if (!may_replace(run->output)) return;
   const RunReport report = run_and_check(*run, script_path("process.sh"));
   if (report.outcome != RunOutcome::kDone) {
-    QString text = "Unable to shell SURESAMP";
-    if (!report.detail.empty()) text += "\n" + qs(report.detail);
-    korvane::message_box(text, Buttons::kOk, Icon::kInformation, app_title());
+    korvane::message_box(qs(sutools::tool_failure_text("Unable to shell SURESAMP", report.detail)),
+                         Buttons::kOk, Icon::kInformation, app_title());
     return;
   }
   korvane::message_box(qs(run->output.string()) + " has been recorded ", Buttons::kOk,

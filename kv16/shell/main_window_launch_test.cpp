@@ -55,8 +55,7 @@ class UrlRecorder : public QObject {
 class LaunchTest : public testing::Test {
  protected:
   void SetUp() override {
-    const char* bin = std::getenv("KORVANE_BIN_DIR");
-    tools_ = bin != nullptr ? fs::path(bin) : fs::path();
+    tools_ = korvane::test_support::build_program_folder();
     fs::create_directories(program_folder_);
     env_.set("KORVANE_BIN_DIR", program_folder_.c_str());
     project_model() = {};
@@ -91,7 +90,10 @@ class LaunchTest : public testing::Test {
     }
     return lines;
   }
-  void link_tool(const char* tool) { fs::create_symlink(tools_ / tool, program_folder_ / tool); }
+  void link_tool(const char* tool) {
+    fs::create_symlink(korvane::test_support::require_program(tools_ / tool),
+                       program_folder_ / tool);
+  }
   // The sample line's record in a folder whose name holds a blank.
   fs::path sample_record() {
     const fs::path dir = folder_ / "line one";
@@ -332,14 +334,17 @@ TEST_F(LaunchTest, FailedExtractionKeepsTheRecordAndLeavesNoOutput) {
   };
   const Row rows[] = {
       {.name = "tool missing", .tools_present = false, .message = "Unable to launch  "},
-      {.name = "tool fails", .tools_present = true, .message = "Trace extraction failed: "},
+      {.name = "tool fails",
+       .tools_present = true,
+       .message = "Trace extraction failed:\nsuwind: key=tracf: bad key"},
   };
   const fs::path record = sample_record();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.tools_present) {
       link_tool("sushw");
-      write_file(program_folder_ / "suwind", "#!/bin/sh\nexit 3\n");
+      write_file(program_folder_ / "suwind",
+                 "#!/bin/sh\necho 'suwind: key=tracf: bad key' >&2\nexit 3\n");
       fs::permissions(program_folder_ / "suwind", fs::perms::owner_all);
     }
     ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
@@ -402,6 +407,31 @@ TEST_F(LaunchTest, ResizeChannelsResamplesToOneAndAHalfTimesTheLatestPick) {
   EXPECT_EQ(sutools::testing::word(traces[0].header, "ns"), 152);
   EXPECT_EQ(sutools::testing::word(traces[0].header, "dt"), 1000);
   EXPECT_EQ(project_model().SU_File, record.string()) << "the record stays on screen";
+}
+
+TEST_F(LaunchTest, ResizeOfARecordCutShortShowsTheToolsOwnMessage) {
+  link_tool("suresamp");
+  const fs::path record = sample_record();
+  ASSERT_TRUE(window_->record_page().Load_SU_File(record.string()));
+  // The file loses the end of its last trace after it was loaded.
+  const std::string bytes = read_file(record);
+  write_file(record, bytes.substr(0, bytes.size() - 100));
+  ProjectModel& model = project_model();
+  model.Nb_Shots = 1;
+  model.Nb_Geophones = 1;
+  Size_Project_Arrays(model);
+  model.Picks(1, 1) = 100;
+  const fs::path output = record.parent_path() / "LINE 1_RS.SU";
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(
+        "Unable to shell SURESAMP\nsuresamp: truncated input: stream ends "
+        "inside trace 120 (4140 of 4240 bytes)",
+        Answer::kOk);
+    window_->Resize_Click();
+  }
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_EQ(folder_entries(record.parent_path()), std::vector<std::string>{"LINE 1.su"});
 }
 
 TEST_F(LaunchTest, FilteringNamesProjectAndRecordInTheSettingsEvenWhenReverseIsMissing) {

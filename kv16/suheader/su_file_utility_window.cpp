@@ -270,7 +270,8 @@ void SuFileUtilityWindow::Command3_Click() {
   Command3->setEnabled(true);
   if (result.outcome == conversion::BatchOutcome::kBusy) return;
   if (result.outcome == conversion::BatchOutcome::kFailed) {
-    box(qs(state_.Output_Path) + " was not made: " + qs(result.detail), korvane::Icon::kCritical);
+    box(conversion::failure_text(qs(state_.Output_Path) + " was not made:", result),
+        korvane::Icon::kCritical);
     return;
   }
   if (!result.ok()) return;  // the runner said why

@@ -207,7 +207,7 @@ void PickGridPage::Command1_Click() {
     show_failure(written.error());
     return;
   }
-  korvane::Result<int> status = 0;
+  korvane::Result<korvane::ScriptExit> status = korvane::ScriptExit{};
   {
     setEnabled(false);
     ToolProgressWindow progress(q(Stack_Question(*range)), this);
@@ -223,7 +223,8 @@ void PickGridPage::Command1_Click() {
   const auto finished = finish_stack_run(*run, record, status);
   if (!finished) {
     remove_stack_work_files(*run);
-    show_failure(finished.error());
+    korvane::message_box(q(stack_failure_text(finished.error())), Buttons::kOk,
+                         korvane::Icon::kExclamation, title);
     return;
   }
   if (korvane::message_box("Keep temporary SU files ", Buttons::kYesNo, korvane::Icon::kQuestion,

@@ -237,9 +237,7 @@ TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
   }
   korvane::test_support::write_file(project_model().SU_File, bytes);
   const std::string original = read_file(project_model().SU_File);
-  const char* bin = std::getenv("KORVANE_BIN_DIR");
-  ASSERT_NE(bin, nullptr);
-  page_.set_tool_options({.program_folder = bin});
+  page_.set_tool_options({.program_folder = korvane::test_support::build_program_folder()});
   {
     ScriptedDialogs dialogs;
     expect_stack_start(dialogs, "3", "2", "Stack shots  2 to  3");
@@ -260,6 +258,32 @@ TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
   EXPECT_EQ(after.sample(24, 0), 24.0f);  // record 1 as it was
   EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp0.su"));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "tmp7.su"));
+}
+
+TEST_F(PickGridPageTest, StackShotsOnARecordCutInsideATraceShowsTheToolsMessage) {
+  // The project's 72 traces are whole; a 73rd is cut after 250 bytes.
+  std::string bytes = read_file(project_model().SU_File);
+  bytes += bytes.substr(0, 250);
+  korvane::test_support::write_file(project_model().SU_File, bytes);
+  const ProjectModel before = project_model();
+  page_.set_tool_options({.program_folder = korvane::test_support::build_program_folder()});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "2", "3", "Stack shots  2 to  3");
+    dialogs.expect_message("Original SU file saved as ", Answer::kOk, Match::kContains);
+    dialogs.expect_message(
+        "The shots could not be stacked; the SU file is unchanged.\n"
+        "sushw: truncated input: stream ends inside trace 73 (250 of 272 bytes)",
+        Answer::kOk);
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), bytes);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(reloads_, 0);
+  EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
+            (std::vector<std::string>{"line.su", "line_bak.su", "stack.sh"}));
 }
 
 TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "kv16/traveltime/shot_removal.h"
+#include "kv16/traveltime/su_picks.h"
 #include "shared/atomic_file.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -138,7 +139,7 @@ korvane::Result<StackRun> stack_shots_run(const fs::path& record, const StackRan
 }
 
 korvane::Status finish_stack_run(const StackRun& run, const fs::path& record,
-                                 const korvane::Result<int>& exit_status) {
+                                 const korvane::Result<korvane::ScriptExit>& exit_status) {
   std::vector<sutools::ExpectedOutput> expected(run.script.outputs.size());
   if (!expected.empty()) expected.back() = run.expected;
   auto checked = sutools::check_tool_run(run.script, exit_status, expected);
@@ -154,6 +155,12 @@ korvane::Status finish_stack_run(const StackRun& run, const fs::path& record,
     return fail(ErrorCode::kWriteFailed, record.string() + ": " + error.message());
   }
   return {};
+}
+
+std::string stack_failure_text(const korvane::Error& error) {
+  if (error.code == ErrorCode::kCancelled) return su_failure_text(error);
+  return sutools::tool_failure_text("The shots could not be stacked; the SU file is unchanged.",
+                                    error.detail);
 }
 
 void remove_stack_work_files(const StackRun& run) {

@@ -64,8 +64,13 @@ korvane::Result<StackRun> stack_shots_run(const std::filesystem::path& record,
 
 // Judges the finished run (check_tool_run) and renames the result over the
 // record; on any failure the record is left as it was and the result removed.
+// A failed tool's error (kWriteFailed) holds its last error lines.
 korvane::Status finish_stack_run(const StackRun& run, const std::filesystem::path& record,
-                                 const korvane::Result<int>& exit_status);
+                                 const korvane::Result<korvane::ScriptExit>& exit_status);
+
+// The box text of a stacking that failed: the tools' own lines below the
+// window's words, or su_failure_text for a cancelled run.
+std::string stack_failure_text(const korvane::Error& error);
 
 // Removes tmp0 .. tmp7 and the word file (those present).
 void remove_stack_work_files(const StackRun& run);

@@ -89,7 +89,8 @@ TEST(ShotStacking, StacksShotsThreeAndFourOfSevenIntoOneSummedRecord) {
   ASSERT_TRUE(run) << run.error().detail;
   ASSERT_TRUE(run->script.script.write(folder / "stack.sh"));
   const int status = run_sh(folder / "stack.sh", folder / "log.txt");
-  ASSERT_TRUE(finish_stack_run(*run, record, status)) << read_file(folder / "log.txt");
+  ASSERT_TRUE(finish_stack_run(*run, record, korvane::ScriptExit{.status = status}))
+      << read_file(folder / "log.txt");
   remove_stack_work_files(*run);
 
   const SuBytes after(record);
@@ -132,7 +133,7 @@ TEST(ShotStacking, AFailedRunLeavesTheRecordByteForByte) {
                              {.program_folder = sutools::testing::bin_dir()});
   ASSERT_TRUE(run);
   korvane::test_support::write_file(run->result, "half");
-  EXPECT_FALSE(finish_stack_run(*run, record, 1));
+  EXPECT_FALSE(finish_stack_run(*run, record, korvane::ScriptExit{.status = 1}));
   EXPECT_EQ(read_file(record), original);
   EXPECT_FALSE(fs::exists(run->result));
 
