@@ -105,18 +105,22 @@ void ScanMapWindow::Command1_Click() {
   Text5->setText(QString::fromStdString(korvane::plain_text(read->x_max)));
   Text2->setText(QString::fromStdString(korvane::plain_text(read->y_min)));
   Text3->setText(QString::fromStdString(korvane::plain_text(read->y_max)));
+  shown_scan_.allow_rewrite(QString::fromStdString(scan));
 }
 
 void ScanMapWindow::Command2_Click() {
   hide();
   const std::string scan = scan_map_path(Text1->text().toStdString());
   if (scan.empty() || picture_.isNull()) return;
+  if (!shown_scan_.may_replace(QString::fromStdString(scan))) return;
   const korvane::Status written = korvane::write_file_atomically(scan, scan_map_text(corners()));
   if (!written) {
     korvane::message_box(QString::fromStdString(scan) + " could not be recorded: " +
                              QString::fromStdString(written.error().detail),
                          korvane::Buttons::kOk, korvane::Icon::kCritical, title());
+    return;
   }
+  shown_scan_.allow_rewrite(QString::fromStdString(scan));
 }
 
 void ScanMapWindow::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "meshmaker/chart_data.h"
+#include "platform/dialogs.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,10 @@ class ScanMapWindow final : public QWidget {
   QLineEdit* Text5 = nullptr;  // X Max
   QLabel* Image1 = nullptr;
   QImage picture_;
+  // The picture's scan map file once its corners are shown in the boxes: "OK"
+  // writes it back unasked, while a file of that name that was not read
+  // (damaged, or made by someone else) is asked about.
+  korvane::ReplaceConsent shown_scan_;
 };
 
 }  // namespace meshmaker

@@ -143,6 +143,10 @@ class XyzWindow final : public QWidget {
 
   QString command_line_;
   QString xyz_file_;
+  // The files named after the point file ("_z.txt", "_grd.txt") that this
+  // window wrote in this run and rewrites unasked; an older file of such a
+  // name is asked about first.
+  korvane::ReplaceConsent derived_;
   int16_t xy_factor_ = 10;
   int16_t z_factor_ = 10;
   int16_t angle_x_ = 0;

@@ -160,7 +160,8 @@ void XyzWindow::Command3_Click() {
   const std::string path = cut_name(xyz_file_.toStdString(), "_z.txt", 4);
   if (path.empty()) return;
   const QString output = QString::fromStdString(path);
-  if (!write_checked(output, *filled)) return;
+  if (!derived_.may_replace(output) || !write_checked(output, *filled)) return;
+  derived_.allow_rewrite(output);
   xyz_file_ = output;
   Text1->setText(output);
   Display_XYZ(output);
@@ -176,7 +177,8 @@ void XyzWindow::Command6_Click() {
   const std::string path = cut_name(Text1->text().toStdString(), "_grd.txt");
   if (path.empty()) return;
   const QString output = QString::fromStdString(path);
-  if (!write_checked(output, grid_text(table()))) return;
+  if (!derived_.may_replace(output) || !write_checked(output, grid_text(table()))) return;
+  derived_.allow_rewrite(output);
   message("Your grid has been recorded as " + output, Icon::kInformation);
 }
 

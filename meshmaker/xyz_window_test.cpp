@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "meshmaker/scan_map_window.h"
@@ -655,9 +656,11 @@ TEST_F(XyzWindowTest, ShiftAndSaveTheStationFile) {
             "3,100.5,200,8.75\r\n4,100.123,200,11\r\n0,1,2,1.5\r\n");
   EXPECT_EQ(control<QLineEdit>(window, "Text1")->text(), qpath(saved));
 
-  // A read-only target: the error, no question, the file as it was.
+  // A read-only target, replace agreed to: the error, no question, the file
+  // as it was.
   fs::permissions(saved, fs::perms::owner_read);
   dialogs_.expect_save_file(qpath(saved));
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message(qpath(saved) + " could not be recorded", Answer::kOk, Match::kContains);
   window.Save_Active_Grid();
   EXPECT_EQ(korvane::test_support::read_file(saved),
@@ -672,6 +675,7 @@ TEST_F(XyzWindowTest, ShiftAndSaveTheStationFile) {
   window.Display_XYZ(qpath(heading));
   control<QLineEdit>(window, "Text1")->setText(qpath(heading));
   dialogs_.expect_save_file(qpath(heading));
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message("1 line(s) without X, Y or Z (a heading) were not saved", Answer::kOk);
   dialogs_.expect_message(qpath(heading) + " has been recorded. Display new file ?", Answer::kYes);
   control<QPushButton>(window, "Command5")->click();
@@ -697,7 +701,13 @@ TEST_F(XyzWindowTest, EditorReplaceAndSave) {
   control<QPushButton>(window, "Command7")->click();
   EXPECT_EQ(editor->toPlainText(), "1,100,200,50\n2,105,200,50\n");
 
+  // "Save XYZ file" proposes the point file it read: No, then Cancel, keeps it.
   dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kNo);
+  control<QPushButton>(window, "Command12")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), "1,100,200,50\r\n5\r\n");
+  dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kYes);
   dialogs_.expect_message(qpath(file) + " has been recorded. Display new file ?", Answer::kYes);
   control<QPushButton>(window, "Command12")->click();
   EXPECT_EQ(korvane::test_support::read_file(file), "1,100,200,50\r\n2,105,200,50\r\n");
@@ -755,6 +765,76 @@ TEST_F(XyzWindowTest, InterpolationSmoothingAndGridOutput) {
                           Match::kContains);
   control<QPushButton>(window, "Command3")->click();
   EXPECT_FALSE(fs::exists(folder_ / "gone_z.txt"));
+}
+
+// The files named after the point file or the picture, over a file that
+// stands there: No leaves the folder byte for byte as it was, Yes replaces
+// it, and the window rewrites its own file unasked afterwards.
+TEST_F(XyzWindowTest, DerivedFilesAskBeforeReplacingAFile) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1,10,100,1\r\n2,20,200,2\r\n5,50,500,5\r\n");
+  const fs::path picture = folder_ / "map.bmp";
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  ASSERT_TRUE(image.save(qpath(picture), "BMP"));
+  struct Row {
+    const char* name;
+    fs::path target;
+    std::function<void(XyzWindow&)> prepare;  // before the file appears; may be empty
+    std::function<void(XyzWindow&)> act;
+    QString recorded;  // the message after a write; empty: none
+  };
+  const fs::path grid = folder_ / "line1._grd.txt";
+  const Row rows[] = {
+      {.name = "interpolated points",
+       .target = folder_ / "line1_z.txt",
+       .prepare = {},
+       .act = [](XyzWindow& window) { control<QPushButton>(window, "Command3")->click(); },
+       .recorded = {}},
+      {.name = "grid text",
+       .target = grid,
+       .prepare = {},
+       .act = [](XyzWindow& window) { control<QPushButton>(window, "Command6")->click(); },
+       .recorded = "Your grid has been recorded as " + qpath(grid)},
+      {.name = "scan map of a picture, written after the picture was read",
+       .target = folder_ / "map.scn",
+       .prepare =
+           [this, picture](XyzWindow& window) {
+             control<QPushButton>(window, "Command15")->click();
+             dialogs_.expect_open_file(qpath(picture), "Visual_Ostrane File selection");
+             window.scan_map().Command1_Click();
+           },
+       .act =
+           [](XyzWindow& window) { control<QPushButton>(window.scan_map(), "Command2")->click(); },
+       .recorded = {}},
+  };
+  for (const Row& row : rows) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(row.name) + (answer == Answer::kYes ? ", Yes" : ", No"));
+      XyzWindow window(qpath(file));
+      open(window, file);
+      if (row.prepare) row.prepare(window);
+      korvane::test_support::write_file(row.target, "an older file");
+      const auto before = korvane::test_support::folder_contents(folder_.path());
+      dialogs_.expect_message(korvane::replace_question(qpath(row.target)), answer);
+      if (answer == Answer::kYes && !row.recorded.isEmpty())
+        dialogs_.expect_message(row.recorded, Answer::kOk);
+      row.act(window);
+      EXPECT_EQ(dialogs_.pending(), 0u);
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(korvane::test_support::folder_contents(folder_.path()), before);
+        continue;
+      }
+      EXPECT_NE(korvane::test_support::read_file(row.target), "an older file");
+      if (row.target == grid) {
+        // Written by this window: the next grid replaces it unasked.
+        dialogs_.expect_message(row.recorded, Answer::kOk);
+        row.act(window);
+      }
+      fs::remove(row.target);
+      fs::remove(folder_ / "line1_z.txt");
+    }
+  }
 }
 
 // The "Data" tab with a red cell and the "Info" tab, saved into

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <string>
 
@@ -9,7 +10,13 @@ namespace korvane {
 namespace {
 
 bool uses_title(DialogKind kind) {
-  return kind != DialogKind::kMessage && kind != DialogKind::kInput;
+  return kind != DialogKind::kMessage && kind != DialogKind::kInput &&
+         kind != DialogKind::kReplaceConfirmation;
+}
+
+// Kinds whose expectation may leave its text empty to accept any box.
+bool empty_matches_any(DialogKind kind) {
+  return uses_title(kind) || kind == DialogKind::kReplaceConfirmation;
 }
 
 // The text a box is known by: its message or prompt, else its title.
@@ -18,13 +25,13 @@ const QString& box_text(const ShownBox& box) {
 }
 
 bool text_fits(const QString& expected, Match match, const QString& actual, DialogKind kind) {
-  if (expected.isEmpty() && uses_title(kind)) return true;
+  if (expected.isEmpty() && empty_matches_any(kind)) return true;
   return match == Match::kExact ? actual == expected : actual.contains(expected);
 }
 
 std::string describe(DialogKind kind, const QString& text) {
   std::string out = dialog_kind_name(kind);
-  if (!text.isEmpty() || !uses_title(kind)) out += " \"" + text.toStdString() + "\"";
+  if (!text.isEmpty() || !empty_matches_any(kind)) out += " \"" + text.toStdString() + "\"";
   return out;
 }
 
@@ -73,6 +80,11 @@ void ScriptedDialogs::expect_save_file(std::optional<QString> path, const QStrin
   Expectation expectation{.kind = DialogKind::kSaveFile, .text = title, .match = match};
   if (path) expectation.texts = QStringList{*path};
   expected_.push_back(std::move(expectation));
+}
+
+void ScriptedDialogs::expect_replace(Answer answer, const QString& path) {
+  expected_.push_back(
+      Expectation{.kind = DialogKind::kReplaceConfirmation, .text = path, .answer = answer});
 }
 
 void ScriptedDialogs::expect_colour(std::optional<uint32_t> bgr, const QString& title,
@@ -128,6 +140,8 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const ShownBox
   std::string failure = "unexpected " + describe(box.kind, text);
   if (!box.title.isEmpty() && !uses_title(box.kind))
     failure += " (title \"" + box.title.toStdString() + "\")";
+  if (box.kind == DialogKind::kReplaceConfirmation)
+    failure += ": the save dialog asks before replacing it; script the answer with expect_replace";
   if (expected_.empty()) {
     failure += "; no more boxes were expected";
   } else {
@@ -176,7 +190,23 @@ std::optional<QString> ScriptedDialogs::save_file(const FileDialogOptions& optio
   auto expectation =
       take(ShownBox{.kind = DialogKind::kSaveFile, .title = options.title, .file = options});
   if (!expectation || !expectation->texts) return std::nullopt;
-  return expectation->texts->front();
+  const QString path = expectation->texts->front();
+  const QFileInfo info(path);
+  if (!options.overwrite_prompt || !info.exists() || info.isDir()) return path;
+  auto confirmation = take(ShownBox{.kind = DialogKind::kReplaceConfirmation,
+                                    .title = options.title,
+                                    .text = path,
+                                    .buttons = Buttons::kYesNo,
+                                    .icon = Icon::kExclamation});
+  if (!confirmation) return std::nullopt;
+  if (!answer_fits(Buttons::kYesNo, confirmation->answer)) {
+    ADD_FAILURE() << "answer " << answer_name(confirmation->answer)
+                  << " is not a button of the replace confirmation of \"" << path.toStdString()
+                  << "\"";
+    return std::nullopt;
+  }
+  if (confirmation->answer != Answer::kYes) return std::nullopt;
+  return path;
 }
 
 std::optional<uint32_t> ScriptedDialogs::colour_dialog(const ColourRequest& request) {

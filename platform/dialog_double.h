@@ -7,6 +7,12 @@
 // stays in place for the next box. Expectations never met fail the test when
 // the double goes away.
 //
+// A save dialog that asks before replacing (FileDialogOptions::
+// overwrite_prompt) and whose scripted path names an existing file shows its
+// replace confirmation next, which the test scripts with expect_replace right
+// after the save expectation. Yes gives the path; No gives no path, as a user
+// who says No and then cancels the dialog (the real dialog stays open on No).
+//
 //   ScriptedDialogs dialogs;
 //   dialogs.expect_message("Save modification ?", Answer::kYes);
 //   window.Command1_Click();
@@ -50,9 +56,9 @@ void apply_printer_change(const PrinterChange& change);
 struct ShownBox {
   DialogKind kind = DialogKind::kMessage;
   QString title{};                 // resolved: the program title when the code gave none
-  QString text{};                  // message text, input prompt; empty for the other kinds
-  Buttons buttons = Buttons::kOk;  // message boxes only
-  Icon icon = Icon::kNone;         // message boxes only
+  QString text{};                  // message text, input prompt, path to replace; else empty
+  Buttons buttons = Buttons::kOk;  // message boxes and replace confirmations
+  Icon icon = Icon::kNone;         // message boxes and replace confirmations
   int close_after_ms = 0;          // message boxes that close themselves
   QString default_text{};          // input boxes: the proposed answer
   FileDialogOptions file{};        // file dialogs: what the code asked for
@@ -83,6 +89,9 @@ class ScriptedDialogs final : public DialogHandler {
                          Match match = Match::kExact);
   void expect_save_file(std::optional<QString> path, const QString& title = {},
                         Match match = Match::kExact);
+  // The answer (Yes or No) to the replace confirmation of the save dialog
+  // scripted before it; an empty `path` accepts the confirmation of any path.
+  void expect_replace(Answer answer, const QString& path = {});
   void expect_colour(std::optional<uint32_t> bgr, const QString& title = {},
                      Match match = Match::kExact);
   void expect_font(std::optional<FontChoice> font, const QString& title = {},

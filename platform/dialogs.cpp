@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -216,6 +217,8 @@ const char* dialog_kind_name(DialogKind kind) {
       return "printer dialog";
     case DialogKind::kPageSetup:
       return "page set-up dialog";
+    case DialogKind::kReplaceConfirmation:
+      return "replace confirmation";
   }
   return "dialog";
 }
@@ -313,6 +316,44 @@ std::optional<QString> save_file_dialog(const FileDialogOptions& options) {
   FileDialogOptions save = options;
   save.title = resolved_title(options.title);
   return dialog_handler().save_file(save);
+}
+
+namespace {
+
+// A file or a link (dangling ones too) that a write at `path` would replace.
+bool replaceable_at(const QString& path) {
+  const QFileInfo info(path);
+  return info.isSymLink() || (info.exists() && !info.isDir());
+}
+
+}  // namespace
+
+QString replace_question(const QString& path) {
+  return u' ' + path + QStringLiteral(" exists. Replace it ?");
+}
+
+bool confirm_replace(const QString& path) {
+  if (!replaceable_at(path)) return true;
+  return message_box(replace_question(path), Buttons::kYesNo, Icon::kQuestion) == Answer::kYes;
+}
+
+QString ReplaceConsent::key(const QString& path) {
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void ReplaceConsent::chosen_in_dialog(const QString& path) {
+  // A file that the dialog found there was agreed to; a name that was free
+  // then is asked about should a file appear before the write.
+  if (replaceable_at(path)) allow_rewrite(path);
+}
+
+void ReplaceConsent::allow_rewrite(const QString& path) {
+  const QString agreed = key(path);
+  if (!agreed_.contains(agreed)) agreed_.append(agreed);
+}
+
+bool ReplaceConsent::may_replace(const QString& path) const {
+  return agreed_.contains(key(path)) || confirm_replace(path);
 }
 
 std::optional<uint32_t> colour_dialog(uint32_t initial_bgr, const QString& title) {

@@ -40,7 +40,10 @@ enum class DialogKind {
   kColour,
   kFont,
   kPrinter,
-  kPageSetup
+  kPageSetup,
+  // The save dialog's own question before it gives the path of an existing
+  // file (FileDialogOptions::overwrite_prompt).
+  kReplaceConfirmation
 };
 
 // "message box", "input box", ... for failure texts and logs.
@@ -79,7 +82,10 @@ struct FileDialogOptions {
   int filter_index = 1;           // filter shown first, from 1; out of range: the first
   bool must_exist = false;        // open: only an existing file is accepted
   bool allow_multiple = false;    // open: several files may be chosen
-  bool overwrite_prompt = false;  // save: ask before replacing an existing file
+  // Save: the dialog asks before it gives the path of an existing file, and a
+  // No leaves the dialog open. A caller that must not ask sets false and says
+  // why beside it.
+  bool overwrite_prompt = true;
 };
 
 struct ColourRequest {
@@ -169,6 +175,38 @@ std::optional<QString> open_file_dialog(const FileDialogOptions& options);
 // Full paths of every file chosen (allow_multiple is implied).
 std::optional<QStringList> open_files_dialog(const FileDialogOptions& options);
 std::optional<QString> save_file_dialog(const FileDialogOptions& options);
+
+// The question before a file that the program named itself (not a save
+// dialog) is replaced: " <path> exists. Replace it ?".
+QString replace_question(const QString& path);
+// Asks replace_question (Yes/No, question icon, program title) when a file
+// or a link, even a dangling one, stands at `path`; true when nothing stands
+// there, when a folder does (no write replaces it: the write fails and says
+// so), or when the user answers Yes. A No must leave every file as it was.
+bool confirm_replace(const QString& path);
+
+// The outputs that a window may write without asking (again): a path that a
+// save dialog gave after its own replace question was answered Yes, the
+// files the window itself wrote earlier in this run and refreshes, and a
+// side file whose contents the window shows. Paths are compared as absolute,
+// cleaned paths.
+class ReplaceConsent {
+ public:
+  // A save dialog that asks before replacing gave `path`: when a file stands
+  // there the user agreed to replace it.
+  void chosen_in_dialog(const QString& path);
+  // The window may rewrite `path` unasked from now on: it wrote it in this
+  // run (a step of its own that a later step refreshes), or it shows what
+  // the file holds.
+  void allow_rewrite(const QString& path);
+  // True, without a box, for a path chosen or allowed as above; otherwise
+  // confirm_replace(path).
+  bool may_replace(const QString& path) const;
+
+ private:
+  static QString key(const QString& path);
+  QStringList agreed_;
+};
 
 std::optional<uint32_t> colour_dialog(uint32_t initial_bgr, const QString& title = {});
 std::optional<FontChoice> font_dialog(const FontChoice& initial, const QString& title = {});

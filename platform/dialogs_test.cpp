@@ -532,15 +532,186 @@ TEST(FileDialog, ShowsNamesOfEitherCase) {
       << "All files shows names without a dot too";
 }
 
-TEST(FileDialog, SaveAsksBeforeOverwritingOnlyWhenTold) {
+TEST(FileDialog, SaveAsksBeforeReplacingUnlessTheCallerSaysNot) {
   auto plain = build_file_dialog({.title = "New Korvane file", .filter = "KV5 |*.KV5|"},
                                  FileDialogMode::kSave);
   EXPECT_EQ(plain->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_TRUE(plain->testOption(QFileDialog::DontConfirmOverwrite));
-  auto asking = build_file_dialog({.overwrite_prompt = true}, FileDialogMode::kSave);
-  EXPECT_FALSE(asking->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_FALSE(plain->testOption(QFileDialog::DontConfirmOverwrite))
+      << "a save dialog asks before replacing by default";
+  auto silent = build_file_dialog({.overwrite_prompt = false}, FileDialogMode::kSave);
+  EXPECT_TRUE(silent->testOption(QFileDialog::DontConfirmOverwrite));
   auto several = build_file_dialog({.allow_multiple = true}, FileDialogMode::kOpen);
   EXPECT_EQ(several->fileMode(), QFileDialog::ExistingFiles);
+}
+
+// A file with known bytes in a folder of its own.
+struct ExistingFile {
+  QTemporaryDir folder;
+  QString path;
+  explicit ExistingFile(const char* name = "LINE1.KV5") : path(folder.filePath(name)) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("old");
+  }
+};
+
+TEST(ScriptedDialogs, ScriptsTheReplaceConfirmationOfASaveDialog) {
+  ExistingFile existing;
+  const QString free_name = existing.folder.filePath("LINE2.KV5");
+  struct Row {
+    const char* name;
+    QString path;
+    bool overwrite_prompt;
+    std::optional<Answer> replace;  // scripted answer; none: nothing scripted
+    std::optional<QString> expected;
+    size_t boxes;
+  };
+  const Row rows[] = {
+      {.name = "existing file, Yes",
+       .path = existing.path,
+       .overwrite_prompt = true,
+       .replace = Answer::kYes,
+       .expected = existing.path,
+       .boxes = 2},
+      {.name = "existing file, No then Cancel",
+       .path = existing.path,
+       .overwrite_prompt = true,
+       .replace = Answer::kNo,
+       .expected = std::nullopt,
+       .boxes = 2},
+      {.name = "free name asks nothing",
+       .path = free_name,
+       .overwrite_prompt = true,
+       .replace = std::nullopt,
+       .expected = free_name,
+       .boxes = 1},
+      {.name = "caller that does not ask",
+       .path = existing.path,
+       .overwrite_prompt = false,
+       .replace = std::nullopt,
+       .expected = existing.path,
+       .boxes = 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(row.path, "Select a Korvane File ");
+    if (row.replace) dialogs.expect_replace(*row.replace);
+    EXPECT_EQ(save_file_dialog(
+                  {.title = "Select a Korvane File ", .overwrite_prompt = row.overwrite_prompt}),
+              row.expected);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), row.boxes);
+    if (row.boxes == 2) {
+      const ShownBox& box = dialogs.shown()[1];
+      EXPECT_EQ(box.kind, DialogKind::kReplaceConfirmation);
+      EXPECT_EQ(box.text, existing.path);
+      EXPECT_EQ(box.title, "Select a Korvane File ");
+      EXPECT_EQ(box.buttons, Buttons::kYesNo);
+    }
+  }
+}
+
+TEST(ScriptedDialogs, UnscriptedReplaceConfirmationFailsAndGivesNoPath) {
+  ExistingFile existing;
+  std::optional<QString> path = QString("x");
+  auto failures = failures_of([&] {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(existing.path);
+    path = save_file_dialog({.title = "Select a JPG name "});
+  });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("unexpected replace confirmation \"" + existing.path.toStdString()),
+            std::string::npos)
+      << failures[0];
+  EXPECT_NE(failures[0].find("expect_replace"), std::string::npos) << failures[0];
+  EXPECT_EQ(path, std::nullopt) << "an unanswered confirmation is a No";
+
+  failures = failures_of([&] {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(existing.folder.filePath("new.jpg"));
+    dialogs.expect_replace(Answer::kYes);
+    (void)save_file_dialog({.title = "Select a JPG name "});
+  });
+  ASSERT_EQ(failures.size(), 1u) << "a confirmation scripted for a free name is never shown";
+  EXPECT_NE(failures[0].find("replace confirmation was never shown"), std::string::npos)
+      << failures[0];
+
+  failures = failures_of([&] {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(existing.path);
+    dialogs.expect_replace(Answer::kOk);
+    path = save_file_dialog({});
+  });
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("answer OK is not a button"), std::string::npos) << failures[0];
+  EXPECT_EQ(path, std::nullopt);
+}
+
+TEST(ConfirmReplace, AsksOnlyWhenSomethingStandsThere) {
+  ProgramTitle title("Zaderav Adud irar Iduziri 1.0");
+  ExistingFile existing("REC0X.SU");
+  const QString question = " " + existing.path + " exists. Replace it ?";
+  EXPECT_EQ(replace_question(existing.path), question);
+  {
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(confirm_replace(existing.folder.filePath("free.SU")));
+    EXPECT_TRUE(dialogs.shown().empty()) << "a free name is not asked about";
+    EXPECT_TRUE(confirm_replace(existing.folder.path()));
+    EXPECT_TRUE(dialogs.shown().empty()) << "a folder is never replaced: its write fails";
+  }
+  for (const Answer answer : {Answer::kYes, Answer::kNo}) {
+    SCOPED_TRACE(answer_name(answer));
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(question, answer);
+    EXPECT_EQ(confirm_replace(existing.path), answer == Answer::kYes);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].buttons, Buttons::kYesNo);
+    EXPECT_EQ(dialogs.shown()[0].icon, Icon::kQuestion);
+    EXPECT_EQ(dialogs.shown()[0].title, "Zaderav Adud irar Iduziri 1.0");
+  }
+  // A dangling link names nothing that exists, yet writing there would
+  // replace the link.
+  const QString link = existing.folder.filePath("link.SU");
+  ASSERT_TRUE(QFile::link(existing.folder.filePath("gone.SU"), link));
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(replace_question(link), Answer::kNo);
+  EXPECT_FALSE(confirm_replace(link));
+}
+
+TEST(ReplaceConsent, AsksAgainOnlyForPathsNotAgreedTo) {
+  ExistingFile existing("LINE_FIN.CSV");
+  const QString other = existing.folder.filePath("LINE.csv");
+  {
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ReplaceConsent consent;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(replace_question(existing.path), Answer::kNo);
+    EXPECT_FALSE(consent.may_replace(existing.path)) << "nothing agreed yet: the question";
+  }
+  consent.allow_rewrite(existing.path);
+  consent.chosen_in_dialog(other);
+  {
+    ScriptedDialogs dialogs;
+    EXPECT_TRUE(consent.may_replace(existing.path)) << "written by the window in this run";
+    EXPECT_TRUE(consent.may_replace(QDir(existing.folder.path()).filePath("./LINE_FIN.CSV")))
+        << "the same file under another spelling";
+    EXPECT_TRUE(consent.may_replace(other)) << "agreed to in the save dialog";
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  // A name that was free when the dialog gave it: a file that appears there
+  // later was never agreed to.
+  const QString later = existing.folder.filePath("later.csv");
+  consent.chosen_in_dialog(later);
+  {
+    QFile file(later);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(replace_question(later), Answer::kYes);
+  EXPECT_TRUE(consent.may_replace(later));
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ std::vector<std::string> folder_entries(const fs::path& folder) {
   return names;
 }
 
+std::vector<std::pair<std::string, std::string>> folder_contents(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> contents;
+  for (const std::string& name : folder_entries(folder)) {
+    std::error_code ec;
+    const bool file = fs::is_regular_file(folder / name, ec);
+    contents.emplace_back(name, file ? read_file(folder / name) : std::string());
+  }
+  return contents;
+}
+
 std::vector<std::string> crlf_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -103,6 +103,12 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 // empty when it cannot be read.
 std::vector<std::string> folder_entries(const std::filesystem::path& folder);
 
+// Every entry of `folder` (not its subfolders' contents) with the bytes of
+// the regular files (empty for the other entries), in name order, so that a test can tell that a
+// refused write left the folder exactly as it was: no file changed, none added or removed.
+std::vector<std::pair<std::string, std::string>> folder_contents(
+    const std::filesystem::path& folder);
+
 // The lines of `text` split at CR LF, without their line ends; a last line
 // without one is kept, and an empty text has no lines.
 std::vector<std::string> crlf_lines(std::string_view text);

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/dialogs.h"
 #include "platform/grid.h"
@@ -252,11 +253,13 @@ void Add::show_output_tab() {
 }
 
 bool Add::save_table(const std::string& path) {
+  if (!written_.may_replace(qs(path))) return false;
   korvane::Status saved = korvane::write_file_atomically(path, table_text(join_table()));
   if (!saved) {
     message("Unable to record " + saved.error().detail, Icon::kCritical, kMsgTitle);
     return false;
   }
+  written_.allow_rewrite(qs(path));
   message(path + " has been recorded", Icon::kInformation, kMsgTitle);
   return true;
 }
@@ -285,7 +288,11 @@ void Add::Command3_Click() {
 
 void Add::Command1_Click() {
   const std::string out = ss(Text3->text());
-  korvane::Result<JoinOutcome> joined = join_tables(state_, out);
+  korvane::Result<JoinOutcome> joined =
+      join_tables(state_, out, [this](const std::filesystem::path& path) {
+        return written_.may_replace(qs(path.string()));
+      });
+  if (!joined && joined.error().code == ErrorCode::kCancelled) return;
   if (!joined) {
     const korvane::Error& error = joined.error();
     message(error.code == ErrorCode::kInvalidArgument
@@ -304,6 +311,7 @@ void Add::Command1_Click() {
     }
     return;
   }
+  written_.allow_rewrite(qs(out));
   state_.Joined_Path = out;
   korvane::grid_set_size(*Join_Grid, 1, kJoinColumns);
   for (int c = 0; c < 11; ++c) korvane::grid_set_text(*Join_Grid, 0, c + 1, kJoinHeadings[c]);
@@ -331,11 +339,13 @@ void Add::Command5_Click() {
 
 void Add::Command10_Click() {
   const std::string fin = final_path(table_path());
+  if (!written_.may_replace(qs(fin))) return;
   korvane::Status written = korvane::write_file_atomically(fin, final_table_text(join_table()));
   if (!written) {
     message("Unable to record " + written.error().detail, Icon::kCritical, kMsgTitle);
     return;
   }
+  written_.allow_rewrite(qs(fin));
   Text3->setText(qs(fin));
   state_.Edit_File = fin;
   if (editor_) {
@@ -383,6 +393,7 @@ void Add::Command8_Click() {
   }
   const std::string path = state_.Saved_Grid_Path;
   if (!path.empty()) {
+    if (!written_.may_replace(qs(path))) return;
     korvane::Status saved = korvane::write_file_atomically(path, table_text(join_table()));
     if (!saved) {
       message("Unable to record " + saved.error().detail, Icon::kCritical, kMsgTitle);

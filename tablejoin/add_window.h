@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dialogs.h"
 #include "shared/result.h"
 #include "tablejoin/stations.h"
 #include "tablejoin/tablejoin_state.h"
@@ -72,7 +73,8 @@ class Add : public QWidget {
   // Puts `table` into the data cells of Join_Grid, numbering the rows in
   // column 0; the headings of row 0 stay.
   void show_join_table(const Table& table);
-  // Saves the table to `path` and says so; false, said, when it fails.
+  // Saves the table to `path` and says so; false, said, when it fails, and
+  // false, unsaid, when the user keeps a file that stands there.
   bool save_table(const std::string& path);
   // The table's file: the joined path, else the path in Text3.
   std::string table_path() const;
@@ -82,6 +84,10 @@ class Add : public QWidget {
   TablejoinState state_;
   bool exchanging_ = false;  // the spreadsheet exchange is waiting
   QPointer<Editor> editor_;  // deletes itself on close
+  // The tables this window wrote in this run (joined, averaged, final), which
+  // its later steps rewrite unasked; an older file of such a name is asked
+  // about first.
+  korvane::ReplaceConsent written_;
 
   QTabWidget* SSTab1 = nullptr;
   QLineEdit* Text1 = nullptr;

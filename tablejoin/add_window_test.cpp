@@ -168,6 +168,58 @@ TEST_F(AddTest, ButtonsBecomeUsableStepByStep) {
   EXPECT_EQ(states(), "2 3 4 6 8 ");
 }
 
+// The joined and final tables over files of an earlier run: No leaves the
+// folder byte for byte as it was, Yes replaces the file; what the window
+// wrote itself in this run (the averaged table over the joined one, a second
+// final table) is rewritten unasked.
+TEST_F(AddTest, StepsAskBeforeReplacingTablesOfAnEarlierRun) {
+  const fs::path joined = dir_ / "LINE1_LINE3.csv";
+  const fs::path fin = dir_ / "LINE1_LINE3_FIN.CSV";
+  struct Row {
+    const char* name;
+    fs::path target;
+    bool join_first;  // the join runs before the older file appears
+  };
+  const Row rows[] = {
+      {.name = "joined table", .target = joined, .join_first = false},
+      {.name = "final table", .target = fin, .join_first = true},
+  };
+  for (const Row& row : rows) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(row.name) + (answer == Answer::kYes ? ", Yes" : ", No"));
+      fs::remove(joined);
+      fs::remove(fin);
+      window_ = std::make_unique<Add>(services_);
+      ScriptedDialogs dialogs;
+      if (row.join_first) {
+        choose_and_join(dialogs);
+      } else {
+        dialogs.expect_open_file(qs(dir_ / "LINE1.CSV"), "File selection");
+        window_->Command2_Click();
+        dialogs.expect_open_file(qs(dir_ / "LINE3.CSV"), "File selection");
+        window_->Command3_Click();
+      }
+      ts::write_file(row.target, "an older table");
+      const auto before = ts::folder_contents(dir_.path());
+      dialogs.expect_message(korvane::replace_question(qs(row.target)), answer);
+      if (row.join_first) {
+        window_->Command10_Click();
+      } else {
+        window_->Command1_Click();
+      }
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(ts::folder_contents(dir_.path()), before);
+        continue;
+      }
+      EXPECT_NE(ts::read_file(row.target), "an older table");
+      dialogs.expect_message(qs(joined) + " has been recorded", Answer::kOk);
+      window_->Command6_Click();
+      window_->Command10_Click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+  }
+}
+
 TEST_F(AddTest, JoinMessages) {
   ScriptedDialogs dialogs;
   dialogs.expect_open_file(qs(dir_ / "LINE1.CSV"));

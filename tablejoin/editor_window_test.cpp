@@ -93,9 +93,14 @@ TEST_F(EditorTest, ReplaceAndSave) {
   EXPECT_EQ(state_.Edit_File, (dir_ / "t.csv").string());
   editor->save_as_Click();  // does nothing
   dialogs.expect_save_file(qs(dir_ / "t.csv"), "Text selection");
+  dialogs.expect_replace(Answer::kNo);  // No, then Cancel: the file stays
+  editor->Toolbar1_ButtonClick(editor->toolbar_button("save"));
+  EXPECT_EQ(ts::read_file(dir_ / "t.csv"), "1,2,3\r\n4,5\r\n");
+  dialogs.expect_save_file(qs(dir_ / "t.csv"), "Text selection");
+  dialogs.expect_replace(Answer::kYes);
   editor->Toolbar1_ButtonClick(editor->toolbar_button("save"));
   EXPECT_EQ(ts::read_file(dir_ / "t.csv"), "1;2;3\r\n4;\r\n");
-  EXPECT_EQ(dialogs.shown().back().file.filter,
+  EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].file.filter,
             "KORVANE Info File |*.RTF|Text files|*.txt|All files|*.*|");
 
   // A file loaded as rich text is saved as its plain text; a failed save says so.
@@ -103,6 +108,7 @@ TEST_F(EditorTest, ReplaceAndSave) {
   dialogs.expect_open_file(qs(dir_ / "h.rtf"), "Text selection");
   editor->open_Click();
   dialogs.expect_save_file(qs(dir_ / "h.rtf"), "RTF selection");
+  dialogs.expect_replace(Answer::kYes);
   editor->save_Click();
   EXPECT_EQ(ts::read_file(dir_ / "h.rtf"), "Line\r\ntwo");
   dialogs.expect_save_file(qs(dir_ / "none" / "h.rtf"), "RTF selection");

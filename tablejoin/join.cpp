@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <system_error>
 
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
@@ -130,7 +131,8 @@ std::string station_lines(std::string_view text) {
   return clean_lines(text, true);
 }
 
-korvane::Result<JoinOutcome> join_tables(const TablejoinState& state, const fs::path& output) {
+korvane::Result<JoinOutcome> join_tables(const TablejoinState& state, const fs::path& output,
+                                         const std::function<bool(const fs::path&)>& may_replace) {
   JoinOutcome outcome;
   // The inputs first, so that an output naming one of them is refused before
   // anything is written.
@@ -165,6 +167,11 @@ korvane::Result<JoinOutcome> join_tables(const TablejoinState& state, const fs::
   }
   if (outcome.joined.empty()) return outcome;
   outcome.text = station_lines(joined);
+  std::error_code error;
+  const bool occupied = fs::exists(fs::symlink_status(output, error));
+  if (occupied && may_replace && !may_replace(output)) {
+    return korvane::fail(ErrorCode::kCancelled, output.string());
+  }
   if (korvane::Status written = korvane::write_file_atomically(output, outcome.text); !written) {
     return korvane::Failure{written.error()};
   }

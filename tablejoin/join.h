@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,13 @@ struct JoinOutcome {
 // a temporary file, so that a failure leaves the old one. Errors:
 // kInvalidArgument (detail: the output) when the output is one of the inputs,
 // checked before anything is written; the reading errors of read_whole_file
-// (detail: the input); the writing errors of write_file_atomically.
-korvane::Result<JoinOutcome> join_tables(const TablejoinState& state,
-                                         const std::filesystem::path& output);
+// (detail: the input); kCancelled (detail: the output) when a file stands at
+// the output and `may_replace` (asked only then, once the joined text is
+// ready) gives false, nothing written; the writing errors of
+// write_file_atomically. An empty `may_replace` replaces the file.
+korvane::Result<JoinOutcome> join_tables(
+    const TablejoinState& state, const std::filesystem::path& output,
+    const std::function<bool(const std::filesystem::path&)>& may_replace = {});
 
 // Rewrites a table file with every ";" turned into "," and its empty lines
 // left out (shared/separator_rewrite.h: other bytes and line ends kept),

@@ -115,7 +115,7 @@ void AbemWindow::Command1_Click() {
   Text5->setText(digits(*interval));
   const auto job =
       record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {.duse = 0});
-  if (!job) return;
+  if (!job || !may_convert(*job)) return;
   if (!run(*job, abem_record_reader(job->channels, job->ns))) return;
   korvane::message_box("OK, Conversion done");
   close();

@@ -95,7 +95,7 @@ void AmbrogeoWindow::Command5_Click() {
 void AmbrogeoWindow::Command1_Click() {
   const auto job =
       record_job({.channels = Text1, .ns = Text3, .interval = Text4, .count = Text6}, {});
-  if (!job) return;
+  if (!job || !may_convert(*job)) return;
   const bool done = run(*job, ambrogeo_record_reader(job->channels, job->ns));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");

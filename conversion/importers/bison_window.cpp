@@ -146,6 +146,7 @@ void BisonWindow::Command1_Click() {
     show_report({ImportError::kOutOfRange, {}, "the file header size must be 0 or more"});
     return;
   }
+  if (!may_convert(*job)) return;
   const bool done =
       run(*job, bison_record_reader(static_cast<uint64_t>(header_size), job->channels, job->ns));
   ProgressBar1->hide();

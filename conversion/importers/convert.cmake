@@ -29,3 +29,5 @@ korvane_add_test(conversion_convert_windows_test
   LIBS korvane::conversion_convert_windows korvane::test_support sutools_su_test_files
   QT)
 add_dependencies(conversion_convert_windows_test segyread segyclean segywrite segdread)
+target_compile_definitions(conversion_convert_windows_test PRIVATE
+  KORVANE_BUILD_BIN_DIR="${KORVANE_BIN_DIR}")

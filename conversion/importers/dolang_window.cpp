@@ -193,8 +193,10 @@ void DolangWindow::Command5_Click() {
 void DolangWindow::Choix_SU() {
   korvane::FileDialogOptions options =
       file_dialog("Seismic Unix Output file selection", "SU files|*.SU|", "*.SU");
-  options.overwrite_prompt = true;
-  if (const auto path = korvane::save_file_dialog(options)) Text5->setText(*path);
+  if (const auto path = korvane::save_file_dialog(options)) {
+    output_consent_.chosen_in_dialog(*path);
+    Text5->setText(*path);
+  }
 }
 
 void DolangWindow::Command1_Click() {
@@ -234,6 +236,7 @@ void DolangWindow::Command1_Click() {
                 .style = {.duse = 0, .nhs = 0, .nvs = 0}};
   for (int r = 0; r < *records; ++r)
     job.records.emplace_back(files()[static_cast<size_t>(r) * static_cast<size_t>(*channels)]);
+  if (!may_convert(job)) return;
   const std::vector<std::filesystem::path> listed(files().begin(), files().end());
   const auto reader =
       dolang_record_reader(listed, job.channels, job.ns, thirty_day_file_time(files().front()),

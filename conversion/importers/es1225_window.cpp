@@ -137,7 +137,7 @@ void Es1225Window::Command1_Click() {
   }
   const auto job =
       record_job({.channels = Text5, .ns = Text4, .interval = Text1, .count = Text3}, {.duse = 0});
-  if (!job) return;
+  if (!job || !may_convert(*job)) return;
   const Es1225Samples type = Check2->isChecked()   ? Es1225Samples::kLong
                              : Check3->isChecked() ? Es1225Samples::kFloat
                                                    : Es1225Samples::kShort;

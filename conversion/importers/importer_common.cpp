@@ -161,39 +161,29 @@ int64_t import_trace_count(const ImportJob& job) {
   return records * job.channels;
 }
 
+std::optional<ImportFailure> check_import_job(const ImportJob& job) {
+  if (job.channels < 1) return job_failure("the number of channels must be 1 or more");
+  if (job.ns < 1) return job_failure("the number of samples must be 1 or more");
+  if (job.ns > kMaxImportSamples)
+    return ImportFailure{ImportError::kOverflow, {}, "more than 32767 samples per trace"};
+  if (job.records.empty() || (job.repeat != 0 && (job.records.size() != 1 || job.repeat < 1)))
+    return job_failure("no record to convert");
+  if (korvane::trim(job.output.string()).empty())
+    return ImportFailure{ImportError::kBadFileName, {}, "no output file"};
+  for (const fs::path& record : job.records) {
+    if (record.empty())
+      return ImportFailure{ImportError::kBadFileName, {}, "an empty entry in the list"};
+  }
+  if (4 * static_cast<uint64_t>(job.channels) * static_cast<uint64_t>(job.ns) > kMaxRecordBytes)
+    return job_failure("a record of more than 1 GiB of samples");
+  return std::nullopt;
+}
+
 ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                          const ImportProgress& progress) {
   ImportOutcome outcome;
-  if (job.channels < 1) {
-    outcome.failure = job_failure("the number of channels must be 1 or more");
-    return outcome;
-  }
-  if (job.ns < 1) {
-    outcome.failure = job_failure("the number of samples must be 1 or more");
-    return outcome;
-  }
-  if (job.ns > kMaxImportSamples) {
-    outcome.failure =
-        ImportFailure{ImportError::kOverflow, {}, "more than 32767 samples per trace"};
-    return outcome;
-  }
-  if (job.records.empty() || (job.repeat != 0 && (job.records.size() != 1 || job.repeat < 1))) {
-    outcome.failure = job_failure("no record to convert");
-    return outcome;
-  }
-  if (korvane::trim(job.output.string()).empty()) {
-    outcome.failure = ImportFailure{ImportError::kBadFileName, {}, "no output file"};
-    return outcome;
-  }
-  for (const fs::path& record : job.records) {
-    if (record.empty()) {
-      outcome.failure = ImportFailure{ImportError::kBadFileName, {}, "an empty entry in the list"};
-      return outcome;
-    }
-  }
-
-  if (4 * static_cast<uint64_t>(job.channels) * static_cast<uint64_t>(job.ns) > kMaxRecordBytes) {
-    outcome.failure = job_failure("a record of more than 1 GiB of samples");
+  if (auto fault = check_import_job(job)) {
+    outcome.failure = std::move(fault);
     return outcome;
   }
   auto output = korvane::OutputFile::create(job.output);

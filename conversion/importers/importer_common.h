@@ -187,10 +187,14 @@ int64_t import_trace_count(const ImportJob& job);
 // failure kInputOutput "cancelled").
 using ImportProgress = std::function<bool(int64_t done, int64_t total)>;
 
-// Checks the job (channels, ns, a record at least, a record of at most
-// kMaxRecordBytes of samples; no empty path), then for
-// every record reads its file and writes its traces, in trace order, into
-// the output in blocks of about 1 MiB; commits the output at the end.
+// The job's first fault (channels, ns, a record at least, a record of at most
+// kMaxRecordBytes of samples; no empty path), found before any file is read
+// or written; none for a job that may run.
+std::optional<ImportFailure> check_import_job(const ImportJob& job);
+
+// Checks the job (check_import_job), then for every record reads its file
+// and writes its traces, in trace order, into the output in blocks of about
+// 1 MiB; commits the output at the end.
 ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                          const ImportProgress& progress = {});
 

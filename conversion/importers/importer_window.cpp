@@ -76,8 +76,18 @@ void ImporterWindow::choose_output(const QString& folder, const QString& title) 
   options.filter = "Seismic File |*.SU|All files|*.*|";
   options.file_name = "*.SU";
   options.initial_folder = folder;
-  options.overwrite_prompt = true;
-  if (const auto path = korvane::save_file_dialog(options)) Text2->setText(*path);
+  if (const auto path = korvane::save_file_dialog(options)) {
+    output_consent_.chosen_in_dialog(*path);
+    Text2->setText(*path);
+  }
+}
+
+bool ImporterWindow::may_convert(const ImportJob& job) {
+  if (auto fault = check_import_job(job)) {
+    report_failure(*fault);
+    return false;
+  }
+  return output_consent_.may_replace(to_qstring(job.output.string()));
 }
 
 bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
@@ -95,6 +105,8 @@ bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
     report_failure(*outcome.failure);
     return false;
   }
+  // A second conversion with other values refreshes this output unasked.
+  output_consent_.allow_rewrite(to_qstring(job.output.string()));
   return true;
 }
 

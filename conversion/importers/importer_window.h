@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "conversion/importers/importer_common.h"
+#include "platform/dialogs.h"
 
 class QLineEdit;
 class QListWidget;
@@ -47,6 +48,14 @@ class ImporterWindow : public QWidget {
   // asks before an existing file is replaced, starting in `folder` (empty:
   // the dialog's choice); the name goes into Text2. Cancel changes nothing.
   void choose_output(const QString& folder, const QString& title = "SU File name selection");
+
+  // Before run(): false after the report of a job that cannot run
+  // (check_import_job); otherwise true when no file stands at the output,
+  // when the output dialog's question was already answered Yes for it, when
+  // this window converted into it before, or when the user answers Yes to
+  // " <output> exists. Replace it ?" (a name the window proposed or the user
+  // typed). False writes nothing.
+  bool may_convert(const ImportJob& job);
 
   // Runs the conversion with ProgressBar1 following the traces and the window
   // kept responsive; shows the report of a failure and returns false then.
@@ -101,6 +110,8 @@ class ImporterWindow : public QWidget {
   QListWidget* List1 = nullptr;
   QLineEdit* Text2 = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  // The outputs the save dialogs were told to replace and those run() wrote.
+  korvane::ReplaceConsent output_consent_;
 
  private:
   std::vector<std::string> files_;

@@ -33,6 +33,13 @@ inline QString q(const fs::path& path) {
   return QString::fromStdString(path.string());
 }
 
+// Scripts the answer to " <output> exists. Replace it ?", asked before a
+// conversion writes over a file that no save dialog was told to replace.
+inline void expect_replace_question(ScriptedDialogs& dialogs, const fs::path& output,
+                                    korvane::Answer answer) {
+  dialogs.expect_message(korvane::replace_question(q(output)), answer);
+}
+
 template <typename T>
 T* child(QWidget* window, const char* name) {
   T* found = window->findChild<T*>(name);

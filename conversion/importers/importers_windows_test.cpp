@@ -87,7 +87,14 @@ TEST_F(ImporterWindows, AbemChoiceHeaderAndThreeRecords) {
   EXPECT_EQ(state().Input_Path, (folder / "A2.ABM").string())
       << "the header comes from the second file";
 
+  // The proposed output stands there already: No leaves it and the folder
+  // as they were, Yes replaces it.
   write_file(folder / "A1.SU", std::string(2'000'000, 'x'));
+  const auto before = korvane::test_support::folder_contents(folder);
+  expect_replace_question(dialogs, folder / "A1.SU", Answer::kNo);
+  click(abem, "Command1");
+  EXPECT_EQ(korvane::test_support::folder_contents(folder), before);
+  expect_replace_question(dialogs, folder / "A1.SU", Answer::kYes);
   dialogs.expect_message("OK, Conversion done", Answer::kOk);
   click(abem, "Command1");
   const auto traces = read_su(folder / "A1.SU");
@@ -223,6 +230,7 @@ TEST_F(ImporterWindows, AbemIntervalQuestionLimitAndMissingRecord) {
   click(abem, "Command4");
   fs::remove(folder / "R02.ABM");
   const std::string before = read_file(output);
+  expect_replace_question(dialogs, output, Answer::kYes);
   dialogs.expect_message("File conversion error N°  53\r\n" + q(folder / "R02.ABM") + ": ",
                          Answer::kOk, Match::kContains);
   click(abem, "Command1");
@@ -237,6 +245,7 @@ TEST_F(ImporterWindows, AbemIntervalQuestionLimitAndMissingRecord) {
   click(abem, "Command1");
   set_text(abem, "Text6", "1");
   set_text(abem, "Text4", "3");
+  expect_replace_question(dialogs, output, Answer::kYes);
   dialogs.expect_message("File conversion error N°  62\r\n" + q(folder / "R01.ABM"), Answer::kOk,
                          Match::kContains);
   click(abem, "Command1");

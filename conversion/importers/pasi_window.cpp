@@ -87,7 +87,7 @@ void PasiWindow::Command5_Click() {
 void PasiWindow::Command1_Click() {
   const auto job =
       record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {.duse = 0});
-  if (!job) return;
+  if (!job || !may_convert(*job)) return;
   const bool done = run(*job, pasi_record_reader());
   ProgressBar1->hide();
   if (done)

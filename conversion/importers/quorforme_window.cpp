@@ -249,7 +249,7 @@ void QuorformeWindow::Command1_Click() {
     }
   }
   auto job = record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {});
-  if (!job) return;
+  if (!job || !may_convert(*job)) return;
   const bool done = run(*job, generic_record_reader(*layout));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");

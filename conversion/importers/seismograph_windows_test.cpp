@@ -165,6 +165,7 @@ TEST_F(SeismographWindows, Es1225DefaultsAndWrongFileLength) {
   click(window, "Command3");
   set_text(window, "Text2", q(folder / "es1225.su"));
   const std::string before = read_file(folder / "es1225.su");
+  expect_replace_question(dialogs, folder / "es1225.su", Answer::kYes);
   dialogs.expect_message("Wrong file length\r\n" + q(folder / "E3.dat"), Answer::kOk);
   click(window, "Command1");
   EXPECT_EQ(read_file(folder / "es1225.su"), before);

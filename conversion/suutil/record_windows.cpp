@@ -217,6 +217,7 @@ void StackTimeWindow::Command1_Click() {
     refuse(input_text + ": " + qs(headers.error().detail) + " cannot be read");
     return;
   }
+  if (!output_consent_.may_replace(output_text)) return;
   // Working files beside the input, or in the work folder when its folder
   // cannot be written.
   QString base = less_last(input_text, 3);
@@ -286,6 +287,7 @@ void StackTimeWindow::Command1_Click() {
     refuse("Processing stopped: " + qs(committed.error().detail));
     return;
   }
+  output_consent_.allow_rewrite(output_text);
   ProgressBar1->setValue(channels + 1);
   korvane::message_box("Processing OK, Saved as " + output_text, Buttons::kOk,
                        Icon::kInformation, check_title());

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "conversion/hub/conversion_state.h"
+#include "platform/dialogs.h"
 
 namespace conversion {
 
@@ -43,6 +44,9 @@ class StackTimeWindow : public QWidget {
   void Text6_Change();
   void Text10_Change();
   ConversionState& state_;
+  // The outputs this window made in this run; any other existing output (the
+  // proposed name, one chosen in the open dialog or typed) is asked about.
+  korvane::ReplaceConsent output_consent_;
 };
 
 class SubtractWindow : public QWidget {

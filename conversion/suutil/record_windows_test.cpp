@@ -156,6 +156,12 @@ TEST_F(RecordWindows, AFailingStepStopsAndLeavesTheOldOutput) {
   StackTimeWindow window(state_);
   analyse(window, input);
   const auto before = listing(data_.path());
+  // The proposed output stands there: No runs nothing.
+  dialogs_.expect_message(korvane::replace_question(q(data_ / "short_stack.su")), Answer::kNo);
+  window.Command1_Click();
+  EXPECT_EQ(file_bytes(data_ / "short_stack.su"), "old");
+  EXPECT_EQ(listing(data_.path()), before);
+  dialogs_.expect_message(korvane::replace_question(q(data_ / "short_stack.su")), Answer::kYes);
   dialogs_.expect_message("Overlap samples have been removed from then Input file", Answer::kOk);
   dialogs_.expect_message("Processing stopped:\nbroken", Answer::kOk);
   window.Command1_Click();

@@ -472,9 +472,11 @@ void ExtractWindow::Command3_Click() {
 void ExtractWindow::Choix_Output() {
   korvane::FileDialogOptions options =
       file_dialog("SU File selection", "SU file |*.SU|All files|*.*|", "*.SU", state_);
-  options.overwrite_prompt = true;
   const std::optional<QString> chosen = korvane::save_file_dialog(options);
-  if (chosen && chosen->size() > 4) Text2->setText(*chosen);
+  if (chosen && chosen->size() > 4) {
+    output_consent_.chosen_in_dialog(*chosen);
+    Text2->setText(*chosen);
+  }
 }
 
 void ExtractWindow::Command2_Click() {
@@ -495,6 +497,7 @@ void ExtractWindow::Command2_Click() {
         return;
       }
     }
+    if (!output_consent_.may_replace(output)) return;
     korvane::Status added;
     {
       const korvane::WaitCursor wait;
@@ -514,6 +517,7 @@ void ExtractWindow::Command2_Click() {
     korvane::message_box("Same Input / Output", Buttons::kOk, Icon::kNone, kelto());
     return;
   }
+  if (!output_consent_.may_replace(output)) return;
   // The input as it is now, not as the last choice left it.
   probe(input);
   const int64_t first = whole(Text3->text());

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "conversion/hub/conversion_state.h"
+#include "platform/dialogs.h"
 
 namespace conversion {
 
@@ -103,6 +104,9 @@ class ExtractWindow : public QWidget {
  private:
   void probe(const QString& path);
   ConversionState& state_;
+  // The output the output dialog was told to replace; the proposed name and
+  // a typed one are asked about when a file stands there.
+  korvane::ReplaceConsent output_consent_;
 };
 
 }  // namespace conversion

@@ -196,6 +196,53 @@ TEST_F(RepairWindows, ExtractionCopiesTheTracesAndCloses) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// The proposed REC0X.SU over a file that stands there, in either mode: No
+// leaves the folder byte for byte as it was, Yes replaces the file; a name
+// the output dialog was told to replace is not asked about again.
+TEST_F(RepairWindows, ExtractionAsksBeforeTheProposedOutputReplacesAFile) {
+  // The addition mode splits its names at blanks: a folder without any.
+  const TempFolder data("korvane-extract");
+  const fs::path rec = data / "REC01.SU";
+  write_line(rec, 2, 24);
+  const fs::path output = data / "REC0X.SU";
+  const QString question = korvane::replace_question(q(output));
+  for (const bool addition : {false, true}) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(addition ? "addition" : "extraction") +
+                   (answer == Answer::kYes ? ", Yes" : ", No"));
+      state_.Current_File = rec.string();
+      ExtractWindow window(state_);
+      ASSERT_EQ(window.Text2->text(), q(output));
+      if (addition) {
+        window.Option1->setChecked(true);
+        window.Text1->setText(q(data.path()) + " REC01.SU");
+      }
+      write_bytes(output, "an older file");
+      const auto before = korvane::test_support::folder_contents(data.path());
+      dialogs_.expect_message(question, answer);
+      if (answer == Answer::kYes) {
+        dialogs_.expect_message(q(output) + "  has been recorded. Size:", Answer::kOk,
+                                Match::kContains);
+      }
+      window.Command2_Click();
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(korvane::test_support::folder_contents(data.path()), before);
+      } else {
+        EXPECT_EQ(file_bytes(output).size(), addition ? 48u * 4240 : 24u * 4240);
+      }
+    }
+  }
+  state_.Current_File = rec.string();
+  ExtractWindow window(state_);
+  write_bytes(output, "an older file");
+  dialogs_.expect_save_file(q(output), "SU File selection");
+  dialogs_.expect_replace(Answer::kYes);
+  window.Choix_Output();
+  dialogs_.expect_message(q(output) + "  has been recorded. Size:", Answer::kOk, Match::kContains);
+  window.Command2_Click();
+  EXPECT_EQ(file_bytes(output).size(), 24u * 4240);
+}
+
 TEST_F(RepairWindows, ExtractionProbesATypedInputAndMakesAnEmptyFileForAnEmptyRange) {
   write_line(data_ / "long.su", 1, 24, 1000);
   write_line(data_ / "short.su", 1, 24, 10);

@@ -228,9 +228,9 @@ void VibroseisWindow::Command2_Click() {
   Check_Folder_Spaces(state_.Current_File, state_.Current_Folder);
   korvane::FileDialogOptions options =
       file_dialog("SU raw data file ", "SU files|*.SU|", "*.SU", state_);
-  options.overwrite_prompt = true;
   const std::optional<QString> chosen = korvane::save_file_dialog(options);
   if (!chosen || chosen->isEmpty()) return;
+  output_consent_.chosen_in_dialog(*chosen);
   Text2->setText(*chosen);
 }
 
@@ -307,11 +307,13 @@ void VibroseisWindow::correlate() {
   }
   Check_Folder_Spaces(state_.Current_File, state_.Current_Folder);
 
-  const korvane::WaitCursor wait;
-  const auto records = scan_records(input, plan.channels, [](int64_t, int64_t) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return true;
-  });
+  const auto records = [&] {
+    const korvane::WaitCursor wait;
+    return scan_records(input, plan.channels, [](int64_t, int64_t) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      return true;
+    });
+  }();
   if (!records) {
     refuse(input_text + ": " + qs(records.error().detail) +
            " cannot be correlated (whole traces of one length are needed)");
@@ -334,6 +336,9 @@ void VibroseisWindow::correlate() {
            signed_text(plan.last_record) + " in " + input_text);
     return;
   }
+  // Nothing is written until the user lets the output replace a file of that name.
+  if (!output_consent_.may_replace(output_text)) return;
+  const korvane::WaitCursor wait;
   // The working files live in a folder of this run's own, gone with it.
   const korvane::Result<WorkFolder> work = WorkFolder::create(work_files_parent());
   if (!work) {
@@ -396,6 +401,7 @@ void VibroseisWindow::correlate() {
     refuse(output_text + " cannot be written: " + qs(placed.error().detail));
     return;
   }
+  output_consent_.allow_rewrite(output_text);
   korvane::message_box("Correlation done, " + output_text + " has been recorded ", Buttons::kOk,
                        Icon::kInformation, check_title());
   done_ = true;

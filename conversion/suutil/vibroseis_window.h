@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "conversion/hub/conversion_state.h"
+#include "platform/dialogs.h"
 
 namespace conversion {
 
@@ -60,6 +61,9 @@ class VibroseisWindow : public QWidget {
   void refuse(const QString& text);
   void correlate();
   ConversionState& state_;
+  // The output the output dialog was told to replace and the outputs this
+  // window made in this run; any other existing output is asked about.
+  korvane::ReplaceConsent output_consent_;
   bool running_ = false;
   bool done_ = false;  // the last run completed
 };

@@ -199,6 +199,12 @@ TEST_F(VibroseisWindowTest, RunsWithoutARecordToCorrelateWriteNothing) {
   write_su(input_, traces);
   window.Text8->setText("1");
   window.Text9->setText("5");
+  // The output stands there already: No runs nothing, Yes runs.
+  dialogs_.expect_message(korvane::replace_question(q(output)), Answer::kNo);
+  window.Command3_Click();
+  EXPECT_EQ(file_bytes(output), "an older file");
+  EXPECT_EQ(listing(data_.path()), (std::vector<fs::path>{"L1.su", "old.su"}));
+  dialogs_.expect_message(korvane::replace_question(q(output)), Answer::kYes);
   dialogs_.expect_message(
       "FLDR 2: the record has no pilot trace (channel 1), " + q(output) + " was not written",
       Answer::kOk);

@@ -129,12 +129,14 @@ void ResultsWindow::Command1_Click() {
                          Icon::kCritical, app_title());
     return;
   }
+  if (!saved_.may_replace(qs(path.string()))) return;
   const korvane::Status saved = korvane::grid_save_csv(*resultat_grid_, qs(path.string()));
   if (!saved.has_value()) {
     korvane::message_box(korvane::file_error_text(path.string(), saved.error()), Buttons::kOk,
                          Icon::kCritical, app_title());
     return;
   }
+  saved_.allow_rewrite(qs(path.string()));
   Label1_->setText(qs(path.string()) + " saved");
 }
 

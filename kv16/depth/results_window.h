@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/dialogs.h"
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -40,6 +42,9 @@ class ResultsWindow : public QDialog {
 
  private:
   std::function<std::string()> date_text_;
+  // The results CSV this window saved in this run, saved again unasked; an
+  // older file of that name is asked about first.
+  korvane::ReplaceConsent saved_;
   QTableWidget* resultat_grid_ = nullptr;
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;

@@ -61,6 +61,25 @@ TEST_F(ResultsWindowTest, SaveWritesTheResultsCsvBesideTheProject) {
   EXPECT_EQ(label()->text(), QString::fromStdString(csv.string()) + " saved");
 }
 
+// A results CSV of an earlier run: No leaves the folder byte for byte as it
+// was, Yes replaces it, and saving again in this run asks nothing.
+TEST_F(ResultsWindowTest, SaveAsksBeforeReplacingAnOlderResultsCsv) {
+  const fs::path csv = folder.path() / "120.csv";
+  write_file(csv, "older results");
+  const auto before = korvane::test_support::folder_contents(folder.path());
+  const QString question = korvane::replace_question(QString::fromStdString(csv.string()));
+  ScriptedDialogs dialogs;
+  dialogs.expect_message(question, Answer::kNo);
+  window->Command1_Click();
+  EXPECT_EQ(korvane::test_support::folder_contents(folder.path()), before);
+  EXPECT_FALSE(label()->text().endsWith(" saved"));
+  dialogs.expect_message(question, Answer::kYes);
+  window->Command1_Click();
+  EXPECT_TRUE(read_file(csv).starts_with(",X,Y,Z"));
+  window->Command1_Click();
+  EXPECT_EQ(dialogs.shown().size(), 2u);
+}
+
 TEST_F(ResultsWindowTest, AFailedSaveSaysSo) {
   // A folder that does not exist (root may write into read-only ones).
   project_model().Project_File = (folder.path() / "gone" / "120.KV5").string();

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,16 @@ bool write_export(const std::string& path, const std::string& bytes) {
   korvane::message_box(korvane::file_error_text(path, written.error()), Buttons::kOk,
                        Icon::kCritical, app_title());
   return false;
+}
+
+// Before an export writes files named after the project: each one that
+// exists is asked about (korvane::confirm_replace); true when all may be
+// written, false at the first No, before any of them is written.
+bool may_write(std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) {
+    if (!korvane::confirm_replace(qs(path))) return false;
+  }
+  return true;
 }
 
 // Reads the project file at `path` into a project object of the export's
@@ -176,7 +188,7 @@ void ExportCommands::Record_Delay_Result() {
         input.elevation_cells[static_cast<std::size_t>(j)] = hooks_.elevation_cell(j);
     }
   }
-  if (!write_export(name, Delay_Csv_Text(model, input))) return;
+  if (!may_write({name}) || !write_export(name, Delay_Csv_Text(model, input))) return;
   const std::string spreadsheet = korvane::GetAssociatedExecutable("csv");
   const bool started = !spreadsheet.empty() && korvane::start_program(qs(spreadsheet), {qs(name)});
   if (!started) korvane::message_box("Unable to launch EXCEL ", Buttons::kOk, Icon::kNone);
@@ -241,9 +253,10 @@ void ExportCommands::PLOTREFA_CNV_Click() {
       Plotrefa_File_Name(model.Project_File), project_stem_name(model.Project_File, "2.ASC"),
       model.Project_File, Icon::kQuestion);
   if (!name) return;
+  const std::string receivers = Plotrefa_Receiver_File_Name(model.Project_File);
+  if (!may_write({receivers})) return;
   if (!write_export(*name, Plotrefa_Pick_Text(model, options))) return;
   open_in_editor(*name);
-  const std::string receivers = Plotrefa_Receiver_File_Name(model.Project_File);
   if (!write_export(receivers, Plotrefa_Receiver_Text(model, options))) return;
   open_in_editor(receivers);
   korvane::message_box("ASC files for export to Plotrefa have been written", Buttons::kOk,
@@ -272,6 +285,7 @@ void ExportCommands::optim_Click() {
   // The three files once every answer is in: a failure stops before the next.
   const SeisoptNames names = Seisopt_File_Names(model.Project_File);
   const SeisoptFiles files = Seisopt_Texts(model, options);
+  if (!may_write({names.sources, names.receivers, names.observations})) return;
   if (!write_export(names.sources, files.sources)) return;
   if (!write_export(names.receivers, files.receivers)) return;
   if (!write_export(names.observations, files.observations)) return;
@@ -299,6 +313,7 @@ void ExportCommands::MnuDepthFile_Click() {
                          Buttons::kOk, Icon::kCritical, app_title());
     return;
   }
+  if (!may_write({name})) return;
   const korvane::Status written = korvane::write_file_atomically(name, text.value());
   if (!written) {
     korvane::message_box(
@@ -311,7 +326,7 @@ void ExportCommands::Z_shot_Click() {
   const ProjectModel& model = project_;
   if (model.Project_File.empty()) return;
   const std::string name = Shot_Depth_Report_Name(model.Project_File);
-  if (!write_export(name, Shot_Depth_Report_Text(model))) return;
+  if (!may_write({name}) || !write_export(name, Shot_Depth_Report_Text(model))) return;
   open_in_editor(name);
 }
 
@@ -323,7 +338,7 @@ void ExportCommands::DT_Click() {
     return;
   }
   const std::string name = Delay_File_Name(model.Project_File);
-  if (!write_export(name, Delay_File_Text(model))) return;
+  if (!may_write({name}) || !write_export(name, Delay_File_Text(model))) return;
   korvane::message_box(qs("delay recorded in " + name), Buttons::kOk, Icon::kInformation,
                        app_title());
 }

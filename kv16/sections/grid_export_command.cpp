@@ -91,7 +91,10 @@ GridMapWindow* Surfer_Export(QWidget* parent) {
     grid = std::move(*gridded);
   }
   const std::filesystem::path grid_file = Grid_File_Name(*data);
-  const korvane::Status written = Write_Dsaa_Grid(grid_file, *grid);
+  // A file of that name that the user keeps: the map is shown all the same.
+  const korvane::Status written = korvane::confirm_replace(qs(grid_file.string()))
+                                      ? Write_Dsaa_Grid(grid_file, *grid)
+                                      : korvane::Status{};
   if (!written) {
     // The map is still shown; only the file for other programs is missing.
     korvane::message_box(korvane::file_error_text(grid_file.string(), written.error()),

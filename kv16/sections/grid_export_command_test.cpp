@@ -122,6 +122,27 @@ TEST_F(SurferExport, ContourMapOfTheLowerCaseFile) {
   EXPECT_NE(picture.pixel(150, 100), picture.pixel(150, picture.height() - 100));
 }
 
+// A grid file of an earlier run: No keeps it and the folder byte for byte
+// as they were, and the map is shown all the same; Yes replaces it.
+TEST_F(SurferExport, AnOlderGridFileIsReplacedOnlyAfterAYes) {
+  write_file(folder / "line1.dat", section_file());
+  write_file(folder / "line1.grd", "an older grid");
+  const auto before = korvane::test_support::folder_contents(folder.path());
+  const QString replace =
+      korvane::replace_question(QString::fromStdString((folder / "line1.grd").string()));
+  dialogs.expect_input(kPrompt, "0");
+  dialogs.expect_message(kQuestion, Answer::kYes);
+  dialogs.expect_message(replace, Answer::kNo);
+  EXPECT_NE(run(), nullptr);
+  EXPECT_EQ(korvane::test_support::folder_contents(folder.path()), before);
+  dialogs.expect_input(kPrompt, "0");
+  dialogs.expect_message(kQuestion, Answer::kYes);
+  dialogs.expect_message(replace, Answer::kYes);
+  EXPECT_NE(run(), nullptr);
+  EXPECT_EQ(read_file(folder / "line1.grd").rfind("DSAA\r\n40 ", 0), 0u);
+  EXPECT_EQ(dialogs.pending(), 0u);
+}
+
 TEST_F(SurferExport, ImageMapByTriangulationLeavesTheAirBlank) {
   write_file(folder / "LINE1.DAT", section_file());
   dialogs.expect_input(kPrompt, "9");

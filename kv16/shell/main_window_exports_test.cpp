@@ -9,6 +9,7 @@
 #include <QTableWidgetItem>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "kv16/project/program_state.h"
@@ -28,6 +29,7 @@ using korvane::Answer;
 using korvane::ScriptedDialogs;
 using korvane::test_support::crlf_lines;
 using korvane::test_support::EnvGuard;
+using korvane::test_support::folder_contents;
 using korvane::test_support::read_file;
 using korvane::test_support::TempFolder;
 
@@ -154,6 +156,83 @@ TEST_F(ExportMenuTest, RayfractShowsEachShotOnTheChart) {
   const std::vector<std::string> lines = crlf_lines(read_file(folder_ / "line1.asc"));
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2], "1;1.0;2.0;0.0120;0.00;0.00");
+}
+
+// Each export named after the project, over a file that stands there: No
+// leaves the folder byte for byte as it was, Yes replaces the file.
+TEST_F(ExportMenuTest, ExportsAskBeforeReplacingAFileNamedAfterTheProject) {
+  open_line();
+  using Script = std::function<void(ScriptedDialogs&, const QString& question, Answer)>;
+  struct Row {
+    const char* name;
+    const char* entry;
+    const char* file;
+    Script script;
+  };
+  const Row rows[] = {
+      {.name = "delay time",
+       .entry = "DT",
+       .file = "LINE1_Delay.txt",
+       .script =
+           [this](ScriptedDialogs& dialogs, const QString& question, Answer answer) {
+             dialogs.expect_message(question, answer);
+             if (answer == Answer::kYes) {
+               dialogs.expect_message(
+                   QString::fromStdString("delay recorded in " +
+                                          (folder_ / "LINE1_Delay.txt").string()),
+                   Answer::kOk);
+             }
+           }},
+      {.name = "delay results CSV",
+       .entry = "Toolbar1_abc",
+       .file = "line1_delay.csv",
+       .script =
+           [](ScriptedDialogs& dialogs, const QString& question, Answer answer) {
+             dialogs.expect_message(
+                 QString::fromUtf8("Do you have X,Y;T g\u00e9ophone location file ?"), Answer::kNo);
+             dialogs.expect_message(question, answer);
+             if (answer == Answer::kYes)
+               dialogs.expect_message("Unable to launch EXCEL ", Answer::kOk);
+           }},
+      {.name = "shot depth report",
+       .entry = "Z_shot",
+       .file = "line1sht",
+       .script =
+           [](ScriptedDialogs& dialogs, const QString& question, Answer answer) {
+             dialogs.expect_message(question, answer);
+             if (answer == Answer::kYes)
+               dialogs.expect_message("Unable to lauch NOTEPAD ", Answer::kOk);
+           }},
+      {.name = "distance depth file",
+       .entry = "MnuDepthFile",
+       .file = "line1.KVX",
+       .script =
+           [](ScriptedDialogs& dialogs, const QString& question, Answer answer) {
+             dialogs.expect_message(" This option will create", Answer::kOk,
+                                    korvane::Match::kContains);
+             dialogs.expect_message(question, answer);
+           }},
+  };
+  for (const Row& row : rows) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(row.name) + (answer == Answer::kYes ? ", Yes" : ", No"));
+      const fs::path target = folder_ / row.file;
+      korvane::test_support::write_file(target, "an older file");
+      const auto before = folder_contents(folder_.path());
+      {
+        ScriptedDialogs dialogs;
+        row.script(dialogs, korvane::replace_question(QString::fromStdString(target.string())),
+                   answer);
+        entry(row.entry)->trigger();
+      }
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(folder_contents(folder_.path()), before);
+      } else {
+        EXPECT_NE(read_file(target), "an older file");
+      }
+      fs::remove(target);
+    }
+  }
 }
 
 }  // namespace

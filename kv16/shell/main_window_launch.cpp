@@ -91,10 +91,7 @@ int trace_answer(const std::optional<QString>& answer) {
 
 // Asks before an existing output is replaced; true when it may be written.
 bool may_replace(const std::filesystem::path& output) {
-  std::error_code ec;
-  if (!std::filesystem::exists(output, ec)) return true;
-  return korvane::message_box(qs(output.string()) + " already exists. Replace it?", Buttons::kYesNo,
-                              Icon::kQuestion, app_title()) == Answer::kYes;
+  return korvane::confirm_replace(qs(output.string()));
 }
 
 sutools::ToolScriptOptions tool_options() {
@@ -386,8 +383,7 @@ void MainWindow::video_Click() {
        .filter = "Video File |*.AVI|",
        .filter_index = 1,
        .must_exist = true,
-       .allow_multiple = false,
-       .overwrite_prompt = false});
+       .allow_multiple = false});
   if (!chosen) return;
   if (!korvane::open_document(*chosen)) {
     korvane::message_box("Unable to shell " + *chosen, Buttons::kOk, Icon::kNone);
@@ -406,8 +402,7 @@ void MainWindow::pps_Click() {
                                    .filter = "Power Point|*.PPSx| All|*.*|",
                                    .filter_index = 1,
                                    .must_exist = true,
-                                   .allow_multiple = false,
-                                   .overwrite_prompt = false});
+                                   .allow_multiple = false});
     if (!chosen) return;
     show = *chosen;
   }

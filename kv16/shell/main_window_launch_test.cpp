@@ -375,7 +375,8 @@ TEST_F(LaunchTest, ExtractionAsksBeforeReplacingAndRefusesBadBounds) {
     dialogs.expect_message("The first trace to keep must not exceed the last one", Answer::kOk);
     dialogs.expect_input("Enter the first trace to keep (0=exit)", "1");
     dialogs.expect_input("Enter the Last trace to keep (0=exit)", "2");
-    dialogs.expect_message("already exists. Replace it?", Answer::kNo, Match::kContains);
+    dialogs.expect_message(korvane::replace_question(QString::fromStdString(output.string())),
+                           Answer::kNo);
     dialogs.expect_input("Enter the first trace to keep (0=exit)", "0");
     window_->extrax_Click();
     window_->extrax_Click();

@@ -427,6 +427,8 @@ bool MainWindow::Save_Project_As() {
   const auto chosen = korvane::save_file_dialog(dialog);
   if (!chosen || chosen->isEmpty()) return false;
   const std::string path = save_as_path(chosen->toStdString());
+  // The dialog asked about the name it gave, not about the one ".KV5" makes.
+  if (path != chosen->toStdString() && !korvane::confirm_replace(qs(path))) return false;
   if (auto written = Write_Project_File(model, path); written) {
     model.Project_File = path;
     const ProjectSavedNotice notice = after_project_saved(path, display_state());

@@ -560,6 +560,56 @@ TEST_F(MainWindowTest, SaveAsAddsTheExtension) {
   EXPECT_FALSE(fs::exists(korvane::work_folder() / "ERROR.KV5")) << "a cancel writes nothing";
 }
 
+// Save As over another project: the dialog's own question for the name it
+// gives, the program's question for the name that ".KV5" completes. No
+// leaves the folder byte for byte as it was; Yes replaces the project.
+TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingAnotherProject) {
+  TempFolder folder;
+  const fs::path project = copy_sample(folder / "line");
+  const fs::path other = folder / "line" / "OTHER.KV5";
+
+  struct Row {
+    const char* name;
+    fs::path chosen;  // what the dialog gives
+    bool dialog_asks;
+  };
+  const Row rows[] = {
+      {.name = "name given by the dialog", .chosen = other, .dialog_asks = true},
+      {.name = "name completed with .KV5",
+       .chosen = folder / "line" / "OTHER",
+       .dialog_asks = false},
+  };
+  MainWindow window;
+  window.Form_Load(with_args({project.string()}));
+  for (const Row& row : rows) {
+    for (const Answer answer : {Answer::kNo, Answer::kYes}) {
+      SCOPED_TRACE(std::string(row.name) + (answer == Answer::kYes ? ", Yes" : ", No"));
+      write_file(other, "another project");
+      const auto before = korvane::test_support::folder_contents(folder / "line");
+      const std::string open_before = project_model().Project_File;
+      {
+        ScriptedDialogs dialogs;
+        dialogs.expect_save_file(QString::fromStdString(row.chosen.string()),
+                                 "Select a Korvane File ");
+        if (row.dialog_asks) {
+          dialogs.expect_replace(answer);
+        } else {
+          dialogs.expect_message(korvane::replace_question(QString::fromStdString(other.string())),
+                                 answer);
+        }
+        window.Save_As_Click();
+      }
+      if (answer == Answer::kNo) {
+        EXPECT_EQ(korvane::test_support::folder_contents(folder / "line"), before);
+        EXPECT_EQ(project_model().Project_File, open_before);
+      } else {
+        EXPECT_NE(read_file(other), "another project");
+        EXPECT_EQ(project_model().Project_File, other.string());
+      }
+    }
+  }
+}
+
 TEST_F(MainWindowTest, RefusedOpensLeaveProjectAndFiles) {
   TempFolder folder;
   const fs::path project = copy_sample(folder / "line");

@@ -485,6 +485,23 @@ TEST_F(ToolbarTest, OldFileConversionWritesTheNewFile) {
   const auto& shown = dialogs.shown();
   ASSERT_GE(shown.size(), 3u);
   EXPECT_EQ(shown[2].file.file_name.toStdString(), new_file.string());
+
+  // The new file's name stands there now: the dialog asks, and No (then
+  // Cancel) leaves the folder as it was.
+  write_file(new_file, "a newer project");
+  const auto before = korvane::test_support::folder_contents(old_file.parent_path());
+  dialogs.expect_open_file(QString::fromStdString(old_file.string()), "Old Korvane file");
+  dialogs.expect_save_file(QString::fromStdString(new_file.string()), "New Korvane file");
+  dialogs.expect_replace(Answer::kNo);
+  window_->findChild<QAction*>("KV57")->trigger();
+  EXPECT_EQ(korvane::test_support::folder_contents(old_file.parent_path()), before);
+  dialogs.expect_open_file(QString::fromStdString(old_file.string()), "Old Korvane file");
+  dialogs.expect_save_file(QString::fromStdString(new_file.string()), "New Korvane file");
+  dialogs.expect_replace(Answer::kYes);
+  dialogs.expect_message(QString::fromStdString(new_file.string()) + " has been recorded",
+                         Answer::kOk);
+  window_->findChild<QAction*>("KV57")->trigger();
+  EXPECT_NE(read_file(new_file).find(" 1250 "), std::string::npos);
 }
 
 // 2 shots at 0 and 100 of a 100-unit line, 2 receivers at 25 and 75.

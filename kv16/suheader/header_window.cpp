@@ -962,6 +962,9 @@ void HeaderWindow::select_outputc() {
   options.initial_folder = qs(kv16::project_model().Project_Dir);
   options.file_name = "*.SU";
   options.filter = "SU files|*.SU|";
+  // The output is an existing SU file whose header words the copy changes in
+  // place; it is never replaced, so there is nothing to ask.
+  options.overwrite_prompt = false;
   const std::optional<QString> path = korvane::save_file_dialog(options);
   if (!path) return;
   Textc2->setText(*path);
@@ -1070,6 +1073,10 @@ void HeaderWindow::Copy_one_word() {
   if (in->ns() != out->ns() && (word == korvane::kWordNs || word == korvane::kWordDt)) {
     return error_box(" Your files don't have the same number of samples per trace");
   }
+  // The values file is named after the output: a file of that name is asked
+  // about before anything is written.
+  const std::string values_file = values_path_for(output.toStdString());
+  if (Checkc1->isChecked() && !korvane::confirm_replace(qs(values_file))) return;
   running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto copied = suheader::Copy_one_word(*in, *out, word, copy_progress(true));
@@ -1077,7 +1084,6 @@ void HeaderWindow::Copy_one_word() {
   running_ = false;
   if (!copied) return error_box(korvane::file_error_text(output.toStdString(), copied.error()));
   if (!Checkc1->isChecked()) return info_box("Finished");
-  const std::string values_file = values_path_for(output.toStdString());
   korvane::Status saved = korvane::write_file_atomically(values_file, values_text(*copied));
   if (!saved) return error_box(korvane::file_error_text(values_file, saved.error()));
   info_box(qs(values_file) + " has been recorded");

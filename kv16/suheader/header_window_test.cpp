@@ -385,6 +385,35 @@ TEST_F(HeaderWindowTest, TransferCopiesHeadersBetweenFilesOfOneTraceCount) {
   EXPECT_EQ(copied[1].header.fldr(), -5);
   EXPECT_EQ(*copied[1].header.get(31), 0);
 
+  // The values file stands there now: No copies nothing and leaves the
+  // folder byte for byte as it was.
+  {
+    korvane::test_support::write_file(values, "older values");
+    const auto before = korvane::test_support::folder_contents(folder_.path());
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(korvane::replace_question(QString::fromStdString(values.string())),
+                           Answer::kNo);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(korvane::test_support::folder_contents(folder_.path()), before);
+    dialogs.expect_message(korvane::replace_question(QString::fromStdString(values.string())),
+                           Answer::kYes);
+    dialogs.expect_message(QString::fromStdString(values.string()) + " has been recorded",
+                           Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+  }
+  EXPECT_EQ(korvane::test_support::read_file(values), " 123 \r\n-5 \r\n");
+  // The output dialog picks an existing file whose words are changed in
+  // place: it asks nothing about replacing it.
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(QString::fromStdString(out.string()), "SU file ");
+    child<QPushButton>(*window, "Commandc4")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_FALSE(dialogs.shown()[0].file.overwrite_prompt);
+  }
+  EXPECT_EQ(box(*window, "Textc2"), QString::fromStdString(out.string()));
+
   // Whole headers.
   child<QRadioButton>(*window, "Optionc1")->click();
   {

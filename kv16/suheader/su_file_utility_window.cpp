@@ -219,6 +219,7 @@ void SuFileUtilityWindow::Command1_Click() {
 void SuFileUtilityWindow::Command2_Click() {
   const std::optional<QString> chosen = korvane::save_file_dialog(su_dialog());
   if (!chosen || chosen->isEmpty()) return;
+  output_consent_.chosen_in_dialog(*chosen);
   Text2->setText(*chosen);
 }
 
@@ -261,6 +262,7 @@ void SuFileUtilityWindow::Command3_Click() {
     box(qs(run.error().detail), korvane::Icon::kCritical);
     return;
   }
+  if (!output_consent_.may_replace(qs(state_.Output_Path))) return;
   Command3->setEnabled(false);
   ProgressBar1->setRange(0, 0);  // busy while the tools run
   const conversion::BatchResult result = conversion::Run_SU_Batch(
@@ -275,6 +277,7 @@ void SuFileUtilityWindow::Command3_Click() {
     return;
   }
   if (!result.ok()) return;  // the runner said why
+  output_consent_.allow_rewrite(qs(state_.Output_Path));
   const char* message = tab == UtilityTab::kTime ? "Time has been changed for file "
                         : tab == UtilityTab::kSampleRate
                             ? "Trace length has been changed for file "

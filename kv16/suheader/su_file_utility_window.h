@@ -7,6 +7,7 @@
 
 #include "conversion/hub/conversion_state.h"
 #include "kv16/suheader/su_file_utility.h"
+#include "platform/dialogs.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -36,6 +37,10 @@ class SuFileUtilityWindow : public QWidget {
   void read_file();
 
   conversion::ConversionState& state_;
+  // The output the "Output file" dialog was told to replace and the outputs
+  // this window made in this run; any other existing output (the proposed
+  // name, a typed one) is asked about.
+  korvane::ReplaceConsent output_consent_;
   QTabWidget* SSTab1 = nullptr;
   QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr,
             *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr,

@@ -58,6 +58,12 @@ QString q(const fs::path& path) {
 
 class UtilityWindowTest : public testing::Test {
  protected:
+  void SetUp() override {
+    // Run alone, outside ctest: the tools are those of the build's program folder.
+    if (std::getenv("KORVANE_BIN_DIR") == nullptr)
+      env_.set("KORVANE_BIN_DIR", KORVANE_BUILD_BIN_DIR);
+  }
+  korvane::test_support::EnvGuard env_;
   conversion::ConversionState state_;
   TempFolder folder_{"rezize"};
 };
@@ -192,6 +198,48 @@ TEST_F(UtilityWindowTest, GoRunsEachTabAndReportsOnlySuccess) {
   dialogs.expect_message(q(output), Answer::kOk);
   window.Command3_Click();
   EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+// The proposed output, or one typed, over a file that stands there: No runs
+// nothing and leaves the folder byte for byte as it was; Yes replaces it. A
+// name the output dialog was told to replace is not asked about again.
+TEST_F(UtilityWindowTest, GoAsksBeforeTheOutputReplacesAFile) {
+  const fs::path input = folder_ / "shot.su";
+  write_su(input, line(2, 24, 1000, 250));
+  state_.Current_File = input.string();
+  SuFileUtilityWindow window(state_);
+  const fs::path output = folder_ / "shot_new.su";
+  ASSERT_EQ(box_text(window, "Text2"), q(output));
+  show_tab(window, 3);
+  set_box(window, "Text9", "1");
+  set_box(window, "Text10", "12");
+  const QString question = korvane::replace_question(q(output));
+  {
+    sutools::testing::write_bytes(output, "an older file");
+    const auto before = korvane::test_support::folder_contents(folder_.path());
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(question, Answer::kNo);
+    window.Command3_Click();
+    EXPECT_EQ(korvane::test_support::folder_contents(folder_.path()), before);
+  }
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(question, Answer::kYes);
+    dialogs.expect_message("Channels have been changed for file " + q(output), Answer::kOk);
+    window.Command3_Click();
+    EXPECT_EQ(read_su(output).size(), 24u);
+  }
+  const fs::path chosen = folder_ / "chosen.su";
+  sutools::testing::write_bytes(chosen, "an older file");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(q(chosen), "SU File selection");
+    dialogs.expect_replace(Answer::kYes);
+    window.Command2_Click();
+    dialogs.expect_message("Channels have been changed for file " + q(chosen), Answer::kOk);
+    window.Command3_Click();
+  }
+  EXPECT_EQ(read_su(chosen).size(), 24u);
 }
 
 TEST_F(UtilityWindowTest, GoRefusesTheInputAsOutputAndReportsAFailedRun) {

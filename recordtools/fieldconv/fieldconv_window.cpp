@@ -328,6 +328,7 @@ bool TForm1::show_progress(int done, int total) {
 }
 
 void TForm1::ConvertBtnClick() {
+  if (!converted_.may_replace(SuFile->text())) return;
   if (KillBox->isChecked()) {
     const auto answer =
         korvane::message_box("All SEG2 Files will be erased !", korvane::Buttons::kOkCancel,
@@ -363,6 +364,7 @@ void TForm1::ConvertBtnClick() {
   const ConversionReport report =
       convert_seg2_files(list_.paths(), to_path(SuFile->text()),
                          ConversionOptions{.kill_seg2_files = KillBox->isChecked()}, callbacks);
+  if (report.outcome == Outcome::kComplete) converted_.allow_rewrite(SuFile->text());
   switch (report.outcome) {
     case Outcome::kComplete:
       korvane::message_box("Convert Complete !", korvane::Buttons::kOk,

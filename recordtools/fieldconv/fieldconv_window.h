@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/dialogs.h"
 #include "recordtools/fieldconv/conversion.h"
 #include "recordtools/fieldconv/file_list.h"
 
@@ -76,6 +77,10 @@ class TForm1 : public QWidget {
   TForm1Options options_;
   QString folder_;
   Seg2FileList list_;
+  // The SU files this window converted into in this run: a later conversion
+  // refreshes them unasked, while any other existing SU file (the proposed
+  // name, one chosen or typed) is asked about first.
+  korvane::ReplaceConsent converted_;
 
   QComboBox* DriveComboBox1 = nullptr;
   QListWidget* DirectoryListBox1 = nullptr;

@@ -110,6 +110,36 @@ TEST_F(FieldconvWindow, StartFolderFilterAndAddingFiles) {
   EXPECT_TRUE(items("Seg2List").isEmpty());
 }
 
+// The proposed SU file over a file that stands there: No converts nothing,
+// writes no side file and leaves the folder byte for byte as it was; Yes
+// converts, and a second conversion refreshes the window's own output unasked.
+TEST_F(FieldconvWindow, ConversionAsksBeforeTheSuFileReplacesAFile) {
+  write_file(data / "shot2.DAT", seg2_record(2));
+  window.FormShow();
+  click("AddABtn");
+  const fs::path output = data / "shot2.su";
+  ASSERT_EQ(control<QLineEdit>("SuFile")->text(), q(output));
+  write_file(output, "an older file");
+  const auto before = korvane::test_support::folder_contents(data.path());
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(korvane::replace_question(q(output)), Answer::kNo);
+    click("ConvertBtn");
+  }
+  EXPECT_EQ(korvane::test_support::folder_contents(data.path()), before);
+  EXPECT_TRUE(korvane::test_support::folder_entries(side.path()).empty())
+      << "a refused conversion wrote its side files";
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(korvane::replace_question(q(output)), Answer::kYes);
+    dialogs.expect_message("Convert Complete !", Answer::kOk);
+    click("ConvertBtn");
+    dialogs.expect_message("Convert Complete !", Answer::kOk);
+    click("ConvertBtn");
+  }
+  EXPECT_EQ(record_numbers(output), (std::vector<int32_t>{2, 2}));
+}
+
 TEST_F(FieldconvWindow, FilesAreTakenFromTheFolderTheyWereAddedFromAndKilledThere) {
   fs::create_directory(data / "a");
   fs::create_directory(data / "b");

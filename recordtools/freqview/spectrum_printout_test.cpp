@@ -121,6 +121,19 @@ TEST_F(PrintoutTest, PrintButtonWithoutPrinterWritesAPdf) {
   window_->PrintBtnClick();
   const std::string bytes = korvane::test_support::read_file(folder_ / "button.pdf");
   EXPECT_TRUE(bytes.starts_with("%PDF"));
+
+  // The PDF stands there now: the dialog asks, and No (then Cancel) leaves
+  // the folder byte for byte as it was; Yes replaces the file.
+  korvane::test_support::write_file(folder_ / "button.pdf", "an older file");
+  const auto before = korvane::test_support::folder_contents(folder_.path());
+  dialogs.expect_save_file(path);
+  dialogs.expect_replace(korvane::Answer::kNo);
+  window_->PrintBtnClick();
+  EXPECT_EQ(korvane::test_support::folder_contents(folder_.path()), before);
+  dialogs.expect_save_file(path);
+  dialogs.expect_replace(korvane::Answer::kYes);
+  window_->PrintBtnClick();
+  EXPECT_TRUE(korvane::test_support::read_file(folder_ / "button.pdf").starts_with("%PDF"));
 }
 
 }  // namespace

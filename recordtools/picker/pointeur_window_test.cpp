@@ -225,6 +225,24 @@ TEST_F(PickerWindow, PicksWithTheMouseAndSavesThePickFile) {
   ASSERT_EQ(lines.size(), 24u);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "0.0"), 21);
   EXPECT_EQ(lines[4], "40.0");
+  // The pick file stands there now: the dialog asks, No (then Cancel) leaves
+  // the folder byte for byte as it was, Yes replaces the file.
+  QTest::mouseClick(window.image(), Qt::LeftButton, {}, QPoint(1 * width + 2, 80));
+  const auto before = korvane::test_support::folder_contents(data.path());
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(q(data / "SHOT01.fbp"), "Save FBP");
+    dialogs.expect_replace(Answer::kNo);
+    window.mSauveFBPClick();
+  }
+  EXPECT_EQ(korvane::test_support::folder_contents(data.path()), before);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_save_file(q(data / "SHOT01.fbp"), "Save FBP");
+    dialogs.expect_replace(Answer::kYes);
+    window.mSauveFBPClick();
+  }
+  EXPECT_EQ(crlf_lines(read_file(data / "SHOT01.fbp"))[1], "40.0");
   // The pick file comes back with the film.
   state.picks.fill(0.0f);
   load(data / "SHOT01.DAT");
@@ -255,6 +273,7 @@ TEST_F(PickerWindow, SaveFilmWritesNothingWithoutAnEditAndKillWritesZeros) {
   {
     ScriptedDialogs dialogs;
     dialogs.expect_save_file(q(path), "Save File");
+    dialogs.expect_replace(korvane::Answer::kYes);
     window.mSauverClick();
   }
   const std::string after = read_file(path);
