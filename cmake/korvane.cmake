@@ -1,18 +1,22 @@
-# korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [QT] [TIMEOUT <s>])
+# korvane_add_test(<name> SOURCES <files...> LIBS <targets...> [QT | SCREENS] [TIMEOUT <s>])
 # Builds one GoogleTest executable and registers it with CTest. QT links the
 # hermetic Qt test main (offscreen platform, C locale, temporary settings
-# folder); without it the plain core test main is used, the test is labelled
+# folder); SCREENS the same main on the two screens of
+# platform/test_screens.h; without either the plain core test main is used, the test is labelled
 # "core" and joins the target core_tests, which the sanitizer build of
 # `make test` builds and runs without building any window.
 function(korvane_add_test name)
-  cmake_parse_arguments(T "QT" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;SCREENS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 60)
   endif()
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  if(T_QT)
+  if(T_SCREENS)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} korvane::qt_screens_test_main)
+    set_tests_properties(${name} PROPERTIES LABELS windows)
+  elseif(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} korvane::qt_test_main)
     set_tests_properties(${name} PROPERTIES LABELS windows)
   else()

@@ -25,6 +25,7 @@
 #include "platform/key_filter.h"
 #include "platform/print_preview_fields.h"
 #include "platform/process.h"
+#include "platform/window_helpers.h"
 #include "shared/associated_program.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
@@ -147,6 +148,7 @@ Main::Main(const std::string& command_line, QWidget* parent) : QWidget(parent) {
   const double tw = korvane::twips_per_pixel_x(*this);
   setMinimumSize(px(*this, 11000), py(*this, 8000));
   resize(static_cast<int>(std::lround(13000 / tw)), py(*this, 9500));
+  korvane::keep_on_screen(this);
 }
 
 // ------------------------------------------------------------------ building

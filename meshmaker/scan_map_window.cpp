@@ -13,6 +13,7 @@
 #include "meshmaker/key_warn.h"
 #include "meshmaker/xyz_controls.h"
 #include "platform/dialogs.h"
+#include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
@@ -50,6 +51,7 @@ ScanMapWindow::ScanMapWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("ScanMap");
   setWindowTitle("BMP/JPG Map background");
   resize(px(7560), px(5100));
+  korvane::keep_on_screen(this);
   Command1 = placed(new QPushButton("Select Bit Map", this), "Command1", 120, 120, 1455, 300);
   Text1 = placed(new QLineEdit(this), "Text1", 1680, 120, 5655, 300);
   placed(new QLabel("X Min", this), "Label3", 1560, 560, 1335, 285);

@@ -111,6 +111,7 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
   setObjectName("XYZ");
   setWindowTitle("XYZ File control");
   resize(px(11565), px(6915));
+  korvane::keep_on_screen(this);
   model_ = new PointTableModel(this);
 
   Tab = place(named(new QTabWidget(this), "Tab"), 90, 120, 11355, 6705);

@@ -62,6 +62,72 @@ TEST(MainWindowMiddle, LeftAtTheMiddleTopAtHalfTheHeightDifference) {
   EXPECT_EQ(Main_Window_Middle(QRect(0, 0, 401, 200), QSize(50, 300)), QPoint(200, -50));
 }
 
+TEST(FitOnScreen, KeepsWhatFitsShrinksWhatCannotAndShiftsTheLeast) {
+  const QRect large(0, 0, 1600, 1000);
+  const QRect second(1600, 100, 1024, 768);  // right of the first, lower down
+  struct Row {
+    const char* name;
+    QRect wanted;
+    QRect available;
+    QRect fitted;
+  };
+  const Row rows[] = {
+      {.name = "fits_already",
+       .wanted = {100, 100, 400, 300},
+       .available = large,
+       .fitted = {100, 100, 400, 300}},
+      {.name = "fills_the_area_exactly", .wanted = large, .available = large, .fitted = large},
+      {.name = "too_far_right_keeps_its_top",
+       .wanted = {1314, 200, 314, 400},
+       .available = large,
+       .fitted = {1286, 200, 314, 400}},
+      {.name = "too_low_keeps_its_left",
+       .wanted = {100, 800, 600, 400},
+       .available = large,
+       .fitted = {100, 600, 600, 400}},
+      {.name = "too_far_right_and_too_low",
+       .wanted = {1500, 900, 300, 200},
+       .available = large,
+       .fitted = {1300, 800, 300, 200}},
+      {.name = "bigger_than_the_screen",
+       .wanted = {50, 20, 1700, 1200},
+       .available = large,
+       .fitted = large},
+      {.name = "taller_only_keeps_its_width_and_left",
+       .wanted = {300, -40, 500, 1100},
+       .available = large,
+       .fitted = {300, 0, 500, 1000}},
+      {.name = "negative_position",
+       .wanted = {-50, -30, 400, 300},
+       .available = large,
+       .fitted = {0, 0, 400, 300}},
+      {.name = "second_screen_inside",
+       .wanted = {1700, 300, 400, 300},
+       .available = second,
+       .fitted = {1700, 300, 400, 300}},
+      {.name = "second_screen_past_its_right_and_above_its_top",
+       .wanted = {2400, 50, 400, 300},
+       .available = second,
+       .fitted = {2224, 100, 400, 300}},
+      {.name = "second_screen_from_the_first_screens_coordinates",
+       .wanted = {100, 100, 300, 200},
+       .available = second,
+       .fitted = {1600, 100, 300, 200}},
+      {.name = "second_screen_bigger_than_it",
+       .wanted = {1500, 0, 1200, 900},
+       .available = second,
+       .fitted = second},
+      {.name = "no_screen_gives_the_wanted_frame",
+       .wanted = {-50, 900, 400, 300},
+       .available = QRect(),
+       .fitted = {-50, 900, 400, 300}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(fit_on_screen(row.wanted, row.available), row.fitted);
+  }
+}
+
 TEST(WaitCursor, NestedWaitsKeepTheHourglassUntilTheOutermostEnds) {
   ASSERT_EQ(QApplication::overrideCursor(), nullptr);
   {

@@ -27,6 +27,7 @@
 #include "platform/grid.h"
 #include "platform/print_preview.h"
 #include "platform/print_preview_fields.h"
+#include "platform/window_helpers.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
 #include "sheetout/labels.h"
@@ -111,6 +112,7 @@ ParametersWindow::ParametersWindow(SheetoutState& state, QWidget* parent)
   setMinimumSize(static_cast<int>(kMinimumWidthTwips / tx + 0.5),
                  static_cast<int>(kMinimumHeightTwips / ty + 0.5));
   resize(static_cast<int>(15500 / tx), static_cast<int>(11000 / ty));
+  korvane::keep_on_screen(this);
 }
 
 ParametersWindow::~ParametersWindow() = default;
@@ -553,8 +555,12 @@ void ParametersWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const double tx = korvane::twips_per_pixel_x(*this);
   const double ty = korvane::twips_per_pixel_y(*this);
-  const QSize minimum(static_cast<int>(kMinimumWidthTwips / tx + 0.5),
-                      static_cast<int>(kMinimumHeightTwips / ty + 0.5));
+  QSize minimum(static_cast<int>(kMinimumWidthTwips / tx + 0.5),
+                static_cast<int>(kMinimumHeightTwips / ty + 0.5));
+  // On a screen smaller than that the window keeps to the screen.
+  if (const QSize room = korvane::room_on_screen(*this); !room.isEmpty()) {
+    minimum = minimum.boundedTo(room);
+  }
   if (width() < minimum.width() || height() < minimum.height()) {
     resize(std::max(width(), minimum.width()), std::max(height(), minimum.height()));
     return;

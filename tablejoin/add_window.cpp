@@ -121,6 +121,7 @@ Add::Add(AddServices services, QWidget* parent) : QWidget(parent), services_(std
   SSTab1->addTab(build_stations_tab(), "Stations X Y Z ");
   SSTab1->setGeometry(0, 0, 780, 520);
   setFixedSize(780, 520);
+  korvane::keep_on_screen(this);
 
   for (QPushButton* b : {Command1, Command3, Command5, Command7, Command9, Command10}) {
     b->setEnabled(false);

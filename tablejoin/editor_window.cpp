@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/rich_text.h"
+#include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
@@ -101,6 +102,7 @@ Editor::Editor(TablejoinState& state, QWidget* parent) : QMainWindow(parent), st
   Toolbar1->setObjectName("Toolbar1");
   connect(Toolbar1, &QToolBar::actionTriggered, this, &Editor::Toolbar1_ButtonClick);
   resize(720, 540);
+  korvane::keep_on_screen(this);
 }
 
 Editor::~Editor() = default;

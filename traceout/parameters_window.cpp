@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,6 +29,7 @@
 #include "platform/key_filter.h"
 #include "platform/print_preview.h"
 #include "platform/print_preview_fields.h"
+#include "platform/window_helpers.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/page_document.h"
@@ -186,9 +186,8 @@ Parameters::Parameters(TraceoutState& state, QWidget* parent) : QWidget(parent),
   const QSize needed = layout()->minimumSize();
   setMinimumSize(std::max(kSmallestWidthTwips / kTwipsPerPixel, needed.width()),
                  std::max(kSmallestHeightTwips / kTwipsPerPixel, needed.height()));
-  QSize start = sizeHint().expandedTo(minimumSize());
-  if (const QScreen* shown = screen()) start = start.boundedTo(shown->availableGeometry().size());
-  resize(start.expandedTo(minimumSize()));
+  resize(sizeHint().expandedTo(minimumSize()));
+  korvane::keep_on_screen(this);
 }
 
 Parameters::~Parameters() = default;

@@ -2,13 +2,11 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -134,9 +132,7 @@ SplitterWindow::SplitterWindow(ConversionState& state) : state_(state) {
 
   // 7185 x 2685 twips at 15 twips a pixel.
   setFixedSize(479, 179);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   Form_Load();
 }
 

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -26,6 +25,7 @@
 #include "conversion/hub/window_registry.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "platform/window_helpers.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
 #include "shared/rtf_text.h"
@@ -114,9 +114,7 @@ Utility::Utility(WindowRegistry& windows, UtilityOptions options, ConversionStat
   for (int i = 0; i < SSTab1->count(); ++i) SSTab1->widget(i)->installEventFilter(this);
   connect(SSTab1, &QTabWidget::currentChanged, this, &Utility::SSTab1_Click);
 
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   Form_Load();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/window_helpers.h"
+
 namespace conversion {
 
 WindowRegistry::~WindowRegistry() {
@@ -41,6 +43,9 @@ QWidget* WindowRegistry::show(const QString& name) {
     window->setWindowFlag(Qt::Window, true);
     if (window->objectName().isEmpty()) window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose, s->entry.on_close == OnClose::kUnload);
+    // Every window of the program opens inside the screen, whatever size
+    // it gives itself.
+    korvane::keep_on_screen(window);
     s->window = window;
   }
   QWidget* window = s->window.data();

@@ -1,18 +1,17 @@
 #include "conversion/importers/abem_window.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/abem_file.h"
 #include "platform/dialogs.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace conversion {
@@ -67,8 +66,7 @@ AbemWindow::AbemWindow(QWidget* parent) : ImporterWindow("abem", "ABEM mark 3 to
   connect(Command2, &QPushButton::clicked, this, &AbemWindow::Command2_Click);
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  korvane::centre_on_screen(this);
 }
 
 void AbemWindow::Command4_Click() {

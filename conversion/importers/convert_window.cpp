@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -106,9 +105,7 @@ ConvertWindow::ConvertWindow(ConversionState& state) : QWidget(nullptr), state_(
   buttons->addWidget(Command2);
   column->addLayout(buttons);
   resize(440, 150);
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &ConvertWindow::Command1_Click);

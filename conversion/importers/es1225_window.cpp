@@ -4,19 +4,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/es1225_file.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace conversion {
@@ -100,8 +99,7 @@ Es1225Window::Es1225Window(QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &Es1225Window::Command2_Click);
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  korvane::centre_on_screen(this);
 }
 
 void Es1225Window::Command3_Click() {

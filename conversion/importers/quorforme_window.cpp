@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +17,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace conversion {
@@ -138,8 +137,7 @@ QuorformeWindow::QuorformeWindow(QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &QuorformeWindow::Command2_Click);
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  korvane::centre_on_screen(this);
 }
 
 bool QuorformeWindow::eventFilter(QObject* watched, QEvent* event) {

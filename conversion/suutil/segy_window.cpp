@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPoint>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -136,9 +135,7 @@ SegyToSuWindow::SegyToSuWindow(ConversionState& state) : QWidget(nullptr), state
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(SSTab1);
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   Form_Load();
 }
 

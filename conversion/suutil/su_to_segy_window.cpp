@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
+#include "platform/window_helpers.h"
 #include "shared/folders.h"
 #include "shared/su_file.h"
 
@@ -98,9 +98,7 @@ SuToSegyWindow::SuToSegyWindow(ConversionState& state) : QWidget(nullptr), state
   for (QPushButton* button : {Command2, Command5, Command1}) buttons->addWidget(button);
   column->addLayout(buttons);
   resize(420, 330);
-  if (const QScreen* screen = this->screen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   connect(Command1, &QPushButton::clicked, this, &SuToSegyWindow::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &SuToSegyWindow::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &SuToSegyWindow::Command3_Click);

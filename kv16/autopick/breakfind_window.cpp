@@ -141,6 +141,7 @@ void Breakfind::build_controls() {
   connect(Command1_, &QPushButton::clicked, this, &Breakfind::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Breakfind::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Breakfind::Command3_Click);
+  korvane::keep_on_screen(this);
 }
 
 void Breakfind::Form_Load() {

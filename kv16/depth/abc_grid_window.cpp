@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -140,7 +141,8 @@ void AbcGridWindow::Form_Load() {
   const ProjectModel& model = project_model();
   if (hooks_.multi_screen && hooks_.multi_screen() && hooks_.main_geometry) {
     const QRect main = hooks_.main_geometry();
-    move(main.left() + main.width() / 2, (main.height() - height()) / 2);
+    korvane::place_window_at(
+        this, QPoint(main.left() + main.width() / 2, (main.height() - height()) / 2));
   }
   const std::string& path = model.Project_File;
   setWindowTitle(qs(kCaptionPrefix + (path.size() > 35 ? path.substr(path.size() - 35) : path)));

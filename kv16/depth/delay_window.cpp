@@ -23,6 +23,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -165,7 +166,8 @@ bool DelayWindow::Form_Load() {
   setFont(font);
   if (hooks_.multi_screen && hooks_.multi_screen() && hooks_.main_geometry) {
     const QRect main = hooks_.main_geometry();
-    move(main.left() + main.width() / 2, (main.height() - height()) / 2);
+    korvane::place_window_at(
+        this, QPoint(main.left() + main.width() / 2, (main.height() - height()) / 2));
   }
   if (hooks_.dromo != nullptr) hooks_.dromo->cls();
   display.Dromo_State = 0;

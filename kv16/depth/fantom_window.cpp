@@ -116,7 +116,10 @@ FantomWindow::FantomWindow(FantomHooks hooks, QWidget* parent)
 
 void FantomWindow::Form_Load(const QRect& main) {
   korvane::Set_Topmost(this);
-  if (settings().MultiScreen) move(korvane::Main_Window_Middle(main, frameGeometry().size()));
+  if (settings().MultiScreen) {
+    korvane::place_window_at(this,
+                             korvane::Main_Window_Middle(main, korvane::opening_frame_size(*this)));
+  }
   if (Hold_Colour_By_Velocity(settings()) && hooks_.chart.check_one_colour)
     hooks_.chart.check_one_colour();
   const ProjectModel& model = project_model();

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -56,6 +57,7 @@ GrmDepthWindow::GrmDepthWindow(GrmDepthHooks hooks, QWidget* parent)
   setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
   setMaximumWidth(kMaxWidthTwips / kTwipsPerPixel);
   resize(kMaxWidthTwips / kTwipsPerPixel, 7000 / kTwipsPerPixel);
+  korvane::keep_on_screen(this);
 
   auto* layout = new QVBoxLayout(this);
   GRM_Grid_ = new QTableWidget(this);

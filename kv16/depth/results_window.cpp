@@ -15,6 +15,7 @@
 #include "kv16/project/window_title.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "shared/file_read.h"
 #include "shared/results_table.h"
 #include "shared/station_xyz.h"
@@ -87,6 +88,7 @@ ResultsWindow::ResultsWindow(std::function<std::string()> date_text, QWidget* pa
   setWindowTitle("IT Results");
   setWindowModality(Qt::ApplicationModal);
   resize(860, 420);
+  korvane::keep_on_screen(this);
   resultat_grid_ = new ResultsTable(this);
   resultat_grid_->setObjectName("resultat_grid");
   resultat_grid_->setDragEnabled(true);

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/window_helpers.h"
 #include "shared/filter_key.h"
 #include "shared/numbers.h"
 
@@ -174,6 +175,7 @@ RechinfoWindow::RechinfoWindow(const RechinfoInputs& inputs, QWidget* parent)
   connect(Text3_, &QLineEdit::textChanged, this, &RechinfoWindow::Text3_Change);
 
   resize(twips_x(kNarrowWidthTwips), twips_y(kWindowHeightTwips));
+  korvane::keep_on_screen(this);
   Form_Load();
 }
 

@@ -73,6 +73,7 @@ SplashWindow::SplashWindow(const QString& project_file, QWidget* parent)
   setObjectName("frmSplash");
   setModal(true);
   setFixedSize(620, 360);
+  korvane::keep_on_screen(this);
 
   auto* fraMainFrame = new QFrame(this);
   fraMainFrame->setObjectName("fraMainFrame");

@@ -47,6 +47,7 @@ RulerWindow::RulerWindow(QWidget* main_window) : QDialog(main_window), main_wind
   regle_->setCursor(Qt::ArrowCursor);
   regle_->setMouseTracking(true);
   connect(regle_, &korvane::CanvasWidget::mouse_moved, this, &RulerWindow::regle_MouseMove);
+  korvane::keep_on_screen(this);
 }
 
 int RulerWindow::main_tab() const {

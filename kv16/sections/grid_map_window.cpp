@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/section_chart.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -112,6 +113,7 @@ GridMapWindow::GridMapWindow(NodeGrid grid, MapKind kind, QString title, QWidget
   layout->addWidget(picture_);
   picture_->set_redraw([this] { draw(); });
   resize(900, 520);
+  korvane::keep_on_screen(this);
 }
 
 void GridMapWindow::draw() {

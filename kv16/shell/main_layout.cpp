@@ -17,13 +17,12 @@ void set_height(TwipRect& rect, int height) {
 
 }  // namespace
 
-MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& twips_per_pixel) {
+MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& twips_per_pixel,
+                              const WindowMinimum& minimum) {
   MainLayout out = current;
 
-  const int min_height =
-      static_cast<int>(std::lround(twips_per_pixel.y * kMinimumWindowHeightPixels));
-  const int min_width =
-      static_cast<int>(std::lround(twips_per_pixel.x * kMinimumWindowWidthPixels));
+  const int min_height = static_cast<int>(std::lround(twips_per_pixel.y * minimum.height));
+  const int min_width = static_cast<int>(std::lround(twips_per_pixel.x * minimum.width));
   out.window_height = std::max(out.window_height, min_height);
   out.window_width = std::max(out.window_width, min_width);
 

@@ -46,14 +46,22 @@ struct TwipsPerPixel {
   double y = 15;
 };
 
+// The size the layout brings the window up to, in pixels: 1024 x 768, or
+// the room a smaller screen has, so that the window stays inside it.
+struct WindowMinimum {
+  int width = kMinimumWindowWidthPixels;
+  int height = kMinimumWindowHeightPixels;
+};
+
 // The layout for the window size in `current`: the window is first brought up
-// to 1024 x 768 pixels, then SSTab1 is stretched to the window (width − 500,
-// height − 1500) and the pictures, grids, scales and scroll bars are sized
+// to `minimum` (1024 x 768 pixels unless the screen is smaller), then SSTab1 is stretched to the
+// window (width − 500, height − 1500) and the pictures, grids, scales and scroll bars are sized
 // from the tab control and lined up with their pictures, each rule reading
 // the values that the rules before it left. A width or height that comes out
 // negative is not applied: the control keeps the size it had. Buildgrid is
 // at most 5800 high; Grille_Shot is only ever narrowed.
-MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& twips_per_pixel);
+MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& twips_per_pixel,
+                              const WindowMinimum& minimum = {});
 
 // What the end of a layout redraws besides the line geometry.
 enum class LayoutRedraw {

@@ -63,6 +63,7 @@ TEST(MainLayout, WindowIsNeverSmallerThan1024By768Pixels) {
     int width, height;
     TwipsPerPixel tpp;
     int want_width, want_height;
+    WindowMinimum minimum = {};
   };
   const Row rows[] = {
       {.name = "too narrow",
@@ -89,13 +90,21 @@ TEST(MainLayout, WindowIsNeverSmallerThan1024By768Pixels) {
        .tpp = {.x = 7.5, .y = 7.5},
        .want_width = 7680,
        .want_height = 5760},
+      // A 1024 x 768 screen less the frame: the window keeps to the screen.
+      {.name = "screen smaller than the smallest window",
+       .width = 9000,
+       .height = 3000,
+       .tpp = {},
+       .want_width = 15300,
+       .want_height = 11460,
+       .minimum = {.width = 1020, .height = 764}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     MainLayout current = design();
     current.window_width = row.width;
     current.window_height = row.height;
-    const MainLayout out = layout_main_window(current, row.tpp);
+    const MainLayout out = layout_main_window(current, row.tpp, row.minimum);
     EXPECT_EQ(out.window_width, row.want_width);
     EXPECT_EQ(out.window_height, row.want_height);
     EXPECT_EQ(out.SSTab1.width, row.want_width - 500);

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kv16/depth/depth_windows.h"
@@ -32,6 +33,7 @@
 #include "platform/dialogs.h"
 #include "shared/folders.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 
@@ -171,6 +173,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_sections();
   set_picture_redraws();
   resize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
+  korvane::keep_on_screen(this);
 }
 
 void MainWindow::set_picture_redraws() {
@@ -479,8 +482,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::Form_Resize() {
   if (SSTab1_ == nullptr || isMinimized()) return;
   travel_->set_chart_cursor(Qt::WaitCursor);
+  // On a screen smaller than the smallest window the window keeps to the
+  // screen's room rather than to 1024 x 768.
+  WindowMinimum minimum;
+  if (const QSize room = korvane::room_on_screen(*this); !room.isEmpty()) {
+    minimum = {.width = std::min(minimum.width, room.width()),
+               .height = std::min(minimum.height, room.height())};
+  }
   const MainLayout layout = layout_main_window(
-      current_layout(), {korvane::twips_per_pixel_x(*this), korvane::twips_per_pixel_y(*this)});
+      current_layout(), {korvane::twips_per_pixel_x(*this), korvane::twips_per_pixel_y(*this)},
+      minimum);
   const double tx = korvane::twips_per_pixel_x(*this);
   const double ty = korvane::twips_per_pixel_y(*this);
   const int want_width = static_cast<int>(std::lround(layout.window_width / tx));

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,9 +20,10 @@
 #include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace kv16 {
 
@@ -80,19 +80,14 @@ void MainWindow::toggle_automatic_picking() {
 }
 
 void MainWindow::place_beside_record(QWidget& window) {
-  // Right of the main window when the screen has room there, else against
-  // the screen's right edge, over the record's last traces and time scale
-  // rather than over half of the record; centred on the record's height.
-  const QRect frame = frameGeometry();
-  const QScreen* screen = this->screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : frame;
-  const QSize size = window.frameGeometry().size();
-  int left = frame.right() + 1;
-  if (left + size.width() > room.right() + 1) left = room.right() + 1 - size.width();
+  // Right of the main window, centred on the record's height; where the
+  // screen has no room there, against its right edge, over the record's last
+  // traces and time scale rather than over half of the record.
+  const QSize size = korvane::opening_frame_size(window);
   const QPoint record_middle = record_->picture_middle();
-  int top = record_middle.y() - size.height() / 2;
-  top = std::clamp(top, room.top(), std::max(room.top(), room.bottom() + 1 - size.height()));
-  window.move(std::max(left, room.left()), top);
+  korvane::place_window(
+      &window,
+      QRect(QPoint(frameGeometry().right() + 1, record_middle.y() - size.height() / 2), size));
 }
 
 void MainWindow::breakfind_tab_changed(int tab) {

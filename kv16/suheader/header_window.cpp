@@ -30,6 +30,7 @@
 #include "platform/grid.h"
 #include "platform/key_filter.h"
 #include "platform/process.h"
+#include "platform/window_helpers.h"
 #include "shared/associated_program.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
@@ -525,7 +526,11 @@ void HeaderWindow::Form_Load(std::optional<QRect> multi_screen_main) {
   Text16->setText(plain(-1));
   SSTab1->setCurrentIndex(0);
   // 4.
-  if (multi_screen_main) move(multi_screen_position(*multi_screen_main, frameGeometry().height()));
+  if (multi_screen_main) {
+    korvane::place_window_at(
+        this,
+        multi_screen_position(*multi_screen_main, korvane::opening_frame_size(*this).height()));
+  }
   // 5-6.
   Selected_Words.fill(false);
   exchange_count_ = 0;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -147,9 +146,7 @@ SuFileUtilityWindow::SuFileUtilityWindow(conversion::ConversionState& state) : s
 
   resize(560, 420);
   setFixedSize(sizeHint().expandedTo(QSize(560, 420)));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  korvane::centre_on_screen(this);
   Form_Load();
 }
 

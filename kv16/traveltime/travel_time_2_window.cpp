@@ -53,6 +53,7 @@ TravelTime2Window::TravelTime2Window(QWidget* parent) : QWidget(parent, Qt::Wind
             Dromo2_MouseMove(x, y);
           });
   resize(pixels(8000), pixels(6000));
+  korvane::keep_on_screen(this);
 }
 
 void TravelTime2Window::Draw_Dromo2() {

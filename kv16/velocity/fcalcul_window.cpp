@@ -234,7 +234,7 @@ void FcalculWindow::Form_Load(const QRect& main_frame) {
   setFont(font);
   const QRect size = pixels(0, 0, kWidthTwips, kHeightTwips);
   resize(size.size());
-  move(korvane::Main_Window_Middle(main_frame, size.size()));
+  korvane::place_window_at(this, korvane::Main_Window_Middle(main_frame, size.size()));
   side_b_label_->setText(" Rec. " + qs(korvane::number_text(model.Nb_Geophones)));
   display_state().Mode_Affichage = "Calcul";
   DepthFieldTexts cleared = texts();

@@ -41,7 +41,8 @@ inline void refuse(std::string_view text) {
 inline void place_beside_main(QWidget& window, const VelocityWindowHooks& hooks) {
   if (!hooks.multi_screen_frame) return;
   if (const std::optional<QRect> frame = hooks.multi_screen_frame()) {
-    window.move(korvane::Main_Window_Middle(*frame, window.frameGeometry().size()));
+    korvane::place_window_at(
+        &window, korvane::Main_Window_Middle(*frame, korvane::opening_frame_size(window)));
   }
 }
 

@@ -135,6 +135,7 @@ void TForm1::build_controls() {
   layout->addLayout(top, 1);
   layout->addLayout(bottom);
   resize(640, 440);
+  korvane::keep_on_screen(this);
 
   connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::DriveComboBox1Change);
   connect(DirectoryListBox1, &QListWidget::itemActivated, this,

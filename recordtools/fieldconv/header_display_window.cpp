@@ -8,6 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/window_helpers.h"
 #include "recordtools/fieldconv/file_list.h"
 
 namespace fieldconv {
@@ -36,6 +37,7 @@ TBtnRightDlg::TBtnRightDlg(const QLineEdit& su_file, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   layout->addWidget(ok);
   resize(260, 420);
+  korvane::keep_on_screen(this);
 }
 
 void TBtnRightDlg::showEvent(QShowEvent* event) {

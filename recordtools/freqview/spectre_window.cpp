@@ -19,6 +19,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/print_output.h"
+#include "platform/window_helpers.h"
 #include "recordtools/freqview/spectrum_display.h"
 #include "recordtools/freqview/spectrum_printout.h"
 
@@ -64,6 +65,7 @@ TMain::TMain(FreqviewState& state, QWidget* parent) : QWidget(parent), state_(st
 
 void TMain::build_controls() {
   resize(kDesignWidth, kDesignHeight);
+  korvane::keep_on_screen(this);
   setMouseTracking(true);
 
   Panel1 = new QLabel(this);

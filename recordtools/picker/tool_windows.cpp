@@ -1,4 +1,5 @@
 #include "recordtools/picker/tool_windows.h"
+#include "platform/window_helpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -67,7 +68,7 @@ void ToolPanel::set_main_enabled(bool on) {
 
 void ToolPanel::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (main_window_) move(main_window_->mapToGlobal(QPoint(0, 30)));
+  if (main_window_) korvane::place_window_at(this, main_window_->mapToGlobal(QPoint(0, 30)));
   set_main_enabled(false);
   if (keeps_undo_ && state_.film) state_.undo = take_undo_copy(*state_.film);
 }

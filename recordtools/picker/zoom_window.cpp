@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "platform/canvas_widget.h"
+#include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
 namespace picker {
@@ -120,6 +121,7 @@ TZoomBox::TZoomBox(PickerState& state, const TZOption& options, QWidget* parent)
   ZPaint->setCursor(Qt::CrossCursor);
   layout->addWidget(ZPaint);
   size_from_options();
+  korvane::keep_on_screen(this);
 }
 
 void TZoomBox::size_from_options() {
@@ -187,6 +189,7 @@ TChkPoint::TChkPoint(PickerState& state, std::function<int()> gain,
   CTimer->setObjectName("CTimer");
   CTimer->setInterval(1000);
   setFixedSize(sizeHint());
+  korvane::keep_on_screen(this);
   connect(PlayBtn, &QPushButton::clicked, this, &TChkPoint::PlayBtnClick);
   connect(close_button, &QPushButton::clicked, this, &QDialog::close);
   connect(SpeedBar, &QScrollBar::valueChanged, this, &TChkPoint::SpeedBarScroll);
