@@ -254,12 +254,11 @@ std::string ProfilePanel::cell_text(int row, int column) const {
 }
 
 bool ProfilePanel::Save_Geometry() {
+  // The grid belongs to its page, which pauses its painting while it fills it.
   if (hooks_.set_chart_cursor) hooks_.set_chart_cursor(Qt::WaitCursor);
-  grid_->setUpdatesEnabled(false);
   Read_Buildgrid(*grid_, project_model());
   if (hooks_.redraw_travel_times) hooks_.redraw_travel_times();
   const bool saved = hooks_.save_project_as && hooks_.save_project_as();
-  grid_->setUpdatesEnabled(true);
   if (hooks_.set_chart_cursor) hooks_.set_chart_cursor(Qt::CrossCursor);
   if (hooks_.geometry_stored) hooks_.geometry_stored();
   return saved;

@@ -19,6 +19,7 @@
 #include "platform/process.h"
 #include "kv16/traveltime/su_picks.h"
 #include "platform/dialogs.h"
+#include "platform/grid.h"
 #include "platform/key_filter.h"
 #include "shared/numbers.h"
 
@@ -147,11 +148,10 @@ bool PickGridPage::eventFilter(QObject* watched, QEvent* event) {
 void PickGridPage::Command2_Click() {
   {
     const QSignalBlocker quiet(Buildgrid_);
-    Buildgrid_->setUpdatesEnabled(false);
+    const korvane::UpdatesPause pause(*Buildgrid_);
     Read_Buildgrid(*Buildgrid_, project_model());
     if (hooks_.redraw) hooks_.redraw();
     if (hooks_.save_project_as) hooks_.save_project_as();
-    Buildgrid_->setUpdatesEnabled(true);
   }
   if (hooks_.show_tab) hooks_.show_tab(0);
   emit saved_and_displayed();
