@@ -22,19 +22,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "kv16/project/window_title.h"
 #include "kv16/project/page_controls.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_draw.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_load.h"
 #include "kv16/record/record_marks.h"
 #include "kv16/record/record_page.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "platform/elided_text.h"
 #include "platform/key_filter.h"
-#include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
@@ -52,7 +52,6 @@ namespace {
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
-
 
 // The longest SU path the project file and the settings keep: the same as
 // for project paths.
@@ -253,12 +252,13 @@ void RecordPage::build_record_controls() {
 
   size_grid_->horizontalHeader()->hide();
   size_grid_->verticalHeader()->hide();
-  size_grid_->setToolTip("Click with left mouse button to enlarge, right button to reduce trace size");
+  size_grid_->setToolTip(
+      "Click with left mouse button to enlarge, right button to reduce trace size");
   size_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   size_grid_->viewport()->setMouseTracking(true);
-  size_grid_->viewport()->installEventFilter(
-      new SizeGridPress(size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
-                        [this](int x) { size_grid_MouseMove(x); }));
+  size_grid_->viewport()->installEventFilter(new SizeGridPress(
+      size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
+      [this](int x) { size_grid_MouseMove(x); }));
   korvane::install_key_filter(Text11_, ".0123456789");
   korvane::install_key_filter(Text21_, ".0123456789");
   korvane::install_key_filter(Text12_, "0123456789");
@@ -310,54 +310,29 @@ void RecordPage::set_record_window(int record) {
 // Loading.
 
 bool RecordPage::read_record_file(const std::string& path, bool number_when_needed) {
-  ProjectModel& model = project_model();
-  SU_Context& context = su_context();
+  // Every question and the numbering come first: a load stopped at any of
+  // them leaves the record on screen, its geometry, its label and the
+  // project's paths as they were.
   korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
   if (!geometry) {
     korvane::message_box(qs(geometry_error_text(path, geometry.error())), Buttons::kOk,
                          Icon::kCritical, app_title());
     return false;
   }
+  if (geometry->partial_trace_bytes != 0) {
+    korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk, Icon::kExclamation,
+                         app_title());
+  }
+  if (number_when_needed && !ask_and_number(path, *geometry)) return false;
+
+  ProjectModel& model = project_model();
+  SU_Context& context = su_context();
   model.SU_File = path;
   model.SU_File_Unfiltered = unfiltered_record_for(path);
   Label16_->set_elided_text(qs(path));
   context.Nb_Samples = geometry->ns;
   context.Sample_Interval = geometry->dt_us;
   context.Trace_Count = geometry->trace_count;
-  if (geometry->partial_trace_bytes != 0) {
-    korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk,
-                         Icon::kExclamation, app_title());
-  }
-  if (number_when_needed) {
-    if (recording_time_exceeds_half_second(geometry->ns, geometry->dt_us) &&
-        korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone,
-                             app_title()) == Answer::kYes) {
-      return false;
-    }
-    if (!is_numbered(*geometry)) {
-      const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
-      const int record_count =
-          records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
-      if (record_count <= 0) return false;
-      const int proposed = proposed_channels(geometry->trace_count, record_count);
-      const auto channels =
-          korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
-      const int channel_count =
-          channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0)
-                   : 0;
-      if (channel_count <= 0) return false;
-      korvane::Result<korvane::SuFile> file =
-          korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
-      korvane::Status numbered = file ? number_records(*file, channel_count)
-                                      : korvane::Status(korvane::Failure{file.error()});
-      if (numbered) numbered = recount_channels(*file, *geometry);
-      if (!numbered) {
-        korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
-                             Icon::kCritical, app_title());
-        return false;
-      }
-    }
-  }
   context.Channels_Per_Record = geometry->channels;
   if (geometry->channels > 0) context.Nb_Records = geometry->nb_records;
   Text9_->setText("1");
@@ -366,6 +341,36 @@ bool RecordPage::read_record_file(const std::string& path, bool number_when_need
   HScroll2_->setPageStep(1);
   HScroll2_->setSingleStep(1);
   HScroll2_->setRange(1, std::max(context.Nb_Records, 1));
+  return true;
+}
+
+bool RecordPage::ask_and_number(const std::string& path, RecordGeometry& geometry) {
+  if (recording_time_exceeds_half_second(geometry.ns, geometry.dt_us) &&
+      korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone, app_title()) ==
+          Answer::kYes) {
+    return false;
+  }
+  if (is_numbered(geometry)) return true;
+  const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
+  const int record_count =
+      records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
+  if (record_count <= 0) return false;
+  const int proposed = proposed_channels(geometry.trace_count, record_count);
+  const auto channels =
+      korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
+  const int channel_count =
+      channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0) : 0;
+  if (channel_count <= 0) return false;
+  korvane::Result<korvane::SuFile> file =
+      korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
+  korvane::Status numbered =
+      file ? number_records(*file, channel_count) : korvane::Status(korvane::Failure{file.error()});
+  if (numbered) numbered = recount_channels(*file, geometry);
+  if (!numbered) {
+    korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
+                         Icon::kCritical, app_title());
+    return false;
+  }
   return true;
 }
 
@@ -559,8 +564,7 @@ void RecordPage::Draw_Record_Traces() {
   request.su_file = model.SU_File;
   request.first_trace = context.First_Trace;
   // A window that runs past the file's end shows the traces that are there.
-  request.last_trace =
-      static_cast<int>(std::min<int64_t>(context.Last_Trace, context.Trace_Count));
+  request.last_trace = static_cast<int>(std::min<int64_t>(context.Last_Trace, context.Trace_Count));
   request.first_sample = std::clamp(context.Record_First_Sample, 1, context.Nb_Samples);
   request.last_sample = std::clamp(context.Record_Last_Sample, 1, context.Nb_Samples);
   request.sample_step = context.Sample_Step;
@@ -806,8 +810,8 @@ void RecordPage::size_grid_MouseDown(Qt::MouseButton button, int x) {
     item->setText(qs(korvane::plain_text(size)));
   }
   if (button == Qt::LeftButton && size >= 0.1) {
-    if (auto file = korvane::SuFile::open(project_model().SU_File,
-                                          korvane::FileAccess::kReadWrite)) {
+    if (auto file =
+            korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadWrite)) {
       const int64_t trace = box_number(Text9_) + column;
       if (trace <= file->trace_count()) (void)file->write_word(trace, korvane::kWordTrid, 1);
     }

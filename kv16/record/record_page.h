@@ -27,11 +27,12 @@ class QTableWidget;
 namespace korvane {
 class CanvasWidget;
 class ElidedLabel;
-}
+}  // namespace korvane
 
 namespace kv16 {
 
 class RecordDrawer;
+struct RecordGeometry;
 
 class RecordPage : public QWidget {
   Q_OBJECT
@@ -118,8 +119,7 @@ class RecordPage : public QWidget {
   // `key`: Qt::Key value.
   void ecran_KeyDown(int key, Qt::KeyboardModifiers shift);
   void ecran_Resize();
-  void echelle3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x,
-                          double y);
+  void echelle3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
   void echelle3_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x,
                           double y);
   void echelle3_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
@@ -145,9 +145,15 @@ class RecordPage : public QWidget {
   void Draw_Record_Traces();
   void Draw_Record_Picks();
   void Draw_Record_Time_Scale();
-  // Sets SU_File and SU_File_Unfiltered and reads the geometry; false (with
-  // its message shown) when the file cannot be used.
+  // Reads the geometry of `path` and, with `number_when_needed`, asks the
+  // recording-time and numbering questions and numbers the file; only then
+  // sets SU_File, SU_File_Unfiltered, the record context, Label16 and the
+  // trace window. False (with its message shown, or after the user's No or
+  // Cancel) when the load stopped: nothing of the record on screen changed.
   bool read_record_file(const std::string& path, bool number_when_needed);
+  // The questions of a new load and the numbering of an unnumbered file;
+  // false when the user stopped or the numbering failed (its message shown).
+  bool ask_and_number(const std::string& path, RecordGeometry& geometry);
   RecordWindow record_on_screen() const;
   RecordModes record_modes() const;
   PickCell pick_cell_of(int64_t trace) const;
@@ -157,8 +163,8 @@ class RecordPage : public QWidget {
   void reverse_at(double x);
   void release_spectrum(double x, double y);
   void release_zoom(double x, double y);
-  void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
-                        double y2, uint32_t fill, uint32_t outline);
+  void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2, double y2,
+                        uint32_t fill, uint32_t outline);
 
   korvane::CanvasWidget* ecran_ = nullptr;
   korvane::CanvasWidget* echelle3_ = nullptr;
