@@ -134,6 +134,9 @@ class RecordPage : public QWidget {
   // The record's path or its picks changed in the open project, which is
   // written to its file.
   void project_save_requested();
+  // A right press while the automatic-picking window is open: the pressed
+  // time, cut to a tenth of a millisecond, for its earliest-break box.
+  void breakfind_time_pressed(const QString& text);
 
  private:
   void build_controls();

@@ -3,7 +3,6 @@
 // is worked out in kv16/record (record_mouse, pick_write, time_shift); these
 // handlers read the controls, call that code and write the controls back.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,13 +13,13 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/pick_write.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_mouse.h"
-#include "kv16/record/time_shift.h"
 #include "kv16/record/record_page.h"
+#include "kv16/record/time_shift.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -41,8 +40,6 @@ using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-
-
 Button button_of(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return Button::kLeft;
   if (button == Qt::RightButton) return Button::kRight;
@@ -58,14 +55,6 @@ constexpr uint32_t kZoomOutline = 0x000000;
 constexpr uint32_t kTimeBandFill = 0x808080;
 // Right edge of the time band on `echelle3` (its x runs 0 to 10).
 constexpr double kTimeBandRight = 9.8;
-
-// The box of the automatic-picking window that takes the pressed time.
-QLineEdit* breakfind_time_box() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* box = window->findChild<QLineEdit*>("Text55")) return box;
-  }
-  return nullptr;
-}
 
 // The message for a pick or shift that the SU file refused.
 
@@ -131,9 +120,7 @@ void RecordPage::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
     case PressAction::kBreakfindTime:
       mouse.Drag_X1 = x;
       mouse.Drag_X2 = y;
-      if (QLineEdit* box = breakfind_time_box()) {
-        box->setText(qs(breakfind_time_text(y, su_context().Sample_Interval)));
-      }
+      emit breakfind_time_pressed(qs(breakfind_time_text(y, su_context().Sample_Interval)));
       // The press only gives the earliest break and the reference trace: the
       // next pass (the window's scroll bar) uses them.
       return;
