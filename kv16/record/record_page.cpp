@@ -327,6 +327,8 @@ bool RecordPage::read_record_file(const std::string& path, bool number_when_need
 
   ProjectModel& model = project_model();
   SU_Context& context = su_context();
+  // A trace pressed on another file is no active trace of this one.
+  if (model.SU_File != path) record_mouse_.Cursor_Trace = 0;
   model.SU_File = path;
   model.SU_File_Unfiltered = unfiltered_record_for(path);
   Label16_->set_elided_text(qs(path));

@@ -407,12 +407,21 @@ void RecordPage::Label22_Click() {
 void RecordPage::Shift_Traces() {
   const double shift_ms = korvane::leading_number(Combo6_->currentText().toStdString());
   if (shift_ms == 0) return;
+  ProjectModel& model = project_model();
+  const SU_Context& context = su_context();
+  // What a shift needs is named before anything is asked or written.
+  if (model.SU_File.empty() || context.Nb_Samples <= 0) {
+    korvane::message_box(qs(kShiftWithoutRecord), Buttons::kOk, Icon::kExclamation, app_title());
+    return;
+  }
   const auto answer = korvane::input_box(qs(kShiftQuestion), {}, "3");
   const std::optional<ShiftScope> scope = shift_scope(answer.value_or(QString()).toStdString());
   if (!scope) return;
-
-  ProjectModel& model = project_model();
-  const SU_Context& context = su_context();
+  if (*scope == ShiftScope::kActiveTrace && record_mouse_.Cursor_Trace <= 0) {
+    korvane::message_box(qs(kShiftWithoutActiveTrace), Buttons::kOk, Icon::kExclamation,
+                         app_title());
+    return;
+  }
   TimeShiftRequest request{
       .su_file = model.SU_File, .shift_ms = shift_ms, .channels = context.Channels_Per_Record};
   switch (*scope) {
