@@ -110,7 +110,8 @@ RecordPage::RecordPage(QWidget* parent) : QWidget(parent) {
   build_record_controls();
   build_record_mouse();
   for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
-    picture->set_redraw([this] { ecran_Resize(); });
+    // One redraw draws the record and its time scale.
+    picture->set_redraw([this] { ecran_Resize(); }, this);
   }
 }
 

@@ -115,7 +115,7 @@ void note(const QString& text, Icon icon = Icon::kExclamation) {
 
 ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), grid_(page->grid()) {
   Profile_ = place_picture(page, "Profile", kProfile);
-  Profile_->set_redraw([this] { Dessine_profile(); });
+  Profile_->set_redraw([this] { Dessine_profile(); }, this);
   Profile_->setMouseTracking(true);
   connect(Profile_, &korvane::CanvasWidget::mouse_moved, this,
           [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double z) {

@@ -11,7 +11,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "kv16/record/record_page.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "platform/canvas.h"
@@ -72,6 +74,62 @@ TEST_P(PickGridFrameTest, GridRepaintsAfterAResizeOnTheTab) {
 INSTANTIATE_TEST_SUITE_P(EveryOtherTab, PickGridFrameTest, testing::Values(1, 2, 3, 4),
                          [](const testing::TestParamInfo<int>& info) {
                            return "ResizedOnTab" + std::to_string(info.param);
+                         });
+
+// The full clears of each picture, by name.
+std::map<std::string, std::size_t> clears_of(MainWindow& window) {
+  std::map<std::string, std::size_t> clears;
+  for (const char* name : {"Dromo", "EchelleX", "EchelleY", "Profile", "ecran", "echelle3"}) {
+    auto* picture = window.findChild<korvane::CanvasWidget*>(name);
+    clears[name] = picture != nullptr ? picture->canvas().clear_count() : 0;
+  }
+  return clears;
+}
+
+std::map<std::string, std::size_t> since(const std::map<std::string, std::size_t>& before,
+                                         const std::map<std::string, std::size_t>& after) {
+  std::map<std::string, std::size_t> drawn;
+  for (const auto& [name, count] : after) drawn[name] = count - before.at(name);
+  return drawn;
+}
+
+class ResizeRedrawTest : public SampleLineInFrame, public testing::WithParamInterface<int> {};
+
+// One resize on a tab draws each picture on show once, as one redraw of the
+// travel-time views and one of the record do (the chart and its two scales
+// are drawn together), not once for each picture the layout resized and
+// once more for the resize handler.
+TEST_P(ResizeRedrawTest, OneResizeDrawsEachPictureOnce) {
+  const int tab = GetParam();
+  window_.resize(1024, 768);
+  window_.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(tab);
+  QApplication::processEvents();
+  // One redraw of each kind, as the unit a resize is measured in.
+  auto before = clears_of(window_);
+  window_.redraw_travel_time_views();
+  window_.record_page().Display_Field_Record();
+  const auto one_redraw = since(before, clears_of(window_));
+  ASSERT_GE(one_redraw.at("Dromo"), 1u);
+
+  before = clears_of(window_);
+  window_.resize(1280, 900);
+  QApplication::processEvents();
+  const auto drawn = since(before, clears_of(window_));
+  const std::map<int, std::vector<std::string>> on_show = {
+      {0, {"Dromo", "EchelleX", "EchelleY"}},
+      {1, {"Profile"}},
+      {2, {"ecran", "echelle3"}},
+  };
+  for (const std::string& name : on_show.at(tab)) {
+    SCOPED_TRACE(name);
+    const std::size_t expected = name == "Profile" ? 1 : one_redraw.at(name);
+    EXPECT_EQ(drawn.at(name), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesOnShow, ResizeRedrawTest, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Tab" + std::to_string(info.param);
                          });
 
 }  // namespace
