@@ -17,6 +17,7 @@
 
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
+#include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/record/record_load.h"
 #include "shared/result.h"
@@ -43,11 +44,6 @@ korvane::Status make_writable(const std::filesystem::path& path);
 // blank, when a file of the new name exists already or when the rename
 // fails (a blank in a folder's name, whose folder without it is missing).
 std::optional<std::string> remove_first_blank(const std::string& path);
-
-// The main window's caption with a project open: the program title, two
-// blanks, "[", the last 35 characters of the path (a UTF-8 character is never
-// cut) and "]".
-std::string project_caption(std::string_view project_file);
 
 // The backup of a project file: the existing side file ".bak" of any case, or
 // the project path with its extension replaced by ".bak".

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,11 +23,13 @@
 #include "kv16/traveltime/pick_grid_page.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
+#include "platform/elided_text.h"
 #include "platform/grid.h"
 
 namespace kv16 {
 namespace {
 
+namespace fs = std::filesystem;
 using shell_testing::SampleLineInFrame;
 
 // Counts the paint events a widget receives.
@@ -130,6 +137,91 @@ TEST_P(ResizeRedrawTest, OneResizeDrawsEachPictureOnce) {
 INSTANTIATE_TEST_SUITE_P(PicturesOnShow, ResizeRedrawTest, testing::Values(0, 1, 2),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Tab" + std::to_string(info.param);
+                         });
+
+// What the smallest window (1024 x 768) shows whole, one row a control:
+// the grid's elevation column, the caption of "Save and  display the
+// Korvane file", the total time, and the window's caption and settings
+// defaults that belong to this platform.
+struct SmallWindowCheck {
+  const char* name;
+  std::function<void(MainWindow&, const fs::path& folder)> check;
+};
+
+void PrintTo(const SmallWindowCheck& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const SmallWindowCheck kSmallWindowChecks[] = {
+    {"ElevationColumnWhole",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+       QApplication::processEvents();
+       QTableWidget& grid = *window.pick_grid_page().grid();
+       const int elevation = project_model().Nb_Shots + 2;
+       ASSERT_EQ(korvane::grid_text(grid, 0, elevation), "Elevation");
+       EXPECT_LE(grid.columnViewportPosition(elevation) + grid.columnWidth(elevation),
+                 grid.viewport()->width());
+       const QFontMetrics metrics(grid.font());
+       for (int row = 0; row < grid.rowCount(); ++row) {
+         EXPECT_LE(metrics.horizontalAdvance(korvane::grid_text(grid, row, elevation)),
+                   grid.columnWidth(elevation))
+             << "row " << row;
+       }
+     }},
+    {"SaveAndDisplayCaptionWhole",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+       QApplication::processEvents();
+       auto* button = dynamic_cast<korvane::WrappingButton*>(
+           window.pick_grid_page().findChild<QPushButton*>("Command2"));
+       ASSERT_NE(button, nullptr) << "a one-line caption that cannot fit";
+       EXPECT_EQ(button->text(), "Save and  display the Korvane file");
+       const QStringList lines = button->caption_lines();
+       const QFontMetrics metrics(button->font());
+       for (const QString& line : lines) {
+         EXPECT_LE(metrics.horizontalAdvance(line), button->caption_area().width())
+             << line.toStdString();
+       }
+       EXPECT_LE(metrics.lineSpacing() * lines.size(), button->caption_area().height());
+     }},
+    {"TotalTimeInHundredths",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(3);
+       QApplication::processEvents();
+       auto* box = window.findChild<QLineEdit*>("Text25");
+       ASSERT_NE(box, nullptr);
+       const QString text = box->text().trimmed();
+       const qsizetype point = text.indexOf(u'.');
+       EXPECT_TRUE(point < 0 || text.size() - point - 1 <= 2) << text.toStdString();
+       EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->contentsRect().width());
+     }},
+    {"CaptionKeepsItsFormAfterASave",
+     [](MainWindow& window, const fs::path& folder) {
+       const QString opened = window.windowTitle();
+       EXPECT_EQ(opened.toStdString(), project_caption((folder / "LINE1.KV5").string()));
+       window.findChild<QAction*>("SaveName")->trigger();
+       EXPECT_EQ(window.windowTitle(), opened);
+     }},
+    {"NoWindowsPathInTheSettings",
+     [](MainWindow&, const fs::path&) {
+       EXPECT_EQ(settings().FBP_Data_File.find(":\\"), std::string::npos)
+           << settings().FBP_Data_File;
+     }},
+};
+
+class SmallWindowTest : public SampleLineInFrame,
+                        public testing::WithParamInterface<SmallWindowCheck> {};
+
+TEST_P(SmallWindowTest, ShowsItWhole) {
+  window_.resize(1024, 768);
+  QApplication::processEvents();
+  GetParam().check(window_, folder_.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(At1024x768, SmallWindowTest, testing::ValuesIn(kSmallWindowChecks),
+                         [](const testing::TestParamInfo<SmallWindowCheck>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace

@@ -51,7 +51,8 @@ class PickGridPage : public QWidget {
   // Leaves one empty cell, its change handler quiet.
   void clear_grid();
   // Widens the grid, within `page_width`, to show its columns up to the
-  // elevation column whole.
+  // elevation column whole; where the page has no room for that, narrows
+  // the shot and receiver columns to fit, never below their texts.
   void fit_width(int page_width);
   // Room, in pixels, that controls placed right of the grid's buttons keep
   // when the grid widens.
@@ -95,6 +96,8 @@ class PickGridPage : public QWidget {
  private:
   // Keeps the buttons right of the grid, whatever its width.
   void place_buttons();
+  // Pixels the widest text of the shot and receiver columns needs.
+  int narrowest_value_column() const;
 
   QTableWidget* Buildgrid_ = nullptr;
   QPushButton* Command20_ = nullptr;
