@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -91,6 +93,26 @@ class SizeGridPress : public QObject {
  private:
   std::function<void(Qt::MouseButton, int)> press_;
   std::function<void(int)> move_;
+};
+
+// Something dragged over a frame: its handler runs (nothing is dropped).
+class DragOverFrame : public QObject {
+ public:
+  DragOverFrame(QObject* parent, std::function<void()> over)
+      : QObject(parent), over_(std::move(over)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      over_();
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> over_;
 };
 
 // Design positions in twips of the page.
@@ -236,6 +258,14 @@ void RecordPage::build_record_controls() {
   button(Command17_, "Command17", "UZ", "Press UZ to display thecomplete record", row1)->hide();
   button(Command21_, "Command21", "Refresh", "Refresh display, no zoom", row1);
   button(Command18_, "Command18", "Load", "Load a new SU file", row1);
+  // The picture beside the load button does what it does.
+  Picture3_ = new QPushButton(record_bar_);
+  Picture3_->setObjectName("Picture3");
+  Picture3_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  Picture3_->setToolTip("Load a new SU file");
+  Picture3_->setFlat(true);
+  Picture3_->setFixedWidth(Picture3_->iconSize().width() + 12);
+  row1->addWidget(Picture3_);
   button(Picture5_, "Picture5", "1", "Click here to set trace size=1", row1);
   Label16_ = new korvane::ElidedLabel(record_bar_);
   Label16_->setObjectName("Label16");
@@ -244,8 +274,17 @@ void RecordPage::build_record_controls() {
   check(Check3_, "Check3", "Trace egalisation", row2);
   check(clip_, "clip", "Clip amplitude", row2);
   check(Check7_, "Check7", "Overdraw records", row2);
-  check(Check6_, "Check6", "Display TT on record", row2);
-  box(Text21_, "Text21", "Enter the TT Number to display on Records", 40, row2)->hide();
+  // Frame6 holds the travel-time marks' controls; something dragged over it
+  // shows the record again with the marks.
+  Frame6_ = new QFrame(record_bar_);
+  Frame6_->setObjectName("Frame6");
+  Frame6_->setAcceptDrops(true);
+  Frame6_->installEventFilter(new DragOverFrame(Frame6_, [this] { Frame6_DragOver(); }));
+  auto* frame6 = new QHBoxLayout(Frame6_);
+  frame6->setContentsMargins(0, 0, 0, 0);
+  row2->addWidget(Frame6_);
+  check(Check6_, "Check6", "Display TT on record", frame6);
+  box(Text21_, "Text21", "Enter the TT Number to display on Records", 40, frame6)->hide();
   check(Check2_, "Check2", "Multi spead profile", row2);
   box(Text13_, "Text13", "Shot station location", 60, row2);
   box(Text18_, "Text18", "Station of the fisrt active geophone", 60, row2);
@@ -273,6 +312,7 @@ void RecordPage::build_record_controls() {
   connect(Command4_, &QPushButton::clicked, this, &RecordPage::Command4_Click);
   connect(Command17_, &QPushButton::clicked, this, &RecordPage::Command17_Click);
   connect(Command18_, &QPushButton::clicked, this, &RecordPage::Command18_Click);
+  connect(Picture3_, &QPushButton::clicked, this, &RecordPage::Picture3_Click);
   connect(Command10_, &QPushButton::clicked, this, &RecordPage::Command10_Click);
   connect(Command15_, &QPushButton::clicked, this, &RecordPage::Command15_Click);
   connect(Command25_, &QPushButton::clicked, this, &RecordPage::Command25_Click);
@@ -686,6 +726,16 @@ void RecordPage::Command17_Click() {
 
 void RecordPage::Command18_Click() {
   Load_SU_File();
+}
+
+void RecordPage::Picture3_Click() {
+  Command18_Click();
+}
+
+void RecordPage::Frame6_DragOver() {
+  if (!Check6_->isChecked() || Text21_->text() == "0") return;
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
 }
 
 void RecordPage::Check3_Click() {

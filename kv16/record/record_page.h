@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -91,6 +92,10 @@ class RecordPage : public QWidget {
   void Command4_Click();   // zoom armed
   void Command17_Click();  // unzoom
   void Command18_Click();  // load a new SU file
+  void Picture3_Click();   // load a new SU file, the picture beside Command18
+  // Something dragged over Frame6: with the travel-time marks on and a
+  // travel time chosen, the record's window again and the record drawn.
+  void Frame6_DragOver();
   void Command10_Click();  // gain x 0.75
   void Command15_Click();  // gain x 2
   void Command25_Click();  // reverse polarity
@@ -196,6 +201,8 @@ class RecordPage : public QWidget {
   QPushButton* Command15_ = nullptr;
   QPushButton* Command17_ = nullptr;
   QPushButton* Command18_ = nullptr;
+  QPushButton* Picture3_ = nullptr;
+  QFrame* Frame6_ = nullptr;
   QPushButton* Command21_ = nullptr;
   QPushButton* Command23_ = nullptr;
   QPushButton* Command24_ = nullptr;

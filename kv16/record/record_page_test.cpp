@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_geometry.h"
@@ -578,6 +583,90 @@ TEST_P(StoppedLoadTest, LeavesTheRecordAndTheProjectAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, StoppedLoadTest, testing::ValuesIn(kStoppedLoads),
                          [](const testing::TestParamInfo<StoppedLoad>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The record controls the menus and the record bar add to the load button
+// and the marks check box: the menu's "Frequency spectrum", the load
+// picture Picture3 and a drag over Frame6, each in a frame of its own on
+// the sample line.
+struct RecordControlCase {
+  const char* name;
+  std::function<void(MainWindow&, const fs::path& folder)> act_and_check;
+};
+
+void PrintTo(const RecordControlCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// Drags something over Frame6 with the marks of travel time `tt` ticked,
+// after a zoom to traces 3 to 5 of record 2.
+void drag_over_marks(MainWindow& window, const QString& tt) {
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+  window.findChild<QScrollBar*>("HScroll2")->setValue(2);
+  window.findChild<QCheckBox*>("Check6")->click();
+  window.findChild<QLineEdit*>("Text21")->setText(tt);
+  window.record_page().show_traces("27", "29");
+  QApplication::processEvents();
+  QMimeData data;
+  data.setText("x");
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.findChild<QFrame*>("Frame6"), &enter);
+}
+
+std::size_t record_drawings(MainWindow& window) {
+  return window.findChild<korvane::CanvasWidget*>("ecran")->canvas().clear_count();
+}
+
+const RecordControlCase kRecordControls[] = {
+    {"FrequencySpectrumMenuArmsTheSpectrumOnTheRecordTab",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+       QAction* entry = window.findChild<QAction*>("FS");
+       ASSERT_NE(entry, nullptr);
+       EXPECT_EQ(entry->text(), "Frequency spectrum");
+       entry->trigger();
+       EXPECT_EQ(window.findChild<QTabWidget*>("SSTab1")->currentIndex(), 2);
+       EXPECT_TRUE(window.record_page().record_mouse().Spectrum_Select);
+     }},
+    {"Picture3LoadsANewSuFile",
+     [](MainWindow& window, const fs::path& folder) {
+       const fs::path other = folder / "OTHER.su";
+       fs::copy_file(folder / "LINE1.su", other);
+       auto* picture = window.findChild<QPushButton*>("Picture3");
+       ASSERT_NE(picture, nullptr);
+       EXPECT_EQ(picture->toolTip(), "Load a new SU file");
+       ScriptedDialogs dialogs;
+       dialogs.expect_open_file(QString::fromStdString(other.string()), "Load ");
+       QTest::mouseClick(picture, Qt::LeftButton);
+       EXPECT_EQ(dialogs.pending(), 0u);
+       EXPECT_EQ(project_model().SU_File, other.string());
+     }},
+    {"DragOverFrame6ShowsTheRecordWithTheMarks",
+     [](MainWindow& window, const fs::path&) {
+       const std::size_t before = record_drawings(window);
+       drag_over_marks(window, "2");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text9")->text(), "25");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text10")->text(), "48");
+       EXPECT_GT(record_drawings(window), before);
+     }},
+    {"DragOverFrame6WithoutATravelTimeDoesNothing",
+     [](MainWindow& window, const fs::path&) {
+       drag_over_marks(window, "0");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text9")->text(), "27");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text10")->text(), "29");
+     }},
+};
+
+class RecordControlTest : public shell_testing::SampleLineInFrame,
+                          public testing::WithParamInterface<RecordControlCase> {};
+
+TEST_P(RecordControlTest, DoesWhatTheRecordBarDoes) {
+  GetParam().act_and_check(window_, folder_.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, RecordControlTest, testing::ValuesIn(kRecordControls),
+                         [](const testing::TestParamInfo<RecordControlCase>& info) {
                            return std::string(info.param.name);
                          });
 

@@ -349,6 +349,8 @@ void MainWindow::build_menus() {
   QMenu* traces = submenu(utility, "tm", "Trace management");
   connect(add(traces, "Fldrec", "Update trace number / record number"), &QAction::triggered, this,
           &MainWindow::Fldrec_Click);
+  connect(add(traces, "FS", "Frequency spectrum"), &QAction::triggered, this,
+          &MainWindow::FS_Click);
   add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
   QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
   for (const MenuEntry& entry : kLanguageEntries) {
