@@ -152,22 +152,36 @@ void PrintTo(const SmallWindowCheck& row, std::ostream* out) {
   *out << row.name;
 }
 
+// The grid's elevation column lies inside the grid's view and shows its
+// texts whole.
+void expect_elevation_column_whole(QTableWidget& grid) {
+  const int elevation = project_model().Nb_Shots + 2;
+  ASSERT_EQ(korvane::grid_text(grid, 0, elevation), "Elevation");
+  EXPECT_LE(grid.columnViewportPosition(elevation) + grid.columnWidth(elevation),
+            grid.viewport()->width());
+  const QFontMetrics metrics(grid.font());
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    EXPECT_LE(metrics.horizontalAdvance(korvane::grid_text(grid, row, elevation)),
+              grid.columnWidth(elevation))
+        << "row " << row;
+  }
+}
+
 const SmallWindowCheck kSmallWindowChecks[] = {
+    {"ElevationColumnWholeAfterAShotIsRemoved",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+       QApplication::processEvents();
+       ASSERT_TRUE(window.pick_grid_page().Remove_Colonne(1));
+       QApplication::processEvents();
+       ASSERT_EQ(project_model().Nb_Shots, 4);
+       expect_elevation_column_whole(*window.pick_grid_page().grid());
+     }},
     {"ElevationColumnWhole",
      [](MainWindow& window, const fs::path&) {
        window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
        QApplication::processEvents();
-       QTableWidget& grid = *window.pick_grid_page().grid();
-       const int elevation = project_model().Nb_Shots + 2;
-       ASSERT_EQ(korvane::grid_text(grid, 0, elevation), "Elevation");
-       EXPECT_LE(grid.columnViewportPosition(elevation) + grid.columnWidth(elevation),
-                 grid.viewport()->width());
-       const QFontMetrics metrics(grid.font());
-       for (int row = 0; row < grid.rowCount(); ++row) {
-         EXPECT_LE(metrics.horizontalAdvance(korvane::grid_text(grid, row, elevation)),
-                   grid.columnWidth(elevation))
-             << "row " << row;
-       }
+       expect_elevation_column_whole(*window.pick_grid_page().grid());
      }},
     {"SaveAndDisplayCaptionWhole",
      [](MainWindow& window, const fs::path&) {

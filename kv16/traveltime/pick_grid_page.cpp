@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -99,6 +100,15 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
 void PickGridPage::fill(const ProjectModel& model) {
   const QSignalBlocker quiet(Buildgrid_);
   Fill_Buildgrid(*Buildgrid_, model);
+  // The tab control's width: a hidden page keeps the size it had when shown.
+  const QWidget* tabs = this;
+  for (const QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (qobject_cast<const QTabWidget*>(up) != nullptr) {
+      tabs = up;
+      break;
+    }
+  }
+  fit_width(tabs->width());
 }
 
 void PickGridPage::clear_grid() {

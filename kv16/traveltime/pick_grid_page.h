@@ -46,7 +46,8 @@ class PickGridPage : public QWidget {
   // The grid, for the chart that refills it after the curves and the
   // windows that edit the picks.
   QTableWidget* grid() { return Buildgrid_; }
-  // Fills the grid from `model`, its change handler quiet.
+  // Fills the grid from `model`, its change handler quiet, and fits its
+  // width to the tab control that holds the page (fit_width).
   void fill(const ProjectModel& model);
   // Leaves one empty cell, its change handler quiet.
   void clear_grid();
