@@ -13,8 +13,8 @@
 #include "recordtools/freqview/spectrum.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using korvane::fuzz::expect;
   using korvane::ErrorCode;
+  using korvane::fuzz::expect;
   korvane::fuzz::InputFields fields(data, size);
   freqview::CommandLine line;
   line.first_sample = static_cast<uint16_t>(fields.int16());

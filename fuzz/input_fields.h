@@ -90,8 +90,8 @@ inline std::string folder_listing(const std::filesystem::path& folder) {
 
 // The little-endian 16-bit word at byte `at` of `bytes`.
 inline int16_t le16(std::string_view bytes, size_t at) {
-  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) |
-                              static_cast<uint8_t>(bytes[at + 1]) << 8);
+  return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                    << 8);
 }
 inline void put_le16(std::string& bytes, size_t at, int16_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);

@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int columns = shots + 2;
   expect_cells(kv16::Geophone_Xyz_Cells(*points, spacing, geophones, shots), points->size(),
                geophones, rows, columns);
-  expect_cells(kv16::Shot_Xyz_Cells(*points, offset, geophones, shots), points->size(), shots,
-               rows, columns);
+  expect_cells(kv16::Shot_Xyz_Cells(*points, offset, geophones, shots), points->size(), shots, rows,
+               columns);
 
   // The points' elevations as the geophones', and every X as a shot position.
   std::vector<double> z(static_cast<size_t>(geophones) + 1, 0.0);

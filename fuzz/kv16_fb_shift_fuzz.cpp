@@ -15,8 +15,8 @@
 #include "fuzz/input_fields.h"
 #include "kv16/traveltime/fb_shift.h"
 #include "shared/fbp.h"
-#include "shared/su_header_words.h"
 #include "shared/numbers.h"
+#include "shared/su_header_words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using korvane::fuzz::expect;
@@ -47,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> before = column;
   const kv16::PickColumn cells{
       .text = [&](int receiver) { return column.at(static_cast<size_t>(receiver)); },
-      .set_text = [&](int receiver, const std::string& text) {
-        column.at(static_cast<size_t>(receiver)) = text;
-      }};
+      .set_text =
+          [&](int receiver, const std::string& text) {
+            column.at(static_cast<size_t>(receiver)) = text;
+          }};
   const std::vector<int> changed = kv16::Shift_Grid_Picks(cells, model, 1, *range, shift_ms);
   size_t next = 0;
   for (int i = 1; i <= receivers; ++i) {

@@ -5,7 +5,7 @@
 // Input: the trace (two bytes), the pick time in quarters of a ms (two bytes),
 // the pick cell's shot and receiver (a byte each), a byte whose low bit puts
 // the unfiltered copy beside the record, four traces to reverse (a byte
-// each, 0 ends the list), then the SU file.
+// each, 0 for none), then the SU file.
 
 #include <cstdint>
 #include <string>
@@ -44,17 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool unfiltered = (fields.byte() & 1) != 0;
   std::vector<int64_t> reversed;
   for (int k = 0; k < 4; ++k) {
-    const int8_t trace = fields.int8();
-    if (trace == 0) break;
-    reversed.push_back(trace);
+    if (const int8_t trace = fields.int8(); trace != 0) reversed.push_back(trace);
   }
   const std::string file(fields.rest());
   const korvane::fuzz::SuLayout layout = korvane::fuzz::su_layout(file);
   const bool on_record = layout.readable && pick.trace >= 1 && pick.trace <= layout.whole_traces;
 
   const auto folder = korvane::fuzz::fresh_folder("picks");
-  const kv16::PickFiles files{.su_file = folder / "LINE_flt.su",
-                              .unfiltered = folder / "LINE.su"};
+  const kv16::PickFiles files{.su_file = folder / "LINE_flt.su", .unfiltered = folder / "LINE.su"};
   const auto reset = [&] {
     korvane::fuzz::write_file(files.su_file, file);
     if (unfiltered) korvane::fuzz::write_file(files.unfiltered, file);
@@ -81,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string picked = with_words(file, pick.trace, korvane::kTridLive, *word);
     expect(written->unfiltered == unfiltered && files_are(picked, picked),
            "the trace becomes live with its pick in both files, nothing else changes");
-    const bool in_picks = pick.cell.shot >= 1 && pick.cell.shot <= 3 &&
-                          pick.cell.receiver >= 1 && pick.cell.receiver <= 4;
+    const bool in_picks = pick.cell.shot >= 1 && pick.cell.shot <= 3 && pick.cell.receiver >= 1 &&
+                          pick.cell.receiver <= 4;
     expect(written->in_picks == in_picks, "Picks takes a pick of its cells");
     kv16::ProjectModel expected = before;
     if (in_picks) {
@@ -104,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   reset();
   const korvane::Status reversal = kv16::reverse_polarity(files.su_file, reversed);
   bool all_on_record = layout.readable;
-  for (int64_t trace : reversed) all_on_record = all_on_record && trace >= 1 && trace <= layout.whole_traces;
+  for (int64_t trace : reversed)
+    all_on_record = all_on_record && trace >= 1 && trace <= layout.whole_traces;
   expect(reversal.has_value() == all_on_record, "traces of the record are reversed");
   std::string expected = file;
   if (reversal) {

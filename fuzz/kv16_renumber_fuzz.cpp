@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   expect(opened.has_value() == (layout.readable && dt > 0 && layout.whole_traces >= 1),
          "a file of whole traces and a sample interval opens for header writes");
   if (!opened) return 0;
-  expect(suheader::partial_trace_warning(*opened).empty() ==
-             (file.size() % layout.trace_bytes == 0),
-         "a partial trace is warned of");
+  expect(
+      suheader::partial_trace_warning(*opened).empty() == (file.size() % layout.trace_bytes == 0),
+      "a partial trace is warned of");
 
   const auto done = suheader::renumber(*opened, request);
   const std::string after = korvane::fuzz::file_text(path);

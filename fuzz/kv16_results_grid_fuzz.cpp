@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
            "stations count on from the project's number");
   }
 
-  const auto points = korvane::read_station_xyz(
-      parts.tail, {.accept_semicolon = true, .skip_heading = true});
+  const auto points =
+      korvane::read_station_xyz(parts.tail, {.accept_semicolon = true, .skip_heading = true});
   if (!points) return 0;
   const auto by_station = korvane::station_xyz_by_station(*points);
   const kv16::ResultRows before = rows;

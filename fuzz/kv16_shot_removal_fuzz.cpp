@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expect(model.Shot_Position.size() == before.Shot_Position.size() - 1, "one position fewer");
     for (int s = 1; s < model_shots; ++s) {
       const int from = s < shot ? s : s + 1;
-      expect(model.Shot_Position[static_cast<size_t>(s)] == from &&
-                 model.Velocity_A(s, 1) == from,
+      expect(model.Shot_Position[static_cast<size_t>(s)] == from && model.Velocity_A(s, 1) == from,
              "later shots move one place down");
       for (int r = 1; r <= receivers; ++r) {
         expect(model.Picks(s, r) == before.Picks(from, r), "picks move with their shot");

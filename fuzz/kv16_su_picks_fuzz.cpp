@@ -13,8 +13,8 @@
 #include "fuzz/input_fields.h"
 #include "kv16/traveltime/su_picks.h"
 #include "shared/fbp.h"
-#include "shared/su_header_words.h"
 #include "shared/numbers.h"
+#include "shared/su_header_words.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using korvane::fuzz::expect;

@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (report) expect(report->traces == 0 && !report->backup_made, "an empty shift moves nothing");
     return 0;
   }
-  expect(layout.readable && 1 <= request.first_trace &&
-             request.first_trace <= request.last_trace &&
+  expect(layout.readable && 1 <= request.first_trace && request.first_trace <= request.last_trace &&
              request.last_trace <= layout.whole_traces,
          "a shift runs on traces of the record");
   const int16_t dt = korvane::fuzz::le16(file, 116);
@@ -64,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto ns = static_cast<int64_t>(layout.ns);
   for (int64_t trace = request.first_trace; trace <= request.last_trace; ++trace) {
     const size_t at = layout.offset(trace);
-    const auto moved = kv16::shifted_fbp(korvane::fuzz::le16(file, at + korvane::kFbpOffset),
-                                         report->samples, dt);
+    const auto moved =
+        kv16::shifted_fbp(korvane::fuzz::le16(file, at + korvane::kFbpOffset), report->samples, dt);
     expect(moved.has_value(), "every moved pick fits its word");
     korvane::fuzz::put_le16(expected, at + korvane::kFbpOffset, *moved);
     for (int64_t i = 0; i < ns; ++i) {

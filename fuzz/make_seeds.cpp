@@ -843,33 +843,41 @@ void program_reader_seeds(const fs::path& sample_line) {
     const uint16_t ns = static_cast<uint8_t>(line[114]) | (static_cast<uint8_t>(line[115]) << 8);
     line_start = line.substr(0, 3 * (240 + 4 * static_cast<size_t>(ns)));
   }
-  const std::string spread = spread_bytes(2, 4, 16, 1000);      // 8 traces
-  const std::string six = spread_bytes(2, 3, 12, 500);          // 6 traces
+  const std::string spread = spread_bytes(2, 4, 16, 1000);  // 8 traces
+  const std::string six = spread_bytes(2, 3, 12, 500);      // 6 traces
   const std::string partial = spread.substr(0, spread.size() - 30);
-  const std::string long_trace = su_bytes({sutools::testing::make_trace(40000, 250, {{"tracl", 1}})});
+  const std::string long_trace =
+      su_bytes({sutools::testing::make_trace(40000, 250, {{"tracl", 1}})});
 
   // kv16_geometry: options, spacing (halves), the file.
   seed("kv16_geometry", "spread", "\x00\x0A"s + spread);
   seed("kv16_geometry", "offsets", "\x01\x0A" + spread);
   seed("kv16_geometry", "stations", std::string("\x16\x0A") + partial);
   if (!line_start.empty()) seed("kv16_geometry", "sample_line_start", "\x01\x0A" + line_start);
+  seed("kv16_geometry", "short", "\x01\x0A" + spread.substr(0, 200));
 
   // kv16_su_picks: shots, receivers, cells, "|SU|", the record.
   const std::string cells = "12.5\n0\n\n3276.7\n-4\n44.73 ms\n";
   seed("kv16_su_picks", "two_shots", "\x02\x03" + cells + "|SU|" + six);
-  seed("kv16_su_picks", "beyond_the_word", "\x02\x03" "1\n2\n3276.8\n|SU|" + six);
+  seed("kv16_su_picks", "beyond_the_word",
+       "\x02\x03"
+       "1\n2\n3276.8\n|SU|" +
+           six);
   seed("kv16_su_picks", "short_record", "\x03\x03" + cells + "|SU|" + six);
 
   // kv16_fb_shift: answers, receivers, first trace, shift, cells, the record.
   const std::string grid_cells = "\n12.5\n0\n30\n-1\n7 ms\n";
-  seed("kv16_fb_shift", "channels_2_to_4", "\x02\x04\x04\x01" + le16_text(25) + grid_cells + "|SU|" + spread);
-  seed("kv16_fb_shift", "earlier", "\x01\x08\x04\x05" + le16_text(-60) + grid_cells + "|SU|" + spread);
+  seed("kv16_fb_shift", "channels_2_to_4",
+       "\x02\x04\x04\x01" + le16_text(25) + grid_cells + "|SU|" + spread);
+  seed("kv16_fb_shift", "earlier",
+       "\x01\x08\x04\x05" + le16_text(-60) + grid_cells + "|SU|" + spread);
   seed("kv16_fb_shift", "beyond_the_word", "\x01\x04\x04\x01" + le16_text(32700) + "|SU|" + spread);
 
   // kv16_shot_removal: shot, receivers, model shots, the record.
   seed("kv16_shot_removal", "middle_shot", "\x02\x03\x04" + spread_bytes(4, 3, 8, 1000));
   seed("kv16_shot_removal", "last_shot_partial", "\x02\x04\x02" + partial);
   seed("kv16_shot_removal", "beyond_the_record", "\x03\x04\x03" + spread);
+  seed("kv16_shot_removal", "no_such_shot", "\x09\x04\x03" + spread);
 
   // kv16_time_shift: first and last trace, shift, channels, the record.
   seed("kv16_time_shift", "later", "\x02\x05" + le16_text(40) + "\x04" + spread);
@@ -889,6 +897,11 @@ void program_reader_seeds(const fs::path& sample_line) {
            spread_bytes(13, 10, 1, 1000));
   seed("kv16_header_block", "float_word",
        le16_text(-3) + le16_text(4) + le16_text(2) + "\x48" + "\x02\x00\x00\x00"s + partial);
+  seed("kv16_header_block", "no_such_word",
+       le16_text(1) + le16_text(4) + le16_text(2) +
+           "\x00"
+           "\x02\x00\x00\x00"s +
+           spread);
 
   // kv16_renumber: kind, channels, first record, the file.
   for (int kind = 0; kind < 4; ++kind) {
@@ -912,9 +925,11 @@ void program_reader_seeds(const fs::path& sample_line) {
   const std::string project = kv16::project_file_text(line_project());
   seed("kv16_results_grid", "line", "\x01" + project + "|XYZ|" + stations);
   seed("kv16_results_grid", "heading_and_semicolons",
-       "\x0B" + kv16::project_file_text(small_project()) + "|XYZ|Station;X;Y;Z\r\n11;1;2;3\r\n12;x;;\r\n");
+       "\x0B" + kv16::project_file_text(small_project()) +
+           "|XYZ|Station;X;Y;Z\r\n11;1;2;3\r\n12;x;;\r\n");
   const std::string sample = read_file(sample_line / "LINE1.KV5");
-  if (!sample.empty()) seed("kv16_results_grid", "sample_line", "\x01" + sample + "|XYZ|" + stations);
+  if (!sample.empty())
+    seed("kv16_results_grid", "sample_line", "\x01" + sample + "|XYZ|" + stations);
 
   seed("kv16_level_file", "levels", "LVL\r\n400 #0000FF\r\n1200 0 255 0\r\n2800\r\n");
   seed("kv16_level_file", "unsorted", "3000,255,0,0\n; remark\n500\n1e400\n-20 #00ff00\n");
@@ -944,10 +959,12 @@ void program_reader_seeds(const fs::path& sample_line) {
 
   // freqview_analysis: first sample, window less 1, first trace less 1, traces less 1, the file.
   seed("freqview_analysis", "spread", le16_text(2) + le16_text(7) + "\x00\x05"s + spread);
-  seed("freqview_analysis", "beyond_the_traces", le16_text(0) + le16_text(15) + "\x06\x03" + spread);
+  seed("freqview_analysis", "beyond_the_traces",
+       le16_text(0) + le16_text(15) + "\x06\x03" + spread);
   seed("freqview_analysis", "ns_40000", le16_text(0) + le16_text(63) + "\x00\x00"s + long_trace);
   if (!line_start.empty()) {
-    seed("freqview_analysis", "sample_line_start", le16_text(0) + le16_text(1023) + "\x00\x02"s + line_start);
+    seed("freqview_analysis", "sample_line_start",
+         le16_text(0) + le16_text(1023) + "\x00\x02"s + line_start);
   }
 
   // sheetout: options, the project, then the CSV or the settings.
@@ -960,13 +977,15 @@ void program_reader_seeds(const fs::path& sample_line) {
   seed("sheetout_settings_files", "both",
        "\x03[Marge]\r\nLeft_Margin=40\r\n[Print]\r\nAngle=45\r\nColor3=99999999999\r\n"
        "\0[korvane]\r\nLangue=F\r\nUnits=ft\r\n"sv);
-  seed("sheetout_settings_files", "folder_in_place", "\x06[Print]\r\nColor1=255\r\n\0[korvane]\r\n"sv);
+  seed("sheetout_settings_files", "folder_in_place",
+       "\x06[Print]\r\nColor1=255\r\n\0[korvane]\r\n"sv);
   const std::string classes = kv16_profile.text();
   for (int type : {1, 2, 4, 6}) {
     seed("sheetout_traveltime_curves", "type_" + std::to_string(type - 1),
          std::string{static_cast<char>(type), static_cast<char>(type == 2 ? 0x1F : 0x01)} +
              project + "|INI|" + classes + "|CSV|" + csv);
   }
+  seed("sheetout_traveltime_curves", "too_wide", "\x02\x20" + project + "|INI||CSV|");
   if (!sample.empty()) {
     seed("sheetout_traveltime_curves", "sample_line_by_velocity",
          "\x04\x08" + sample + "|INI|" + classes + "|CSV|");

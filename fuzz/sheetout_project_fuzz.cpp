@@ -13,8 +13,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/input_fields.h"
-#include "sheetout/project_reading.h"
 #include "shared/numbers.h"
+#include "sheetout/project_reading.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const kv16::ProjectModel before = state.project;
   std::vector<Notice> notices;
   const auto source = (options & 1) ? ProjectSource::kCommandLine : ProjectSource::kChosen;
-  const auto opened = open_project(state, path, [&](const Notice& n) { notices.push_back(n); },
-                                   source);
+  const auto opened = open_project(
+      state, path, [&](const Notice& n) { notices.push_back(n); }, source);
   if (!opened) {
     expect(state.project == before, "a project that is not read leaves the one before");
     expect(notices.size() <= 1, "one notice says why");

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sheetout::SheetoutState state;
   const auto read = sheetout::read_settings_files(state);
   sheetout::SheetoutState expected_state;
-  const sheetout::SettingsTexts expected = sheetout::Lecture_INI(profiles[0], profiles[1], expected_state);
+  const sheetout::SettingsTexts expected =
+      sheetout::Lecture_INI(profiles[0], profiles[1], expected_state);
   expect(read.has_value() == readable, "only a file that cannot be read is an error");
   expect(same(state, expected_state), "the files give the state their texts give");
   if (read) expect(same(*read, expected), "and the field texts");

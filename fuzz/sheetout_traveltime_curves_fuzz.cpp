@@ -5,7 +5,8 @@
 // or refused with the previous page left.
 // Input: the plot type (a byte, -1 to 7), a byte of options (bit 0: print
 // the results; bit 1: receiver numbers; bit 2: labels horizontal; bit 3:
-// print the velocities; bit 4: colour by shot), the project file, "|INI|",
+// print the velocities; bit 4: colour by shot; bit 5: a plot wider than the
+// paper), the project file, "|INI|",
 // Korvan32.INI, "|CSV|", the results CSV.
 
 #include <cstdint>
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!opened) return 0;
 
   LayoutInput input{.Text1 = opened->Text1,
-                    .Text4 = "240",
+                    .Text4 = (options & 32) ? "400" : "240",
                     .Text5 = "100",
                     .Text6 = " 100ms",
                     .Text7 = "100",

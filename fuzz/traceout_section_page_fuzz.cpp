@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr const char* kDisplayTypes[] = {"", "normal", "wiggle", "area", "color", "grey", "x", "Color"};
+constexpr const char* kDisplayTypes[] = {"",      "normal", "wiggle", "area",
+                                         "color", "grey",   "x",      "Color"};
 
 }  // namespace
 
@@ -57,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> first_values = {"1",  "12", "150", "100", "100", "20",
                                                  "25", "40", "5",   "1",   "0"};
   for (size_t k = words.size(); k < first_values.size(); ++k) words.push_back(first_values[k]);
-  std::string* const texts[] = {&input.Text2, &input.Text3, &input.Text4,  &input.Text5,
-                                &input.Text6, &input.Text7, &input.Text8,  &input.Text9,
+  std::string* const texts[] = {&input.Text2,  &input.Text3,  &input.Text4, &input.Text5,
+                                &input.Text6,  &input.Text7,  &input.Text8, &input.Text9,
                                 &input.Text10, &input.Text12, &input.Text15};
   for (size_t k = 0; k < std::size(texts); ++k) *texts[k] = words[k];
   input.Text1 = "Line 1";
@@ -81,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hooks.notice = [&](const traceout::Notice& notice) { notices.push_back(notice); };
   hooks.locate_velocity_file = [](const std::string&) { return std::nullopt; };
   const traceout::DocumentOutcome outcome = traceout::DoDocument(doc, state, input, hooks);
-  for (const traceout::Notice& notice : notices) expect(!notice.text.empty(), "a message says something");
+  for (const traceout::Notice& notice : notices)
+    expect(!notice.text.empty(), "a message says something");
   expect(!doc.is_open(), "no page is left open");
   if (!outcome.laid_out) {
     expect(doc.page_count() == 1 && doc.pages()[0].primitive_count() == 1,
@@ -93,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
              state.Last_Trace <= state.Trace_Count,
          "the section's traces lie in the file");
   expect(!outcome.Text2 || *outcome.Text2 == "1", "a first trace below 1 is raised to 1");
-  expect(outcome.combo1.has_value() == (input.combo1 < 0), "no display type selected gives the first");
+  expect(outcome.combo1.has_value() == (input.combo1 < 0),
+         "no display type selected gives the first");
   return 0;
 }
