@@ -4,7 +4,7 @@
 // are files the input writes where the script expects them.
 //
 // The input: one option byte, the pipelines up to the first blank line, then
-// the bytes of the outputs.
+// the bytes of the outputs, whose lines are also the run's error lines.
 //  - option bits 0-1: the run's exit status (0, 1, or an error of the runner);
 //    bit 2: the first pipeline's tool writes its output itself; bits 3-7: the
 //    number of traces expected of the first output (0: at least one).
@@ -15,6 +15,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "shared/error_tail.h"
 #include "sutools/pipeline.h"
 
 namespace {
@@ -118,12 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<sutools::ExpectedOutput> expected(1);
   if (const int traces = options >> 3; traces > 0) expected[0].traces = traces;
   const int status = options & 3;
-  const korvane::Result<int> exit_status =
-      status == 3 ? korvane::Result<int>(korvane::fail(korvane::ErrorCode::kStartFailed, "sh"))
-                  : korvane::Result<int>(status == 2 ? 0 : status);
-  korvane::Result<std::vector<int64_t>> counts =
-      sutools::check_tool_run(*script, exit_status, expected);
-  if (counts) {
+  korvane::ScriptExit exit{.status = status == 2 ? 0 : status, .error_tail = {}};
+  for (std::string_view line : split(parts.tail.substr(0, 2048), '\n')) {
+    exit.error_tail.emplace_back(line);
+  }
+  const korvane::Result<korvane::ScriptExit> run =
+      status == 3 ? korvane::Result<korvane::ScriptExit>(
+                        korvane::fail(korvane::ErrorCode::kStartFailed, "sh"))
+                  : korvane::Result<korvane::ScriptExit>(exit);
+  korvane::Result<std::vector<int64_t>> counts = sutools::check_tool_run(*script, run, expected);
+  if (!counts) {
+    (void)sutools::tool_failure_text(" Conversion problem...verify parameters",
+                                     counts.error().detail);
+  } else {
     korvane::fuzz::expect(counts->size() == script->outputs.size(), "one count an output");
     for (int64_t count : *counts) korvane::fuzz::expect(count >= 0, "a count is never negative");
   }
