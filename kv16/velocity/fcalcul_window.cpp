@@ -410,9 +410,9 @@ void FcalculWindow::Command1_Click() {
 
 namespace {
 
-TrueVelocityInput true_velocity_input(const DepthFieldTexts& texts, int shot) {
+DepthVelocityInput true_velocity_input(const DepthFieldTexts& texts, int shot) {
   const ProjectModel& model = project_model();
-  TrueVelocityInput in;
+  DepthVelocityInput in;
   if (shot >= 0 && static_cast<std::size_t>(shot) < model.Shot_Position.size())
     in.shot_position = value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
   in.line_length = value_of(model.Line_Length);
