@@ -92,6 +92,7 @@ void DepthWindows::show_grm_analysis() {
   // CALCUL has set mode "Profil4": the depth section with the GRM depths.
   hooks.draw_profile = [this] { draw_seismic_profile(); };
   hooks.set_main_cursor = hooks_.set_main_cursor;
+  hooks.explosion_depth = hooks_.abc.explosion_depth;
   GrmDepthWindow window(std::move(hooks), frame_);
   window.Form_Load();
   window.exec();

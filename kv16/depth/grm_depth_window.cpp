@@ -160,10 +160,12 @@ void GrmDepthWindow::Command2_Click() {
   if (hooks_.set_main_cursor) hooks_.set_main_cursor(Qt::WaitCursor);
   ProjectModel& model = project_model();
   GrmSheet grid = sheet();
-  const GrmComputation run = Run_GRM_Computation(model, grid,
-                                                 {.xy_text = Text2_->text().toStdString(),
-                                                  .total_time_text = Text3_->text().toStdString(),
-                                                  .previous_xy = xy_});
+  const GrmComputation run =
+      Run_GRM_Computation(model, grid,
+                          {.xy_text = Text2_->text().toStdString(),
+                           .total_time_text = Text3_->text().toStdString(),
+                           .previous_xy = xy_,
+                           .shot_depth = hooks_.explosion_depth ? hooks_.explosion_depth() : 0.0});
   for (const GrmMessage& message : run.messages) {
     korvane::message_box(qs(message.text), Buttons::kOk,
                          message.critical ? Icon::kCritical : Icon::kInformation, app_title());
