@@ -140,9 +140,8 @@ AbcGridWindow::AbcGridWindow(AbcFrameHooks hooks, QWidget* parent)
 void AbcGridWindow::Form_Load() {
   const ProjectModel& model = project_model();
   if (hooks_.multi_screen && hooks_.multi_screen() && hooks_.main_geometry) {
-    const QRect main = hooks_.main_geometry();
-    korvane::place_window_at(
-        this, QPoint(main.left() + main.width() / 2, (main.height() - height()) / 2));
+    korvane::place_window_at(this, korvane::Main_Window_Middle(hooks_.main_geometry(),
+                                                               korvane::opening_frame_size(*this)));
   }
   const std::string& path = model.Project_File;
   setWindowTitle(qs(kCaptionPrefix + (path.size() > 35 ? path.substr(path.size() - 35) : path)));

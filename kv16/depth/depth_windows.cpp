@@ -104,6 +104,7 @@ void DepthWindows::PhantomName_Click() {
     FantomHooks hooks;
     hooks.chart = hooks_.chart;
     hooks.write_project = hooks_.write_project;
+    hooks.multi_screen = hooks_.delay.multi_screen;
     FantomF_ = new FantomWindow(std::move(hooks), frame_);
   }
   if (!FantomF_->isVisible()) FantomF_->Form_Load(hooks_.main_geometry());

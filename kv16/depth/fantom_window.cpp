@@ -12,10 +12,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/velocity/colour_hold.h"
 #include "platform/box_text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -116,7 +116,7 @@ FantomWindow::FantomWindow(FantomHooks hooks, QWidget* parent)
 
 void FantomWindow::Form_Load(const QRect& main) {
   korvane::Set_Topmost(this);
-  if (settings().MultiScreen) {
+  if (hooks_.multi_screen && hooks_.multi_screen()) {
     korvane::place_window_at(this,
                              korvane::Main_Window_Middle(main, korvane::opening_frame_size(*this)));
   }

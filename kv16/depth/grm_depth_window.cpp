@@ -33,7 +33,6 @@ using korvane::qs;
 // Twips of the design: columns, the heading row, the window's limits.
 constexpr int kColumnTwips = 800;
 constexpr int kHeadingRowTwips = 300;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWidthTwips = 5000;
 constexpr int kMaxWidthTwips = 10300;
 constexpr int kMinHeightTwips = 5000;
@@ -54,9 +53,16 @@ GrmDepthWindow::GrmDepthWindow(GrmDepthHooks hooks, QWidget* parent)
   setObjectName("GRM_depth");
   setWindowTitle("GRM  Depth computation");
   setModal(true);
-  setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
-  setMaximumWidth(kMaxWidthTwips / kTwipsPerPixel);
-  resize(kMaxWidthTwips / kTwipsPerPixel, 7000 / kTwipsPerPixel);
+  // The design's twips on this screen.
+  const auto across = [this](int twips) {
+    return static_cast<int>(twips / korvane::twips_per_pixel_x(*this));
+  };
+  const auto down = [this](int twips) {
+    return static_cast<int>(twips / korvane::twips_per_pixel_y(*this));
+  };
+  setMinimumSize(across(kMinWidthTwips), down(kMinHeightTwips));
+  setMaximumWidth(across(kMaxWidthTwips));
+  resize(across(kMaxWidthTwips), down(7000));
   korvane::keep_on_screen(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -117,6 +123,11 @@ void GrmDepthWindow::Form_Load() {
     korvane::grid_set_text(grid, 0, c, qs(kGrmHeadings[static_cast<std::size_t>(c)]));
     korvane::grid_set_text(grid, 1, c, qs(kGrmSubHeadings[static_cast<std::size_t>(c)]));
   }
+  // Column 0 as wide as the longest receiver label needs, never narrower
+  // than the design's: " Rec. 24" must not be cut.
+  const int label_pixels =
+      grid.fontMetrics().horizontalAdvance(qs(" Rec." + korvane::number_text(std::max(n, 1)))) + 12;
+  grid.setColumnWidth(0, std::max(grid.columnWidth(0), label_pixels));
   korvane::grid_set_row_height(grid, 0, kHeadingRowTwips);
   const int row_twips =
       static_cast<int>(korvane::nearest(grid.height() * korvane::twips_per_pixel_y(grid) / 15.0));
