@@ -1,6 +1,7 @@
 #include "kv16/depth/grm_depth_window.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kv16/project/grm_file.h"
@@ -123,11 +125,6 @@ void GrmDepthWindow::Form_Load() {
     korvane::grid_set_text(grid, 0, c, qs(kGrmHeadings[static_cast<std::size_t>(c)]));
     korvane::grid_set_text(grid, 1, c, qs(kGrmSubHeadings[static_cast<std::size_t>(c)]));
   }
-  // Column 0 as wide as the longest receiver label needs, never narrower
-  // than the design's: " Rec. 24" must not be cut.
-  const int label_pixels =
-      grid.fontMetrics().horizontalAdvance(qs(" Rec." + korvane::number_text(std::max(n, 1)))) + 12;
-  grid.setColumnWidth(0, std::max(grid.columnWidth(0), label_pixels));
   korvane::grid_set_row_height(grid, 0, kHeadingRowTwips);
   const int row_twips =
       static_cast<int>(korvane::nearest(grid.height() * korvane::twips_per_pixel_y(grid) / 15.0));
@@ -155,6 +152,17 @@ void GrmDepthWindow::show_sheet(const GrmSheet& sheet) {
     for (int c = 0; c < grm_column::kCount; ++c)
       korvane::grid_set_text(*GRM_Grid_, r + 1, c, qs(sheet.at(r, c)));
   korvane::grid_set_text(*GRM_Grid_, 1, grm_column::kTg, qs(sheet.xy_label));
+  // Every column, from the design's width, as wide as its widest text (the
+  // headings, " Rec. 24", the offset times), so that nothing is cut off.
+  constexpr int kCellPadding = 12;
+  const QFontMetrics metrics(GRM_Grid_->font());
+  for (int c = 0; c < GRM_Grid_->columnCount(); ++c) {
+    int widest = 0;
+    for (int r = 0; r < GRM_Grid_->rowCount(); ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(korvane::grid_text(*GRM_Grid_, r, c)));
+    if (widest + kCellPadding > GRM_Grid_->columnWidth(c))
+      GRM_Grid_->setColumnWidth(c, widest + kCellPadding);
+  }
 }
 
 void GrmDepthWindow::Text2_Change() {
