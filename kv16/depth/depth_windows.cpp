@@ -74,6 +74,10 @@ void DepthWindows::draw_seismic_profile() {
   Draw_Seismic_Profile(hooks_.section);
 }
 
+void DepthWindows::redraw_seismic_profile() {
+  Draw_Seismic_Profile(hooks_.section, SectionDraw::kResize);
+}
+
 void DepthWindows::Screen_Display(const std::string& mode) {
   display_state().Mode_Affichage = mode;
   draw_seismic_profile();
