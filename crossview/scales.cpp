@@ -24,7 +24,7 @@ void Calcul_Echelle(CrossviewState& state) {
   state.Profile_Bottom = 9999;
   state.Max_Thickness = 0;
   state.Datum_Level = value_of(state.boxes.Text2);
-  if (state.First_Station == 0) return;
+  if (state.Profile_Data.empty()) return;
   for (const ProfileEntry& e : state.Profile_Data) {
     if (!(e.z > 0)) continue;
     const double t = e.e1 + e.e2 + e.e3;
