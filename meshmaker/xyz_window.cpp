@@ -121,6 +121,29 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
   Tab->addTab(build_3d_tab(), "3D view");
   Tab->addTab(build_editor_tab(), "Editor");
   Tab->addTab(build_info_tab(), "Info");
+  connect(Tab, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 4) fill_editor();
+  });
+}
+
+void XyzWindow::fill_editor() {
+  if (editor_filled_) return;
+  editor_filled_ = true;
+  RichTextBox3->setPlainText(editor_text_);
+  editor_text_.clear();
+}
+
+ColumnRoles XyzWindow::chosen_roles() const {
+  if (static_cast<int32_t>(value_of(Combo10)) == 4) return ColumnRoles{};
+  return {
+      .station = role_of(Combo6), .x = role_of(Combo7), .y = role_of(Combo8), .z = role_of(Combo9)};
+}
+
+void XyzWindow::warn_dropped_columns() {
+  if (value_of(Combo10) > 4) {
+    message("Only the station, X, Y and Z of each line are kept when the file is saved",
+            Icon::kExclamation);
+  }
 }
 
 XyzWindow::~XyzWindow() = default;
@@ -138,6 +161,10 @@ QWidget* XyzWindow::build_data_tab() {
   Text1->setReadOnly(true);
   Text2 = place(text_box(page, "Text2", " "), 9400, 1140, 1800, 375);
   Text2->setReadOnly(true);
+  Label19 = place(label(page, "Label19", ""), 9100, 660, 2100, 300);
+  Label19->setToolTip(
+      "Rows without X, Y and Z (a heading) and 0,0,0 rows are left out of the "
+      "charts and of the mean spacing");
 
   // The column row.
   place(label(page, "Label12", "Number of columns"), 90, 660, 1750, 300);
@@ -295,6 +322,11 @@ QWidget* XyzWindow::build_editor_tab() {
   auto* page = new QWidget;
   RichTextBox3 = place(named(new QPlainTextEdit(page), "RichTextBox3"), 120, 600, 10755, 5705);
   RichTextBox3->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Text put into the editor (typed, replaced) is what it holds from then on.
+  connect(RichTextBox3, &QPlainTextEdit::textChanged, this, [this] {
+    editor_filled_ = true;
+    editor_text_.clear();
+  });
   connect(place(button(page, "Command7", "Replace "), 120, 120, 1200, 375), &QPushButton::clicked,
           this, &XyzWindow::Command7_Click);
   connect(place(button(page, "Command12", "Save File"), 120 + 1280, 120, 1200, 375),
@@ -435,7 +467,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
   xy_factor_ = checked_factor(Combo2, xy_factor_, "XY Scaling factor");
   z_factor_ = checked_factor(Combo3, z_factor_, "Z Scaling factor");
 
-  const SeparatorFinding finding = judge_separators(scan_lines(*bytes).last);
+  const SeparatorFinding finding = judge_separators(scan_lines(*bytes).last_data);
   if (finding.semicolon_rewrite) rewrite_separators(path, true);
   if (finding.blank_rewrite) rewrite_separators(path, false);
   if (finding.message) Text2->setText(qs(*finding.message));
@@ -454,8 +486,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
 
   ReadSettings settings;
   settings.columns = static_cast<int32_t>(value_of(Combo10));
-  settings.roles = {
-      .station = role_of(Combo6), .x = role_of(Combo7), .y = role_of(Combo8), .z = role_of(Combo9)};
+  settings.roles = chosen_roles();
   settings.spacing = spacing;
   settings.percent = percent;
   PointTable table = read_points(text, settings, xy_factor_, z_factor_);
@@ -466,12 +497,21 @@ void XyzWindow::Display_XYZ(const QString& path) {
   range_x_ = table.range_x;
   range_y_ = table.range_y;
   if (table.xy_ratio) Text5->setText(QString::number(*table.xy_ratio));
+  const int32_t left_out = left_out_rows(table);
+  Label19->setText(left_out == 0 ? QString()
+                                 : QString::number(left_out) + " row(s) left out of the charts");
   model_->set_table(std::move(table));
 
   Display_XY_Map();
   Display_Elevation_Map();
   Display_3D();
-  RichTextBox3->setPlainText(QString::fromStdString(text));
+  {
+    const QSignalBlocker quiet(RichTextBox3);
+    RichTextBox3->clear();
+  }
+  editor_text_ = QString::fromStdString(text);
+  editor_filled_ = false;
+  if (Tab->currentIndex() == 4) fill_editor();
 }
 
 const PointTable& XyzWindow::table() const {
@@ -552,15 +592,17 @@ void XyzWindow::Display_3D() {
   if (!folder) return;
   const fs::path file = *folder / std::string(kThreeDFileName);
   if (!korvane::write_file_atomically(file, three_d_file_text(table()))) return;
-  const korvane::Result<std::string> bytes = korvane::read_whole_file(file, kPointFileLimit);
-  if (!bytes) return;
-  const korvane::Result<ThreeDPoints> points = read_three_d_file(*bytes);
-  if (!points) return;
+  // The points the file holds, taken from the table rather than read back.
   korvane::Chart3dModel model = Chart3D1->model();
   model.points.clear();
-  model.points.reserve(points->points.size());
-  for (const auto& [x, y, z] : points->points) model.points.push_back({x, y, z});
-  model.hole = points->hole;
+  model.points.reserve(table().rows.size());
+  for (const PointRow& row : table().rows) {
+    if (!charted(row)) continue;
+    // Single precision, as the file holds them.
+    model.points.push_back({static_cast<float>(*row.x.number), static_cast<float>(*row.y.number),
+                            static_cast<float>(*row.z.number)});
+  }
+  model.hole = kHoleValue;
   plot_box_ = plot_box_scales(korvane::leading_number(Text5->text().toStdString()));
   // The second scale follows the X extent over the Y extent: X is the long side.
   model.box_x = plot_box_.second;
