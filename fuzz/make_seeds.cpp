@@ -712,6 +712,8 @@ void small_text_seeds() {
   std::string stations;
   for (int i = 0; i < 4; ++i) stations += korvane::station_xyz_line(i, 100.5 + 5 * i, -2e-5, 1e15);
   seed("station_xyz", "written", stations);
+  seed("station_xyz", "decimal_commas",
+       "119;100,5;200,25;50,1\r\n7\t1,5\t-2\t3\n8;1.000,5;2;3\n");
   seed("station_xyz", "mixed", "\xEF\xBB\xBF\"12\"; 1,5 ;2;3\n\n 012 , \"4,5\" x,1E3,-.5D2\r\nStation,X,Y,Z\n");
   seed("meshmaker_interpolate", "gaps", stations + "9,0,0,0\r\n12,130,20,5\r\nSt,X,Y,Z\r\n");
   seed("meshmaker_interpolate", "wide_range", "1,1,1,1\r\n2e4,5,5,5\r\n");
