@@ -96,6 +96,9 @@ class Main : public QWidget {
   void show_boxes();
   void show_colour(QLineEdit* box, PageColour colour);
   void show_grid();
+  // "Print Grid": every row and column of the grid, on as many pages as it
+  // needs (grid_pages), into the open document.
+  void print_whole_grid();
   void place_preview();
   void show_page_top();
   // The paper size in millimetres, rounded to the nearest (else down).
@@ -110,7 +113,7 @@ class Main : public QWidget {
   CrossviewState state_;
   bool Grid_Preview = false;
   std::string loaded_path_;  // the file the grid was loaded from
-  bool showing_ = false;  // show_boxes at work: change rules stay quiet
+  bool showing_ = false;     // show_boxes at work: change rules stay quiet
 
   QTabWidget* SSTab1 = nullptr;
   QLineEdit* Text1 = nullptr;

@@ -24,6 +24,7 @@
 #include "meshmaker/xyz_controls.h"
 #include "platform/chart.h"
 #include "platform/key_filter.h"
+#include "platform/rich_text.h"
 #include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
@@ -361,8 +362,8 @@ void XyzWindow::load_manual() {
   if (!manual) return;
   const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
-  const korvane::Result<std::string> text = korvane::rtf_plain_text(*bytes);
-  if (text) RichTextBox2->setPlainText(QString::fromStdString(*text));
+  // Formatted as the RTF says; a file it cannot read leaves the box as it was.
+  (void)korvane::set_document_text(*RichTextBox2->document(), *bytes);
 }
 
 void XyzWindow::Form_Load() {

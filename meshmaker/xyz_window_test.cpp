@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstdlib>
@@ -356,6 +357,12 @@ TEST_F(XyzWindowTest, InfoShowsTheManual) {
   dialogs_.expect_open_file(std::nullopt);
   window.Form_Load();
   EXPECT_EQ(control<QTextEdit>(window, "RichTextBox2")->toPlainText(), "Points\nRead one file.");
+  // Shown formatted: "Points" in bold, the rest not.
+  QTextCursor cursor(control<QTextEdit>(window, "RichTextBox2")->document());
+  cursor.setPosition(2);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  cursor.setPosition(10);
+  EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
   EXPECT_TRUE(control<QTextEdit>(window, "RichTextBox2")->isReadOnly());
 }
 
