@@ -503,6 +503,36 @@ void Main::Trace_Profil() {
   VSPrint1->refresh();
   VSPrint1->show();
   show_page_top();
+  check_page_fit();
+}
+
+void Main::check_page_fit() {
+  const korvane::PageDocument& doc = VSPrint1->document();
+  const PageFit fit = page_fit(state_, doc.page_width(), doc.margins().left, doc.margins().right);
+  if (fit.fits) return;
+  // Asked once for a profile, scale and paper; a change of any asks again.
+  const std::string key = korvane::plain_text(state_.Profile_Length) + "|" + state_.boxes.Text14 +
+                          "|" + korvane::plain_text(doc.page_width());
+  if (key == fit_asked_) return;
+  fit_asked_ = key;
+  const QString what =
+      state_.boxes.Check1 ? "The profile and its legend need " : "The profile needs ";
+  const QString sizes = what + QString::number(std::ceil(fit.needed)) + " mm but the page holds " +
+                        QString::number(std::floor(fit.available)) +
+                        " mm: only part of it is printed.";
+  if (!fit.proposed_scale) {
+    korvane::message_box(sizes + "\nChoose a smaller horizontal scale or a wider paper.",
+                         Buttons::kOk, Icon::kExclamation, kMsgTitle);
+    return;
+  }
+  const QString proposed = QString::number(*fit.proposed_scale);
+  if (korvane::message_box(sizes + "\nUse the horizontal scale 1/ " + proposed + ", which fits ?",
+                           Buttons::kYesNo, Icon::kQuestion, kMsgTitle) != Answer::kYes)
+    return;
+  state_.boxes.Text14 = proposed.toStdString();
+  crossview::Calcul_Echelle(state_);
+  show_boxes();
+  Trace_Profil();
 }
 
 void Main::show_page_top() {

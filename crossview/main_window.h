@@ -100,6 +100,10 @@ class Main : public QWidget {
   // needs (grid_pages), into the open document.
   void print_whole_grid();
   void place_preview();
+  // After a drawing: when the profile or its legend runs past the page, says
+  // so and offers the horizontal scale that fits (page_fit).
+  void check_page_fit();
+  std::string fit_asked_;
   void show_page_top();
   // The paper size in millimetres, rounded to the nearest (else down).
   void paper_label(bool nearest = true);

@@ -12,6 +12,7 @@
 
 #include "crossview/main_window.h"
 #include "crossview/test_tables.h"
+#include "platform/canvas_target.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
 #include "platform/print_preview.h"
@@ -194,6 +195,54 @@ TEST_F(ExportsTest, PrintGridPrintsTheWholeTableOnAsManyPagesAsItNeeds) {
   }
   window_->Command14_Click();
   EXPECT_EQ(prints_.documents.size(), 1u);
+}
+
+TEST_F(ExportsTest, AProfileLongerThanThePageIsSaidAndTheScaleThatFitsOffered) {
+  // 34 stations 5 m apart: 165 m, 660 mm at the default 1/250.
+  std::string text = testing_tables::kHeading;
+  for (int i = 1; i <= 34; ++i)
+    text += std::to_string(i) + "," + std::to_string(5 * (i - 1)) + ",0," +
+            std::to_string(100 + i % 5) + ",300,2.5,800,3,1500,4,2500,0,0\r\n";
+  ts::write_file(csv_, text);
+  load(csv_);
+  window_->show();
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("The profile and its legend need ", Answer::kNo, Match::kContains);
+  control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+  ASSERT_EQ(dialogs.pending(), 0u);
+  EXPECT_NE(dialogs.shown().back().text.indexOf("Use the horizontal scale 1/ "), -1);
+  EXPECT_EQ(control<QLineEdit>("Text14")->text(), "250");
+  // Asked once: the same drawing again says nothing.
+  window_->Command3_Click();
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+
+  // Yes: the proposed scale, and the whole profile and legend on the page.
+  control<QLineEdit>("Text14")->setText("249");
+  dialogs.expect_message("which fits ?", Answer::kYes, Match::kContains);
+  window_->Command3_Click();
+  const QString asked = dialogs.shown().back().text;
+  const qsizetype at = asked.indexOf("1/ ") + 3;
+  const QString proposed = asked.mid(at, asked.indexOf(',', at) - at);
+  EXPECT_EQ(control<QLineEdit>("Text14")->text(), proposed);
+  EXPECT_GE(proposed.toInt(), 1000);
+  const korvane::PageDocument& document = window_->preview().document();
+  const auto texts = texts_of(document);
+  EXPECT_TRUE(holds(texts, "m/s"));
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [&](const std::string& t) {
+                           return t.starts_with("X_scale = 1/ " + proposed.toStdString() + " ");
+                         }),
+            texts.end());
+  EXPECT_EQ(dialogs.pending(), 0u);
+  if (const char* base = std::getenv("CROSSVIEW_SCREENSHOT")) {
+    EXPECT_TRUE(korvane::page_image(document, 0, 96).save(QString("%1-fit.png").arg(base)));
+    korvane::PageTarget::PdfOptions options;
+    options.orientation = document.page_width() > document.page_height() ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait;
+    auto pdf = korvane::PageTarget::open_pdf(std::string(base) + "-fit.pdf", options);
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(korvane::render_page(document, 0, **pdf));
+  }
 }
 
 TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {

@@ -48,6 +48,32 @@ void Calcul_Echelle(CrossviewState& state) {
   }
 }
 
+PageFit page_fit(const CrossviewState& state, double page_width, double left_margin,
+                 double right_margin) {
+  PageFit fit;
+  const double mm = kTwipsPerMillimetre;
+  fit.available = (page_width - left_margin - right_margin) / mm;
+  const double scale = value_of(state.boxes.Text14);
+  if (!(scale > 0) || state.Profile_Data.empty()) return fit;
+  // The drawing beside the profile: the log width and 20 mm, and the legend.
+  const double extra = 20 + (state.boxes.Check1 ? (600 + kLegendWidth) / mm : 0);
+  const auto needed = [&](double denominator) {
+    return state.Profile_Length * 1000 / denominator + extra;
+  };
+  fit.needed = needed(scale);
+  fit.fits = fit.needed <= fit.available;
+  if (fit.fits) return fit;
+  for (double decade = 1; decade <= 1e9; decade *= 10) {
+    for (double step : {100.0, 200.0, 250.0, 500.0}) {
+      const double denominator = step * decade;
+      if (denominator <= scale || needed(denominator) > fit.available) continue;
+      fit.proposed_scale = korvane::to_int32(denominator);
+      return fit;
+    }
+  }
+  return fit;
+}
+
 void velocity_step(Boxes& boxes) {
   const double step = std::floor((value_of(boxes.Text12) - value_of(boxes.Text11)) / 16);
   if (auto text = whole_text(step)) boxes.Text4 = *text;

@@ -92,5 +92,39 @@ TEST(ColourScale, AnchorsInterpolateSevenStepsEachWay) {
   EXPECT_EQ(boxes.components[0], (std::array<std::string, 3>{"255", "0", "0"}));
 }
 
+TEST(Scales, PageFitSaysWhenTheProfileOrLegendRunsPastThePageAndProposesAScale) {
+  const double a4_landscape = 297 * korvane::kTwipsPerMillimetre;
+  const double margin = 10 * korvane::kTwipsPerMillimetre;  // 277 mm between
+  struct Case {
+    const char* name;
+    double length;  // metres
+    const char* scale;
+    bool legend;
+    bool fits;
+    std::optional<int32_t> proposed;
+  } cases[] = {
+      {"165 m at 1/250: 660 mm", 165, "250", true, false, 1000},
+      {"165 m at 1/1000 fits with its legend", 165, "1000", true, true, std::nullopt},
+      {"50 m at 1/250 fits", 50, "250", true, true, std::nullopt},
+      {"the legend alone tips it over", 60, "250", true, false, 500},
+      {"without the legend it fits", 60, "250", false, true, std::nullopt},
+      {"1000 km: 1/ 5000000", 1'000'000, "250", true, false, 5'000'000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CrossviewState state;
+    state.Profile_Data = {{.station = 1}, {.station = 2}};
+    state.Profile_Length = c.length;
+    state.boxes.Text14 = c.scale;
+    state.boxes.Check1 = c.legend;
+    const PageFit fit = page_fit(state, a4_landscape, margin, margin);
+    EXPECT_EQ(fit.fits, c.fits) << fit.needed;
+    EXPECT_EQ(fit.proposed_scale, c.proposed);
+    EXPECT_NEAR(fit.available, 277, 1e-9);
+  }
+  // No table: nothing to fit.
+  EXPECT_TRUE(page_fit(CrossviewState{}, a4_landscape, margin, margin).fits);
+}
+
 }  // namespace
 }  // namespace crossview
