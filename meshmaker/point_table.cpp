@@ -124,6 +124,28 @@ FileLines scan_lines(std::string_view text) {
   return lines;
 }
 
+std::string_view last_data_line(std::string_view text) {
+  text = korvane::without_utf8_bom(text);
+  std::size_t end = text.size();
+  // A last line end makes no extra line.
+  if (end > 0 && text[end - 1] == '\n') --end;
+  while (true) {
+    // The line that ends at `end`, from the LF before it, less its CR.
+    const std::size_t lf = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+    const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") != std::string_view::npos) return line;
+    if (lf == std::string_view::npos) return {};
+    end = lf;
+  }
+}
+
+std::string_view first_line(std::string_view text) {
+  text = korvane::without_utf8_bom(text);
+  return text.empty() ? std::string_view() : korvane::next_line(text);
+}
+
 int32_t column_count(std::string_view first_line) {
   return 1 + static_cast<int32_t>(std::count(first_line.begin(), first_line.end(), ','));
 }

@@ -128,6 +128,14 @@ struct FileLines {
 };
 FileLines scan_lines(std::string_view text);
 
+// The last line of `text` that holds more than blanks and tabs (empty when
+// none), found from the end: what scan_lines gives as last_data without a
+// pass over the whole file.
+std::string_view last_data_line(std::string_view text);
+// The first line of `text` (a UTF-8 byte-order mark dropped), as scan_lines
+// gives it.
+std::string_view first_line(std::string_view text);
+
 // 1 + the commas of the first line: the column count of the file.
 int32_t column_count(std::string_view first_line);
 

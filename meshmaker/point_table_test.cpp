@@ -252,5 +252,26 @@ TEST(XyzControls, RoleBoxesFollowTheColumnCount) {
   }
 }
 
+TEST(PointTable, LastDataLineFromTheEndAgreesWithTheScan) {
+  const std::string texts[] = {
+      "",
+      "\r\n",
+      "1 2 3 4",
+      "1 2 3 4\r\n",
+      "1 2 3 4\r\n\r\n",
+      "a\n \t\n",
+      "a\rb\r\r",
+      "\xEF\xBB\xBF"
+      "x",
+      "a\r\n\r\n  \r\n",
+      "1;2\n3;4\n\n\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(last_data_line(text), scan_lines(text).last_data);
+    EXPECT_EQ(first_line(text), scan_lines(text).first);
+  }
+}
+
 }  // namespace
 }  // namespace meshmaker

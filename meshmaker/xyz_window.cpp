@@ -123,6 +123,7 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
   Tab->addTab(build_editor_tab(), "Editor");
   Tab->addTab(build_info_tab(), "Info");
   connect(Tab, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 3 && three_d_stale_) Display_3D();
     if (index == 4) fill_editor();
   });
 }
@@ -130,8 +131,8 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
 void XyzWindow::fill_editor() {
   if (editor_filled_) return;
   editor_filled_ = true;
-  RichTextBox3->setPlainText(editor_text_);
-  editor_text_.clear();
+  RichTextBox3->setPlainText(QString::fromStdString(editor_text_));
+  std::string().swap(editor_text_);
 }
 
 ColumnRoles XyzWindow::chosen_roles() const {
@@ -326,7 +327,7 @@ QWidget* XyzWindow::build_editor_tab() {
   // Text put into the editor (typed, replaced) is what it holds from then on.
   connect(RichTextBox3, &QPlainTextEdit::textChanged, this, [this] {
     editor_filled_ = true;
-    editor_text_.clear();
+    std::string().swap(editor_text_);
   });
   connect(place(button(page, "Command7", "Replace "), 120, 120, 1200, 375), &QPushButton::clicked,
           this, &XyzWindow::Command7_Click);
@@ -468,7 +469,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
   xy_factor_ = checked_factor(Combo2, xy_factor_, "XY Scaling factor");
   z_factor_ = checked_factor(Combo3, z_factor_, "Z Scaling factor");
 
-  const SeparatorFinding finding = judge_separators(scan_lines(*bytes).last_data);
+  const SeparatorFinding finding = judge_separators(last_data_line(*bytes));
   if (finding.semicolon_rewrite) rewrite_separators(path, true);
   if (finding.blank_rewrite) rewrite_separators(path, false);
   if (finding.message) Text2->setText(qs(*finding.message));
@@ -476,9 +477,10 @@ void XyzWindow::Display_XYZ(const QString& path) {
     korvane::Result<std::string> again = korvane::read_whole_file(file, kPointFileLimit);
     if (again) bytes = std::move(again);
   }
-  const std::string text = korvane::decode_text(*bytes);
+  std::string text = korvane::decode_text(*bytes);
+  std::string().swap(*bytes);  // the decoded copy is all that is needed from here
 
-  const int32_t columns = column_count(scan_lines(text).first);
+  const int32_t columns = column_count(first_line(text));
   {
     const QSignalBlocker quiet(Combo10);
     Combo10->setEditText(QString::number(columns));
@@ -505,12 +507,15 @@ void XyzWindow::Display_XYZ(const QString& path) {
 
   Display_XY_Map();
   Display_Elevation_Map();
-  Display_3D();
+  // The 3D view and its "3D.dat" (whose text takes longer than the read of
+  // the file) are built when their tab is shown.
+  three_d_stale_ = true;
+  if (Tab->currentIndex() == 3) Display_3D();
   {
     const QSignalBlocker quiet(RichTextBox3);
     RichTextBox3->clear();
   }
-  editor_text_ = QString::fromStdString(text);
+  editor_text_ = std::move(text);
   editor_filled_ = false;
   if (Tab->currentIndex() == 4) fill_editor();
 }
@@ -588,6 +593,7 @@ void XyzWindow::Display_Elevation_Map() {
 
 void XyzWindow::Display_3D() {
   ++display_3d_runs_;
+  three_d_stale_ = false;
   // The point file the view is loaded from, where the program may write.
   const korvane::Result<fs::path> folder = korvane::writable_folder_for_outputs();
   if (!folder) return;

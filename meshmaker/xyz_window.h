@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "meshmaker/chart_data.h"
 #include "meshmaker/point_table.h"
@@ -197,8 +198,11 @@ class XyzWindow final : public QWidget {
   QPlainTextEdit* RichTextBox3 = nullptr;
   // The text of the file read last, put into the editor only when its tab is
   // shown (a large file would otherwise take most of the load's time).
-  QString editor_text_;
+  std::string editor_text_;
   bool editor_filled_ = true;
+  // The table changed since the 3D view was last built: it is built again
+  // when its tab is shown.
+  bool three_d_stale_ = false;
   QLabel* Label19 = nullptr;
   QTextEdit* RichTextBox2 = nullptr;
 };

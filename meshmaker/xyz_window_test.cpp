@@ -416,6 +416,9 @@ TEST_F(XyzWindowTest, ThreeDFileAndRotation) {
   korvane::test_support::write_file(file, "1,-5,12.5,300\r\n2,0,37.5,310\r\n");
   XyzWindow window(qpath(file));
   open(window, file);
+  // The view and its file are built when the 3D tab is shown.
+  EXPECT_FALSE(fs::exists(bin_ / "3D.dat"));
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
   EXPECT_EQ(korvane::test_support::read_file(bin_ / "3D.dat"),
             "POINT 1\r\n-1000\r\n 2 \r\n" + std::string("-5 ") + std::string(11, ' ') + " 12.5 " +
                 std::string(8, ' ') + " 300 \r\n" + " 0 " + std::string(11, ' ') + " 37.5 " +
@@ -956,6 +959,7 @@ TEST_F(XyzWindowTest, HeadingAndZeroRowsStayOutOfTheChartsAndTheSpacing) {
       "5,1020,2000,50\r\n");
   XyzWindow window(qpath(file));
   open(window, file);
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
   const korvane::Chart3dModel& view = control<korvane::Chart3dWidget>(window, "Chart3D1")->model();
   ASSERT_EQ(view.points.size(), 4u);
   for (const auto& point : view.points) EXPECT_GE(point.x, 1000) << point.x;
