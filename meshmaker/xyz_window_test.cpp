@@ -970,6 +970,16 @@ TEST_F(XyzWindowTest, HeadingAndZeroRowsStayOutOfTheChartsAndTheSpacing) {
   EXPECT_EQ(cell_colour(window, 6, 6), QColor(255, 255, 255));
   const std::string dat = korvane::test_support::read_file(bin_.path() / "3D.dat");
   EXPECT_TRUE(dat.starts_with("POINT 1\r\n-1000\r\n 4 \r\n")) << dat;
+  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
+    window.resize(1024, 768);
+    window.show();
+    for (const auto& [tab, name] : {std::pair{0, "data"}, std::pair{1, "map"},
+                                    std::pair{2, "elevation"}, std::pair{3, "3d"}}) {
+      control<QTabWidget>(window, "Tab")->setCurrentIndex(tab);
+      QApplication::processEvents();
+      EXPECT_TRUE(window.grab().save(QString(dir) + "/meshmaker_left_out_" + name + ".png"));
+    }
+  }
 }
 
 TEST_F(XyzWindowTest, BlankSeparatedFileEndingWithAnEmptyLineIsRead) {
