@@ -165,8 +165,8 @@ QWidget* XyzWindow::build_data_tab() {
   Text2->setReadOnly(true);
   Label19 = place(label(page, "Label19", ""), 9100, 660, 2100, 300);
   Label19->setToolTip(
-      "Rows without X, Y and Z (a heading) and 0,0,0 rows are left out of the "
-      "charts and of the mean spacing");
+      "Rows without X, Y and Z (a heading) and 0,0,0 rows are left out of the charts, "
+      "the 3D view and the mean spacing");
 
   // The column row.
   place(label(page, "Label12", "Number of columns"), 90, 660, 1750, 300);
@@ -501,8 +501,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
   range_y_ = table.range_y;
   if (table.xy_ratio) Text5->setText(QString::number(*table.xy_ratio));
   const int32_t left_out = left_out_rows(table);
-  Label19->setText(left_out == 0 ? QString()
-                                 : QString::number(left_out) + " row(s) left out of the charts");
+  Label19->setText(left_out == 0 ? QString() : QString::number(left_out) + " row(s) left out");
   model_->set_table(std::move(table));
 
   Display_XY_Map();

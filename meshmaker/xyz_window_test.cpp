@@ -395,7 +395,7 @@ TEST_F(XyzWindowTest, MapAndElevationChartFollowTheTable) {
   ASSERT_EQ(elevation.series.points.size(), 2u);  // row 3 is no point: left out as on the map
   EXPECT_EQ(elevation.series.points[0], QPointF(0.0001, 50));
   EXPECT_EQ(elevation.series.points[1], QPointF(5.0001, 51));
-  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "1 row(s) left out of the charts");
+  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "1 row(s) left out");
   EXPECT_EQ(elevation.series.line_colour, korvane::kGreen);
 
   // "Line size" and Refresh.
@@ -966,7 +966,7 @@ TEST_F(XyzWindowTest, HeadingAndZeroRowsStayOutOfTheChartsAndTheSpacing) {
   EXPECT_EQ(chart_model(window, "Chart2D1").series.points.size(), 4u);
   EXPECT_EQ(chart_model(window, "Chart2D2").series.points.size(), 4u);
   EXPECT_EQ(control<QComboBox>(window, "Combo4")->currentText(), "5");
-  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "2 row(s) left out of the charts");
+  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "2 row(s) left out");
   EXPECT_EQ(cell_colour(window, 6, 6), QColor(255, 255, 255));
   const std::string dat = korvane::test_support::read_file(bin_.path() / "3D.dat");
   EXPECT_TRUE(dat.starts_with("POINT 1\r\n-1000\r\n 4 \r\n")) << dat;
