@@ -159,9 +159,13 @@ TEST(TapeFiles, SegywriteWritesWhatStandsAtTheTapePath) {
       // that fails first, and sees the end only once the tool has ended.
       holder = ::open(path.c_str(), O_RDWR);
       ASSERT_GE(holder, 0);
-      reader = std::thread([&path, &tape] {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd < 0) return;
+      // Opened here, not in the reader, so that the FIFO always has its
+      // reader before the holder closes: a reader opening after that would
+      // wait for a writer for ever.
+      const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK), 0);
+      reader = std::thread([fd, &tape] {
         tape = read_until_end(fd);
         ::close(fd);
       });
