@@ -196,6 +196,11 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
   // short for the counts is refused before the arrays are made.
   const int64_t ns = *shots;
   const int64_t nr = *receivers;
+  if (ns * nr > kProjectPickLimit) {
+    return fail(ErrorCode::kOutOfRange, "project file: " + std::to_string(ns) + " shots and " +
+                                            std::to_string(nr) + " receivers are more than " +
+                                            std::to_string(kProjectPickLimit) + " picks");
+  }
   const int64_t items_needed = ns * nr + 12 * nr + 3 * ns + 10 * ns + 20 * ns;
   if (items_needed * 2 - 1 > static_cast<int64_t>(text.size() - items.reader().position())) {
     return truncated("section 2 to 6: too short for " + std::to_string(ns) + " shots and " +
@@ -305,10 +310,11 @@ korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model, const 
   const std::string path_text = path.string();
   if (is_cancel_pattern(path_text)) return ProjectReadReport{ProjectReadOutcome::kCancelPattern};
 
-  auto text = read_text_file(path);
-  if (!text) return korvane::Failure{text.error()};
+  auto bytes = korvane::read_whole_file(path, kProjectFileLimit);
+  if (!bytes) return korvane::Failure{bytes.error()};
+  const std::string text = korvane::decode_text(*bytes);
 
-  auto report = read_project_text(*text, model, options);
+  auto report = read_project_text(text, model, options);
   if (!report) {
     return fail(report.error().code, path_text + ": " + report.error().detail);
   }
