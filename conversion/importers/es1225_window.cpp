@@ -143,6 +143,7 @@ void Es1225Window::Command1_Click() {
                                                    : Es1225Samples::kShort;
   ImportJob sized = *job;
   sized.record_bytes = es1225_record_bytes(type, job->channels, job->ns);
+  sized.short_record_reason = std::string(kWrongFileLength);
   if (!run(sized, es1225_record_reader(type, job->channels, job->ns))) return;
   korvane::message_box("Conversion done");
   close();

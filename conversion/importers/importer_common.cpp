@@ -161,6 +161,9 @@ std::optional<ImportFailure> check_record_length(const ImportJob& job, const fs:
   const korvane::Result<uint64_t> length = length_of_file(file);
   if (!length) return import_failure(length.error(), file.string());
   if (*length >= job.record_bytes) return std::nullopt;
+  if (!job.short_record_reason.empty()) {
+    return ImportFailure{ImportError::kFileTooShort, file.string(), job.short_record_reason};
+  }
   return ImportFailure{ImportError::kFileTooShort, file.string(),
                        "shorter than " + korvane::plain_text(static_cast<double>(job.channels)) +
                            " channels of " + korvane::plain_text(static_cast<double>(job.ns)) +

@@ -175,6 +175,9 @@ struct ImportJob {
   // shorter file (kFileTooShort) before it makes room for its samples, so a
   // header that claims more than its file holds allocates nothing.
   uint64_t record_bytes = 0;
+  // The reason given for such a file; empty: "shorter than C channels of N
+  // samples".
+  std::string short_record_reason = {};
 };
 
 // What a conversion did: the traces written, or its first failure.
