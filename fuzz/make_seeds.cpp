@@ -2,9 +2,10 @@
 // the SU, SEG-2 and SEG-Y writers of the tests and tools, the project, GRM
 // and settings writers, and the first traces of the sample line.
 //
-//   make_seeds <seed folder> <sample line folder>
+//   make_seeds <seed folder> <sample line folder> [<target>...]
 //
-// Each target gets <seed folder>/<target>/; the folder is made afresh.
+// Each target gets <seed folder>/<target>/; the folder is made afresh. Every
+// target named gets its folder, empty when it has no seed.
 
 #include <segyio/segy.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "conversion/hub/zip_archive.h"
+#include "fuzz/tool_seeds.h"
 #include "kv16/project/grm_file.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
@@ -995,14 +997,16 @@ void program_reader_seeds(const fs::path& sample_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_seeds <seed folder> <sample line folder>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: make_seeds <seed folder> <sample line folder> [<target>...]\n");
     return 1;
   }
   seed_root = argv[1];
   std::error_code ignored;
   fs::remove_all(seed_root, ignored);
   fs::create_directories(seed_root);
+  for (int i = 3; i < argc; ++i) fs::create_directories(seed_root / argv[i]);
+  korvane::fuzz::write_tool_seeds(seed);
   su_seeds(argv[2]);
   conversion_reader_seeds();
   seg2_seeds();

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     .print_velocities = (options & 8) != 0,
                     .receiver_numbers = (options & 2) != 0,
                     .project_date = "12/26/26 10:00 AM",
-                    .grid = state.results};
+                    .grid = state.results,
+                    .text_width = {}};
   korvane::PageDocument page;
   page.set_paper_size(16838, 11906);
   page.start_doc();
