@@ -466,6 +466,16 @@ TEST(ProjectFileText, OpeningAndSavingWritesBackTheValuesRead) {
     ASSERT_TRUE(read_project_text(saved, reopened).has_value());
     EXPECT_TRUE(reopened == read);
     EXPECT_EQ(project_file_text(reopened), saved);
+    // The first save after opening takes the picks back from the pick grid,
+    // where they are shown with two decimals: still the same bytes.
+    ProjectModel through_grid = read;
+    for (int i = 1; i <= through_grid.Nb_Shots; ++i) {
+      for (int j = 1; j <= through_grid.Nb_Geophones; ++j) {
+        const std::string shown = korvane::format_pattern_single(read.Picks(i, j), "###0.00");
+        through_grid.Picks(i, j) = static_cast<float>(korvane::leading_number(shown));
+      }
+    }
+    EXPECT_EQ(project_file_text(through_grid), saved);
   }
 }
 
