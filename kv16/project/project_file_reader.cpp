@@ -17,17 +17,6 @@ namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::fail;
 
-// The single value for a pick of `hundredths`: the nearest one, or the next one
-// up when the nearest lies below the decimal value and the writer's rounding
-// down would take it to the hundredth below.
-float pick_from_hundredths(int32_t hundredths) {
-  float pick = static_cast<float>(hundredths / 100.0);
-  if (std::floor(static_cast<double>(pick) * 100.0) < hundredths) {
-    pick = std::nextafter(pick, std::numeric_limits<float>::infinity());
-  }
-  return pick;
-}
-
 // True when `text` is a whole number as the writer writes them: an optional
 // sign, digits with at most one ".", an optional exponent; the writer's
 // "NaN" and "Inf" too. An empty item (two commas in a row) counts as 0.

@@ -33,17 +33,22 @@ double section6_value(const OptionalNumber& number, double scale) {
   return scaled;
 }
 
-// A pick in whole hundredths, rounded down; a pick that is the single value
-// the reader gives for a hundredth (the nearest single, or the next one up)
-// is that hundredth, so that a pick read from the file or typed into the
-// grid as "44.73" is written back as 4473, not 4472.
+// A pick in whole hundredths, rounded down, unless the nearest hundredth is
+// the one the pick stands for: the hundredth whose nearest single value it is
+// (a pick taken back from its grid text, "44.73") or that the reader gives
+// it. A pick read from the file is thus written back as it was read, and
+// one shown as "44.73" is saved as 4473, not 4472.
 double pick_hundredths(float pick) {
-  const double nearest = korvane::nearest(static_cast<double>(pick) * 100.0);
-  const float single = static_cast<float>(nearest / 100.0);
-  if (pick == single || pick == std::nextafter(single, std::numeric_limits<float>::infinity())) {
-    return nearest;
-  }
-  return std::floor(static_cast<double>(pick) * 100.0);
+  const double scaled = static_cast<double>(pick) * 100.0;
+  const auto stands_for = [pick](double hundredths) {
+    return pick == static_cast<float>(hundredths / 100.0) ||
+           pick == pick_from_hundredths(hundredths);
+  };
+  const double below = std::floor(scaled);
+  if (stands_for(below)) return below;
+  const double nearest = korvane::nearest(scaled);
+  if (stands_for(nearest)) return nearest;
+  return below;
 }
 
 bool sized_for_counts(const ProjectModel& m) {
