@@ -1,22 +1,12 @@
 // kv16's settings as the other readers take them: the project keys put into
-// a project model (its arrays sized for the counts, the keys read back as
-// they went in) and the velocity classes read alone, the same as the whole
-// reading gives them.
-//
-// The counts are capped at kCountCap before they size the arrays: the model
-// is sized from Array/Shot and Array/Receiver as they stand (up to 32767
-// each, some gigabytes), which is left to its own mend; the cap keeps this
-// target's memory to a few megabytes.
+// a project model (the keys read back as they went in, no array sized from
+// the counts, which may say 32767 shots and receivers) and the velocity
+// classes read alone, the same as the whole reading gives them.
 
-#include <algorithm>
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
 #include "kv16/project/settings_file.h"
-
-namespace {
-constexpr int16_t kCountCap = 512;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using korvane::fuzz::expect;
@@ -25,16 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Settings settings;
   const korvane::Status read = read_settings(profile, settings);
 
-  SettingsProjectKeys keys = settings.project;
-  keys.Nb_Shots = std::min(keys.Nb_Shots, kCountCap);
-  keys.Nb_Geophones = std::min(keys.Nb_Geophones, kCountCap);
   ProjectModel model;
-  apply_project_keys(keys, model);
-  expect(project_keys_of(model) == keys, "the project keys read back as they went in");
-  expect(model.Picks.upper1() == keys.Nb_Shots && model.Picks.upper2() == keys.Nb_Geophones &&
-             model.Receiver_Table.upper2() == keys.Nb_Geophones &&
-             model.Shot_Position.size() == static_cast<size_t>(keys.Nb_Shots) + 1,
-         "the arrays hold every shot and receiver of the counts");
+  apply_project_keys(settings.project, model);
+  expect(project_keys_of(model) == settings.project, "the project keys read back as they went in");
+  expect(model.Picks.empty() && model.Receiver_Table.empty() && model.Shot_Position.empty(),
+         "no array is sized from the settings' counts");
 
   VelocityClasses classes;
   const korvane::Status classes_read = read_velocity_classes(profile, classes);

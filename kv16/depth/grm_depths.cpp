@@ -58,7 +58,7 @@ GrmSheet Empty_GRM_Sheet(int nb_geophones) {
 
 std::string GRM_Total_Time_Text(const OptionalNumber& total_time) {
   if (!total_time) return "0";
-  return plain_text(nearest(*total_time * 10) / 10);
+  return plain_text(nearest(*total_time * 100) / 100);
 }
 
 std::string GRM_Cell_Text(const OptionalNumber& value) {

@@ -61,8 +61,9 @@ GrmSheet Empty_GRM_Sheet(int nb_geophones);
 extern const std::array<std::string_view, grm_column::kCount> kGrmHeadings;
 extern const std::array<std::string_view, grm_column::kCount> kGrmSubHeadings;
 
-// The total-time box: Total_Time to one decimal, plain ("70", "3300.5"); "0"
-// when there is none.
+// The total-time box: Total_Time to the hundredth the project file and the
+// delay window keep, plain ("70", "90.98"), so that a computation that takes
+// the box back keeps the total time; "0" when there is none.
 std::string GRM_Total_Time_Text(const OptionalNumber& total_time);
 
 // The text of a table cell in the grid: plain, empty for no value or 0.

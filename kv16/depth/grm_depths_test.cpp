@@ -319,11 +319,26 @@ TEST(GrmDepths, GridTextsThroughTheGrmFile) {
   EXPECT_EQ(shown.at(5, grm_column::kBedrockDepth), "kept");
 }
 
+// The box shows the total time as the project holds it, and a computation
+// that takes the box back leaves the total time as it was.
 TEST(GrmDepths, TotalTimeBoxText) {
   EXPECT_EQ(GRM_Total_Time_Text(std::nullopt), "0");
-  EXPECT_EQ(GRM_Total_Time_Text(70.04), "70");
-  EXPECT_EQ(GRM_Total_Time_Text(3300.56), "3300.6");
-  EXPECT_EQ(GRM_Total_Time_Text(4000.0), "4000");
+  const struct {
+    double total_time;
+    const char* shown;
+  } rows[] = {{70.0, "70"},         {70.04, "70.04"}, {90.98, "90.98"},
+              {3300.56, "3300.56"}, {4000.0, "4000"}, {88.5, "88.5"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.shown);
+    EXPECT_EQ(GRM_Total_Time_Text(row.total_time), row.shown);
+    ProjectModel model = test_lines::grm_line();
+    model.Total_Time = row.total_time;
+    GrmSheet sheet = loaded_sheet(model);
+    const GrmComputation run = Run_GRM_Computation(
+        model, sheet, {.xy_text = "2", .total_time_text = GRM_Total_Time_Text(model.Total_Time)});
+    EXPECT_FALSE(run.refused);
+    EXPECT_EQ(value_of(model.Total_Time), row.total_time);
+  }
 }
 
 }  // namespace

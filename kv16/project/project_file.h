@@ -127,14 +127,22 @@ struct ProjectReadReport {
   std::optional<ProjectWarning> warning = std::nullopt;
 };
 
+// The most picks (shots x receivers) a project may hold: the most shots a
+// line is made with (72) times the most receivers a count holds (32767).
+// More shots are read when the receivers leave room for them.
+inline constexpr int64_t kProjectPickLimit = int64_t{72} * 32767;
+// The largest project file read: far above the text of kProjectPickLimit
+// picks and every other section.
+inline constexpr uint64_t kProjectFileLimit = uint64_t{64} << 20;
+
 // Reads project-file text into `model`. The model is replaced only when the
 // text is read: kBadFormat (nothing changed) when a count is negative or does
-// not fit 16 bits, kTruncated (nothing changed) when the text cannot hold
-// the items its counts announce or ends before the SU path (before the end
-// of section 6 with kFirstSix). With kAll every section is read; with
-// kFirstSix only Nb_Shots, Line_Length, Nb_Geophones and the arrays change
-// (all of them sized afresh). Scalars whose items are missing at the end of
-// the text keep their values.
+// not fit 16 bits, kOutOfRange (nothing changed, nothing allocated) when the
+// counts ask for more than kProjectPickLimit picks, kTruncated (nothing
+// changed) when the text cannot hold the items its counts announce or ends
+// before the SU path (before the end of section 6 with kFirstSix). With kAll every section is read;
+// with kFirstSix only Nb_Shots, Line_Length, Nb_Geophones and the arrays change (all of them sized
+// afresh). Scalars whose items are missing at the end of the text keep their values.
 korvane::Result<ProjectReadReport> read_project_text(std::string_view text, ProjectModel& model,
                                                      const ProjectReadOptions& options = {});
 
@@ -144,7 +152,8 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
 // (Split_Project_Path), and Shot_Geometry_Valid false when shot 1 lies before
 // -5 or the last shot beyond Line_Length. Texts in the file are taken as
 // UTF-8 when valid, else Windows-1252. A file that cannot be opened (kNotFound,
-// kOpenFailed) or read changes nothing.
+// kOpenFailed) or read, or holds more than kProjectFileLimit bytes
+// (kOutOfRange, refused before it is read), changes nothing.
 korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model,
                                                      const std::filesystem::path& path,
                                                      const ProjectReadOptions& options = {});

@@ -17,17 +17,6 @@ namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::fail;
 
-// The single value for a pick of `hundredths`: the nearest one, or the next one
-// up when the nearest lies below the decimal value and the writer's rounding
-// down would take it to the hundredth below.
-float pick_from_hundredths(int32_t hundredths) {
-  float pick = static_cast<float>(hundredths / 100.0);
-  if (std::floor(static_cast<double>(pick) * 100.0) < hundredths) {
-    pick = std::nextafter(pick, std::numeric_limits<float>::infinity());
-  }
-  return pick;
-}
-
 // True when `text` is a whole number as the writer writes them: an optional
 // sign, digits with at most one ".", an optional exponent; the writer's
 // "NaN" and "Inf" too. An empty item (two commas in a row) counts as 0.
@@ -196,6 +185,11 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
   // short for the counts is refused before the arrays are made.
   const int64_t ns = *shots;
   const int64_t nr = *receivers;
+  if (ns * nr > kProjectPickLimit) {
+    return fail(ErrorCode::kOutOfRange, "project file: " + std::to_string(ns) + " shots and " +
+                                            std::to_string(nr) + " receivers are more than " +
+                                            std::to_string(kProjectPickLimit) + " picks");
+  }
   const int64_t items_needed = ns * nr + 12 * nr + 3 * ns + 10 * ns + 20 * ns;
   if (items_needed * 2 - 1 > static_cast<int64_t>(text.size() - items.reader().position())) {
     return truncated("section 2 to 6: too short for " + std::to_string(ns) + " shots and " +
@@ -305,10 +299,11 @@ korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model, const 
   const std::string path_text = path.string();
   if (is_cancel_pattern(path_text)) return ProjectReadReport{ProjectReadOutcome::kCancelPattern};
 
-  auto text = read_text_file(path);
-  if (!text) return korvane::Failure{text.error()};
+  auto bytes = korvane::read_whole_file(path, kProjectFileLimit);
+  if (!bytes) return korvane::Failure{bytes.error()};
+  const std::string text = korvane::decode_text(*bytes);
 
-  auto report = read_project_text(*text, model, options);
+  auto report = read_project_text(text, model, options);
   if (!report) {
     return fail(report.error().code, path_text + ": " + report.error().detail);
   }

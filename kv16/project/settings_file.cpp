@@ -320,7 +320,6 @@ void apply_project_keys(const SettingsProjectKeys& keys, ProjectModel& model) {
   model.Project_Dir = keys.Project_Dir;
   model.Nb_Shots = keys.Nb_Shots;
   model.Nb_Geophones = keys.Nb_Geophones;
-  Size_Project_Arrays(model);
 }
 
 SettingsProjectKeys project_keys_of(const ProjectModel& model) {
