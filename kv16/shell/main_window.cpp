@@ -24,6 +24,7 @@
 #include "kv16/record/ruler_window.h"
 #include "kv16/project/window_title.h"
 #include "kv16/shell/project_session.h"
+#include "kv16/shell/utility_su_runner.h"
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
 #include "kv16/sections/seismic_profile_page.h"
@@ -157,7 +158,8 @@ Widget* place(Widget* widget, const char* name, const TwipRect& design) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), su_runner_(std::make_unique<UtilityScriptRunner>()) {
   setObjectName("QuorForm");
   setWindowTitle("Korvane 16 [Dromo File]");
   setMinimumSize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);

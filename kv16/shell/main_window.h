@@ -53,7 +53,9 @@ class SectionDisplay;
 class DepthWindows;
 class TravelTimePage;
 class TravelTime2Window;
+class UtilityScriptRunner;
 enum class PrintLanguage;
+enum class LaunchEntry;
 }
 
 namespace kv16 {
@@ -291,7 +293,9 @@ class MainWindow : public QMainWindow {
   // The coloured velocity section of main_window_sections.cpp.
   void build_sections();
   void open_notes_file();
-  void start_reverse();
+  // Starts what the entry names (kv16/shell/launch.h); on failure shows the
+  // entry's message. True when the program or document was started.
+  bool launch(LaunchEntry entry);
   // The toolbar's "GRM": asks for the total time while it is 0.
   void toolbar_grm();
   // The toolbar's "sum": the depth computation window, modeless.
@@ -379,6 +383,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ChartClients> chart_clients_;
   // The velocity windows and the depth computation window.
   VelocityWindows* velocity_windows_ = nullptr;
+
+  // The Utility menu's Seismic Unix entries, one run at a time.
+  std::unique_ptr<UtilityScriptRunner> su_runner_;
 };
 
 }  // namespace kv16

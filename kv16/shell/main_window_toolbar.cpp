@@ -58,12 +58,6 @@ constexpr LanguageEntry kLanguageEntries[] = {
     {"Italian_M", PrintLanguage::kItalian},
 };
 
-QStringList arguments(const std::vector<std::string>& args) {
-  QStringList list;
-  for (const std::string& arg : args) list << qs(arg);
-  return list;
-}
-
 }  // namespace
 
 void MainWindow::build_toolbar_menus() {
@@ -137,7 +131,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
       ZZ_Click();
     }
   } else if (key == "frequency") {
-    start_reverse();
+    launch(LaunchEntry::kFiltering);
   } else if (key == "herz") {
     FS_Click();
   } else if (key == "help") {
@@ -161,14 +155,6 @@ void MainWindow::open_notes_file() {
   if (notes.empty() || !korvane::open_document(qs(notes.string()))) {
     korvane::message_box("Unable to lauch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
-}
-
-void MainWindow::start_reverse() {
-  const LaunchPlan plan = launch_plan(LaunchEntry::kFiltering, project_model().Project_File);
-  if (korvane::start_suite_program(qs(plan.program), arguments(plan.args))) return;
-  const QString path = korvane::suite_program_path(qs(plan.program));
-  korvane::message_box(qs(launch_failure_message(plan, path.toStdString())), Buttons::kOk,
-                       Icon::kNone);
 }
 
 void MainWindow::toolbar_grm() {
