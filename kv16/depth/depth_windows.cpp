@@ -7,6 +7,7 @@
 #include "kv16/depth/grm_window.h"
 #include "kv16/depth/results_window.h"
 #include "kv16/project/program_state.h"
+#include "platform/box_text.h"
 
 namespace kv16 {
 
@@ -14,9 +15,7 @@ namespace {
 
 constexpr int kTravelTimeTab = 0;
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using korvane::qs;
 
 }  // namespace
 
