@@ -242,19 +242,13 @@ class MainWindow : public QMainWindow {
   void Fldrec_Click();
   suheader::UpdateFldrWindow* update_fldr_window();
 
-  // --- Display options, older project files, pick scaling and the checks of
-  //     the depth and GRM entries (main_window_toolbar.cpp) -----------------
+  // --- Display options, older project files and pick scaling
+  //     (main_window_toolbar.cpp) --------------------------------------------
   void Language_Click(PrintLanguage language);  // English_M .. Italian_M
   void Large_Mnu_Click();
   void Thin_Mnu_Click();
   // A cancelled colour dialog keeps the velocity-line colour.
   void Vel_line_Col_Mnu_Click();
-  // Show their message when the times they need are missing, else open
-  // their depth windows.
-  void DepthName_Click();
-  void GRM_mnu_Click();
-  // "Display Delay": marks delay and intercept times over the chart as it is.
-  void MnuDisplayelay_Click();
   // "Old KV4 to KV5": converts an older file; the open project is untouched.
   void KV57_Click();
   // "Time pick scale or shift": reads the chosen project and changes its
@@ -296,8 +290,6 @@ class MainWindow : public QMainWindow {
   // Starts what the entry names (kv16/shell/launch.h); on failure shows the
   // entry's message. True when the program or document was started.
   bool launch(LaunchEntry entry);
-  // The toolbar's "GRM": asks for the total time while it is 0.
-  void toolbar_grm();
   // The toolbar's "sum": the depth computation window, modeless.
   void toolbar_sum();
   // The chart's clients and the menu entries of the interpretation windows.

@@ -70,9 +70,8 @@ void MainWindow::build_toolbar_menus() {
   }
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
       {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
-      {"KV57", &MainWindow::KV57_Click},           {"shiftFBP", &MainWindow::shiftFBP_Click},
-      {"DepthName", &MainWindow::DepthName_Click}, {"GRM_mnu", &MainWindow::GRM_mnu_Click},
-      {"MnuDisplayelay", &MainWindow::MnuDisplayelay_Click},
+      {"KV57", &MainWindow::KV57_Click},
+      {"shiftFBP", &MainWindow::shiftFBP_Click},
       {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {
@@ -114,7 +113,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     Start_Superprint();
     travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
-    toolbar_grm();
+    depth_->toolbar_grm();
   } else if (key == "fantom") {
     depth_->PhantomName_Click();
   } else if (key == "sum") {
@@ -157,20 +156,6 @@ void MainWindow::open_notes_file() {
   }
 }
 
-void MainWindow::toolbar_grm() {
-  ProjectModel& model = project_model();
-  while (value_of(model.Total_Time) == 0) {
-    const auto answer = korvane::input_box(
-        "You must enter Total time (=Reciprocal time determined with Delay module) <0 for EXIT",
-        app_title(), "0");
-    model.Total_Time = total_time_answer(answer ? std::optional<std::string>(answer->toStdString())
-                                                : std::nullopt);
-    if (value_of(model.Total_Time) <= 0) return;
-  }
-  SSTab1_->setCurrentIndex(0);
-  depth_->show_grm_analysis();
-}
-
 void MainWindow::Language_Click(PrintLanguage language) {
   choose_language(settings().language, language);
   const LanguageFlags& flags = settings().language;
@@ -201,43 +186,6 @@ void MainWindow::Vel_line_Col_Mnu_Click() {
   const auto chosen =
       korvane::colour_dialog(settings().Velocity_Line_Color, "Korvane Color selection");
   if (chosen) settings().Velocity_Line_Color = *chosen;
-}
-
-void MainWindow::DepthName_Click() {
-  travel_->set_chart_cursor(Qt::WaitCursor);
-  if (!delay_times_present(project_model())) {
-    korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
-                         Icon::kExclamation, app_title());
-    travel_->set_chart_cursor(Qt::CrossCursor);
-    return;
-  }
-  depth_->open_abc_grid_window();
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
-
-void MainWindow::GRM_mnu_Click() {
-  if (!grm_times_present(project_model())) {
-    korvane::message_box(
-        "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
-        Icon::kInformation, app_title());
-    return;
-  }
-  depth_->show_grm_analysis();
-}
-
-void MainWindow::MnuDisplayelay_Click() {
-  travel_->set_chart_cursor(Qt::WaitCursor);
-  const DisplayState& display = display_state();
-  korvane::Canvas& chart = travel_->chart();
-  for (const DelayMark& mark :
-       delay_overlay(project_model(), display.Time_Factor, display.Zoom_Distance)) {
-    chart.pset(mark.x, mark.y);
-    for (double radius : mark.radii) {
-      chart.circle(mark.x, mark.y, radius, {.colour = mark.colour});
-    }
-  }
-  travel_->update_chart();
-  travel_->set_chart_cursor(Qt::CrossCursor);
 }
 
 void MainWindow::KV57_Click() {
