@@ -234,15 +234,9 @@ bool MainWindow::open_and_display_project(const std::string& path) {
                              qs(opened->grm_error->detail) + "): its GRM results are not loaded",
                          Buttons::kOk, Icon::kExclamation, app_title());
   }
-  if (const auto& warning = opened->project_warning) {
-    const QString what = warning->doubt == ProjectDoubt::kNotANumber
-                             ? " holds an item that is not a number"
-                             : " holds data after the end of the project";
-    korvane::message_box(shown + ": line " + QString::number(warning->line) + what + " (\"" +
-                             qs(warning->text) +
-                             "\"). The project is opened as the file could be read: check it "
-                             "before saving.",
-                         Buttons::kOk, Icon::kExclamation, app_title());
+  if (const std::string warning = open_warning_text(model.Project_File, *opened);
+      !warning.empty()) {
+    korvane::message_box(qs(warning), Buttons::kOk, Icon::kExclamation, app_title());
   }
   return true;
 }
@@ -253,7 +247,12 @@ std::string MainWindow::Check_File_Name(const std::string& path) {
       korvane::message_box(qs(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
                                      "NOT CORRECT HERE ! ) ",
                            Buttons::kYesNo, Icon::kQuestion) == Answer::kYes) {
-    if (auto renamed = remove_first_blank(path)) checked = *renamed;
+    if (auto renamed = remove_first_blank(path)) {
+      checked = *renamed;
+    } else {
+      korvane::message_box(qs(path) + " keeps its name: " + qs(renamed.error().detail),
+                           Buttons::kOk, Icon::kExclamation, app_title());
+    }
   }
   if (is_read_only(checked)) {
     korvane::message_box(qs(checked) + "has READ ONLY attribut," + app_title() + " will modify it",
