@@ -170,6 +170,7 @@ MainWindow::MainWindow(QWidget* parent)
   build_chart_scale_menus();
   build_export_menus();
   build_tabs();
+  build_project_commands();
   connect_chart_clients();
   build_depth_windows();
   build_sections();
@@ -280,7 +281,7 @@ void MainWindow::build_menus() {
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("File_Menu");
   connect(add(file, "T_Assembly", "New travel time"), &QAction::triggered, this,
-          &MainWindow::T_Assembly_Click);
+          &MainWindow::New_Project_From_SU);
   connect(add(file, "NewDromoName", "Travel Time selection"), &QAction::triggered, this,
           &MainWindow::NewDromoName_Click);
   connect(add(file, "SaveName", "Save Data "), &QAction::triggered, this,

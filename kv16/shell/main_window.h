@@ -39,6 +39,8 @@ namespace kv16 {
 class Breakfind;
 class ExportCommands;
 class EraseTTWindow;
+class NewProjectWizard;
+class ProjectFileTools;
 class ChartClients;
 class VelocityWindows;
 struct VelocityWindowHooks;
@@ -220,15 +222,17 @@ class MainWindow : public QMainWindow {
   void pps_Click();
   void web_Click();
 
-  // --- New project from SU records and time-break correction
-  //     (main_window_new_project.cpp, main_window_time_break.cpp) ----------
-  // The wizard: the SU file, its geometry in rechinfo, the SU headers
-  // renumbered once the geometry is accepted, the picks from the fbp words,
-  // the project saved beside the SU file.
+  // --- New project from SU records (main_window_new_project.cpp) and
+  //     time-break correction (main_window_time_break.cpp) ----------------
+  // The wizard of kv16/project/new_project_wizard.h: the SU file, its
+  // geometry in rechinfo, the SU headers renumbered once the geometry is
+  // accepted, the picks from the fbp words, the project saved beside the SU
+  // file.
   void New_Project_From_SU();
-  void T_Assembly_Click();
   // Asks where the project goes (proposing Project_File) and writes it;
-  // false when the user cancelled or the file could not be written.
+  // false when the user cancelled or the file could not be written. A
+  // project created in this run without a path (a declined overwrite) is
+  // saved here too.
   bool Save_Project_As();
   // Opens the time-break correction window Erase_TT, modeless.
   void Show_Erase_TT();
@@ -242,18 +246,12 @@ class MainWindow : public QMainWindow {
   void Fldrec_Click();
   suheader::UpdateFldrWindow* update_fldr_window();
 
-  // --- Display options, older project files and pick scaling
-  //     (main_window_toolbar.cpp) --------------------------------------------
+  // --- Display options (main_window_toolbar.cpp) ----------------------------
   void Language_Click(PrintLanguage language);  // English_M .. Italian_M
   void Large_Mnu_Click();
   void Thin_Mnu_Click();
   // A cancelled colour dialog keeps the velocity-line colour.
   void Vel_line_Col_Mnu_Click();
-  // "Old KV4 to KV5": converts an older file; the open project is untouched.
-  void KV57_Click();
-  // "Time pick scale or shift": reads the chosen project and changes its
-  // picks in memory (saved when the user saves).
-  void shiftFBP_Click();
 
   // --- Text exports (main_window_exports.cpp) ------------------------------
   // "Delay Depth computations" and the toolbar's "abc": the delay results CSV.
@@ -315,9 +313,9 @@ class MainWindow : public QMainWindow {
   // The pick grid page's requests of the frame.
   void connect_pick_grid();
   bool write_project(const std::string& path);
-  // The wizard's work once the open project may be replaced; false when it
-  // stopped, the caller then puts the previous project back.
-  bool build_project_from_su();
+  // The new-project wizard and the project-file entries KV57 and shiftFBP,
+  // with what they borrow of the frame.
+  void build_project_commands();
   void after_project_opened();
   // Check_File_Name: offers to remove the first blank of the path (the file
   // is renamed only on Yes) and makes a read-only file writable; gives the
@@ -356,6 +354,10 @@ class MainWindow : public QMainWindow {
   QToolBar* Toolbar1_ = nullptr;
 
   RulerWindow* RulerF_ = nullptr;
+
+  // The new-project wizard, "Old KV4 to KV5" and "Time pick scale or shift".
+  NewProjectWizard* new_project_ = nullptr;
+  ProjectFileTools* project_tools_ = nullptr;
 
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;

@@ -194,10 +194,13 @@ void MainWindow::Mnu_Info_Click() {
 bool MainWindow::may_discard_changes() {
   const ProjectModel& model = project_model();
   if (!session_.modified(model)) return true;
-  const Answer answer = korvane::message_box("Save the changes of " + qs(model.Project_File) + " ?",
+  // A project created without a path (its overwrite declined) is named here.
+  const bool unnamed = model.Project_File.empty();
+  const QString name = unnamed ? QString("the new travel time") : qs(model.Project_File);
+  const Answer answer = korvane::message_box("Save the changes of " + name + " ?",
                                              Buttons::kYesNoCancel, Icon::kQuestion, app_title());
   if (answer == Answer::kCancel) return false;
-  if (answer == Answer::kYes) return write_project(model.Project_File);
+  if (answer == Answer::kYes) return unnamed ? Save_Project_As() : write_project(model.Project_File);
   return true;
 }
 
@@ -401,6 +404,11 @@ bool MainWindow::write_project(const std::string& path) {
 }
 
 void MainWindow::SaveName_Click() {
+  // A project created in this run without a path asks for one.
+  if (session_.loaded && project_model().Project_File.empty()) {
+    Save_Project_As();
+    return;
+  }
   if (!session_.may_write(project_model())) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return;
@@ -414,7 +422,7 @@ void MainWindow::Save_As_Click() {
 
 bool MainWindow::Save_Project_As() {
   ProjectModel& model = project_model();
-  if (!session_.may_write(model)) {
+  if (!session_.loaded) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return false;
   }

@@ -70,8 +70,6 @@ void MainWindow::build_toolbar_menus() {
   }
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
       {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
-      {"KV57", &MainWindow::KV57_Click},
-      {"shiftFBP", &MainWindow::shiftFBP_Click},
       {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {
@@ -186,73 +184,6 @@ void MainWindow::Vel_line_Col_Mnu_Click() {
   const auto chosen =
       korvane::colour_dialog(settings().Velocity_Line_Color, "Korvane Color selection");
   if (chosen) settings().Velocity_Line_Color = *chosen;
-}
-
-void MainWindow::KV57_Click() {
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions open;
-  open.title = "Old Korvane file";
-  open.filter = "KVe |*.kv4|";
-  open.file_name = "*.kv4";
-  open.initial_folder = qs(model.Project_Dir);
-  const auto old_path = korvane::open_file_dialog(open);
-  if (!old_path) return;
-  const std::filesystem::path old_file = old_path->toStdString();
-  model.Project_Dir = old_file.parent_path().string() + "/";
-  korvane::FileDialogOptions save;
-  save.title = "New Korvane file";
-  save.filter = "KV5 |*.KV5|";
-  save.file_name = qs(kv4_proposed_name(old_file.string()));
-  save.initial_folder = qs(model.Project_Dir);
-  const auto new_path = korvane::save_file_dialog(save);
-  if (!new_path) return;
-  const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
-  if (!converted) {
-    korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
-                         app_title());
-    return;
-  }
-  korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,
-                       app_title());
-}
-
-void MainWindow::shiftFBP_Click() {
-  const auto first = korvane::input_box(
-      "Type 1 to scale all FBP time of a travel time, 2 to add/substract a value to all FBP, 0= "
-      "Exit",
-      app_title(), "0");
-  if (!first) return;
-  const auto how = pick_scaling_choice(first->toStdString());
-  if (!how) return;
-  if (!may_discard_changes()) return;
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions dialog;
-  dialog.title = "Korvane File selection";
-  dialog.filter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
-  dialog.file_name = "*.KV5";
-  dialog.initial_folder = qs(model.Project_Dir);
-  const auto chosen = korvane::open_file_dialog(dialog);
-  if (!chosen) return;
-  const auto read = Read_Project_File(model, chosen->toStdString());
-  if (!read) {
-    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, app_title());
-    return;
-  }
-  session_.mark_saved(model);
-  const QString prompt =
-      *how == PickScaling::kScale
-          ? " Enter the factor to apply to all FBP"
-          : " Enter the time (ms) to add or substract (negative value) to all FBP";
-  const auto second = korvane::input_box(prompt, app_title(), "0");
-  const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
-  if (!value) {
-    redraw_travel_time_views();
-    return;
-  }
-  Scale_Picks(model, *how, *value);
-  redraw_travel_time_views();
-  korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
-                       Icon::kInformation);
 }
 
 // ---------------------------------------------------------------------------
