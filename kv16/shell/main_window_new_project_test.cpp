@@ -385,10 +385,16 @@ TEST_F(NewProjectTest, ADeclinedOverwriteNeverWritesTheExistingProject) {
     EXPECT_EQ(read_file(existing) != "an older project", row.existing_replaced);
 
     // Save Data afterwards: a project without a path asks for one and
-    // writes only there; one with a path writes it.
+    // writes only there, and so does the closing; one with a path writes it.
     if (row.project_after.empty()) {
-      dialogs.expect_save_file(QString::fromStdString(later.string()), "Select a Korvane File ");
+      dialogs.expect_save_file(std::nullopt, "Select a Korvane File ");
       window_.SaveName_Click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+      EXPECT_EQ(project_model().Project_File, "");
+      // Closing asks to record it, under the name the user gives.
+      dialogs.expect_message("Record the new travel time", Answer::kYes);
+      dialogs.expect_save_file(QString::fromStdString(later.string()), "Select a Korvane File ");
+      window_.close();
       EXPECT_EQ(dialogs.pending(), 0u);
       EXPECT_TRUE(fs::exists(later));
       EXPECT_EQ(project_model().Project_File, later.string());

@@ -535,10 +535,16 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   ProjectModel& model = project_model();
   const ShutdownQuestions questions = shutdown_questions(session_, model);
-  const QString project = qs(model.Project_File);
+  // A project created without a path is saved under the name the user gives.
+  const bool unnamed = model.Project_File.empty();
+  const QString project = unnamed ? QString("the new travel time") : qs(model.Project_File);
   if (questions.ask_record && korvane::message_box("Record " + project, Buttons::kYesNo,
                                                    Icon::kNone, app_title()) == Answer::kYes) {
-    write_project(model.Project_File);
+    if (unnamed) {
+      Save_Project_As();
+    } else {
+      write_project(model.Project_File);
+    }
   }
   if (questions.ask_backup &&
       korvane::message_box("Record a Back Up file of " + project, Buttons::kYesNo, Icon::kNone,

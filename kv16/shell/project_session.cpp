@@ -244,7 +244,8 @@ std::array<std::string, 6> recent_captions(const std::string& project_file,
 
 ShutdownQuestions shutdown_questions(const ProjectSession& session, const ProjectModel& model) {
   ShutdownQuestions questions;
-  questions.ask_record = session.loaded && !model.Project_File.empty();
+  questions.ask_record =
+      session.loaded && (!model.Project_File.empty() || session.modified(model));
   questions.ask_backup = korvane::file_exists(model.Project_File);
   return questions;
 }

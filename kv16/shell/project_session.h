@@ -170,7 +170,9 @@ struct ProjectSession {
 
 // The questions of the shut-down: "Record <project>" only when a project was
 // loaded in this run (an empty model is never recorded over the last
-// project), and the backup question when the project file exists.
+// project) and has a path, or was created without one and holds what no
+// file holds (it is then saved under a name the user gives); the backup
+// question when the project file exists.
 struct ShutdownQuestions {
   bool ask_record = false;
   bool ask_backup = false;

@@ -365,6 +365,15 @@ TEST(ProjectSessionTest, ModifiedAndShutdownQuestions) {
   const ShutdownQuestions questions = shutdown_questions(session, model);
   EXPECT_TRUE(questions.ask_record);
   EXPECT_TRUE(questions.ask_backup);
+
+  // Created without a path (its overwrite declined): recorded under a new
+  // name, nothing to back up; once saved and emptied of a path, not asked.
+  model.Project_File.clear();
+  session.mark_created();
+  EXPECT_TRUE(shutdown_questions(session, model).ask_record);
+  EXPECT_FALSE(shutdown_questions(session, model).ask_backup);
+  session.mark_saved(model);
+  EXPECT_FALSE(shutdown_questions(session, model).ask_record);
 }
 
 TEST(Caption, LastThirtyFiveCharacters) {
