@@ -1,7 +1,7 @@
 // kv16's main window: the toolbar's key dispatch, the Display menu's language,
-// line width and colour entries, the checks of the Processing entries whose
-// windows need times first, the older project files (".kv4") and the pick
-// scaling of the Utility menu.
+// line width and colour entries, and the record's menu entries. The depth
+// entries' checks are DepthWindows', the older project files and the pick
+// scaling ProjectFileTools' (kv16/project/project_file_tools.h).
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -12,18 +12,14 @@
 #include <string>
 
 #include "kv16/project/window_title.h"
-#include "kv16/project/kv4_file.h"
-#include "kv16/project/pick_scaling.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
-#include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/project/splash_window.h"
 #include "kv16/shell/launch.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/toolbar_actions.h"
 #include "kv16/velocity/velocity_windows.h"
@@ -33,9 +29,6 @@
 
 namespace kv16 {
 
-using korvane::box_number;
-using korvane::box_value;
-using korvane::file_error_text;
 using korvane::qs;
 
 namespace {
