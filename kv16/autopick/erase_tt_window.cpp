@@ -48,7 +48,6 @@ double value_of(const QString& text) {
   return korvane::leading_number(text.toStdString());
 }
 
-
 QPushButton* arrow_button(QWidget* parent, const char* name, const char* tip,
                           QStyle::StandardPixmap icon) {
   auto* button = new QPushButton(parent);
@@ -252,9 +251,8 @@ void EraseTTWindow::Save_TT_Translation() {
   ShotPicks before;
   std::vector<double> moved(static_cast<size_t>(nb_geophones));
   for (int g = 1; g <= nb_geophones; ++g) {
-    before.cells.push_back(hooks_.buildgrid != nullptr
-                               ? korvane::grid_text(*hooks_.buildgrid, g, shot)
-                               : QString());
+    before.cells.push_back(
+        hooks_.buildgrid != nullptr ? korvane::grid_text(*hooks_.buildgrid, g, shot) : QString());
     before.picks.push_back(model.Picks.contains(shot, g) ? model.Picks(shot, g) : 0.0f);
     const double pick = value_of(before.cells.back());
     moved[static_cast<size_t>(g - 1)] = shifted_pick_ms(pick, *shift);

@@ -95,8 +95,7 @@ TEST(DepthEntriesTest, GrmTimesNeedTheTotalTimeAndTheOffsetShotTimes) {
       {.name = "no Tay", .receivers = 12, .total_time = 30, .tay_at = 0, .present = false},
       // Any receiver's Tay counts, on lines of fewer than nine receivers too.
       {.name = "eight receivers", .receivers = 8, .total_time = 30, .tay_at = 8, .present = true},
-      {.name = "an even receiver", .receivers = 12, .total_time = 30, .tay_at = 2,
-       .present = true},
+      {.name = "an even receiver", .receivers = 12, .total_time = 30, .tay_at = 2, .present = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

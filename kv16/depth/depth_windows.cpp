@@ -9,9 +9,9 @@
 #include "kv16/depth/results_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
+#include "platform/box_text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
-#include "platform/box_text.h"
 
 namespace kv16 {
 

@@ -73,9 +73,9 @@ Status restore_su_headers(const SuHeaderCopy& copy) {
     if (!file) return korvane::Failure{file.error()};
     const int64_t count = std::min(file->trace_count(), copy.trace_count());
     const Status read = file->read_traces(1, count, [&](const korvane::TraceView& t) {
-      const auto kept = copy.headers.begin() +
-                        static_cast<std::ptrdiff_t>(static_cast<size_t>(t.number - 1) *
-                                                    korvane::kTraceHeaderBytes);
+      const auto kept =
+          copy.headers.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(t.number - 1) *
+                                                             korvane::kTraceHeaderBytes);
       const auto now = t.header.bytes();
       if (!std::equal(now.begin(), now.end(), kept)) changed.push_back(t.number);
       return korvane::Visit::kContinue;

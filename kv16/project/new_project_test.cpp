@@ -92,8 +92,7 @@ TEST(NewProjectTest, KeptHeadersAreWrittenBackByteForByte) {
 
   fs::permissions(copy, fs::perms::owner_read, fs::perm_options::replace);
   EXPECT_TRUE(restore_su_headers(*kept).has_value()) << "nothing to write back";
-  fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write,
-                  fs::perm_options::replace);
+  fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
 
   fs::resize_file(copy, fs::file_size(copy) / 2);
   {

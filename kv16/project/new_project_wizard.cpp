@@ -30,14 +30,16 @@ NewProjectWizard::NewProjectWizard(NewProjectHooks hooks, QWidget* frame)
 }
 
 void NewProjectWizard::New_Project_From_SU() {
-  const Answer converted = korvane::message_box("Did you already convert your field data to SU format",
-                                                Buttons::kYesNoCancel, Icon::kNone, app_title());
+  const Answer converted =
+      korvane::message_box("Did you already convert your field data to SU format",
+                           Buttons::kYesNoCancel, Icon::kNone, app_title());
   if (converted == Answer::kCancel) {
     frame_->unsetCursor();
     return;
   }
   if (converted == Answer::kNo) hooks_.start_fieldconv();
-  if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, app_title()) != Answer::kYes)
+  if (korvane::message_box("Now pick FBP ", Buttons::kYesNo, Icon::kNone, app_title()) !=
+      Answer::kYes)
     return;
   // The wizard replaces the open project: its unsaved changes are asked
   // about first, and a wizard that stops puts it back as it was.
@@ -154,24 +156,25 @@ bool NewProjectWizard::build_project_from_su() {
   std::vector<int16_t> fbp_words;
   {
     auto file = korvane::SuFile::open(su_file, korvane::FileAccess::kReadWrite);
-    korvane::Status done = file ? renumber_records(*file, channels)
-                                : korvane::Status(korvane::Failure{file.error()});
+    korvane::Status done =
+        file ? renumber_records(*file, channels) : korvane::Status(korvane::Failure{file.error()});
     if (!done) {
-      korvane::message_box(file_error_text(su_file, done.error()), Buttons::kOk,
-                           Icon::kExclamation, app_title());
+      korvane::message_box(file_error_text(su_file, done.error()), Buttons::kOk, Icon::kExclamation,
+                           app_title());
       return false;
     }
-    const PickFillCheck check = check_pick_fill(file->trace_count(), geometry.nb_shots,
-                                                geometry.nb_geophones, channels);
+    const PickFillCheck check =
+        check_pick_fill(file->trace_count(), geometry.nb_shots, geometry.nb_geophones, channels);
     if (!check.enough_traces) {
-      korvane::message_box(qs(su_file) + " lacks " + qs(korvane::plain_text(
-                                                         static_cast<double>(check.missing_traces))) +
+      korvane::message_box(qs(su_file) + " lacks " +
+                               qs(korvane::plain_text(static_cast<double>(check.missing_traces))) +
                                " traces for the shots and geophones: their picks stay empty",
                            Buttons::kOk, Icon::kExclamation, app_title());
     }
     if (!check.geophones_match_channels) {
-      korvane::message_box("The number of geophones differs from the number of channels of a record",
-                           Buttons::kOk, Icon::kExclamation, app_title());
+      korvane::message_box(
+          "The number of geophones differs from the number of channels of a record", Buttons::kOk,
+          Icon::kExclamation, app_title());
     }
     auto words = read_fbp_words(*file, static_cast<int64_t>(geometry.nb_shots) *
                                            static_cast<int64_t>(geometry.nb_geophones));
@@ -184,8 +187,8 @@ bool NewProjectWizard::build_project_from_su() {
   }
 
   if (auto built = build_new_project(model, geometry, fbp_words); !built) {
-    korvane::message_box(file_error_text(su_file, built.error()), Buttons::kOk,
-                         Icon::kExclamation, app_title());
+    korvane::message_box(file_error_text(su_file, built.error()), Buttons::kOk, Icon::kExclamation,
+                         app_title());
     return false;
   }
   hooks_.project_created();

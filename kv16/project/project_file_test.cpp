@@ -677,13 +677,22 @@ TEST(ReadProjectText, EveryDoubtfulLineIsCountedAndTheFirstTenNamed) {
     int count;
   };
   const Row rows[] = {
-      {.name = "two lines, one of 24 doubtful items", .typo_lines = 2, .data_after_end = false,
-       .named = 2, .count = 2},
-      {.name = "three lines and the data after the end", .typo_lines = 3,
-       .data_after_end = true, .named = 3, .count = 4},
+      {.name = "two lines, one of 24 doubtful items",
+       .typo_lines = 2,
+       .data_after_end = false,
+       .named = 2,
+       .count = 2},
+      {.name = "three lines and the data after the end",
+       .typo_lines = 3,
+       .data_after_end = true,
+       .named = 3,
+       .count = 4},
       {.name = "ten lines", .typo_lines = 10, .data_after_end = false, .named = 10, .count = 10},
-      {.name = "fourteen lines and the data after the end", .typo_lines = 14,
-       .data_after_end = true, .named = 10, .count = 15},
+      {.name = "fourteen lines and the data after the end",
+       .typo_lines = 14,
+       .data_after_end = true,
+       .named = 10,
+       .count = 15},
   };
   const int end_line = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
   for (const Row& row : rows) {

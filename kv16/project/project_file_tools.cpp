@@ -44,8 +44,7 @@ void ProjectFileTools::KV57_Click() {
   if (!new_path) return;
   const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
   if (!converted) {
-    korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
-                         app_title());
+    korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical, app_title());
     return;
   }
   korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,

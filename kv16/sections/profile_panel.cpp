@@ -337,7 +337,8 @@ void ProfilePanel::Command3_Click() {
 void ProfilePanel::Text6_MouseDown() {
   const ProjectModel& model = project_model();
   const int shots = model.Nb_Shots;
-  const auto end_shot = ask_number(" Enter the End Shot number ", qs(korvane::number_text(shots - 1)));
+  const auto end_shot =
+      ask_number(" Enter the End Shot number ", qs(korvane::number_text(shots - 1)));
   if (!end_shot) return;
   const double n = korvane::nearest(*end_shot);
   if (n < 1 || n > shots) {
@@ -347,10 +348,9 @@ void ProfilePanel::Text6_MouseDown() {
     return;
   }
   const int shot = static_cast<int>(n);
-  const auto answer =
-      korvane::input_box("Enter line length (From end shot 1 to End Shot " +
-                             qs(korvane::number_text(shot)),
-                         app_title(), qs(cell_text(model.Nb_Geophones + 1, shot)));
+  const auto answer = korvane::input_box(
+      "Enter line length (From end shot 1 to End Shot " + qs(korvane::number_text(shot)),
+      app_title(), qs(cell_text(model.Nb_Geophones + 1, shot)));
   if (!answer) return;
   if (!(leading_number(answer->toStdString()) > 0)) {
     note("The line length must be greater than 0: it is unchanged.");
@@ -366,8 +366,9 @@ void ProfilePanel::Command11_Click() {
   ProjectModel& model = project_model();
   Read_Buildgrid(*grid_, model);
   Settings& options = settings();
-  const auto spacing = ask_number("Enter the avearage distance between geophones, ZERO= Exit module",
-                                  qs(korvane::plain_text(options.Geophone_Spacing)));
+  const auto spacing =
+      ask_number("Enter the avearage distance between geophones, ZERO= Exit module",
+                 qs(korvane::plain_text(options.Geophone_Spacing)));
   if (!spacing) return;
   options.Geophone_Spacing = *spacing;
   const double s = *spacing;
@@ -409,7 +410,8 @@ void ProfilePanel::Command11_Click() {
       const ShotPlacement placed = Place_Shot(p, line_length, s, d, z);
       std::optional<double> elevation = placed.elevation;
       if (placed.place == ShotPlace::kAskOffsetStart) {
-        elevation = ask_number("Enter Offset 1 elevation:", qs(korvane::number_text(placed.elevation)));
+        elevation =
+            ask_number("Enter Offset 1 elevation:", qs(korvane::number_text(placed.elevation)));
       } else if (placed.place == ShotPlace::kAskOffsetEnd) {
         elevation = ask_number("Enter Offset " + qs(korvane::number_text(n)) + " elevation:",
                                qs(korvane::number_text(placed.elevation)));

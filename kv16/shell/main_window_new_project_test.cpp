@@ -318,11 +318,11 @@ TEST_F(NewProjectTest, ADeclinedOverwriteNeverWritesTheExistingProject) {
   struct Row {
     const char* name;
     Answer overwrite;
-    std::optional<fs::path> new_name;    // the "Select a new Korvane File Name" answer
-    QString proposed;                    // the wizard's Save As proposes this name
-    std::optional<fs::path> saved_as;    // its answer
+    std::optional<fs::path> new_name;  // the "Select a new Korvane File Name" answer
+    QString proposed;                  // the wizard's Save As proposes this name
+    std::optional<fs::path> saved_as;  // its answer
     bool existing_replaced;
-    std::string project_after;           // Project_File after the wizard
+    std::string project_after;  // Project_File after the wizard
   };
   const Row rows[] = {
       {.name = "Yes replaces the existing file at the save",
@@ -426,7 +426,9 @@ TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
     bool geometry_shown;
   };
   const Row rows[] = {
-      {.name = "spacing cancelled", .spacing = std::nullopt, .button = nullptr,
+      {.name = "spacing cancelled",
+       .spacing = std::nullopt,
+       .button = nullptr,
        .geometry_shown = false},
       {.name = "geometry cancelled", .spacing = "5", .button = "Command4", .geometry_shown = true},
       {.name = "geometry closed", .spacing = "5", .button = nullptr, .geometry_shown = true},

@@ -6,8 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTabWidget>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -42,8 +42,7 @@ class OpenInFrame : public SampleLineInFrame {
   QString qpath(const fs::path& path) const { return QString::fromStdString(path.string()); }
   QString plot_title() { return window_.findChild<QLineEdit*>("Text14")->text(); }
   QString grid_text(int row, int column) {
-    const QTableWidgetItem* item =
-        window_.findChild<QTableWidget*>("Buildgrid")->item(row, column);
+    const QTableWidgetItem* item = window_.findChild<QTableWidget*>("Buildgrid")->item(row, column);
     return item != nullptr ? item->text() : QString();
   }
   // A copy of the sample line's project in `dir` as `name`, with its own SU
@@ -71,7 +70,7 @@ TEST_F(OpenInFrame, PickScalingOpensTheChosenProjectWholeOrNotAtAll) {
   struct Row {
     const char* name;
     fs::path chosen;
-    const char* refusal;     // the open's message; nullptr: it opens
+    const char* refusal;            // the open's message; nullptr: it opens
     std::optional<QString> factor;  // no value: the factor box cancelled
   };
   const Row rows[] = {
@@ -103,7 +102,8 @@ TEST_F(OpenInFrame, PickScalingOpensTheChosenProjectWholeOrNotAtAll) {
       dialogs.expect_message(row.refusal, Answer::kOk);
     } else {
       dialogs.expect_input(" Enter the factor to apply to all FBP", row.factor);
-      if (row.factor) dialogs.expect_message("FBP time updated, Save your new travel time", Answer::kOk);
+      if (row.factor)
+        dialogs.expect_message("FBP time updated, Save your new travel time", Answer::kOk);
     }
     window_.findChild<QAction*>("shiftFBP")->trigger();
     EXPECT_EQ(dialogs.pending(), 0u);
@@ -159,13 +159,14 @@ TEST_F(OpenInFrame, ABlankRemovedRenamesTheSideFilesWithTheProject) {
     const auto files_before = folder_entries(dir);
 
     ScriptedDialogs dialogs;
-    dialogs.expect_message(qpath(project) + " file name contains a space, correct it ? (FOR "
-                                            "DIRECTORY DO NOT CORRECT HERE ! ) ",
+    dialogs.expect_message(qpath(project) +
+                               " file name contains a space, correct it ? (FOR "
+                               "DIRECTORY DO NOT CORRECT HERE ! ) ",
                            Answer::kYes);
     if (row.notes_name_taken) {
-      dialogs.expect_message(qpath(project) + " keeps its name: " + qpath(dir / "line1.rtf") +
-                                 " exists already",
-                             Answer::kOk);
+      dialogs.expect_message(
+          qpath(project) + " keeps its name: " + qpath(dir / "line1.rtf") + " exists already",
+          Answer::kOk);
     }
     ASSERT_TRUE(window_.open_and_display_project(project.string()));
     EXPECT_EQ(dialogs.pending(), 0u);
@@ -177,9 +178,8 @@ TEST_F(OpenInFrame, ABlankRemovedRenamesTheSideFilesWithTheProject) {
       continue;
     }
     EXPECT_EQ(project_model().Project_File, (dir / "line1.KV5").string());
-    EXPECT_EQ(folder_entries(dir),
-              (std::vector<std::string>{"LINE2.su", "line1.KV5", "line1.bak", "line1.grm",
-                                        "line1.rtf"}));
+    EXPECT_EQ(folder_entries(dir), (std::vector<std::string>{"LINE2.su", "line1.KV5", "line1.bak",
+                                                             "line1.grm", "line1.rtf"}));
     EXPECT_EQ(read_file(dir / "line1.grm"), grm_bytes);
     EXPECT_EQ(read_file(dir / "line1.rtf"), "the notes");
     EXPECT_EQ(read_file(dir / "line1.bak"), read_file(dir / "line1.KV5"))
@@ -201,10 +201,14 @@ TEST_F(OpenInFrame, ATypoProjectOpensWithOneWarningAndUnmodified) {
     const char* more;  // nullptr: no "more" clause
   };
   const Row rows[] = {
-      {.name = "the line length and a pick", .line_length_typo = true, .typo_lines = 2,
+      {.name = "the line length and a pick",
+       .line_length_typo = true,
+       .typo_lines = 2,
        .more = nullptr},
       {.name = "ten lines", .line_length_typo = false, .typo_lines = 10, .more = nullptr},
-      {.name = "twelve lines", .line_length_typo = false, .typo_lines = 12,
+      {.name = "twelve lines",
+       .line_length_typo = false,
+       .typo_lines = 12,
        .more = "and 2 more lines"},
   };
   const fs::path first = folder_ / "LINE1.KV5";

@@ -200,7 +200,8 @@ bool MainWindow::may_discard_changes() {
   const Answer answer = korvane::message_box("Save the changes of " + name + " ?",
                                              Buttons::kYesNoCancel, Icon::kQuestion, app_title());
   if (answer == Answer::kCancel) return false;
-  if (answer == Answer::kYes) return unnamed ? Save_Project_As() : write_project(model.Project_File);
+  if (answer == Answer::kYes)
+    return unnamed ? Save_Project_As() : write_project(model.Project_File);
   return true;
 }
 

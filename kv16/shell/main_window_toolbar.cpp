@@ -11,17 +11,17 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/project/window_title.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/project/splash_window.h"
-#include "kv16/shell/launch.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
+#include "kv16/shell/launch.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/toolbar_actions.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/velocity_windows.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -62,7 +62,8 @@ void MainWindow::build_toolbar_menus() {
     connect(item, &QAction::triggered, this, [this, language] { Language_Click(language); });
   }
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
-      {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
+      {"Large_Mnu", &MainWindow::Large_Mnu_Click},
+      {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
       {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {

@@ -151,10 +151,11 @@ std::string open_warning_text(std::string_view path, const OpenReport& report) {
   for (std::size_t k = 0; k < report.project_warnings.size(); ++k) {
     const ProjectWarning& warning = report.project_warnings[k];
     if (k > 0) text += ";\r\n";
-    text += "line " + std::to_string(warning.line) +
-            (warning.doubt == ProjectDoubt::kNotANumber ? " holds an item that is not a number"
-                                                        : " holds data after the end of the project") +
-            " (\"" + warning.text + "\")";
+    text +=
+        "line " + std::to_string(warning.line) +
+        (warning.doubt == ProjectDoubt::kNotANumber ? " holds an item that is not a number"
+                                                    : " holds data after the end of the project") +
+        " (\"" + warning.text + "\")";
   }
   const int more = report.doubtful_lines - static_cast<int>(report.project_warnings.size());
   if (more > 0) {
@@ -244,8 +245,7 @@ std::array<std::string, 6> recent_captions(const std::string& project_file,
 
 ShutdownQuestions shutdown_questions(const ProjectSession& session, const ProjectModel& model) {
   ShutdownQuestions questions;
-  questions.ask_record =
-      session.loaded && (!model.Project_File.empty() || session.modified(model));
+  questions.ask_record = session.loaded && (!model.Project_File.empty() || session.modified(model));
   questions.ask_backup = korvane::file_exists(model.Project_File);
   return questions;
 }

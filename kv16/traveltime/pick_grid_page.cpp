@@ -15,13 +15,13 @@
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/shot_removal.h"
 #include "kv16/traveltime/shot_stacking.h"
-#include "kv16/traveltime/tool_progress_window.h"
-#include "platform/process.h"
 #include "kv16/traveltime/su_picks.h"
+#include "kv16/traveltime/tool_progress_window.h"
 #include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/process.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -168,8 +168,9 @@ void PickGridPage::Command1_Click() {
   auto run = stack_shots_run(record, *range, model.Nb_Shots, model.Nb_Geophones, tool_options_);
   if (!run) {
     if (run.error().code == korvane::ErrorCode::kNotFound && std::filesystem::exists(record)) {
-      korvane::message_box("Tool not found: " + qs(run.error().detail) + "; the SU file is unchanged.",
-                           Buttons::kOk, korvane::Icon::kExclamation, title);
+      korvane::message_box(
+          "Tool not found: " + qs(run.error().detail) + "; the SU file is unchanged.", Buttons::kOk,
+          korvane::Icon::kExclamation, title);
     } else {
       show_failure(run.error());
     }
@@ -182,8 +183,8 @@ void PickGridPage::Command1_Click() {
     return;
   }
   if (*backup) {
-    korvane::message_box("Original SU file saved as " + qs(backup->value().string()),
-                         Buttons::kOk, korvane::Icon::kInformation, title);
+    korvane::message_box("Original SU file saved as " + qs(backup->value().string()), Buttons::kOk,
+                         korvane::Icon::kInformation, title);
   }
   const std::filesystem::path script = record.parent_path() / "stack.sh";
   if (auto written = run->script.script.write(script); !written) {
@@ -196,12 +197,11 @@ void PickGridPage::Command1_Click() {
     setEnabled(false);
     ToolProgressWindow progress(qs(Stack_Question(*range)), this);
     progress.show();
-    status = korvane::run_script(
-        qs(script.string()),
-        {.working_folder = qs(record.parent_path().string()),
-         .keep_going = [&](std::chrono::milliseconds elapsed) {
-           return progress.keep_going(elapsed);
-         }});
+    status = korvane::run_script(qs(script.string()),
+                                 {.working_folder = qs(record.parent_path().string()),
+                                  .keep_going = [&](std::chrono::milliseconds elapsed) {
+                                    return progress.keep_going(elapsed);
+                                  }});
     setEnabled(true);
   }
   const auto finished = finish_stack_run(*run, record, status);
@@ -241,9 +241,9 @@ bool PickGridPage::Remove_Colonne(int shot) {
   ProjectModel& model = project_model();
   if (shot < 1 || shot > model.Nb_Shots) return false;
   if (!std::filesystem::exists(model.SU_File)) {
-    const Answer locate = korvane::message_box(" Do you want to locate " + qs(model.SU_File),
-                                               Buttons::kYesNo, korvane::Icon::kQuestion,
-                                               app_title());
+    const Answer locate =
+        korvane::message_box(" Do you want to locate " + qs(model.SU_File), Buttons::kYesNo,
+                             korvane::Icon::kQuestion, app_title());
     if (locate != Answer::kYes || !hooks_.locate_record || !hooks_.locate_record()) return false;
   }
   if (!hooks_.backup_project || !hooks_.backup_project()) return false;
@@ -297,7 +297,8 @@ void PickGridPage::Command16_Click() {
   const auto last = korvane::input_box("Last trace to move FB", title,
                                        " " + QString::number(model.Nb_Geophones));
   if (!last || korvane::leading_number(last->toStdString()) == 0) return;
-  const auto shift = korvane::input_box("Shift time to move FB on shot " + qs(record), title, "-10");
+  const auto shift =
+      korvane::input_box("Shift time to move FB on shot " + qs(record), title, "-10");
   if (!shift || korvane::leading_number(shift->toStdString()) == 0) return;
   const auto range = Fb_Shift_Range(korvane::leading_number(first->toStdString()),
                                     korvane::leading_number(last->toStdString()),
