@@ -77,6 +77,10 @@ void DepthWindows::draw_seismic_profile() {
   Draw_Seismic_Profile(hooks_.section);
 }
 
+void DepthWindows::redraw_seismic_profile() {
+  Draw_Seismic_Profile(hooks_.section, SectionDraw::kResize);
+}
+
 void DepthWindows::Screen_Display(const std::string& mode) {
   display_state().Mode_Affichage = mode;
   draw_seismic_profile();
@@ -95,6 +99,7 @@ void DepthWindows::show_grm_analysis() {
   // CALCUL has set mode "Profil4": the depth section with the GRM depths.
   hooks.draw_profile = [this] { draw_seismic_profile(); };
   hooks.set_main_cursor = hooks_.set_main_cursor;
+  hooks.explosion_depth = hooks_.abc.explosion_depth;
   GrmDepthWindow window(std::move(hooks), frame_);
   window.Form_Load();
   window.exec();
@@ -106,6 +111,7 @@ void DepthWindows::PhantomName_Click() {
     FantomHooks hooks;
     hooks.chart = hooks_.chart;
     hooks.write_project = hooks_.write_project;
+    hooks.multi_screen = hooks_.delay.multi_screen;
     FantomF_ = new FantomWindow(std::move(hooks), frame_);
   }
   if (!FantomF_->isVisible()) FantomF_->Form_Load(hooks_.main_geometry());

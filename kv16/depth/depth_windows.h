@@ -79,6 +79,9 @@ class DepthWindows : public QObject {
   void show_results_window();
   // The depth section for the current mode on the "Seismic Profile" page.
   void draw_seismic_profile();
+  // The same for a new size of the main window: the elevations asked at the
+  // last drawing of the project are taken again.
+  void redraw_seismic_profile();
   // The Screen Display entries and the toolbar's "drawing": `mode`
   // ("Profil", "Profil2", "Profil3", "Profil4"), then the section.
   void Screen_Display(const std::string& mode);

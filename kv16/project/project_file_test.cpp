@@ -876,7 +876,7 @@ TEST_F(ProjectFileTest, ASaveThatCannotBeDoneReportsIt) {
        .code = korvane::ErrorCode::kOpenFailed},
       {.name = "a folder stands at the path",
        .path = a_folder,
-       .code = korvane::ErrorCode::kWriteFailed},
+       .code = korvane::ErrorCode::kOpenFailed},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

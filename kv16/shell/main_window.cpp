@@ -510,7 +510,7 @@ void MainWindow::Form_Resize() {
       redraw_travel_time_views();
       break;
     case LayoutRedraw::kSeismicProfile:
-      depth_->draw_seismic_profile();
+      depth_->redraw_seismic_profile();
       break;
     case LayoutRedraw::kNothing:
       break;
