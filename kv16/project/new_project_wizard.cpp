@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,7 +49,9 @@ void NewProjectWizard::New_Project_From_SU() {
   const SU_Context previous_record = su_context();
   kept_.clear();
   const bool built = build_project_from_su();
-  if (!built) restore_su_files();
+  // A stopped wizard puts every file back; a finished one the files it
+  // loaded but left for another ("Another SU").
+  restore_su_files(built ? project_model().SU_File : std::string());
   kept_.clear();
   if (built) return;
   project_model() = previous_model;
@@ -69,8 +72,9 @@ bool NewProjectWizard::load_kept(const std::string& su_file) {
   return hooks_.load_su_file(su_file);
 }
 
-void NewProjectWizard::restore_su_files() {
+void NewProjectWizard::restore_su_files(const std::string& line_file) {
   for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+    if (!line_file.empty() && kept->file == std::filesystem::path(line_file)) continue;
     if (auto restored = restore_su_headers(*kept); !restored) {
       korvane::message_box(file_error_text(kept->file.string(), restored.error()) +
                                ": its trace headers could not be put back as they were",

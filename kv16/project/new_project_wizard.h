@@ -10,7 +10,8 @@
 // puts back the project model, the record context and what the frame shows
 // of them, and writes back the trace headers of every SU file it loaded
 // (the load numbers an unnumbered file): the SU files stay byte for byte as
-// they were. A proposed project name whose overwrite the user declined, with
+// they were. A wizard that ends does the same for a file it loaded and then
+// left for another ("Another SU" in the geometry window). A proposed project name whose overwrite the user declined, with
 // no other name chosen, leaves the project without a path: nothing is
 // written over the existing file, and the next save asks for a name.
 //
@@ -93,8 +94,9 @@ class NewProjectWizard : public QObject {
   // The project file beside `su_file`, asking before an existing one is
   // overwritten; empty when the user declined and chose no other name.
   std::string project_path_for(const std::string& su_file);
-  // Writes back the kept headers, the last kept first.
-  void restore_su_files();
+  // Writes back the kept headers, the last kept first, but those of
+  // `line_file` (the project's SU file; empty: none is kept as it is now).
+  void restore_su_files(const std::string& line_file);
 
   NewProjectHooks hooks_;
   QWidget* frame_;

@@ -408,7 +408,8 @@ TEST_F(NewProjectTest, ADeclinedOverwriteNeverWritesTheExistingProject) {
 
 // An SU file without record and channel numbers is numbered by the load,
 // before the geometry window: a wizard that stops afterwards writes its
-// headers back, so the file is byte for byte as it was.
+// headers back, so the file is byte for byte as it was, and so does one
+// that ends on another file chosen with "Another SU".
 TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
   {
     auto file = korvane::SuFile::open(su_, korvane::FileAccess::kReadWrite);
@@ -424,6 +425,7 @@ TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
     std::optional<QString> spacing;  // no value: the box cancelled
     const char* button;              // the geometry window's; nullptr: its close box
     bool geometry_shown;
+    bool another = false;  // "Another SU" first, then OK: the wizard ends on that file
   };
   const Row rows[] = {
       {.name = "spacing cancelled",
@@ -432,7 +434,15 @@ TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
        .geometry_shown = false},
       {.name = "geometry cancelled", .spacing = "5", .button = "Command4", .geometry_shown = true},
       {.name = "geometry closed", .spacing = "5", .button = nullptr, .geometry_shown = true},
+      {.name = "another SU file is the line's",
+       .spacing = "5",
+       .button = "Command1",
+       .geometry_shown = true,
+       .another = true},
   };
+  const fs::path other = folder_.path() / "other" / "LINE2.su";
+  fs::create_directories(other.parent_path());
+  fs::copy_file(kSampleDir / "LINE1.su", other);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ScriptedDialogs dialogs;
@@ -447,12 +457,29 @@ TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
                          QString("24"));
     dialogs.expect_input("Enter geophone spacing", row.spacing);
     GeometrySeen seen;
-    if (row.geometry_shown) answer_rechinfo(row.button, seen);
+    if (row.another) {
+      dialogs.expect_open_file(QString::fromStdString(other.string()));
+      dialogs.expect_save_file(std::nullopt, "Select a Korvane File ");
+      dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk,
+                             korvane::Match::kContains);
+      answer_rechinfo(row.button, seen, [](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+      });
+    } else if (row.geometry_shown) {
+      answer_rechinfo(row.button, seen);
+    }
     window_.New_Project_From_SU();
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(seen.found, row.geometry_shown);
     EXPECT_EQ(read_file(su_), unnumbered);
     EXPECT_FALSE(fs::exists(folder_.path() / "line data" / "line1.kv5"));
+    if (row.another) {
+      EXPECT_EQ(project_model().SU_File, other.string());
+      auto file = korvane::SuFile::open(other, korvane::FileAccess::kReadOnly);
+      ASSERT_TRUE(file.has_value());
+      EXPECT_EQ(file->read_word(30, korvane::kWordEp).value_or(-1), 2)
+          << "the line's file is renumbered";
+    }
   }
 }
 
