@@ -11,9 +11,11 @@
 // of them, and writes back the trace headers of every SU file it loaded
 // (the load numbers an unnumbered file): the SU files stay byte for byte as
 // they were. A wizard that ends does the same for a file it loaded and then
-// left for another ("Another SU" in the geometry window). A proposed project name whose overwrite
-// the user declined, with no other name chosen, leaves the project without a path: nothing is
-// written over the existing file, and the next save asks for a name.
+// left for another ("Another SU" in the geometry window).
+//
+// A proposed project name whose overwrite the user declined, with no other
+// name chosen, leaves the project without a path: nothing is written over
+// the existing file, and the next save asks for a name.
 //
 // The frame builds the class once and lends it what belongs to the frame and
 // its pages through NewProjectHooks; every hook must be set.
