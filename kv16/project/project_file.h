@@ -40,11 +40,13 @@
 // 0.69000006 rather than 0.68999999), so that opening and saving a project
 // never lowers its picks.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kv16/project/project_model.h"
 #include "shared/result.h"
@@ -101,7 +103,7 @@ enum class ProjectReadOutcome {
 };
 
 // Where the reader had to guess: the old program opened such files too, so the
-// project is read and the user is told of the first doubtful line.
+// project is read and the user is told of the doubtful lines.
 enum class ProjectDoubt {
   kNotANumber,    // a numeric item whose text is no number ("12x", "abc"): read
                   // as the number it begins with, 0 when none
@@ -113,7 +115,11 @@ struct ProjectWarning {
   ProjectDoubt doubt = ProjectDoubt::kNotANumber;
   int line = 0;      // 1-based line of the file
   std::string text;  // that line, blanks around it removed, cut to 60 characters
+  bool operator==(const ProjectWarning&) const = default;
 };
+
+// How many doubtful lines a read reports line by line; the count goes on.
+inline constexpr std::size_t kReportedDoubtfulLines = 10;
 
 struct ProjectReadReport {
   ProjectReadOutcome outcome = ProjectReadOutcome::kRead;
@@ -123,8 +129,13 @@ struct ProjectReadReport {
   // False when the file ends inside the labels, the total time or the end-shot
   // number (older files); those values then keep what the model held.
   bool complete = true;
-  // The first doubtful item or line; none for a file as kv16 writes it.
-  std::optional<ProjectWarning> warning = std::nullopt;
+  // The doubtful lines in file order, one entry a line (its first doubt),
+  // the first kReportedDoubtfulLines of them: lines holding an item that is
+  // no number, then the data after the end. Empty for a file as kv16 writes
+  // it.
+  std::vector<ProjectWarning> warnings = {};
+  // Every doubtful line, those beyond the reported ones included.
+  int doubtful_lines = 0;
 };
 
 // The most picks (shots x receivers) a project may hold: the most shots a

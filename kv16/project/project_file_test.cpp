@@ -685,7 +685,8 @@ TEST(ReadProjectText, AnItemThatDoesNotFitItsKindIsLeftEmptyAndCounted) {
 }
 
 // Files the old program opened with a guess still open, with one warning that
-// names the first doubtful line (line numbers of example_text()).
+// names the doubtful lines, the first one first (line numbers of
+// example_text()).
 TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
   const std::string full = example_text();
   auto replaced = [&](std::string_view what, std::string_view with) {
@@ -699,6 +700,7 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
     std::optional<ProjectDoubt> doubt;
     int line = 0;
     std::string line_text = {};
+    int lines = 1;  // doubtful lines in all
   };
   const Row rows[] = {
       {.name = "as kv16 writes it", .text = full, .doubt = std::nullopt},
@@ -719,7 +721,8 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
        .text = replaced(" 1230  1505  0 ", " 1230  15,05  0x "),
        .doubt = ProjectDoubt::kNotANumber,
        .line = 2,
-       .line_text = "1230  15,05  0x"},
+       .line_text = "1230  15,05  0x",
+       .lines = 2},
       {.name = "a label number",
        .text = replaced(" 12.5 ", " 1.2.5 "),
        .doubt = ProjectDoubt::kNotANumber,
@@ -736,19 +739,91 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
     auto report = read_project_text(row.text, model);
     ASSERT_TRUE(report) << "the project still opens";
     EXPECT_EQ(model.Nb_Shots, 2);
-    ASSERT_EQ(report->warning.has_value(), row.doubt.has_value());
-    if (!report->warning) continue;
-    EXPECT_EQ(report->warning->doubt, *row.doubt);
-    EXPECT_EQ(report->warning->line, row.line);
+    ASSERT_EQ(!report->warnings.empty(), row.doubt.has_value());
+    if (report->warnings.empty()) continue;
+    EXPECT_EQ(report->warnings.size(), static_cast<std::size_t>(row.lines));
+    EXPECT_EQ(report->doubtful_lines, row.lines);
+    EXPECT_EQ(report->warnings.front().doubt, *row.doubt);
+    EXPECT_EQ(report->warnings.front().line, row.line);
     if (!row.line_text.empty()) {
-      EXPECT_EQ(report->warning->text, row.line_text);
+      EXPECT_EQ(report->warnings.front().text, row.line_text);
     }
   }
   // The layout program reads six sections: what follows them is no doubt.
   ProjectModel model;
   auto six = read_project_text(full + " 7 \r\n", model, {.sections = ProjectSections::kFirstSix});
   ASSERT_TRUE(six);
-  EXPECT_FALSE(six->warning.has_value());
+  EXPECT_TRUE(six->warnings.empty());
+}
+
+// Every doubtful line counts, each once; the first ten are named in file
+// order, the data after the end among them.
+TEST(ReadProjectText, EveryDoubtfulLineIsCountedAndTheFirstTenNamed) {
+  // One shot, 24 receivers: a pick line, then the 12 receiver rows.
+  ProjectModel model;
+  model.Nb_Shots = 1;
+  model.Nb_Geophones = 24;
+  model.Line_Length = 120;
+  model.End_Shot_1 = 1;
+  Size_Project_Arrays(model);
+  const std::string full = project_file_text(model);
+  struct Row {
+    const char* name;
+    int typo_lines;  // lines 1 .. typo_lines get an "x" after each item ending in 0
+    bool data_after_end;
+    int named;  // lines named: 1 .. named, then the data after the end when it fits
+    int count;
+  };
+  const Row rows[] = {
+      {.name = "two lines, one of 24 doubtful items",
+       .typo_lines = 2,
+       .data_after_end = false,
+       .named = 2,
+       .count = 2},
+      {.name = "three lines and the data after the end",
+       .typo_lines = 3,
+       .data_after_end = true,
+       .named = 3,
+       .count = 4},
+      {.name = "ten lines", .typo_lines = 10, .data_after_end = false, .named = 10, .count = 10},
+      {.name = "fourteen lines and the data after the end",
+       .typo_lines = 14,
+       .data_after_end = true,
+       .named = 10,
+       .count = 15},
+  };
+  const int end_line = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string text;
+    int line = 0;
+    for (std::size_t at = 0; at < full.size();) {
+      const std::size_t end = full.find('\n', at) + 1;
+      std::string one = full.substr(at, end - at);
+      if (++line <= row.typo_lines) {
+        for (std::size_t blank = one.find("0 "); blank != std::string::npos;
+             blank = one.find("0 ", blank + 3)) {
+          one.insert(blank + 1, "x");
+        }
+      }
+      text += one;
+      at = end;
+    }
+    if (row.data_after_end) text += " 7 \r\n";
+    ProjectModel read;
+    auto report = read_project_text(text, read);
+    ASSERT_TRUE(report);
+    std::vector<int> named;
+    for (const ProjectWarning& warning : report->warnings) named.push_back(warning.line);
+    std::vector<int> expected;
+    for (int k = 1; k <= row.named; ++k) expected.push_back(k);
+    if (row.data_after_end && row.count <= 10) expected.push_back(end_line);
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(report->doubtful_lines, row.count);
+    if (row.data_after_end && row.count <= 10) {
+      EXPECT_EQ(report->warnings.back().doubt, ProjectDoubt::kDataAfterEnd);
+    }
+  }
 }
 
 TEST(ReadProjectText, FirstSixSectionsForTheLayoutProgram) {

@@ -248,4 +248,9 @@ void Release_Project_Arrays(ProjectModel& model);
 // nothing.
 void Split_Project_Path(ProjectModel& model, std::string_view path);
 
+// The path a Save As writes for the name chosen in the dialog: ".KV5" is
+// appended when the file name holds no "." ("/d/line2" -> "/d/line2.KV5";
+// "/d.old/line2" -> "/d.old/line2.KV5"; "/d/line2.kv5" unchanged).
+std::string save_as_path(std::string_view chosen);
+
 }  // namespace kv16

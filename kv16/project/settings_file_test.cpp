@@ -233,6 +233,24 @@ TEST_F(SettingsFileTest, LanguageFlagsRoundTrip) {
   EXPECT_EQ(kept, (LanguageFlags{.Lang_Spanish = true, .Lang_German = true}));
 }
 
+// A value the file cannot hold (a line break) is skipped; every other key is
+// still written and the first skipped key is the one reported.
+TEST_F(SettingsFileTest, AKeyThatCannotBeWrittenIsSkippedAndTheFirstReported) {
+  Settings settings;
+  settings.project.Project_File = "/data/line\n1.KV5";
+  settings.Font_Name = "bad\nfont";
+  settings.Length_Unit = "feet";
+  Profile out;
+  const korvane::Status written = write_settings(settings, "", out);
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error().code, korvane::ErrorCode::kInvalidArgument);
+  EXPECT_EQ(written.error().detail, "File") << "the first key that failed";
+  EXPECT_EQ(out.value("DROMO", "File"), std::nullopt);
+  EXPECT_EQ(out.value("korvane", "Police"), std::nullopt);
+  EXPECT_EQ(out.value("korvane", "Units"), "feet") << "the keys after it are written";
+  EXPECT_EQ(out.value("KV11", "Nombre_Version"), "1");
+}
+
 TEST_F(SettingsFileTest, ColoursReadHexOrDecimalAndWriteDecimal) {
   struct Row {
     const char* name;

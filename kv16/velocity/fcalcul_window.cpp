@@ -15,6 +15,7 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/velocity/depth_computation.h"
+#include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/numbers.h"
@@ -37,9 +38,7 @@ QRect pixels(int left, int top, int width, int height) {
   return QRect(px(left), px(top), px(width), px(height));
 }
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using korvane::qs;
 
 QString app_title() {
   return qs(kApp_Title);
