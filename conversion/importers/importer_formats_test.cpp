@@ -11,6 +11,7 @@
 #include "conversion/importers/bison5000_file.h"
 #include "conversion/importers/es1225_file.h"
 #include "conversion/importers/oyo_file.h"
+#include "conversion/importers/ramac_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
 
@@ -387,6 +388,34 @@ TEST(Bison5000File, BlockWordsAndScaleWords) {
   }
   std::vector<float> one(1);
   EXPECT_FALSE(decode_bison_record(as_bytes(words), 1000, 1, 1, one)) << "header beyond the file";
+}
+
+// The interval comes from FREQUENCY (MHz), else from TIMEWINDOW / SAMPLES;
+// a value of 0 or less, or one that gives no finite interval, gives none.
+TEST(RamacFile, IntervalFromFrequencyElseFromTheWindow) {
+  struct Row {
+    const char* name;
+    std::optional<double> samples, frequency, window;
+    std::optional<double> interval;
+  };
+  const Row rows[] = {
+      {"frequency", 480, 4000, 120, 0.25},
+      {"window when no frequency", 480, std::nullopt, 120, 0.25},
+      {"window when the frequency is 0", 480, 0, 120, 0.25},
+      {"negative window", 3, std::nullopt, -15, std::nullopt},
+      {"negative samples", -3, std::nullopt, 15, std::nullopt},
+      {"no samples", 0, std::nullopt, 15, std::nullopt},
+      {"a frequency too small for a finite interval", std::nullopt, 1e-320, std::nullopt,
+       std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RamacHeader header;
+    header.samples = row.samples;
+    header.frequency = row.frequency;
+    header.window = row.window;
+    EXPECT_EQ(ramac_interval(header), row.interval);
+  }
 }
 
 }  // namespace
