@@ -3,7 +3,8 @@
 // table fill, next to reading the same bytes and cutting them into lines, and
 // next to filling a QTableWidget with the same cells (the grid the window
 // does not use, for the decision in ARCHITECTURE.md). A 1,000,000-line file
-// goes through the same read once, for its time and peak memory. The charts
+// goes through the same read once, for its time and peak memory, and then
+// through the window's load (Display_XYZ), for its time and peak memory. The charts
 // of 200,000 points next to as many bare points, "3D.dat" next to writing
 // its bytes, and the interpolation and the station file save of 200,000
 // stations next to the plain read.
@@ -17,12 +18,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "meshmaker/chart_data.h"
 #include "meshmaker/point_editing.h"
 #include "meshmaker/point_table.h"
 #include "meshmaker/point_table_model.h"
+#include "meshmaker/xyz_window.h"
 #include "platform/canvas.h"
 #include "platform/canvas_target.h"
 #include "platform/chart.h"
@@ -205,15 +208,47 @@ void BM_SaveStationFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 200'000);
 }
 
+// Peak resident memory since the last reset_peak(), MiB (VmHWM of Linux;
+// the process's peak when the kernel does not reset it).
+double peak_mib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Starts a new peak: writing 5 to clear_refs resets VmHWM to the current size.
+void reset_peak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void BM_MillionLines(benchmark::State& state) {
   const fs::path path = file_of(1'000'000);
+  reset_peak();
   for (auto _ : state) {
     meshmaker::PointTable table = read(path);
     benchmark::DoNotOptimize(table.rows.data());
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_MiB"] = peak_mib();
+}
+
+// The same file through the window: Display_XYZ reads it into the table,
+// sets the grid's model, the map, the elevation chart and the 3D view (with
+// its "3D.dat"), and keeps the text for the editor.
+void BM_WindowLoadMillionLines(benchmark::State& state) {
+  const fs::path path = file_of(1'000'000);
+  ::setenv("KORVANE_BIN_DIR", g_folder.c_str(), 1);  // where "3D.dat" goes
+  reset_peak();
+  for (auto _ : state) {
+    meshmaker::XyzWindow window;
+    window.Display_XYZ(QString::fromStdString(path.string()));
+    benchmark::DoNotOptimize(window.Nb_Lines());
+  }
+  state.counters["peak_MiB"] = peak_mib();
 }
 
 }  // namespace
@@ -250,6 +285,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("save_station_file_200k", BM_SaveStationFile)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("core_read_1M_lines", BM_MillionLines)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("window_load_1M_lines", BM_WindowLoadMillionLines)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

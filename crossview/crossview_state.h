@@ -36,36 +36,36 @@ struct ProfileEntry {
 
 // The parameter boxes, check boxes and colour boxes, with their design values.
 struct Boxes {
-  std::string Text1;                                  // CSV path
-  std::string Text2 = "10";                           // datum level
-  std::string Text3 = "8";                            // font size
-  std::string Text4 = "200";                          // velocity step (shown only)
-  std::string Text5 = "200";                          // profile length, mm
-  std::string Text6 = "100";                          // profile height, mm
-  std::string Text7 = "5";                            // last layer thickness
-  std::string Text8 = "3";                            // log width, mm
+  std::string Text1;                                   // CSV path
+  std::string Text2 = "10";                            // datum level
+  std::string Text3 = "8";                             // font size
+  std::string Text4 = "200";                           // velocity step (shown only)
+  std::string Text5 = "200";                           // profile length, mm
+  std::string Text6 = "100";                           // profile height, mm
+  std::string Text7 = "5";                             // last layer thickness
+  std::string Text8 = "3";                             // log width, mm
   std::string Text10 = "Seismic refraction profiles";  // plot title
-  std::string Text11 = "300";                         // min velocity
-  std::string Text12 = "3500";                        // max velocity
-  std::string Text13 = "1000";                        // vertical scale
-  std::string Text14 = "250";                         // horizontal scale
-  std::string Text16 = "40";                          // PR distance
-  std::string Text17 = "90";                          // station label angle
-  std::string Text18;                                 // reference-point file
-  std::string font_name = "Arial";                    // ListePolices2
-  PageColour Text9 = 0x800000;                        // topographic line colour
-  PageColour Text15 = 255;                            // correlation line colour
-  bool Check1 = true;    // colour scale
-  bool Check2 = true;    // topo line
-  bool Check3 = true;    // velocity labels
-  bool Check4 = true;    // elevation lines
-  bool Check5 = true;    // correlation lines
-  bool Check6 = true;    // scale text
-  bool Check7 = true;    // station names
-  bool Check8 = true;    // fill
-  bool Check9 = true;    // border
-  bool Check10 = false;  // velocity inside the log
-  bool Check11 = false;  // log to base
+  std::string Text11 = "300";                          // min velocity
+  std::string Text12 = "3500";                         // max velocity
+  std::string Text13 = "1000";                         // vertical scale
+  std::string Text14 = "250";                          // horizontal scale
+  std::string Text16 = "40";                           // PR distance
+  std::string Text17 = "90";                           // station label angle
+  std::string Text18;                                  // reference-point file
+  std::string font_name = "Arial";                     // ListePolices2
+  PageColour Text9 = 0x800000;                         // topographic line colour
+  PageColour Text15 = 255;                             // correlation line colour
+  bool Check1 = true;                                  // colour scale
+  bool Check2 = true;                                  // topo line
+  bool Check3 = true;                                  // velocity labels
+  bool Check4 = true;                                  // elevation lines
+  bool Check5 = true;                                  // correlation lines
+  bool Check6 = true;                                  // scale text
+  bool Check7 = true;                                  // station names
+  bool Check8 = true;                                  // fill
+  bool Check9 = true;                                  // border
+  bool Check10 = false;                                // velocity inside the log
+  bool Check11 = false;                                // log to base
   // Text101 .. Text116: background colour and text (class label).
   std::array<PageColour, kColourCount> colours{};
   std::array<std::string, kColourCount> labels{};

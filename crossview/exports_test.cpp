@@ -56,5 +56,55 @@ TEST(Exports, SaveGridTakesRowsByStation) {
   EXPECT_EQ(state.grid, grid);
 }
 
+TEST(Exports, GridPagesHoldEveryRowAndColumnWithTheHeadingsOnEachPage) {
+  struct Case {
+    const char* name;
+    std::vector<double> widths, heights;
+    double width, height;
+    std::vector<GridPage> want;
+  } cases[] = {
+      {.name = "fits one page",
+       .widths = {10, 10},
+       .heights = {5, 5, 5},
+       .width = 100,
+       .height = 100,
+       .want = {{.rows = {0, 1, 2}, .columns = {0, 1}}}},
+      {.name = "rows run on, headings repeated",
+       .widths = {10},
+       .heights = {5, 5, 5, 5, 5},
+       .width = 100,
+       .height = 15,
+       .want = {{.rows = {0, 1, 2}, .columns = {0}}, {.rows = {0, 3, 4}, .columns = {0}}}},
+      {.name = "columns in bands beside the stations, down then across, hidden ones out",
+       .widths = {5, 10, 0, 10, 10},
+       .heights = {5, 5, 5},
+       .width = 24,
+       .height = 10,
+       .want = {{.rows = {0, 1}, .columns = {0, 1}},
+                {.rows = {0, 2}, .columns = {0, 1}},
+                {.rows = {0, 1}, .columns = {0, 3}},
+                {.rows = {0, 2}, .columns = {0, 3}},
+                {.rows = {0, 1}, .columns = {0, 4}},
+                {.rows = {0, 2}, .columns = {0, 4}}}},
+      {.name = "a column wider than the page stands alone",
+       .widths = {5, 50, 10},
+       .heights = {5},
+       .width = 20,
+       .height = 10,
+       .want = {{.rows = {0}, .columns = {0, 1}}, {.rows = {0}, .columns = {0, 2}}}},
+      {.name = "stations only",
+       .widths = {5},
+       .heights = {5, 5},
+       .width = 20,
+       .height = 10,
+       .want = {{.rows = {0, 1}, .columns = {0}}}},
+      {.name = "no rows", .widths = {10}, .heights = {}, .width = 20, .height = 10, .want = {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(grid_pages(c.widths, c.heights, c.width, c.height), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace crossview

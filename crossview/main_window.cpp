@@ -25,6 +25,7 @@
 #include "platform/key_filter.h"
 #include "platform/print_preview_fields.h"
 #include "platform/process.h"
+#include "platform/rich_text.h"
 #include "platform/window_helpers.h"
 #include "shared/associated_program.h"
 #include "shared/file_read.h"
@@ -89,8 +90,7 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
   return l;
 }
 
-QPushButton* button(const char* name, const QString& caption, const QString& tip,
-                    QWidget* parent) {
+QPushButton* button(const char* name, const QString& caption, const QString& tip, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
   if (!tip.isEmpty()) b->setToolTip(tip);
@@ -179,7 +179,9 @@ QWidget* Main::build_load_tab() {
   auto* select = button("Command1", "Select a file", "Load a CSV File", tab);
   Text1 = box("Text1", &state_.boxes.Text1, tab);
   auto* excel = button("Command2", "Edit with EXCEL", "Load the data Grid in EXCEL", tab);
-  auto* save = button("Command4", "Save Grid", "Save your modifications on the Data Grid", tab);
+  auto* save =
+      button("Command4", "Save Grid",
+             "Take your modifications of the Data Grid into the profile (no file is written)", tab);
   auto* print = button("Command5", "Print Grid", "Display the grid in Preview Printer", tab);
   connect(excel, &QPushButton::clicked, this, &Main::Command2_Click);
   connect(save, &QPushButton::clicked, this, &Main::Command4_Click);
@@ -285,8 +287,8 @@ QWidget* Main::build_parameters_tab() {
   connect(Text15, &ClickBox::clicked, this, [this] { line_colour_click(true); });
   dg->addWidget(Text15, row++, 1);
   dg->addWidget(check("Check8", " Fill", &b.Check8, draw), row++, 0);
-  auto* pr = button("Command7", "Display PR distance  if closer than", "Press to select a CSV file",
-                    draw);
+  auto* pr =
+      button("Command7", "Display PR distance  if closer than", "Press to select a CSV file", draw);
   connect(pr, &QPushButton::clicked, this, &Main::Command7_Click);
   dg->addWidget(pr, row, 0);
   QLineEdit* pr_distance = box("Text16", &b.Text16, draw, {}, ".0123456789");
@@ -322,9 +324,8 @@ QWidget* Main::build_parameters_tab() {
     for (int c = 0; c < 3; ++c) {
       auto* component = new QLineEdit(scale);
       component->setObjectName(QString("Text%1").arg(120 + 3 * a + c));
-      connect(component, &QLineEdit::textChanged, this, [this, a, c](const QString& text) {
-        state_.boxes.components[a][c] = ss(text);
-      });
+      connect(component, &QLineEdit::textChanged, this,
+              [this, a, c](const QString& text) { state_.boxes.components[a][c] = ss(text); });
       component_boxes[a][c] = component;
       sg->addWidget(component, 4 + a, 1 + c);
     }
@@ -332,9 +333,9 @@ QWidget* Main::build_parameters_tab() {
   auto* save = button("Command10", "OK, Save", "click here to record colors", scale);
   connect(save, &QPushButton::clicked, this, &Main::Command10_Click);
   sg->addWidget(save, 7, 0, 1, 4);
-  auto* hint = label("Label102",
-                     "Click on the 3 large boxes to select colors, or select 16 colours individualy ",
-                     scale);
+  auto* hint = label(
+      "Label102", "Click on the 3 large boxes to select colors, or select 16 colours individualy ",
+      scale);
   hint->setWordWrap(true);
   sg->addWidget(hint, 8, 0, 1, 4);
   outer->addWidget(scale, 1, 2);
@@ -369,8 +370,8 @@ QWidget* Main::build_preview_tab() {
   fl->addWidget(Label7);
   fl->addWidget(Label18);
   auto* page_setup = button("cmdPageSetup2", "P&rint Page Setup", "Page parameters setup", Frame12);
-  auto* printer_setup =
-      button("cmdPrinterSetup2", "P&rinter Setup", "Change the printer or paper orientation", Frame12);
+  auto* printer_setup = button("cmdPrinterSetup2", "P&rinter Setup",
+                               "Change the printer or paper orientation", Frame12);
   cmbZoomMode2 = new QComboBox(Frame12);
   cmbZoomMode2->setObjectName("cmbZoomMode2");
   cmbZoomMode2->setToolTip("Secect presentation mode");
@@ -379,10 +380,10 @@ QWidget* Main::build_preview_tab() {
   cmbPercent2->setToolTip("Zoom");
   korvane::fill_zoom_lists(*cmbPercent2, *cmbZoomMode2);
   auto* print = button("Command14", "&Print  ", "Start paper printing", Frame12);
-  auto* copy = button("Command15", "Copy to &clipboard", "Click here to copy your plot in the clipboard",
-                      Frame12);
-  auto* picture =
-      button("Command16", "Save as picture", "Save the displayed plot to Windows metafile", Frame12);
+  auto* copy = button("Command15", "Copy to &clipboard",
+                      "Click here to copy your plot in the clipboard", Frame12);
+  auto* picture = button("Command16", "Save as picture",
+                         "Save the displayed plot to Windows metafile", Frame12);
   auto* program = button("Command17", "Graphical program",
                          "Click here to launch the selected graphical program", Frame12);
   connect(page_setup, &QPushButton::clicked, this, &Main::cmdPageSetup2_Click);
@@ -451,11 +452,10 @@ void Main::show_grid() {
 void Main::paper_label(bool nearest) {
   auto mm = [nearest](double twips) {
     const double millimetres = twips / korvane::kTwipsPerMillimetre;
-    return korvane::number_text(nearest ? korvane::nearest(millimetres)
-                                        : std::floor(millimetres));
+    return korvane::number_text(nearest ? korvane::nearest(millimetres) : std::floor(millimetres));
   };
-  Label18->setText(qs("Paper size= " + mm(VSPrint1->page_height()) + " / " +
-                      mm(VSPrint1->page_width())));
+  Label18->setText(
+      qs("Paper size= " + mm(VSPrint1->page_height()) + " / " + mm(VSPrint1->page_width())));
 }
 
 void Main::place_preview() {
@@ -471,8 +471,8 @@ void Main::load_manual() {
   if (!manual) return;
   korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
-  korvane::Result<std::string> text = korvane::rtf_plain_text(*bytes);
-  if (text) RichTextBox1->setPlainText(qs(*text));
+  // Formatted as the RTF says; a file it cannot read leaves the box as it was.
+  (void)korvane::set_document_text(*RichTextBox1->document(), *bytes);
 }
 
 // ---------------------------------------------------------- procedures, rules
@@ -494,14 +494,45 @@ void Main::Trace_Profil() {
   VSPrint1->hide();
   korvane::PageDocument& doc = VSPrint1->document();
   doc.set_margins(state_.margins);
-  ReferencePointLookup lookup(state_.boxes.Text16, state_.boxes.Text18, [](const std::string& text) {
-    korvane::message_box(qs(text), Buttons::kOk, Icon::kCritical, "Korvane");
-  });
+  ReferencePointLookup lookup(
+      state_.boxes.Text16, state_.boxes.Text18, [](const std::string& text) {
+        korvane::message_box(qs(text), Buttons::kOk, Icon::kCritical, "Korvane");
+      });
   state_.PR_File = state_.boxes.Text18;
   if (!crossview::Trace_Profil(state_, doc, &lookup)) return;
   VSPrint1->refresh();
   VSPrint1->show();
   show_page_top();
+  check_page_fit();
+}
+
+void Main::check_page_fit() {
+  const korvane::PageDocument& doc = VSPrint1->document();
+  const PageFit fit = page_fit(state_, doc.page_width(), doc.margins().left, doc.margins().right);
+  if (fit.fits) return;
+  // Asked once for a profile, scale and paper; a change of any asks again.
+  const std::string key = korvane::plain_text(state_.Profile_Length) + "|" + state_.boxes.Text14 +
+                          "|" + korvane::plain_text(doc.page_width());
+  if (key == fit_asked_) return;
+  fit_asked_ = key;
+  const QString what =
+      state_.boxes.Check1 ? "The profile and its legend need " : "The profile needs ";
+  const QString sizes = what + QString::number(std::ceil(fit.needed)) + " mm but the page holds " +
+                        QString::number(std::floor(fit.available)) +
+                        " mm: only part of it is printed.";
+  if (!fit.proposed_scale) {
+    korvane::message_box(sizes + "\nChoose a smaller horizontal scale or a wider paper.",
+                         Buttons::kOk, Icon::kExclamation, kMsgTitle);
+    return;
+  }
+  const QString proposed = QString::number(*fit.proposed_scale);
+  if (korvane::message_box(sizes + "\nUse the horizontal scale 1/ " + proposed + ", which fits ?",
+                           Buttons::kYesNo, Icon::kQuestion, kMsgTitle) != Answer::kYes)
+    return;
+  state_.boxes.Text14 = proposed.toStdString();
+  crossview::Calcul_Echelle(state_);
+  show_boxes();
+  Trace_Profil();
 }
 
 void Main::show_page_top() {
@@ -644,9 +675,10 @@ void Main::cmdPrinterSetup2_Click() {
 void Main::Command14_Click() {
   const korvane::Status printed = VSPrint1->print_document();
   if (!printed && printed.error().code != korvane::ErrorCode::kCancelled) {
-    korvane::message_box(korvane::preview_error_text(static_cast<int>(korvane::PreviewError::kPrinter)) +
-                             "\n" + qs(printed.error().detail),
-                         Buttons::kOk, Icon::kCritical, kMsgTitle);
+    korvane::message_box(
+        korvane::preview_error_text(static_cast<int>(korvane::PreviewError::kPrinter)) + "\n" +
+            qs(printed.error().detail),
+        Buttons::kOk, Icon::kCritical, kMsgTitle);
   }
 }
 
@@ -664,8 +696,8 @@ void Main::Save_WMF(std::string& name) {
     return;
   }
   name = *proposed;
-  const std::optional<QString> typed = korvane::input_box("Enter the file name", "WMF file option",
-                                                          qs(name));
+  const std::optional<QString> typed =
+      korvane::input_box("Enter the file name", "WMF file option", qs(name));
   // Cancel, or an emptied name: nothing is written.
   if (!typed || typed->isEmpty()) return;
   name = ss(*typed);
@@ -754,10 +786,49 @@ void Main::Command4_Click() {
   Save_Grid(state_, grid_rows());
 }
 
+void Main::print_whole_grid() {
+  korvane::PageDocument& document = VSPrint1->document();
+  const QTableWidget& table = *DataGrid;
+  const double twips_x = korvane::twips_per_pixel_x(table);
+  const double twips_y = korvane::twips_per_pixel_y(table);
+  std::vector<double> widths, heights;
+  for (int c = 0; c < table.columnCount(); ++c)
+    widths.push_back(table.isColumnHidden(c) ? 0 : table.columnWidth(c) * twips_x);
+  for (int r = 0; r < table.rowCount(); ++r)
+    heights.push_back(table.isRowHidden(r) ? 0 : table.rowHeight(r) * twips_y);
+  const korvane::PageMargins& m = document.margins();
+  const double left = m.left, top = m.top;
+  const std::vector<GridPage> pages =
+      grid_pages(widths, heights, document.page_width() - m.left - m.right,
+                 document.page_height() - m.top - m.bottom);
+  const double points = table.font().pointSizeF();
+  // Texts sit a little inside their cells, as the window draws them.
+  constexpr double kInset = 45;
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    if (p > 0) document.new_page();
+    if (points > 0) document.set_font_size(points);
+    document.set_text_angle(0);
+    document.set_pen_width(0);
+    std::vector<double> xs{left}, ys{top};
+    for (int c : pages[p].columns) xs.push_back(xs.back() + widths[static_cast<std::size_t>(c)]);
+    for (int r : pages[p].rows) ys.push_back(ys.back() + heights[static_cast<std::size_t>(r)]);
+    for (std::size_t i = 0; i < pages[p].rows.size(); ++i) {
+      const int row = pages[p].rows[i];
+      korvane::table_cell_bold(document, row);
+      for (std::size_t j = 0; j < pages[p].columns.size(); ++j) {
+        const QString text = korvane::grid_text(table, row, pages[p].columns[j]);
+        if (!text.isEmpty()) document.text_at(xs[j] + kInset, ys[i] + kInset, text.toStdString());
+      }
+    }
+    for (double y : ys) document.line(xs.front(), y, xs.back(), y);
+    for (double x : xs) document.line(x, ys.front(), x, ys.back());
+  }
+}
+
 void Main::Command5_Click() {
   Grid_Preview = true;
   VSPrint1->start_doc();
-  korvane::render_table_window(VSPrint1->document(), *DataGrid);
+  print_whole_grid();
   VSPrint1->end_doc();
   show_page_top();
   if (SSTab1->currentIndex() == 2) {

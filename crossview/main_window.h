@@ -96,7 +96,14 @@ class Main : public QWidget {
   void show_boxes();
   void show_colour(QLineEdit* box, PageColour colour);
   void show_grid();
+  // "Print Grid": every row and column of the grid, on as many pages as it
+  // needs (grid_pages), into the open document.
+  void print_whole_grid();
   void place_preview();
+  // After a drawing: when the profile or its legend runs past the page, says
+  // so and offers the horizontal scale that fits (page_fit).
+  void check_page_fit();
+  std::string fit_asked_;
   void show_page_top();
   // The paper size in millimetres, rounded to the nearest (else down).
   void paper_label(bool nearest = true);
@@ -110,7 +117,7 @@ class Main : public QWidget {
   CrossviewState state_;
   bool Grid_Preview = false;
   std::string loaded_path_;  // the file the grid was loaded from
-  bool showing_ = false;  // show_boxes at work: change rules stay quiet
+  bool showing_ = false;     // show_boxes at work: change rules stay quiet
 
   QTabWidget* SSTab1 = nullptr;
   QLineEdit* Text1 = nullptr;

@@ -5,14 +5,17 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <unistd.h>
 
 #include "crossview/main_window.h"
 #include "crossview/test_tables.h"
+#include "platform/canvas_target.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
+#include "platform/print_preview.h"
 #include "shared/associated_program.h"
 #include "shared/page_document.h"
 #include "shared/test_support.h"
@@ -53,6 +56,13 @@ class Texts final : public korvane::PageSink {
 std::vector<std::string> texts_of(const korvane::PageDocument& doc) {
   Texts sink;
   if (doc.page_count() > 0) doc.pages()[0].replay(sink);
+  return sink.texts;
+}
+
+// The texts of every page, in order.
+std::vector<std::string> all_texts_of(const korvane::PageDocument& doc) {
+  Texts sink;
+  for (const auto& page : doc.pages()) page.replay(sink);
   return sink.texts;
 }
 
@@ -149,27 +159,90 @@ TEST_F(ExportsTest, PrintSendsWhatThePreviewHoldsGridOrProfile) {
   EXPECT_TRUE(holds(texts_of(window_->preview().document()), " 6"));
 }
 
-TEST_F(ExportsTest, PrintGridTakesTheRowsTheWindowShows) {
+TEST_F(ExportsTest, PrintGridPrintsTheWholeTableOnAsManyPagesAsItNeeds) {
+  // 34 stations, the grid scrolled to its middle: every row and every
+  // column is printed, whatever the window shows.
   std::string text = testing_tables::kHeading;
-  for (int i = 1; i <= 200; ++i) text += std::to_string(i) + ",0,0,100,300,2.5\r\n";
+  for (int i = 1; i <= 34; ++i)
+    text += std::to_string(i) + "," + std::to_string(5 * i) +
+            ",0,100,300,2.5,800,3,1500,4,2500,0,0\r\n";
   ts::write_file(csv_, text);
   load(csv_);
   window_->show();
   auto* grid = control<QTableWidget>("DataGrid");
-  grid->scrollToItem(grid->item(150, 0), QAbstractItemView::PositionAtTop);
+  grid->scrollToItem(grid->item(20, 8), QAbstractItemView::PositionAtTop);
   QApplication::processEvents();
-  const int first = grid->rowAt(0);
-  const int last = grid->rowAt(grid->viewport()->height() - 1);
-  ASSERT_GT(first, 100);
+  ASSERT_GT(grid->rowAt(0), 1);
   window_->Command5_Click();
-  const auto texts = texts_of(window_->preview().document());
-  EXPECT_TRUE(holds(texts, std::to_string(first)));
-  EXPECT_TRUE(holds(texts, std::to_string(last)));
-  EXPECT_FALSE(holds(texts, "1"));
-  EXPECT_FALSE(holds(texts, "X"));  // the headings scrolled out of view
-  EXPECT_FALSE(holds(texts, std::to_string(last + 1)));
+  const korvane::PageDocument& document = window_->preview().document();
+  const auto texts = all_texts_of(document);
+  for (int i = 1; i <= 34; ++i) EXPECT_TRUE(holds(texts, std::to_string(i))) << i;
+  for (const char* heading : {"X", "Y", "Z", "V1", "E1", "V2", "E2", "V3", "E3", "V4", "E4", "V5"})
+    EXPECT_TRUE(holds(texts, heading)) << heading;
+  EXPECT_GT(document.page_count(), 1);
+  // The headings start every page, and the stations stand at its left.
+  for (const auto& page : document.pages()) {
+    Texts sink;
+    page.replay(sink);
+    EXPECT_TRUE(holds(sink.texts, "X") || holds(sink.texts, "V2") || holds(sink.texts, "V5"));
+    EXPECT_TRUE(holds(sink.texts, "1") || holds(sink.texts, "34"));
+  }
+  if (const char* base = std::getenv("CROSSVIEW_SCREENSHOT")) {
+    for (int p = 0; p < document.page_count(); ++p) {
+      const QImage page = korvane::page_image(document, p, 96);
+      EXPECT_TRUE(page.save(QString("%1-grid-%2.png").arg(base).arg(p)));
+    }
+  }
   window_->Command14_Click();
   EXPECT_EQ(prints_.documents.size(), 1u);
+}
+
+TEST_F(ExportsTest, AProfileLongerThanThePageIsSaidAndTheScaleThatFitsOffered) {
+  // 34 stations 5 m apart: 165 m, 660 mm at the default 1/250.
+  std::string text = testing_tables::kHeading;
+  for (int i = 1; i <= 34; ++i)
+    text += std::to_string(i) + "," + std::to_string(5 * (i - 1)) + ",0," +
+            std::to_string(100 + i % 5) + ",300,2.5,800,3,1500,4,2500,0,0\r\n";
+  ts::write_file(csv_, text);
+  load(csv_);
+  window_->show();
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("The profile and its legend need ", Answer::kNo, Match::kContains);
+  control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+  ASSERT_EQ(dialogs.pending(), 0u);
+  EXPECT_NE(dialogs.shown().back().text.indexOf("Use the horizontal scale 1/ "), -1);
+  EXPECT_EQ(control<QLineEdit>("Text14")->text(), "250");
+  // Asked once: the same drawing again says nothing.
+  window_->Command3_Click();
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+
+  // Yes: the proposed scale, and the whole profile and legend on the page.
+  control<QLineEdit>("Text14")->setText("249");
+  dialogs.expect_message("which fits ?", Answer::kYes, Match::kContains);
+  window_->Command3_Click();
+  const QString asked = dialogs.shown().back().text;
+  const qsizetype at = asked.indexOf("1/ ") + 3;
+  const QString proposed = asked.mid(at, asked.indexOf(',', at) - at);
+  EXPECT_EQ(control<QLineEdit>("Text14")->text(), proposed);
+  EXPECT_GE(proposed.toInt(), 1000);
+  const korvane::PageDocument& document = window_->preview().document();
+  const auto texts = texts_of(document);
+  EXPECT_TRUE(holds(texts, "m/s"));
+  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                         [&](const std::string& t) {
+                           return t.starts_with("X_scale = 1/ " + proposed.toStdString() + " ");
+                         }),
+            texts.end());
+  EXPECT_EQ(dialogs.pending(), 0u);
+  if (const char* base = std::getenv("CROSSVIEW_SCREENSHOT")) {
+    EXPECT_TRUE(korvane::page_image(document, 0, 96).save(QString("%1-fit.png").arg(base)));
+    korvane::PageTarget::PdfOptions options;
+    options.orientation = document.page_width() > document.page_height() ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait;
+    auto pdf = korvane::PageTarget::open_pdf(std::string(base) + "-fit.pdf", options);
+    ASSERT_TRUE(pdf);
+    EXPECT_TRUE(korvane::render_page(document, 0, **pdf));
+  }
 }
 
 TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {
@@ -192,9 +265,9 @@ TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {
 
   ts::write_file(picture, "old");
   dialogs.expect_input("Enter the file name", QString::fromStdString(picture.string()));
-  dialogs.expect_message(QString::fromStdString(picture.string()) +
-                             " alreday exists, replace this file ?",
-                         Answer::kNo);
+  dialogs.expect_message(
+      QString::fromStdString(picture.string()) + " alreday exists, replace this file ?",
+      Answer::kNo);
   window_->Command16_Click();
   EXPECT_EQ(ts::read_file(picture), "old");
 
@@ -202,9 +275,9 @@ TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {
     // A write that fails (the disk fills up) keeps the old picture.
     ts::FileSizeLimit full(1000);
     dialogs.expect_input("Enter the file name", QString::fromStdString(picture.string()));
-    dialogs.expect_message(QString::fromStdString(picture.string()) +
-                               " alreday exists, replace this file ?",
-                           Answer::kYes);
+    dialogs.expect_message(
+        QString::fromStdString(picture.string()) + " alreday exists, replace this file ?",
+        Answer::kYes);
     dialogs.expect_message("Error nb  75  ", Answer::kOk, Match::kContains);
     window_->Command16_Click();
   }
@@ -212,9 +285,9 @@ TEST_F(ExportsTest, PicturesNamesReplaceAndFailures) {
   if (geteuid() != 0) {  // the superuser writes into read-only folders
     fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
     dialogs.expect_input("Enter the file name", QString::fromStdString(picture.string()));
-    dialogs.expect_message(QString::fromStdString(picture.string()) +
-                               " alreday exists, replace this file ?",
-                           Answer::kYes);
+    dialogs.expect_message(
+        QString::fromStdString(picture.string()) + " alreday exists, replace this file ?",
+        Answer::kYes);
     dialogs.expect_message("Error nb  75  ", Answer::kOk, Match::kContains);
     window_->Command16_Click();
     fs::permissions(folder_.path(), fs::perms::owner_all);
@@ -241,8 +314,9 @@ class SpreadsheetTest : public ExportsTest {
   void associate() {
     ts::write_file(folder_ / "desktop/data/mime/globs2",
                    "50:text/csv:*.csv\n50:image/svg+xml:*.svg\n");
-    ts::write_file(folder_ / "desktop/data/applications/sheet.desktop",
-                   "[Desktop Entry]\nType=Application\nName=Sheet\nExec=" + stub_.string() + " %f\n");
+    ts::write_file(
+        folder_ / "desktop/data/applications/sheet.desktop",
+        "[Desktop Entry]\nType=Application\nName=Sheet\nExec=" + stub_.string() + " %f\n");
     ts::write_file(folder_ / "desktop/config/mimeapps.list",
                    "[Default Applications]\ntext/csv=sheet.desktop\n"
                    "image/svg+xml=sheet.desktop\n");
@@ -277,8 +351,7 @@ TEST_F(SpreadsheetTest, GridSavedConvertedAndHandedOverAsOneArgument) {
 TEST_F(SpreadsheetTest, GraphicalProgramStartsWithoutArgumentsEvenAfterACancel) {
   ScriptedDialogs dialogs;
   dialogs.expect_message("Error nb ", Answer::kOk, Match::kContains);  // no table yet
-  dialogs.expect_message("You must install a graphical program associated with WMF  ",
-                         Answer::kOk);
+  dialogs.expect_message("You must install a graphical program associated with WMF  ", Answer::kOk);
   window_->Command17_Click();
   associate();
   load(csv_);

@@ -75,8 +75,9 @@ TEST_F(MainTest, LoadingFillsTheGridTitleAndScalesAndThePreviewDrawsThePage) {
   EXPECT_EQ(grid->rowCount(), 4);
   EXPECT_EQ(korvane::grid_text(*grid, 1, 10), " 2500");
   EXPECT_EQ(ts::read_file(csv_), testing_tables::three_stations(','));
-  EXPECT_TRUE(control<QLineEdit>(window, "Text10")->text().startsWith(
-      QString::fromStdString(csv_.string() + ": ")));
+  EXPECT_TRUE(control<QLineEdit>(window, "Text10")
+                  ->text()
+                  .startsWith(QString::fromStdString(csv_.string() + ": ")));
   EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "130");
   EXPECT_EQ(control<QLineEdit>(window, "Text5")->text(), "80");  // 20 m at 1/250
 
@@ -112,6 +113,10 @@ TEST_F(MainTest, ManualTabShowsTheManualAgainAfterALoad) {
   load(window, dialogs);
   tabs->setCurrentIndex(3);
   EXPECT_TRUE(manual->toPlainText().startsWith("How to draw profiles"));
+  // Formatted, as the RTF says: the title in bold.
+  QTextCursor cursor(manual->document());
+  cursor.setPosition(2);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(MainTest, ColourChoicesAndCancel) {

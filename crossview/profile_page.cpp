@@ -70,7 +70,6 @@ class Drawing {
     double previous_d = 0, previous_s = 0;
     for (std::size_t k = 0; k < s_.Profile_Data.size(); ++k) {
       const ProfileEntry& e = s_.Profile_Data[k];
-      if (e.station == 0) break;
       const double d = k == 0 ? 0.001 : e.distance;
       const double s = surface(e);
       const double b1 = s + e.e1, b2 = b1 + e.e2, b3 = b2 + e.e3;
@@ -103,8 +102,7 @@ class Drawing {
   }
 
   void Trace_Couche(double d, double top, double bottom, double v) {
-    const PageColour fill =
-        b_.Check8 ? b_.colours[velocity_class(v, min_, max_) - 1] : kWhite;
+    const PageColour fill = b_.Check8 ? b_.colours[velocity_class(v, min_, max_) - 1] : kWhite;
     const double x0 = std::floor(x_of(d));
     const double x1 = std::floor(x0 + kTwipsPerMillimetre * w_) + 11;
     const double y_top = y_of(top);
@@ -219,7 +217,6 @@ class Drawing {
     };
     for (std::size_t k = 1; k < s_.Profile_Data.size(); ++k) {
       const ProfileEntry& e = s_.Profile_Data[k];
-      if (e.station == 0) break;
       const ProfileEntry& p = s_.Profile_Data[k - 1];
       const double xr = std::floor(std::floor(x_of(p.distance)) + kTwipsPerMillimetre * w_);
       const double xl = std::floor(x_of(e.distance));

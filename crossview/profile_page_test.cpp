@@ -49,8 +49,12 @@ class Recorder final : public korvane::PageSink {
     polylines.emplace_back(points.begin(), points.end());
   }
   void polygon(std::span<const PagePointF>) override {}
-  void pen_style(korvane::PagePenStyle style) override { styles.push_back(static_cast<int>(style)); }
-  void rectangle(PagePointF a, PagePointF b) override { rects.push_back({a.x, a.y, b.x, b.y, fill_}); }
+  void pen_style(korvane::PagePenStyle style) override {
+    styles.push_back(static_cast<int>(style));
+  }
+  void rectangle(PagePointF a, PagePointF b) override {
+    rects.push_back({a.x, a.y, b.x, b.y, fill_});
+  }
   std::vector<std::string> texts_with(std::string_view suffix) const {
     std::vector<std::string> out;
     for (const Text& t : texts) {
@@ -78,8 +82,16 @@ CrossviewState three_stations() {
   affiche_Velocity(b);
   state.First_Station = 5;
   for (int i = 0; i < 3; ++i) {
-    state.Profile_Data.push_back({.station = 5 + i, .x = 10.0 * i, .z = 120, .v1 = 300,
-                                  .e1 = 2, .v2 = 800, .e2 = 3, .v3 = 1500, .e3 = 4, .v4 = 2500,
+    state.Profile_Data.push_back({.station = 5 + i,
+                                  .x = 10.0 * i,
+                                  .z = 120,
+                                  .v1 = 300,
+                                  .e1 = 2,
+                                  .v2 = 800,
+                                  .e2 = 3,
+                                  .v3 = 1500,
+                                  .e3 = 4,
+                                  .v4 = 2500,
                                   .distance = 10.0 * i});
   }
   state.Profile_Length = 20;
@@ -131,7 +143,7 @@ TEST(ProfilePage, ShortLogsLogToBaseFillAndBorder) {
   EXPECT_FLOAT_EQ(page.rects[0].y0, top + 10 * ez);
   EXPECT_FLOAT_EQ(page.rects[0].y1, top + 25 * ez + 21);  // 25 m below the datum
   EXPECT_FLOAT_EQ(page.rects[4].y1, top + 25 * ez + 21);  // last box of station 2
-  EXPECT_LT(page.rects[4].y1, page.rects[4].y0);           // its top lies deeper: as given
+  EXPECT_LT(page.rects[4].y1, page.rects[4].y0);          // its top lies deeper: as given
   for (const Rect& r : page.rects) EXPECT_EQ(r.fill, 0xFFFFFFu);
   EXPECT_EQ(page.styles, std::vector<int>{5});  // no outline, and kept
 }

@@ -9,6 +9,7 @@
 #include "shared/numbers.h"
 #include "shared/results_table.h"
 #include "shared/text_encoding.h"
+#include "shared/text_util.h"
 
 namespace crossview {
 
@@ -21,6 +22,12 @@ namespace {
 const std::string& cell(const CsvRow& row, std::size_t column) {
   static const std::string empty;
   return column < row.size() ? row[column] : empty;
+}
+
+// A row whose first field is a number as a whole: a station, zero and
+// negative numbers included, as kv16 numbers them.
+bool names_station(const CsvRow& row) {
+  return korvane::whole_text_number(korvane::trim(cell(row, rt::kStation))).has_value();
 }
 
 }  // namespace
@@ -52,10 +59,17 @@ int32_t read_whole(const std::string& text, int32_t previous) {
   return korvane::to_int32_or(korvane::leading_number(text), previous);
 }
 
+bool runs_downward(const std::vector<CsvRow>& grid) {
+  const int32_t count = station_count(grid);
+  if (count < 2) return false;
+  return read_whole(cell(grid[static_cast<std::size_t>(count)], rt::kStation), 0) <
+         read_whole(cell(grid[1], rt::kStation), 0);
+}
+
 int32_t station_count(const std::vector<CsvRow>& grid) {
   int32_t count = 0;
   for (std::size_t r = 1; r < grid.size(); ++r) {
-    if (read_whole(cell(grid[r], rt::kStation), 0) == 0) break;
+    if (!names_station(grid[r])) break;
     ++count;
   }
   return count;
@@ -64,6 +78,7 @@ int32_t station_count(const std::vector<CsvRow>& grid) {
 Selection select_stations(const std::vector<CsvRow>& grid, int32_t first, int32_t last) {
   Selection out;
   std::vector<ProfileEntry>& entries = out.entries;
+  const bool descending = runs_downward(grid);
   double distance = 0, highest = 0;
   int32_t last_station = 0, last_v1 = 0, last_v2 = 0, last_v3 = 0, last_v4 = 0;
   for (std::size_t r = 1; r < grid.size(); ++r) {
@@ -71,7 +86,7 @@ Selection select_stations(const std::vector<CsvRow>& grid, int32_t first, int32_
     // A value past 32 bits keeps the value the previous row gave.
     last_station = read_whole(cell(row, rt::kStation), last_station);
     const int32_t s = last_station;
-    if (s < first || s > last) continue;
+    if (descending ? (s > first || s < last) : (s < first || s > last)) continue;
     ProfileEntry e;
     e.station = s;
     e.x = korvane::leading_number(cell(row, rt::kX));
@@ -122,27 +137,47 @@ LoadOutcome Lecture_CSV(CrossviewState& state, const std::string& path, LoadProm
     bytes = std::move(again);
   }
   std::vector<CsvRow> grid = korvane::split_csv_text(korvane::decode_text(*bytes));
+  // tablejoin's joined table has no heading line: its first line is a station.
+  if (!grid.empty() && names_station(grid[0])) {
+    grid.insert(grid.begin(), CsvRow(std::begin(rt::kHeadings), std::end(rt::kHeadings)));
+  }
+  if (const std::optional<std::string> bad = rt::column_mismatch(grid)) {
+    prompts.critical(path + " cannot be read by its columns: " + *bad + "; nothing was loaded");
+    return LoadOutcome::kRefused;
+  }
 
   const int32_t count = station_count(grid);
   int32_t previous = 0;
   auto station_of = [&](std::size_t row) {
-    previous = read_whole(row < grid.size() ? cell(grid[row], rt::kStation) : std::string(),
-                          previous);
+    previous =
+        read_whole(row < grid.size() ? cell(grid[row], rt::kStation) : std::string(), previous);
     return previous;
   };
   const int32_t file_first = grid.size() > 1 ? station_of(1) : 0;
   const int32_t file_last = count > 0 ? station_of(static_cast<std::size_t>(count)) : 0;
 
-  const std::optional<std::string> first_answer = prompts.ask(
-      "Enter the first station number of the profile", korvane::plain_text(file_first));
-  int32_t first = read_whole(first_answer.value_or(std::string()), 0);
-  if (first < file_first) first = file_first;
-  const std::optional<std::string> last_answer = prompts.ask(
-      "Enter the last station number of the profile", korvane::plain_text(file_last));
-  int32_t last = read_whole(last_answer.value_or(std::string()), 0);
-  if (last > file_last) last = file_last;
-  if (last < file_first) {
+  const std::optional<std::string> first_answer =
+      prompts.ask("Enter the first station number of the profile", korvane::plain_text(file_first));
+  // A table's stations may run either way: first and last follow its order.
+  // An answer beyond the table's first station is held to it, and so is one
+  // beyond its last; a last station before the first is refused.
+  const bool descending = file_last < file_first;
+  const auto answer = [&](const std::optional<std::string>& text, int32_t proposed) {
+    const std::string typed(korvane::trim(text.value_or(std::string())));
+    return typed.empty() ? proposed : read_whole(typed, proposed);
+  };
+  int32_t first = answer(first_answer, file_first);
+  first = descending ? std::min(first, file_first) : std::max(first, file_first);
+  const std::optional<std::string> last_answer =
+      prompts.ask("Enter the last station number of the profile", korvane::plain_text(file_last));
+  int32_t last = answer(last_answer, file_last);
+  last = descending ? std::max(last, file_last) : std::min(last, file_last);
+  if (!descending && last < file_first) {
     prompts.critical("Error: Last Station < First Station");
+    return LoadOutcome::kStationsRefused;
+  }
+  if (descending && last > file_first) {
+    prompts.critical("Error: Last Station > First Station");
     return LoadOutcome::kStationsRefused;
   }
 

@@ -33,8 +33,8 @@ korvane::Result<std::string> normalise_separators(const std::string& path);
 std::string refused_file_text(const std::string& path, const korvane::Error& error);
 
 enum class LoadOutcome {
-  kMissing,    // no such file: nothing changed, nothing said
-  kRefused,    // unreadable or no text: said, nothing changed
+  kMissing,          // no such file: nothing changed, nothing said
+  kRefused,          // unreadable or no text: said, nothing changed
   kStationsRefused,  // last station below the file's first: said, nothing changed
   kLoaded,
 };
@@ -46,17 +46,21 @@ enum class LoadOutcome {
 LoadOutcome Lecture_CSV(CrossviewState& state, const std::string& path, LoadPrompts& prompts);
 
 // The station count of grid rows: data rows before the first whose station
-// reads 0, up to the table's end.
+// field is no number (an empty line), up to the table's end; stations 0 and
+// below count.
 int32_t station_count(const std::vector<korvane::CsvRow>& grid);
+
+// True when the table's last station is below its first (34 ... 1).
+bool runs_downward(const std::vector<korvane::CsvRow>& grid);
 
 // The grid's tool tip for the grid row under the mouse: "Distance=" and the
 // distance of the entry of that row's station, cut to one decimal, with a
 // leading blank when not negative; 0 when the row names no entry.
 std::string grid_tool_tip(const CrossviewState& state, int grid_row);
 
-// The stations of grid rows 1 on whose number lies in first..last, in file
-// order, with their distances, the thickest column, the profile length and
-// the datum text for the highest elevation above 0 (none when no elevation
+// The stations of grid rows 1 on whose number lies in first..last (last..
+// first for a table that runs downward), in file order, with their distances, the thickest column,
+// the profile length and the datum text for the highest elevation above 0 (none when no elevation
 // is above 0).
 struct Selection {
   std::vector<ProfileEntry> entries;

@@ -37,9 +37,9 @@ TEST(ProfileTable, SemicolonTwinLoadsAlikeAndOnlyItIsRewritten) {
   EXPECT_DOUBLE_EQ(a.Max_Thickness, 9);
   EXPECT_EQ(a.boxes.Text2, "130");  // 123.4 -> 130
   EXPECT_EQ(a.Grid_Rows, 4);
-  EXPECT_EQ(pa.asked, (std::vector<std::string>{
-                          "Enter the first station number of the profile [5]",
-                          "Enter the last station number of the profile [7]"}));
+  EXPECT_EQ(pa.asked,
+            (std::vector<std::string>{"Enter the first station number of the profile [5]",
+                                      "Enter the last station number of the profile [7]"}));
 }
 
 TEST(ProfileTable, NulBytesAreRefusedWithAMessageAndNothingChanges) {
@@ -99,7 +99,8 @@ TEST(ProfileTable, LastBelowTheFirstKeepsThePreviousLoadWhole) {
   const auto first = folder / "a.csv";
   const auto second = folder / "b.csv";
   ts::write_file(first, three_stations());
-  ts::write_file(second, std::string(testing_tables::kHeading) + "100,0,0,50,300,2\r\n");
+  ts::write_file(second,
+                 std::string(testing_tables::kHeading) + "100,0,0,50,300,2,0,0,0,0,0,0,0\r\n");
   CrossviewState state;
   ScriptedPrompts ok({"", "7"});
   ASSERT_EQ(Lecture_CSV(state, first.string(), ok), LoadOutcome::kLoaded);
@@ -117,8 +118,8 @@ TEST(ProfileTable, ValuesRoundHalfToEvenAndReachPastSixteenBits) {
   ts::TempFolder folder;
   const auto path = folder / "r.csv";
   ts::write_file(path, std::string(testing_tables::kHeading) +
-                           "2.5,1.25,0,120,3.5,1.5,40000,0,0,0,0\r\n"
-                           "3.5,1.25,0,10,99999999999,0,0,0,0,0,0\r\n");
+                           "2.5,1.25,0,120,3.5,1.5,40000,0,0,0,0,0,0\r\n"
+                           "3.5,1.25,0,10,99999999999,0,0,0,0,0,0,0,0\r\n");
   CrossviewState state;
   ScriptedPrompts prompts({"", "4"});
   ASSERT_EQ(Lecture_CSV(state, path.string(), prompts), LoadOutcome::kLoaded);
@@ -132,12 +133,173 @@ TEST(ProfileTable, ValuesRoundHalfToEvenAndReachPastSixteenBits) {
   EXPECT_EQ(state.boxes.Text2, "130");  // 120 -> 130
 }
 
-TEST(ProfileTable, CountRunsToTheRealEndAndStopsAtStationZero) {
+TEST(ProfileTable, CountRunsToTheRealEndAndStopsAtTheFirstRowWithoutAStation) {
   std::vector<korvane::CsvRow> grid{{"", "X"}};
   for (int i = 1; i <= 10005; ++i) grid.push_back({std::to_string(i)});
   EXPECT_EQ(station_count(grid), 10005);
-  grid[40] = {"0"};
+  grid[30] = {"0"};
+  grid[35] = {" -2"};
+  EXPECT_EQ(station_count(grid), 10005);
+  grid[40] = {""};
   EXPECT_EQ(station_count(grid), 39);
+}
+
+// kv16's results CSV of a project "LINE1": stations from -1 on, as its
+// writer (Results_Rows) lays them out.
+std::string kv16_line1() {
+  std::string text = testing_tables::kHeading;
+  for (int s = -1; s <= 3; ++s) {
+    text += std::to_string(s) + "," + std::to_string(5 * (s + 1)) +
+            ",0,100,500,2.5,1800,6, 0,0,0,0,0\r\n";
+  }
+  return text;
+}
+
+std::string descending_34() {
+  std::string text = testing_tables::kHeading;
+  for (int s = 34; s >= 1; --s) {
+    text += std::to_string(s) + "," + std::to_string(5 * (34 - s)) +
+            ",0,100,500,2.5,1800,6, 0,0,0,0,0\r\n";
+  }
+  return text;
+}
+
+TEST(ProfileTable, StationsOfEitherDirectionAndSignLoadInTheTablesOwnOrder) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::optional<std::string>> answers;
+    std::string asked_first, asked_last;
+    int32_t want_first, want_last;
+    std::size_t entries;
+    std::string message;  // empty: loaded
+  };
+  const Case cases[] = {
+      {.name = "kv16 LINE1 from -1, proposals taken",
+       .text = kv16_line1(),
+       .answers = {"", ""},
+       .asked_first = "-1",
+       .asked_last = "3",
+       .want_first = -1,
+       .want_last = 3,
+       .entries = 5,
+       .message = ""},
+      {.name = "kv16 LINE1, 3 typed as last",
+       .text = kv16_line1(),
+       .answers = {"-1", "3"},
+       .asked_first = "-1",
+       .asked_last = "3",
+       .want_first = -1,
+       .want_last = 3,
+       .entries = 5,
+       .message = ""},
+      {.name = "kv16 LINE1 from 0",
+       .text = kv16_line1(),
+       .answers = {"0", "2"},
+       .asked_first = "-1",
+       .asked_last = "3",
+       .want_first = 0,
+       .want_last = 2,
+       .entries = 3,
+       .message = ""},
+      {.name = "descending 34 to 1",
+       .text = descending_34(),
+       .answers = {"", ""},
+       .asked_first = "34",
+       .asked_last = "1",
+       .want_first = 34,
+       .want_last = 1,
+       .entries = 34,
+       .message = ""},
+      {.name = "descending, a part, held to the table",
+       .text = descending_34(),
+       .answers = {"99", "20"},
+       .asked_first = "34",
+       .asked_last = "1",
+       .want_first = 34,
+       .want_last = 20,
+       .entries = 15,
+       .message = ""},
+      {.name = "descending, last beyond the first",
+       .text = descending_34(),
+       .answers = {"", "40"},
+       .asked_first = "34",
+       .asked_last = "1",
+       .want_first = 0,
+       .want_last = 0,
+       .entries = 0,
+       .message = "Error: Last Station > First Station"},
+  };
+  ts::TempFolder folder;
+  const auto path = folder / "line.csv";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ts::write_file(path, c.text);
+    CrossviewState state;
+    ScriptedPrompts prompts(c.answers);
+    const LoadOutcome outcome = Lecture_CSV(state, path.string(), prompts);
+    EXPECT_EQ(prompts.asked,
+              (std::vector<std::string>{
+                  "Enter the first station number of the profile [" + c.asked_first + "]",
+                  "Enter the last station number of the profile [" + c.asked_last + "]"}));
+    if (!c.message.empty()) {
+      EXPECT_EQ(outcome, LoadOutcome::kStationsRefused);
+      EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message});
+      continue;
+    }
+    ASSERT_EQ(outcome, LoadOutcome::kLoaded);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(state.First_Station, c.want_first);
+    EXPECT_EQ(state.Last_Station, c.want_last);
+    ASSERT_EQ(state.Profile_Data.size(), c.entries);
+    EXPECT_EQ(state.Profile_Data.front().station, c.want_first);
+    EXPECT_EQ(state.Profile_Data.back().station, c.want_last);
+    EXPECT_DOUBLE_EQ(state.Profile_Length, 5.0 * static_cast<double>(c.entries - 1));
+  }
+}
+
+TEST(ProfileTable, TablesWhoseColumnsDoNotMatchTheHeadingAreRefusedNamingTheLine) {
+  const std::string full = "5,0,0,100,500,2.5,1800,6,0,0,0,0,0\r\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string reason;
+  } cases[] = {
+      {"a line without E1",
+       std::string(testing_tables::kHeading) + full + "6,5,0,100,500,1800,6,0,0,0,0,0\r\n",
+       "line 3 has 12 fields where the heading has 13"},
+      {"a heading without E1",
+       ",X,Y,Z,V1,V2,E2,V3,E3,V4,E4,V5\r\n5,0,0,100,500,1800,6,0,0,0,0,0\r\n",
+       "the heading has V2 where E1 belongs"},
+  };
+  ts::TempFolder folder;
+  const auto path = folder / "short.csv";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ts::write_file(path, c.text);
+    CrossviewState state;
+    ScriptedPrompts prompts({"", ""});
+    EXPECT_EQ(Lecture_CSV(state, path.string(), prompts), LoadOutcome::kRefused);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find(c.reason), std::string::npos) << prompts.messages[0];
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_TRUE(state.grid.empty());
+  }
+}
+
+TEST(ProfileTable, AHeadinglessJoinedTableKeepsItsFirstStation) {
+  ts::TempFolder folder;
+  const auto path = folder / "joined.csv";
+  ts::write_file(path,
+                 "1,0,0,100,500,2.5,1800,6,0,0,0,0,0\r\n2,5,0,100,500,2.5,1800,6,0,0,0,0,0\r\n"
+                 "3,10,0,100,500,2.5,1800,6,0,0,0,0,0\r\n");
+  CrossviewState state;
+  ScriptedPrompts prompts({"", ""});
+  ASSERT_EQ(Lecture_CSV(state, path.string(), prompts), LoadOutcome::kLoaded);
+  ASSERT_EQ(state.Profile_Data.size(), 3u);
+  EXPECT_EQ(state.Profile_Data.front().station, 1);
+  EXPECT_EQ(state.Grid_Rows, 4);
+  EXPECT_EQ(state.grid[0][1], "X");
 }
 
 TEST(ProfileTable, ToolTipFollowsTheRowsStation) {
@@ -146,16 +308,16 @@ TEST(ProfileTable, ToolTipFollowsTheRowsStation) {
   state.Profile_Data = {{.station = 5, .distance = 0}, {.station = 6, .distance = 12.57}};
   EXPECT_EQ(grid_tool_tip(state, 3), "Distance= 12.5");
   EXPECT_EQ(grid_tool_tip(state, 2), "Distance= 0");
-  EXPECT_EQ(grid_tool_tip(state, 1), "Distance= 0");   // not selected
-  EXPECT_EQ(grid_tool_tip(state, 9), "Distance= 0");   // past the table
-  EXPECT_EQ(grid_tool_tip(state, 0), "Distance= 0");   // headings
+  EXPECT_EQ(grid_tool_tip(state, 1), "Distance= 0");  // not selected
+  EXPECT_EQ(grid_tool_tip(state, 9), "Distance= 0");  // past the table
+  EXPECT_EQ(grid_tool_tip(state, 0), "Distance= 0");  // headings
 }
 
 TEST(TextHelpers, ReplaceSkipsWhatTheReplacementMovesIntoPlace) {
   struct {
     std::string text, find, replacement, want;
   } cases[] = {
-      {"a  b", " ", "", "a b"},     {"a   b", " ", "", "a b"}, {"a    b", " ", "", "a  b"},
+      {"a  b", " ", "", "a b"},       {"a   b", " ", "", "a b"}, {"a    b", " ", "", "a  b"},
       {"1;2;;3", ";", ",", "1,2,,3"}, {"abc", "", "x", "abc"},
   };
   for (auto& c : cases) {

@@ -24,7 +24,7 @@ void Calcul_Echelle(CrossviewState& state) {
   state.Profile_Bottom = 9999;
   state.Max_Thickness = 0;
   state.Datum_Level = value_of(state.boxes.Text2);
-  if (state.First_Station == 0) return;
+  if (state.Profile_Data.empty()) return;
   for (const ProfileEntry& e : state.Profile_Data) {
     if (!(e.z > 0)) continue;
     const double t = e.e1 + e.e2 + e.e3;
@@ -46,6 +46,32 @@ void Calcul_Echelle(CrossviewState& state) {
     if (auto text = whole_text(state.Profile_Height * 1000 / vertical)) state.boxes.Text6 = *text;
     state.Echelle_Z = (1 / vertical) * 1000 * kTwipsPerMillimetre;
   }
+}
+
+PageFit page_fit(const CrossviewState& state, double page_width, double left_margin,
+                 double right_margin) {
+  PageFit fit;
+  const double mm = kTwipsPerMillimetre;
+  fit.available = (page_width - left_margin - right_margin) / mm;
+  const double scale = value_of(state.boxes.Text14);
+  if (!(scale > 0) || state.Profile_Data.empty()) return fit;
+  // The drawing beside the profile: the log width and 20 mm, and the legend.
+  const double extra = 20 + (state.boxes.Check1 ? (600 + kLegendWidth) / mm : 0);
+  const auto needed = [&](double denominator) {
+    return state.Profile_Length * 1000 / denominator + extra;
+  };
+  fit.needed = needed(scale);
+  fit.fits = fit.needed <= fit.available;
+  if (fit.fits) return fit;
+  for (double decade = 1; decade <= 1e9; decade *= 10) {
+    for (double step : {100.0, 200.0, 250.0, 500.0}) {
+      const double denominator = step * decade;
+      if (denominator <= scale || needed(denominator) > fit.available) continue;
+      fit.proposed_scale = korvane::to_int32(denominator);
+      return fit;
+    }
+  }
+  return fit;
 }
 
 void velocity_step(Boxes& boxes) {

@@ -2,6 +2,9 @@
 // Scale factors, depth range and paper sizes of the profile; the velocity
 // classes and the colour scale.
 
+#include <cstdint>
+#include <optional>
+
 #include "crossview/crossview_state.h"
 
 namespace crossview {
@@ -11,6 +14,24 @@ namespace crossview {
 // past the datum while no profile is loaded. A scale box that reads 0 (or
 // holds no number) leaves the box and factor that depend on it as they were.
 void Calcul_Echelle(CrossviewState& state);
+
+// Whether the profile, and its legend when shown (Check1), fit the width of
+// the page between its left and right margins, and the horizontal scale that
+// makes them fit. Lengths in millimetres on paper.
+struct PageFit {
+  bool fits = true;
+  double needed = 0;     // the profile and legend at the scale of Text14
+  double available = 0;  // the page between its margins
+  // The largest of the scales 1/100, 1/200, 1/250, 1/500, 1/1000, 1/2000,
+  // 1/2500, 1/5000 ... (first 1/ denominator, in metres of ground a metre of
+  // paper) at which they fit; none when they fit, or when nothing fits.
+  std::optional<int32_t> proposed_scale{};
+};
+// The legend stands 600 twips right of the profile's end (its length on
+// paper + 20 mm) and takes kLegendWidth.
+inline constexpr double kLegendWidth = 800;  // twips: the boxes and their labels
+PageFit page_fit(const CrossviewState& state, double page_width, double left_margin,
+                 double right_margin);
 
 // Text4 = the whole part of (max − min) / 16, then affiche_Velocity.
 void velocity_step(Boxes& boxes);

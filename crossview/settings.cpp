@@ -48,7 +48,8 @@ void Lecture_INI(CrossviewState& state, const std::filesystem::path& path) {
   // A file that cannot be read gives the defaults, as a missing one does.
   const Profile profile = Profile::load(path).value_or(Profile());
   Boxes& b = state.boxes;
-  if (auto font = korvane::to_int16(korvane::leading_number(read(profile, "Draw_Parameter", "Font", "8")))) {
+  if (auto font = korvane::to_int16(
+          korvane::leading_number(read(profile, "Draw_Parameter", "Font", "8")))) {
     b.Text3 = std::to_string(*font);
   }
   // Texts written on Windows come in its code page; the suite writes UTF-8.
@@ -61,8 +62,9 @@ void Lecture_INI(CrossviewState& state, const std::filesystem::path& path) {
   state.margins.bottom = korvane::leading_number(read(profile, "Marge", "Bottom_Margin", "1134"));
   for (int k = 0; k < kColourCount; ++k) {
     const std::string key = "Amplitude" + std::to_string(k + 1);
-    b.colours[k] = colour_of(read(profile, "LUMETRA", key.c_str(), std::to_string(kDefaultColours[k])),
-                             kDefaultColours[k]);
+    b.colours[k] =
+        colour_of(read(profile, "LUMETRA", key.c_str(), std::to_string(kDefaultColours[k])),
+                  kDefaultColours[k]);
   }
   set_anchor(b, 0, b.colours[0]);
   set_anchor(b, 1, b.colours[7]);

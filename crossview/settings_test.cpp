@@ -37,7 +37,8 @@ TEST(Settings, WrittenValuesComeBackWholeAndOtherKeysStay) {
   const auto path = folder / "crossview.ini";
   ts::write_file(path,
                  "[Other]\r\nKeep=1\r\n[LUMETRA]\r\nAmplitude3= 255\r\n"
-                 "[File]\r\nTitre=Profil r\xe9" "fraction\r\n");
+                 "[File]\r\nTitre=Profil r\xe9"
+                 "fraction\r\n");
   CrossviewState state;
   Lecture_INI(state, path);
   EXPECT_EQ(state.boxes.colours[2], 255u);

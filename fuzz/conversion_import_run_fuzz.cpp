@@ -1,7 +1,11 @@
 // The importers' readers of record files by path, run as a conversion runs
 // them (run_import, two records of the same file): the reader is picked by
-// the first input byte, the channels and samples by the second, the rest is
-// the record file. A conversion writes every trace or fails, and a failed
+// the first input byte, the channels and samples by the second (1 to 8 of 1
+// to 32), the rest is the record file. OYO and ABEM records take their
+// counts from their own headers as their windows propose them, uncapped,
+// and the binary formats set the bytes a record needs, as their windows do,
+// so that a header claiming more than its file holds is refused before any
+// room is made for it. A conversion writes every trace or fails, and a failed
 // one leaves no output behind. Also the Bison header read by blocks, the
 // table check, and the start and length of a file.
 
@@ -23,6 +27,7 @@
 #include "conversion/importers/oyo_file.h"
 #include "conversion/importers/pasi_file.h"
 #include "fuzz/fuzz_support.h"
+#include "shared/numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -76,23 +81,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   job.output = output;
   conversion::RecordReader reader;
   switch (reader_kind) {
-    case kAbem: reader = conversion::abem_record_reader(channels, ns); break;
+    case kAbem: {
+      const auto start = conversion::read_file_start(record, conversion::kAbemHeaderBytes);
+      const conversion::AbemHeader header =
+          conversion::read_abem_header(start.value_or(std::string()), bytes.size(), 0);
+      if (header.channels < 1 || !header.ns || *header.ns < 1 ||
+          *header.ns > conversion::kMaxImportSamples) {
+        return 0;
+      }
+      job.channels = header.channels;
+      job.ns = *header.ns;
+      job.record_bytes = conversion::abem_record_bytes(job.channels, job.ns);
+      reader = conversion::abem_record_reader(job.channels, job.ns);
+      break;
+    }
     case kAmbrogeo: reader = conversion::ambrogeo_record_reader(channels, ns); break;
     case kBison: {
       const auto header = conversion::read_bison_header(record);
       expect(header.has_value(), "a readable file has a Bison header");
       expect(header->size <= bytes.size() + 1, "the header lies within the file");
+      job.record_bytes = conversion::bison_record_bytes(header->size, channels, ns);
       reader = conversion::bison_record_reader(header->size, channels, ns);
       break;
     }
-    case kOyo:
-      reader = conversion::oyo_record_reader(
-          pick & 1 ? conversion::OyoSamples::kShort : conversion::OyoSamples::kLong, channels, ns);
+    case kOyo: {
+      const auto start = conversion::read_file_start(record, conversion::kOyoHeaderBytes);
+      const conversion::OyoParameters parameters =
+          conversion::read_oyo_parameters(start.value_or(std::string()));
+      const double header_channels = korvane::leading_number(parameters.channels);
+      const double header_ns = korvane::leading_number(parameters.samples);
+      if (!(header_channels >= 1 && header_channels <= 9999 && header_ns >= 1 &&
+            header_ns <= conversion::kMaxImportSamples)) {
+        return 0;
+      }
+      job.channels = static_cast<int32_t>(header_channels);
+      job.ns = static_cast<int32_t>(header_ns);
+      const auto type = pick & 1 ? conversion::OyoSamples::kShort : conversion::OyoSamples::kLong;
+      job.record_bytes = conversion::oyo_record_bytes(type, job.channels, job.ns);
+      reader = conversion::oyo_record_reader(type, job.channels, job.ns);
       break;
-    case kEs1225:
-      reader = conversion::es1225_record_reader(static_cast<conversion::Es1225Samples>(pick % 3),
-                                                channels, ns);
+    }
+    case kEs1225: {
+      const auto type = static_cast<conversion::Es1225Samples>(pick % 3);
+      job.record_bytes = conversion::es1225_record_bytes(type, channels, ns);
+      reader = conversion::es1225_record_reader(type, channels, ns);
       break;
+    }
     case kGeneric: {
       conversion::GenericLayout layout{.header_size = static_cast<double>(pick % 8) * 8,
                                        .trace_header_size = 4,

@@ -27,6 +27,7 @@
 #include "conversion/importers/pasi_file.h"
 #include "conversion/importers/ramac_file.h"
 #include "fuzz/fuzz_support.h"
+#include "shared/numbers.h"
 
 namespace {
 
@@ -112,6 +113,21 @@ void oyo(std::span<const uint8_t> file, int32_t channels, int32_t ns, bool short
   const auto type = short_samples ? conversion::OyoSamples::kShort : conversion::OyoSamples::kLong;
   std::vector<float> out(static_cast<size_t>(channels) * static_cast<size_t>(ns));
   (void)conversion::decode_oyo_record(file, type, channels, ns, out);
+  // The header's own counts, uncapped, checked against the file's length
+  // before room is made for them, as a conversion does.
+  const double header_channels = korvane::leading_number(parameters.channels);
+  const double header_ns = korvane::leading_number(parameters.samples);
+  if (!(header_channels >= 1 && header_channels <= 9999 && header_ns >= 1 && header_ns <= 9999)) {
+    return;
+  }
+  const auto claimed_channels = static_cast<int32_t>(header_channels);
+  const auto claimed_ns = static_cast<int32_t>(header_ns);
+  if (file.size() < conversion::oyo_record_bytes(type, claimed_channels, claimed_ns)) return;
+  std::vector<float> claimed(static_cast<size_t>(claimed_channels) *
+                             static_cast<size_t>(claimed_ns));
+  expect(
+      conversion::decode_oyo_record(file, type, claimed_channels, claimed_ns, claimed).has_value(),
+      "a record as long as its header's counts is read");
 }
 
 void es1225(std::span<const uint8_t> file, int32_t channels, int32_t ns, uint8_t pick) {

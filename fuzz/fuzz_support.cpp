@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -96,6 +97,40 @@ void run_tool(int (*tool_main)(int argc, char** argv), std::vector<std::string> 
   argv.push_back(nullptr);
   const int status = tool_main(static_cast<int>(words.size()), argv.data());
   expect(status == 0 || status == 1, "a tool ends with 0 or 1");
+}
+
+ToolInput decode_tool_input(std::string_view bytes) {
+  auto length = [&bytes](size_t width) {
+    size_t value = 0;
+    for (size_t i = 0; i < width && i < bytes.size(); ++i) {
+      value |= static_cast<size_t>(static_cast<uint8_t>(bytes[i])) << (8 * i);
+    }
+    bytes.remove_prefix(std::min(width, bytes.size()));
+    return std::min(value, bytes.size());
+  };
+  ToolInput input;
+  const size_t words = length(2);
+  input.words = bytes.substr(0, words);
+  bytes.remove_prefix(words);
+  const size_t side = length(4);
+  input.side = bytes.substr(0, side);
+  bytes.remove_prefix(side);
+  input.input = bytes;
+  return input;
+}
+
+std::string encode_tool_input(std::string_view words, std::string_view side,
+                              std::string_view input) {
+  std::string bytes;
+  auto put = [&bytes](size_t value, size_t width) {
+    for (size_t i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(words.size(), 2);
+  bytes += words;
+  put(side.size(), 4);
+  bytes += side;
+  bytes += input;
+  return bytes;
 }
 
 }  // namespace korvane::fuzz

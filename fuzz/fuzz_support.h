@@ -58,4 +58,19 @@ void discard_standard_output();
 // ends as every tool does: 0, or 1 after a one-line error.
 void run_tool(int (*tool_main)(int argc, char** argv), std::vector<std::string> words);
 
+// The input of a tool target (su_tool_fuzz.cpp): the tool's command words, a
+// side file that the words name as "@" (sushw infile=, suxcor sufile=,
+// segywrite hfile=) and the tool's standard input. Encoded as a 2-byte and a
+// 4-byte little-endian length before the words and the side file, the rest
+// being the standard input; a length beyond the bytes left takes what is
+// left, so every input decodes.
+struct ToolInput {
+  std::string_view words;  // cut by command_words()
+  std::string_view side;
+  std::string_view input;
+};
+ToolInput decode_tool_input(std::string_view bytes);
+std::string encode_tool_input(std::string_view words, std::string_view side,
+                              std::string_view input);
+
 }  // namespace korvane::fuzz

@@ -12,8 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   korvane::Profile profile = korvane::Profile::from_text(korvane::fuzz::as_text(data, size));
   Settings settings;
   (void)read_settings(profile, settings);
-  korvane::fuzz::expect(settings.project.Nb_Shots >= 0 && settings.project.Nb_Shots <= kMaxShots,
-                        "the shot count stays within a project's");
+  // The counts are kept as kv16 writes them (a project may hold more than 72
+  // shots); no array is sized from them until a project opens.
+  korvane::fuzz::expect(settings.project.Nb_Shots >= 0, "the shot count is never negative");
   korvane::fuzz::expect(settings.project.Nb_Geophones >= 0, "the receiver count is never negative");
   (void)read_su_programs_folder(profile);
 

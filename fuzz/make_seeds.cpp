@@ -2,9 +2,10 @@
 // the SU, SEG-2 and SEG-Y writers of the tests and tools, the project, GRM
 // and settings writers, and the first traces of the sample line.
 //
-//   make_seeds <seed folder> <sample line folder>
+//   make_seeds <seed folder> <sample line folder> [<target>...]
 //
-// Each target gets <seed folder>/<target>/; the folder is made afresh.
+// Each target gets <seed folder>/<target>/; the folder is made afresh. Every
+// target named gets its folder, empty when it has no seed.
 
 #include <segyio/segy.h>
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "conversion/hub/zip_archive.h"
+#include "fuzz/tool_seeds.h"
 #include "kv16/project/grm_file.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
@@ -712,6 +714,8 @@ void small_text_seeds() {
   std::string stations;
   for (int i = 0; i < 4; ++i) stations += korvane::station_xyz_line(i, 100.5 + 5 * i, -2e-5, 1e15);
   seed("station_xyz", "written", stations);
+  seed("station_xyz", "decimal_commas",
+       "119;100,5;200,25;50,1\r\n7\t1,5\t-2\t3\n8;1.000,5;2;3\n");
   seed("station_xyz", "mixed", "\xEF\xBB\xBF\"12\"; 1,5 ;2;3\n\n 012 , \"4,5\" x,1E3,-.5D2\r\nStation,X,Y,Z\n");
   seed("meshmaker_interpolate", "gaps", stations + "9,0,0,0\r\n12,130,20,5\r\nSt,X,Y,Z\r\n");
   seed("meshmaker_interpolate", "wide_range", "1,1,1,1\r\n2e4,5,5,5\r\n");
@@ -767,17 +771,244 @@ void small_text_seeds() {
   seed("conversion_abem", "short", "\x23" + abem_header.substr(0, 300));
 }
 
+// ---------------------------------------------------------------------------
+// The programs' readers of SU records, projects and settings (kv16, traceout,
+// freqview, sheetout). Their option bytes come first, as each target's
+// header describes them.
+
+std::string le16_text(int value) {
+  return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+
+// A spread of `records` records of `channels` traces (tracf 1 .. channels,
+// fldr the record), ns samples at dt, picks in fbp, a few words that the
+// section page reads.
+std::string spread_bytes(int records, int channels, int ns, int dt) {
+  using sutools::testing::make_trace;
+  std::vector<sutools::testing::TestTrace> traces;
+  for (int r = 1; r <= records; ++r) {
+    for (int c = 1; c <= channels; ++c) {
+      const int k = (r - 1) * channels + c;
+      traces.push_back(make_trace(ns, dt,
+                                  {{"tracl", k},
+                                   {"fldr", r},
+                                   {"tracf", c},
+                                   {"trid", c == 2 ? 2 : 1},
+                                   {"fbp", c == 3 ? 0 : 50 * c + r},
+                                   {"tstat", 2 * c},
+                                   {"cdp", 100 + k},
+                                   {"nhs", c},
+                                   {"selev", 250},
+                                   {"sdepth", 2}},
+                                  0.5f * static_cast<float>(k), c % 2 ? 1.5f : -0.75f));
+    }
+  }
+  return su_bytes(traces);
+}
+
+// A line of five shots (two offset shots) and twelve receivers, with picks,
+// velocities and thicknesses.
+kv16::ProjectModel line_project() {
+  kv16::ProjectModel model;
+  model.Nb_Shots = 5;
+  model.Nb_Geophones = 12;
+  model.Line_Length = 60.0;
+  model.Total_Time = 90.0;
+  kv16::Size_Project_Arrays(model);
+  const double shots[] = {0, -10, 0, 30, 60, 70};
+  for (int s = 1; s <= 5; ++s) {
+    model.Shot_Position[static_cast<size_t>(s)] = shots[s];
+    model.Shot_Elevation[static_cast<size_t>(s)] = 100 + s;
+    model.Velocity_A(s, 1) = 400;
+    model.Velocity_A(s, 2) = 1500;
+    model.Velocity_B(s, 1) = 420;
+    model.Intercept_A(s, 1) = 8.5;
+    model.Shot_Thickness(s, 1) = 3.5 + s;
+    for (int r = 1; r <= 12; ++r) {
+      const double x = 5.0 * r - 2.5;
+      const double d = x > shots[s] ? x - shots[s] : shots[s] - x;
+      model.Picks(s, r) = static_cast<float>(d < 15 ? d / 0.4 : 8.5 + d / 1.5);
+    }
+  }
+  for (int r = 1; r <= 12; ++r) {
+    model.Receiver_Table(kv16::receiver_row::kDistance, r) = static_cast<float>(5.0 * r - 2.5);
+    model.Receiver_Table(kv16::receiver_row::kElevation, r) = static_cast<float>(100 + r % 3);
+    model.Receiver_Table(kv16::receiver_row::kV1, r) = 400;
+    model.Receiver_Table(kv16::receiver_row::kE1, r) = 4.5;
+  }
+  model.SU_File = "/data/LINE1.su";
+  return model;
+}
+
+void program_reader_seeds(const fs::path& sample_line) {
+  const std::string line = read_file(sample_line / "LINE1.su");
+  std::string line_start;
+  if (line.size() >= 240) {
+    const uint16_t ns = static_cast<uint8_t>(line[114]) | (static_cast<uint8_t>(line[115]) << 8);
+    line_start = line.substr(0, 3 * (240 + 4 * static_cast<size_t>(ns)));
+  }
+  const std::string spread = spread_bytes(2, 4, 16, 1000);  // 8 traces
+  const std::string six = spread_bytes(2, 3, 12, 500);      // 6 traces
+  const std::string partial = spread.substr(0, spread.size() - 30);
+  const std::string long_trace =
+      su_bytes({sutools::testing::make_trace(40000, 250, {{"tracl", 1}})});
+
+  // kv16_geometry: options, spacing (halves), the file.
+  seed("kv16_geometry", "spread", "\x00\x0A"s + spread);
+  seed("kv16_geometry", "offsets", "\x01\x0A" + spread);
+  seed("kv16_geometry", "stations", std::string("\x16\x0A") + partial);
+  if (!line_start.empty()) seed("kv16_geometry", "sample_line_start", "\x01\x0A" + line_start);
+  seed("kv16_geometry", "short", "\x01\x0A" + spread.substr(0, 200));
+
+  // kv16_su_picks: shots, receivers, cells, "|SU|", the record.
+  const std::string cells = "12.5\n0\n\n3276.7\n-4\n44.73 ms\n";
+  seed("kv16_su_picks", "two_shots", "\x02\x03" + cells + "|SU|" + six);
+  seed("kv16_su_picks", "beyond_the_word",
+       "\x02\x03"
+       "1\n2\n3276.8\n|SU|" +
+           six);
+  seed("kv16_su_picks", "short_record", "\x03\x03" + cells + "|SU|" + six);
+
+  // kv16_fb_shift: answers, receivers, first trace, shift, cells, the record.
+  const std::string grid_cells = "\n12.5\n0\n30\n-1\n7 ms\n";
+  seed("kv16_fb_shift", "channels_2_to_4",
+       "\x02\x04\x04\x01" + le16_text(25) + grid_cells + "|SU|" + spread);
+  seed("kv16_fb_shift", "earlier",
+       "\x01\x08\x04\x05" + le16_text(-60) + grid_cells + "|SU|" + spread);
+  seed("kv16_fb_shift", "beyond_the_word", "\x01\x04\x04\x01" + le16_text(32700) + "|SU|" + spread);
+
+  // kv16_shot_removal: shot, receivers, model shots, the record.
+  seed("kv16_shot_removal", "middle_shot", "\x02\x03\x04" + spread_bytes(4, 3, 8, 1000));
+  seed("kv16_shot_removal", "last_shot_partial", "\x02\x04\x02" + partial);
+  seed("kv16_shot_removal", "beyond_the_record", "\x03\x04\x03" + spread);
+  seed("kv16_shot_removal", "no_such_shot", "\x09\x04\x03" + spread);
+
+  // kv16_time_shift: first and last trace, shift, channels, the record.
+  seed("kv16_time_shift", "later", "\x02\x05" + le16_text(40) + "\x04" + spread);
+  seed("kv16_time_shift", "earlier", "\x01\x08" + le16_text(-25) + "\x04" + spread);
+  seed("kv16_time_shift", "under_a_sample", "\x01\x08" + le16_text(3) + "\x04" + spread);
+  seed("kv16_time_shift", "pick_beyond", "\x01\x02" + le16_text(32000) + "\x04" + six);
+
+  // kv16_pick_write: trace, time, cell, unfiltered copy, traces to reverse, the record.
+  seed("kv16_pick_write", "pick_and_copy",
+       le16_text(2) + le16_text(49) + "\x01\x02\x01\x01\x03\x00\x00"s + spread);
+  seed("kv16_pick_write", "outside",
+       le16_text(9) + le16_text(20000) + "\x07\x00\x00\x09\x00\x00\x00"s + spread);
+
+  // kv16_header_block: first, last, edited trace, word, value, the file.
+  seed("kv16_header_block", "long_file",
+       le16_text(5) + le16_text(200) + le16_text(7) + "\x56" + "\x28\x00\x00\x00"s +
+           spread_bytes(13, 10, 1, 1000));
+  seed("kv16_header_block", "float_word",
+       le16_text(-3) + le16_text(4) + le16_text(2) + "\x48" + "\x02\x00\x00\x00"s + partial);
+  seed("kv16_header_block", "no_such_word",
+       le16_text(1) + le16_text(4) + le16_text(2) +
+           "\x00"
+           "\x02\x00\x00\x00"s +
+           spread);
+
+  // kv16_renumber: kind, channels, first record, the file.
+  for (int kind = 0; kind < 4; ++kind) {
+    seed("kv16_renumber", "kind_" + std::to_string(kind),
+         std::string{static_cast<char>(kind), '\x03', '\x0A', '\0', '\0', '\0'} + partial);
+  }
+  seed("kv16_renumber", "last_record_too_large", std::string("\x02\x01\xFF\xFF\xFF\x7F") + spread);
+
+  // Station XYZ files.
+  std::string stations;
+  for (int i = 1; i <= 6; ++i) {
+    stations += korvane::station_xyz_line(i, 1000 + 5.1 * i, 2000 - 0.5 * i, 100 + i % 2);
+  }
+  // kv16_distance_corrections: geophones, shots, spacing, offset, the file.
+  seed("kv16_distance_corrections", "six_points",
+       "\x06\x03" + le16_text(50) + le16_text(100) + stations + "9,1,1,1\r\n012,5,5,5\r\n");
+  seed("kv16_distance_corrections", "steep",
+       "\x04\x04" + le16_text(10) + le16_text(0) + "1,0,0,0\n2,1,0,50\n3,2,0,0\n4,3,0,0\n");
+
+  // kv16_results_grid: the project's number, the project, "|XYZ|", stations.
+  const std::string project = kv16::project_file_text(line_project());
+  seed("kv16_results_grid", "line", "\x01" + project + "|XYZ|" + stations);
+  seed("kv16_results_grid", "heading_and_semicolons",
+       "\x0B" + kv16::project_file_text(small_project()) +
+           "|XYZ|Station;X;Y;Z\r\n11;1;2;3\r\n12;x;;\r\n");
+  const std::string sample = read_file(sample_line / "LINE1.KV5");
+  if (!sample.empty())
+    seed("kv16_results_grid", "sample_line", "\x01" + sample + "|XYZ|" + stations);
+
+  seed("kv16_level_file", "levels", "LVL\r\n400 #0000FF\r\n1200 0 255 0\r\n2800\r\n");
+  seed("kv16_level_file", "unsorted", "3000,255,0,0\n; remark\n500\n1e400\n-20 #00ff00\n");
+
+  korvane::Profile kv16_profile;
+  (void)kv16::write_settings(kv16::Settings{}, "/opt/korvane", kv16_profile);
+  seed("kv16_settings_keys", "defaults", kv16_profile.text());
+  seed("kv16_settings_keys", "counts_and_classes",
+       "[Array]\r\nShot=72\r\nReceiver=512\r\n[Color]\r\nVelocity 1=300\r\nVelocity 3=abc\r\n"
+       "Color 2=&HFF00&\r\nColor 6=99999999999\r\n[DROMO]\r\nFile=/data/x.KV5\r\n");
+
+  // traceout: the SU file alone, then the section page's input.
+  seed("traceout_su_choice", "spread", spread);
+  seed("traceout_su_choice", "partial", partial);
+  seed("traceout_su_choice", "ns_40000", long_trace);
+  if (!line_start.empty()) seed("traceout_su_choice", "sample_line_start", line_start);
+  const std::string page_fields = "1\n8\n150\n100\n16\n4\n25\n40\n2\n1.5\n0";
+  const std::string velocities =
+      "101, 0 5 10 0 0 0 0 0 0 0 1500,1600 1700 0 0 0 0 0 0 0 1500 1800 2000\r\n";
+  seed("traceout_section_page", "plain", std::string("\x08\x12") + page_fields + "|SU|" + spread);
+  seed("traceout_section_page", "every_overlay",
+       std::string("\xEF\x23") + page_fields + "|SU|" + spread + "|VEL|" + velocities);
+  seed("traceout_section_page", "colour_inverse",
+       std::string("\x58\x48") + "-2\n99\n150\n100\n8\n0\n25\n10\n0\n-1\n3|SU|" + six +
+           "|VEL||INI|[LUMETRA]\r\nAmplitude1=255\r\nAmplitude6=&HFF00\r\n");
+  seed("traceout_section_page", "too_wide", std::string("\x00\x10"s) + "1\n8\n500|SU|" + spread);
+
+  // freqview_analysis: first sample, window less 1, first trace less 1, traces less 1, the file.
+  seed("freqview_analysis", "spread", le16_text(2) + le16_text(7) + "\x00\x05"s + spread);
+  seed("freqview_analysis", "beyond_the_traces",
+       le16_text(0) + le16_text(15) + "\x06\x03" + spread);
+  seed("freqview_analysis", "ns_40000", le16_text(0) + le16_text(63) + "\x00\x00"s + long_trace);
+  if (!line_start.empty()) {
+    seed("freqview_analysis", "sample_line_start",
+         le16_text(0) + le16_text(1023) + "\x00\x02"s + line_start);
+  }
+
+  // sheetout: options, the project, then the CSV or the settings.
+  const std::string csv = "Station,X,Y,Z,V1,E1\r\n1,0,0,10,400,2\r\n2,5,0,11,410,2.5\r\n";
+  seed("sheetout_project", "with_results", "\x08" + project + "|CSV|" + csv);
+  seed("sheetout_project", "lower_case_depth_plot", "\x1B" + project + "|CSV|" + csv);
+  seed("sheetout_project", "empty", "\x00"s);
+  seed("sheetout_project", "other_extension", "\x04" + project);
+  if (!sample.empty()) seed("sheetout_project", "sample_line", "\x01" + sample);
+  seed("sheetout_settings_files", "both",
+       "\x03[Marge]\r\nLeft_Margin=40\r\n[Print]\r\nAngle=45\r\nColor3=99999999999\r\n"
+       "\0[korvane]\r\nLangue=F\r\nUnits=ft\r\n"sv);
+  seed("sheetout_settings_files", "folder_in_place",
+       "\x06[Print]\r\nColor1=255\r\n\0[korvane]\r\n"sv);
+  const std::string classes = kv16_profile.text();
+  for (int type : {1, 2, 4, 6}) {
+    seed("sheetout_traveltime_curves", "type_" + std::to_string(type - 1),
+         std::string{static_cast<char>(type), static_cast<char>(type == 2 ? 0x1F : 0x01)} +
+             project + "|INI|" + classes + "|CSV|" + csv);
+  }
+  seed("sheetout_traveltime_curves", "too_wide", "\x02\x20" + project + "|INI||CSV|");
+  if (!sample.empty()) {
+    seed("sheetout_traveltime_curves", "sample_line_by_velocity",
+         "\x04\x08" + sample + "|INI|" + classes + "|CSV|");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_seeds <seed folder> <sample line folder>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: make_seeds <seed folder> <sample line folder> [<target>...]\n");
     return 1;
   }
   seed_root = argv[1];
   std::error_code ignored;
   fs::remove_all(seed_root, ignored);
   fs::create_directories(seed_root);
+  for (int i = 3; i < argc; ++i) fs::create_directories(seed_root / argv[i]);
+  korvane::fuzz::write_tool_seeds(seed);
   su_seeds(argv[2]);
   conversion_reader_seeds();
   seg2_seeds();
@@ -786,5 +1017,6 @@ int main(int argc, char** argv) {
   project_seeds(argv[2]);
   settings_seeds();
   small_text_seeds();
+  program_reader_seeds(argv[2]);
   return 0;
 }

@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   korvane::fuzz::expect(lines.count > 0 || korvane::without_utf8_bom(text).empty(),
                         "a text holds a line");
   const SeparatorFinding found = judge_separators(lines.last);
-  korvane::fuzz::expect(!(found.semicolon_rewrite && found.blank_rewrite),
-                        "one rewrite at most");
+  korvane::fuzz::expect(!(found.semicolon_rewrite && found.blank_rewrite), "one rewrite at most");
   korvane::fuzz::expect(column_count(lines.first) >= 1, "a line holds a column");
 
   const PointTable table = read_points(text, settings, xy_factor, z_factor);
@@ -41,13 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
 
-  // The 3D view's file of the table reads back one point a row; a value
+  // The 3D view's file of the table reads back one point a charted row; a value
   // beyond single precision is written "Inf", which no reader takes.
   const std::string three_d = three_d_file_text(table);
   if (three_d.find("Inf") == std::string::npos && three_d.find("NaN") == std::string::npos) {
     const korvane::Result<ThreeDPoints> back = read_three_d_file(three_d);
-    korvane::fuzz::expect(back.has_value() && back->points.size() == table.rows.size(),
-                          "the 3D file of a table reads back a point a row");
+    const auto charted_rows = static_cast<std::size_t>(table.line_count() - left_out_rows(table));
+    korvane::fuzz::expect(back.has_value() && back->points.size() == charted_rows,
+                          "the 3D file of a table reads back a point a charted row");
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 // XYZ point lines and the station XYZ file: any bytes split into fields and
-// give points or a refusal naming a line; points written back as station XYZ
-// lines read as the same points, and write again to the same bytes.
+// give points or a refusal naming the lines it could not read; points written
+// back as station XYZ lines read as the same points, and write again to the
+// same bytes.
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,9 @@
 namespace {
 
 // The writer's 15 digits round the largest doubles past the double range.
-bool writable(double v) { return std::fabs(v) < 1e300; }
+bool writable(double v) {
+  return std::fabs(v) < 1e300;
+}
 
 void check_round_trip(const korvane::StationXyzPoint& point) {
   const std::optional<double> station = korvane::whole_text_number(point.station);
@@ -54,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         korvane::read_station_xyz(text, {.accept_semicolon = semicolon, .skip_heading = heading});
     if (!points) {
       korvane::fuzz::expect(points.error().code == korvane::ErrorCode::kBadFormat &&
-                                points.error().detail.starts_with("line "),
-                            "a refusal is kBadFormat naming its line");
+                                points.error().detail.starts_with("line"),
+                            "a refusal is kBadFormat naming its lines");
       continue;
     }
     for (const auto& point : *points) {
-      korvane::fuzz::expect(std::isfinite(point.x) && std::isfinite(point.y) &&
-                                std::isfinite(point.z),
-                            "coordinates are finite");
+      korvane::fuzz::expect(
+          std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z),
+          "coordinates are finite");
       check_round_trip(point);
     }
     const auto by_station = korvane::station_xyz_by_station(*points);

@@ -30,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   state.First_Number = 1;
   state.Last_Number = 2;
   korvane::Result<tablejoin::JoinOutcome> joined = tablejoin::join_tables(state, out);
+  // A table whose lines are short of its heading's columns is refused, and
+  // nothing is written.
+  if (!joined && joined.error().code == korvane::ErrorCode::kBadFormat) {
+    fz::expect(!fs::exists(out), "a refused join writes nothing");
+    return 0;
+  }
   fz::expect(joined.has_value(), "two readable inputs join");
   const std::string& text = joined->text;
   if (!joined->joined.empty()) {

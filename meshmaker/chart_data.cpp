@@ -21,8 +21,8 @@ std::vector<SeriesPoint> map_series(const PointTable& table) {
   std::vector<SeriesPoint> points;
   points.reserve(table.rows.size());
   for (const PointRow& row : table.rows) {
-    if (!row.y.number) continue;
-    points.emplace_back(loose(row.x) + kShift, *row.y.number);
+    if (!charted(row)) continue;
+    points.emplace_back(*row.x.number + kShift, *row.y.number);
   }
   return points;
 }
@@ -33,7 +33,7 @@ std::vector<SeriesPoint> elevation_series(const PointTable& table) {
   double distance = 0;
   for (const PointRow& row : table.rows) {
     distance += row.dxy.value_or(0);
-    if (!row.z.number) continue;
+    if (!charted(row)) continue;
     points.emplace_back(distance + kShift, *row.z.number);
   }
   return points;
@@ -45,9 +45,11 @@ std::array<double, 3> row_xyz(const PointRow& row) {
 
 std::string three_d_file_text(const PointTable& table) {
   std::string text = "POINT 1\r\n-1000\r\n";
-  text += korvane::print_text(static_cast<double>(table.line_count())) + "\r\n";
+  text +=
+      korvane::print_text(static_cast<double>(table.line_count() - left_out_rows(table))) + "\r\n";
   text.reserve(text.size() + table.rows.size() * 46);
   for (const PointRow& row : table.rows) {
+    if (!charted(row)) continue;
     const std::array<double, 3> xyz = row_xyz(row);
     korvane::PrintLine line;
     line.number_single(static_cast<float>(xyz[0]))

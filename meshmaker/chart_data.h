@@ -20,11 +20,10 @@ namespace meshmaker {
 // (across, up) of one chart point.
 using SeriesPoint = std::pair<double, double>;
 
-// The XY map: (X + 0.0001, Y) of every row whose Y is a number; X that is not
-// a number counts as the number its text begins with (0 for a word).
+// The XY map: (X + 0.0001, Y) of every charted row (point_table.h).
 std::vector<SeriesPoint> map_series(const PointTable& table);
 // The elevation chart: (running sum of the horizontal distances + 0.0001, Z)
-// of every row whose Z is a number; a row without a distance adds 0.
+// of every charted row; a row without a distance adds 0.
 std::vector<SeriesPoint> elevation_series(const PointTable& table);
 
 // X, Y and Z of a row as the 3D view takes them: the value, or the number
@@ -32,8 +31,8 @@ std::vector<SeriesPoint> elevation_series(const PointTable& table);
 std::array<double, 3> row_xyz(const PointRow& row);
 
 // "3D.dat": "POINT 1", the hole value "-1000", the point count in print form,
-// then X, Y, Z of every row in single precision in 14-character print zones;
-// CR LF line ends.
+// then X, Y, Z of every charted row (point_table.h) in single precision in 14-character print
+// zones; CR LF line ends.
 std::string three_d_file_text(const PointTable& table);
 inline constexpr std::string_view kThreeDFileName = "3D.dat";
 inline constexpr double kHoleValue = -1000;

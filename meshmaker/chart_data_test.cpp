@@ -18,9 +18,15 @@ TEST(ChartData, SeriesOfTheMapAndTheElevationChart) {
   // Distances: 5 to row 2; none next to row 3; row 4 has none either.
   EXPECT_EQ(elevation_series(table), (Series{{0.0001, 50}, {5.0001, 51}, {5.0001, 52}}));
   EXPECT_TRUE(map_series(read_points("", {}, 10, 10)).empty());
-  // A word as X counts as the number it begins with.
-  const PointTable words = read_points("1,12.5m,3,4\r\n", {}, 10, 10);
-  EXPECT_EQ(map_series(words), (Series{{12.5001, 3}}));
+  // A word as X, and the 0,0,0 marker of a missing station, are no point:
+  // the map, the elevation chart and the 3D view leave them out alike.
+  const PointTable odd =
+      read_points("X,Y,Z,W\r\n1,12.5m,3,4\r\n2,0,0,0\r\n3,20,30,40\r\n", {}, 10, 10);
+  EXPECT_EQ(map_series(odd), (Series{{20.0001, 30}}));
+  EXPECT_EQ(elevation_series(odd), (Series{{0.0001, 40}}));
+  EXPECT_EQ(left_out_rows(odd), 3);
+  EXPECT_EQ(odd.mean_spacing, 0);
+  EXPECT_EQ(odd.range_x, 0);
 }
 
 TEST(ChartData, ThreeDFileIsWrittenByteForByte) {
@@ -28,11 +34,12 @@ TEST(ChartData, ThreeDFileIsWrittenByteForByte) {
   const PointTable table =
       read_points("1,-5,12.5,300\r\n2,1234.5678,12345678,0.25\r\nStation,X,,Z\r\n", {}, 10, 10);
   const std::string text = three_d_file_text(table);
-  const std::string expected = std::string("POINT 1\r\n-1000\r\n 3 \r\n") + "-5            " +
+  // The heading row is no point: left out, and out of the count.
+  const std::string expected = std::string("POINT 1\r\n-1000\r\n 2 \r\n") + "-5            " +
                                " 12.5         " + " 300 \r\n" +
                                // An item filling its zone pushes the next a zone further.
                                " 1234.568     " + " 1.234568E+07 " + std::string(14, ' ') +
-                               " .25 \r\n" + " 0            " + " 0            " + " 0 \r\n";
+                               " .25 \r\n";
   EXPECT_EQ(text, expected);
 }
 

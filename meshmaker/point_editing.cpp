@@ -122,23 +122,31 @@ std::string grid_text(const PointTable& table) {
   return korvane::join_csv_text(rows);
 }
 
-korvane::Result<std::string> interpolate_stations(std::string_view text) {
+korvane::Result<std::string> interpolate_stations(std::string_view text, const ColumnRoles& roles) {
   struct Record {
     int64_t station;
     double x, y, z;
   };
+  const std::pair<int32_t, const char*> named[] = {
+      {roles.station, "Station"}, {roles.x, "X"}, {roles.y, "Y"}, {roles.z, "Z"}};
+  for (const auto& [role, name] : named) {
+    if (role < 1) return korvane::fail(korvane::ErrorCode::kInvalidArgument, name);
+  }
   std::vector<Record> records;
   text = korvane::without_utf8_bom(text);
   while (!text.empty()) {
     const std::vector<std::string> fields = korvane::split_xyz_fields(korvane::next_line(text));
-    const std::optional<double> station = korvane::whole_text_number(fields[0]);
+    const auto text_of = [&](int32_t role) -> std::string_view {
+      const auto i = static_cast<std::size_t>(role - 1);
+      return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
+    };
+    const std::optional<double> station = korvane::whole_text_number(text_of(roles.station));
     if (!station) continue;
     const std::optional<int32_t> whole = korvane::to_int32(*station);
-    if (!whole) return korvane::fail(korvane::ErrorCode::kOutOfRange, fields[0]);
-    const auto field = [&](std::size_t i) {
-      return i < fields.size() ? korvane::leading_number(fields[i]) : 0.0;
-    };
-    records.push_back({*whole, field(1), field(2), field(3)});
+    if (!whole)
+      return korvane::fail(korvane::ErrorCode::kOutOfRange, std::string(text_of(roles.station)));
+    const auto field = [&](int32_t role) { return korvane::leading_number(text_of(role)); };
+    records.push_back({*whole, field(roles.x), field(roles.y), field(roles.z)});
   }
   const int64_t first = records.empty() ? 0 : records.front().station;
   // The last station is that of a later record: a file of one record has

@@ -55,8 +55,10 @@ std::string replace_all(std::string_view text, std::string_view search,
 std::string grid_text(const PointTable& table);
 
 // The interpolation of missing stations. `text`: a station XYZ file read
-// line by line, four fields a line (station, X, Y, Z); a line whose station
-// is no number (a heading) is left out. The stations run from the first
+// line by line; the station, X, Y and Z stand in the fields of `roles`
+// (fields 1 to 4 by default; a file of more columns has them where the
+// window's role boxes say); a line whose station is no number (a heading) is
+// left out. The stations run from the first
 // line's station to the last line's (rounded, halves to even; 0 when the
 // file has fewer than two such lines, so one record above 0 gives nothing
 // and an empty file the one line "0,,,"); a station
@@ -66,6 +68,9 @@ std::string grid_text(const PointTable& table);
 // the last station is below the first. kOutOfRange (detail: the range) when
 // the range holds more than kMaxInterpolatedStations stations.
 inline constexpr int64_t kMaxInterpolatedStations = 10'000'000;
-korvane::Result<std::string> interpolate_stations(std::string_view text);
+// kInvalidArgument (detail: the role's name, "Station", "X", "Y" or "Z") when
+// a role names no field (0).
+korvane::Result<std::string> interpolate_stations(std::string_view text,
+                                                  const ColumnRoles& roles = {});
 
 }  // namespace meshmaker

@@ -118,13 +118,46 @@ FileLines scan_lines(std::string_view text) {
     if (first) lines.first = line;
     first = false;
     lines.last = line;
+    if (line.find_first_not_of(" \t") != std::string_view::npos) lines.last_data = line;
     ++lines.count;
   }
   return lines;
 }
 
+std::string_view last_data_line(std::string_view text) {
+  text = korvane::without_utf8_bom(text);
+  std::size_t end = text.size();
+  // A last line end makes no extra line.
+  if (end > 0 && text[end - 1] == '\n') --end;
+  while (true) {
+    // The line that ends at `end`, from the LF before it, less its CR.
+    const std::size_t lf = end == 0 ? std::string_view::npos : text.rfind('\n', end - 1);
+    const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") != std::string_view::npos) return line;
+    if (lf == std::string_view::npos) return {};
+    end = lf;
+  }
+}
+
+std::string_view first_line(std::string_view text) {
+  text = korvane::without_utf8_bom(text);
+  return text.empty() ? std::string_view() : korvane::next_line(text);
+}
+
 int32_t column_count(std::string_view first_line) {
   return 1 + static_cast<int32_t>(std::count(first_line.begin(), first_line.end(), ','));
+}
+
+bool charted(const PointRow& row) {
+  if (!row.x.number || !row.y.number || !row.z.number) return false;
+  return *row.x.number != 0 || *row.y.number != 0 || *row.z.number != 0;
+}
+
+int32_t left_out_rows(const PointTable& table) {
+  return static_cast<int32_t>(std::count_if(table.rows.begin(), table.rows.end(),
+                                            [](const PointRow& r) { return !charted(r); }));
 }
 
 void compute_distances(PointTable& table, double spacing, double percent) {
@@ -136,8 +169,11 @@ void compute_distances(PointTable& table, double spacing, double percent) {
     row.dxy.reset();
     row.dxyz.reset();
     row.check = SpacingCheck::kNone;
-    const bool numeric = row.x.number && row.y.number && row.z.number;
-    if (previous && numeric && previous->x.number && previous->y.number && previous->z.number) {
+    if (!charted(row)) {
+      previous = &row;
+      continue;
+    }
+    if (previous && charted(*previous)) {
       const double dx = *row.x.number - *previous->x.number;
       const double dy = *row.y.number - *previous->y.number;
       const double dz = *row.z.number - *previous->z.number;
@@ -150,7 +186,7 @@ void compute_distances(PointTable& table, double spacing, double percent) {
       sum += dxy;
       ++distances;
     }
-    if (row.x.number && row.y.number) {
+    {
       const double x = *row.x.number;
       const double y = *row.y.number;
       min_x = min_x ? std::min(*min_x, x) : x;

@@ -122,8 +122,19 @@ struct FileLines {
   int32_t count = 0;
   std::string_view first{};
   std::string_view last{};
+  // The last line that holds more than blanks and tabs: the one whose
+  // separators are judged (a file may end with empty lines).
+  std::string_view last_data{};
 };
 FileLines scan_lines(std::string_view text);
+
+// The last line of `text` that holds more than blanks and tabs (empty when
+// none), found from the end: what scan_lines gives as last_data without a
+// pass over the whole file.
+std::string_view last_data_line(std::string_view text);
+// The first line of `text` (a UTF-8 byte-order mark dropped), as scan_lines
+// gives it.
+std::string_view first_line(std::string_view text);
 
 // 1 + the commas of the first line: the column count of the file.
 int32_t column_count(std::string_view first_line);
@@ -137,8 +148,17 @@ int32_t column_count(std::string_view first_line);
 PointTable read_points(std::string_view text, const ReadSettings& settings, int16_t xy_factor,
                        int16_t z_factor);
 
+// True for a row the charts and the spacing statistics take: X, Y and Z all
+// numbers and not all three 0 (a heading row, an empty line and the "0,0,0"
+// missing-station marker of the interpolation are left out).
+bool charted(const PointRow& row);
+// The rows of `table` that charted() leaves out.
+int32_t left_out_rows(const PointTable& table);
+
 // Distances, spacing check, mean spacing, extents and ratio of `table`,
-// computed again from its values (after an edit).
+// computed again from its values (after an edit). Only a charted row that
+// follows a charted row has a distance, and only charted rows count in the
+// statistics.
 void compute_distances(PointTable& table, double spacing, double percent);
 
 // The largest point file read: beyond it the file is refused rather than

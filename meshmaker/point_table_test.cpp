@@ -43,7 +43,7 @@ TEST(PointTable, SpacingCheckMarksTheDistancesThatStray) {
 TEST(PointTable, DistancesAreThreeDimensionalFromTheValuesRead) {
   // 3-4-0 horizontally, then 12 up: 5 and 13; the check uses dXYZ.
   const PointTable table =
-      read_points("a,0,0,0\nb,3,4,12\n", {.spacing = 5, .percent = 10}, 1, 10000);
+      read_points("a,10,20,1\nb,13,24,13\n", {.spacing = 5, .percent = 10}, 1, 10000);
   EXPECT_EQ(table.shown_text(1, C::kDistXY), "5.0000");
   EXPECT_EQ(table.shown_text(1, C::kDistXYZ), "13.0000");
   EXPECT_EQ(table.rows[1].check, SpacingCheck::kRed);
@@ -146,9 +146,9 @@ TEST(PointTable, ExtentsRatioAndMeanHaveNoDivisionByZero) {
   EXPECT_EQ(line.range_x, 10);
   EXPECT_EQ(line.range_y, 40);
   EXPECT_EQ(line.xy_ratio, 1);  // 0.25 rounds to 0, shown as 1
-  const PointTable wide = read_points("1,0,0,0\n2,250,100,0\n", {}, 10, 10);
+  const PointTable wide = read_points("1,10,10,1\n2,260,110,1\n", {}, 10, 10);
   EXPECT_EQ(wide.xy_ratio, 2);  // 2.5, halves to even
-  const PointTable huge = read_points("1,0,0,0\n2,1e9,1,0\n", {}, 10, 10);
+  const PointTable huge = read_points("1,1,0,1\n2,1e9,1,1\n", {}, 10, 10);
   EXPECT_FALSE(huge.xy_ratio.has_value());  // beyond 16 bits
 }
 
@@ -249,6 +249,27 @@ TEST(XyzControls, RoleBoxesFollowTheColumnCount) {
     const RoleBoxes boxes = change_Nb_Col(row.count);
     EXPECT_EQ(boxes.shown, row.shown);
     EXPECT_EQ(boxes.refill_count, row.refill);
+  }
+}
+
+TEST(PointTable, LastDataLineFromTheEndAgreesWithTheScan) {
+  const std::string texts[] = {
+      "",
+      "\r\n",
+      "1 2 3 4",
+      "1 2 3 4\r\n",
+      "1 2 3 4\r\n\r\n",
+      "a\n \t\n",
+      "a\rb\r\r",
+      "\xEF\xBB\xBF"
+      "x",
+      "a\r\n\r\n  \r\n",
+      "1;2\n3;4\n\n\n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(last_data_line(text), scan_lines(text).last_data);
+    EXPECT_EQ(first_line(text), scan_lines(text).first);
   }
 }
 

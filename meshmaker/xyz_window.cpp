@@ -24,6 +24,7 @@
 #include "meshmaker/xyz_controls.h"
 #include "platform/chart.h"
 #include "platform/key_filter.h"
+#include "platform/rich_text.h"
 #include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
 #include "shared/file_read.h"
@@ -121,6 +122,30 @@ XyzWindow::XyzWindow(QString command_line, QWidget* parent)
   Tab->addTab(build_3d_tab(), "3D view");
   Tab->addTab(build_editor_tab(), "Editor");
   Tab->addTab(build_info_tab(), "Info");
+  connect(Tab, &QTabWidget::currentChanged, this, [this](int index) {
+    if (index == 3 && three_d_stale_) Display_3D();
+    if (index == 4) fill_editor();
+  });
+}
+
+void XyzWindow::fill_editor() {
+  if (editor_filled_) return;
+  editor_filled_ = true;
+  RichTextBox3->setPlainText(QString::fromStdString(editor_text_));
+  std::string().swap(editor_text_);
+}
+
+ColumnRoles XyzWindow::chosen_roles() const {
+  if (static_cast<int32_t>(value_of(Combo10)) == 4) return ColumnRoles{};
+  return {
+      .station = role_of(Combo6), .x = role_of(Combo7), .y = role_of(Combo8), .z = role_of(Combo9)};
+}
+
+void XyzWindow::warn_dropped_columns() {
+  if (value_of(Combo10) > 4) {
+    message("Only the station, X, Y and Z of each line are kept when the file is saved",
+            Icon::kExclamation);
+  }
 }
 
 XyzWindow::~XyzWindow() = default;
@@ -138,6 +163,10 @@ QWidget* XyzWindow::build_data_tab() {
   Text1->setReadOnly(true);
   Text2 = place(text_box(page, "Text2", " "), 9400, 1140, 1800, 375);
   Text2->setReadOnly(true);
+  Label19 = place(label(page, "Label19", ""), 9100, 660, 2100, 300);
+  Label19->setToolTip(
+      "Rows without X, Y and Z (a heading) and 0,0,0 rows are left out of the charts, "
+      "the 3D view and the mean spacing");
 
   // The column row.
   place(label(page, "Label12", "Number of columns"), 90, 660, 1750, 300);
@@ -295,6 +324,11 @@ QWidget* XyzWindow::build_editor_tab() {
   auto* page = new QWidget;
   RichTextBox3 = place(named(new QPlainTextEdit(page), "RichTextBox3"), 120, 600, 10755, 5705);
   RichTextBox3->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Text put into the editor (typed, replaced) is what it holds from then on.
+  connect(RichTextBox3, &QPlainTextEdit::textChanged, this, [this] {
+    editor_filled_ = true;
+    std::string().swap(editor_text_);
+  });
   connect(place(button(page, "Command7", "Replace "), 120, 120, 1200, 375), &QPushButton::clicked,
           this, &XyzWindow::Command7_Click);
   connect(place(button(page, "Command12", "Save File"), 120 + 1280, 120, 1200, 375),
@@ -329,8 +363,8 @@ void XyzWindow::load_manual() {
   if (!manual) return;
   const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
-  const korvane::Result<std::string> text = korvane::rtf_plain_text(*bytes);
-  if (text) RichTextBox2->setPlainText(QString::fromStdString(*text));
+  // Formatted as the RTF says; a file it cannot read leaves the box as it was.
+  (void)korvane::set_document_text(*RichTextBox2->document(), *bytes);
 }
 
 void XyzWindow::Form_Load() {
@@ -435,7 +469,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
   xy_factor_ = checked_factor(Combo2, xy_factor_, "XY Scaling factor");
   z_factor_ = checked_factor(Combo3, z_factor_, "Z Scaling factor");
 
-  const SeparatorFinding finding = judge_separators(scan_lines(*bytes).last);
+  const SeparatorFinding finding = judge_separators(last_data_line(*bytes));
   if (finding.semicolon_rewrite) rewrite_separators(path, true);
   if (finding.blank_rewrite) rewrite_separators(path, false);
   if (finding.message) Text2->setText(qs(*finding.message));
@@ -443,9 +477,10 @@ void XyzWindow::Display_XYZ(const QString& path) {
     korvane::Result<std::string> again = korvane::read_whole_file(file, kPointFileLimit);
     if (again) bytes = std::move(again);
   }
-  const std::string text = korvane::decode_text(*bytes);
+  std::string text = korvane::decode_text(*bytes);
+  std::string().swap(*bytes);  // the decoded copy is all that is needed from here
 
-  const int32_t columns = column_count(scan_lines(text).first);
+  const int32_t columns = column_count(first_line(text));
   {
     const QSignalBlocker quiet(Combo10);
     Combo10->setEditText(QString::number(columns));
@@ -454,8 +489,7 @@ void XyzWindow::Display_XYZ(const QString& path) {
 
   ReadSettings settings;
   settings.columns = static_cast<int32_t>(value_of(Combo10));
-  settings.roles = {
-      .station = role_of(Combo6), .x = role_of(Combo7), .y = role_of(Combo8), .z = role_of(Combo9)};
+  settings.roles = chosen_roles();
   settings.spacing = spacing;
   settings.percent = percent;
   PointTable table = read_points(text, settings, xy_factor_, z_factor_);
@@ -466,12 +500,23 @@ void XyzWindow::Display_XYZ(const QString& path) {
   range_x_ = table.range_x;
   range_y_ = table.range_y;
   if (table.xy_ratio) Text5->setText(QString::number(*table.xy_ratio));
+  const int32_t left_out = left_out_rows(table);
+  Label19->setText(left_out == 0 ? QString() : QString::number(left_out) + " row(s) left out");
   model_->set_table(std::move(table));
 
   Display_XY_Map();
   Display_Elevation_Map();
-  Display_3D();
-  RichTextBox3->setPlainText(QString::fromStdString(text));
+  // The 3D view and its "3D.dat" (whose text takes longer than the read of
+  // the file) are built when their tab is shown.
+  three_d_stale_ = true;
+  if (Tab->currentIndex() == 3) Display_3D();
+  {
+    const QSignalBlocker quiet(RichTextBox3);
+    RichTextBox3->clear();
+  }
+  editor_text_ = std::move(text);
+  editor_filled_ = false;
+  if (Tab->currentIndex() == 4) fill_editor();
 }
 
 const PointTable& XyzWindow::table() const {
@@ -547,20 +592,23 @@ void XyzWindow::Display_Elevation_Map() {
 
 void XyzWindow::Display_3D() {
   ++display_3d_runs_;
+  three_d_stale_ = false;
   // The point file the view is loaded from, where the program may write.
   const korvane::Result<fs::path> folder = korvane::writable_folder_for_outputs();
   if (!folder) return;
   const fs::path file = *folder / std::string(kThreeDFileName);
   if (!korvane::write_file_atomically(file, three_d_file_text(table()))) return;
-  const korvane::Result<std::string> bytes = korvane::read_whole_file(file, kPointFileLimit);
-  if (!bytes) return;
-  const korvane::Result<ThreeDPoints> points = read_three_d_file(*bytes);
-  if (!points) return;
+  // The points the file holds, taken from the table rather than read back.
   korvane::Chart3dModel model = Chart3D1->model();
   model.points.clear();
-  model.points.reserve(points->points.size());
-  for (const auto& [x, y, z] : points->points) model.points.push_back({x, y, z});
-  model.hole = points->hole;
+  model.points.reserve(table().rows.size());
+  for (const PointRow& row : table().rows) {
+    if (!charted(row)) continue;
+    // Single precision, as the file holds them.
+    model.points.push_back({static_cast<float>(*row.x.number), static_cast<float>(*row.y.number),
+                            static_cast<float>(*row.z.number)});
+  }
+  model.hole = kHoleValue;
   plot_box_ = plot_box_scales(korvane::leading_number(Text5->text().toStdString()));
   // The second scale follows the X extent over the Y extent: X is the long side.
   model.box_x = plot_box_.second;

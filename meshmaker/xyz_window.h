@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "meshmaker/chart_data.h"
 #include "meshmaker/point_table.h"
@@ -136,6 +137,14 @@ class XyzWindow final : public QWidget {
   // The print buttons: the question, then the chart on the printer.
   void print_chart(korvane::ChartWidget* chart, const char* prompt);
   void print_now(korvane::ChartWidget* chart);
+  // The column roles the table is read with: fields 1 to 4 for a file of 4
+  // columns, else the role boxes (0 for a box that names no column).
+  ColumnRoles chosen_roles() const;
+  // The "only station, X, Y and Z are kept" warning, for a file of more
+  // than four columns.
+  void warn_dropped_columns();
+  // Fills the editor with the file's text when its tab is shown.
+  void fill_editor();
   // The save dialog of the table and the editor; the chosen path, or none.
   std::optional<QString> choose_save_path();
   // Writes `bytes` to `path`, saying what went wrong when it fails.
@@ -187,6 +196,14 @@ class XyzWindow final : public QWidget {
   korvane::Chart3dWidget* Chart3D1 = nullptr;
   QPointer<ScanMapWindow> scan_map_;
   QPlainTextEdit* RichTextBox3 = nullptr;
+  // The text of the file read last, put into the editor only when its tab is
+  // shown (a large file would otherwise take most of the load's time).
+  std::string editor_text_;
+  bool editor_filled_ = true;
+  // The table changed since the 3D view was last built: it is built again
+  // when its tab is shown.
+  bool three_d_stale_ = false;
+  QLabel* Label19 = nullptr;
   QTextEdit* RichTextBox2 = nullptr;
 };
 

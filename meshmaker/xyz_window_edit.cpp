@@ -80,10 +80,7 @@ void XyzWindow::Command2_Click() {
   const double spacing = korvane::leading_number(Combo4->currentText().toStdString());
   const double percent = korvane::leading_number(Combo5->currentText().toStdString());
   model_->edit([&](PointTable& table) { (void)remove_row(table, row, spacing, percent); });
-  if (korvane::leading_number(Combo10->currentText().toStdString()) > 4) {
-    message("Only the station, X, Y and Z of each line are kept when the file is saved",
-            Icon::kExclamation);
-  }
+  warn_dropped_columns();
   if (!ask(" Would you save and display new file ?")) return;
   if (!write_checked(xyz_file_, removal_rewrite_text(table()))) return;
   Display_XYZ(xyz_file_);
@@ -96,6 +93,7 @@ void XyzWindow::Command14_Click() {
 
 bool XyzWindow::Save_Active_Grid() {
   xyz_file_ = Text1->text();
+  warn_dropped_columns();
   const std::optional<QString> path = choose_save_path();
   if (!path) return false;
   const StationXyzText saved = station_xyz_text(table());
@@ -116,6 +114,7 @@ void XyzWindow::Command5_Click() {
 }
 
 void XyzWindow::Command7_Click() {
+  fill_editor();
   const std::optional<QString> search =
       korvane::input_box("Enter text to be replaced", title(), ";");
   if (!search) return;
@@ -128,6 +127,7 @@ void XyzWindow::Command7_Click() {
 
 void XyzWindow::Command12_Click() {
   xyz_file_ = Text1->text();
+  fill_editor();
   const std::optional<QString> path = choose_save_path();
   if (!path) return;
   if (!write_checked(*path, with_crlf(RichTextBox3->toPlainText()))) return;
@@ -150,7 +150,14 @@ void XyzWindow::Command3_Click() {
             Icon::kCritical);
     return;
   }
-  const korvane::Result<std::string> filled = interpolate_stations(korvane::decode_text(*bytes));
+  const korvane::Result<std::string> filled =
+      interpolate_stations(korvane::decode_text(*bytes), chosen_roles());
+  if (!filled && filled.error().code == korvane::ErrorCode::kInvalidArgument) {
+    message("No column is chosen for " + QString::fromStdString(filled.error().detail) +
+                ": choose the columns of the station, X, Y and Z before the interpolation",
+            Icon::kExclamation);
+    return;
+  }
   if (!filled) {
     message("The stations " + QString::fromStdString(filled.error().detail) +
                 " are too many to interpolate",

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <cstdlib>
@@ -102,8 +103,12 @@ TEST_F(XyzWindowTest, ReadsAndChecksTheSpacing) {
   EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Comma separator");
   EXPECT_EQ(control<QComboBox>(window, "Combo4")->currentText(), "6");
   EXPECT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "4");
+  // The editor takes the file's text when its tab is shown.
+  EXPECT_EQ(control<QPlainTextEdit>(window, "RichTextBox3")->toPlainText(), "");
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(4);
   EXPECT_EQ(control<QPlainTextEdit>(window, "RichTextBox3")->toPlainText(),
             "1,100,200,50\n2,105,200,50\n3,112,200,50\n");
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(0);
   EXPECT_EQ(window.Angle_X(), 24);
 
   // The next read checks against the mean: 7 is within 20 % of 6.
@@ -352,6 +357,12 @@ TEST_F(XyzWindowTest, InfoShowsTheManual) {
   dialogs_.expect_open_file(std::nullopt);
   window.Form_Load();
   EXPECT_EQ(control<QTextEdit>(window, "RichTextBox2")->toPlainText(), "Points\nRead one file.");
+  // Shown formatted: "Points" in bold, the rest not.
+  QTextCursor cursor(control<QTextEdit>(window, "RichTextBox2")->document());
+  cursor.setPosition(2);
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  cursor.setPosition(10);
+  EXPECT_NE(cursor.charFormat().fontWeight(), QFont::Bold);
   EXPECT_TRUE(control<QTextEdit>(window, "RichTextBox2")->isReadOnly());
 }
 
@@ -381,10 +392,10 @@ TEST_F(XyzWindowTest, MapAndElevationChartFollowTheTable) {
   EXPECT_EQ(elevation.header, "XYZ Control Elevation ");
   EXPECT_EQ(elevation.x_axis.title, "Distance");
   EXPECT_EQ(elevation.y_axis.title, "Elevation");
-  ASSERT_EQ(elevation.series.points.size(), 3u);  // row 3 has no distance, its Z is kept
+  ASSERT_EQ(elevation.series.points.size(), 2u);  // row 3 is no point: left out as on the map
   EXPECT_EQ(elevation.series.points[0], QPointF(0.0001, 50));
   EXPECT_EQ(elevation.series.points[1], QPointF(5.0001, 51));
-  EXPECT_EQ(elevation.series.points[2], QPointF(5.0001, 52));
+  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "1 row(s) left out");
   EXPECT_EQ(elevation.series.line_colour, korvane::kGreen);
 
   // "Line size" and Refresh.
@@ -405,6 +416,9 @@ TEST_F(XyzWindowTest, ThreeDFileAndRotation) {
   korvane::test_support::write_file(file, "1,-5,12.5,300\r\n2,0,37.5,310\r\n");
   XyzWindow window(qpath(file));
   open(window, file);
+  // The view and its file are built when the 3D tab is shown.
+  EXPECT_FALSE(fs::exists(bin_ / "3D.dat"));
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
   EXPECT_EQ(korvane::test_support::read_file(bin_ / "3D.dat"),
             "POINT 1\r\n-1000\r\n 2 \r\n" + std::string("-5 ") + std::string(11, ' ') + " 12.5 " +
                 std::string(8, ' ') + " 300 \r\n" + " 0 " + std::string(11, ' ') + " 37.5 " +
@@ -732,7 +746,7 @@ TEST_F(XyzWindowTest, InterpolationSmoothingAndGridOutput) {
 
   // Smoothing 0, 10, 40, 90; a cancelled save keeps the smoothed table.
   const fs::path line = folder_ / "smooth.txt";
-  korvane::test_support::write_file(line, "1,0,0,0\r\n2,10,0,0\r\n3,40,0,0\r\n4,90,0,0\r\n");
+  korvane::test_support::write_file(line, "1,0,0,1\r\n2,10,0,1\r\n3,40,0,1\r\n4,90,0,1\r\n");
   window.Display_XYZ(qpath(line));
   control<QLineEdit>(window, "Text1")->setText(qpath(line));
   dialogs_.expect_save_file(std::nullopt);
@@ -871,6 +885,113 @@ TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
     elevation.save(QString(dir) + "/meshmaker_elevation.png");
     view.save(QString(dir) + "/meshmaker_3d.png");
   }
+}
+
+}  // namespace
+}  // namespace meshmaker
+
+namespace meshmaker {
+namespace {
+
+// A GPS export of seven columns: code, station, date, E, N, H, quality.
+const char kGpsExport[] =
+    "Code,Station,Date,E,N,H,Q\r\n"
+    "GP,1001,2026-05-01,100.1,2000.5,50.2,1\r\n"
+    "GP,1002,2026-05-01,105.1,2000.5,50.4,1\r\n"
+    "GP,1005,2026-05-01,120.1,2000.5,51,2\r\n";
+
+void choose_roles(XyzWindow& window) {
+  for (const auto& [box, role] : {std::pair{"Combo6", "2"}, std::pair{"Combo7", "4"},
+                                  std::pair{"Combo8", "5"}, std::pair{"Combo9", "6"}})
+    choose(window, box, role);
+}
+
+TEST_F(XyzWindowTest, SevenColumnExportKeepsItsColumnsAndInterpolatesByTheRoles) {
+  const fs::path file = folder_ / "gps.txt";
+  korvane::test_support::write_file(file, kGpsExport);
+  XyzWindow window(qpath(file));
+  open(window, file);
+  ASSERT_EQ(control<QComboBox>(window, "Combo10")->currentText(), "7");
+  choose_roles(window);
+  EXPECT_EQ(cell(window, 2, 1), "1001");
+  EXPECT_EQ(cell(window, 2, 2), "100.1");
+
+  // "Save XYZ  file": the warning first, then the dialog's replace question;
+  // No leaves the export as it was.
+  dialogs_.expect_message(
+      "Only the station, X, Y and Z of each line are kept when the file is saved", Answer::kOk);
+  dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kNo);
+  control<QPushButton>(window, "Command5")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), kGpsExport);
+  // So does "XY Smoothing", whose save asks the same.
+  dialogs_.expect_message(
+      "Only the station, X, Y and Z of each line are kept when the file is saved", Answer::kOk);
+  dialogs_.expect_save_file(qpath(file), "XYZ File selection");
+  dialogs_.expect_replace(Answer::kNo);
+  control<QPushButton>(window, "Command4")->click();
+  EXPECT_EQ(korvane::test_support::read_file(file), kGpsExport);
+
+  // A role that names no column: refused with a message, nothing written.
+  {
+    QComboBox* z = control<QComboBox>(window, "Combo9");
+    z->setEditText("0");
+  }
+  dialogs_.expect_message("No column is chosen for Z", Answer::kOk, Match::kContains);
+  control<QPushButton>(window, "Command3")->click();
+  EXPECT_FALSE(fs::exists(folder_ / "gps_z.txt"));
+  EXPECT_EQ(window.XYZ_File(), qpath(file));
+
+  // With the roles: stations 1001 to 1005 from the station column.
+  choose(window, "Combo9", "6");
+  control<QPushButton>(window, "Command3")->click();
+  EXPECT_EQ(korvane::test_support::read_file(folder_ / "gps_z.txt"),
+            "1001,100.1,2000.5,50.2\r\n1002,105.1,2000.5,50.4\r\n1003,110.1,2000.5,50.6\r\n"
+            "1004,115.1,2000.5,50.8\r\n1005,120.1,2000.5,51\r\n");
+  EXPECT_EQ(window.Nb_Lines(), 5);
+}
+
+TEST_F(XyzWindowTest, HeadingAndZeroRowsStayOutOfTheChartsAndTheSpacing) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(
+      file,
+      "Station,X,Y,Z\r\n1,1000,2000,50\r\n2,1005,2000,50\r\n3,0,0,0\r\n4,1015,2000,50\r\n"
+      "5,1020,2000,50\r\n");
+  XyzWindow window(qpath(file));
+  open(window, file);
+  control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
+  const korvane::Chart3dModel& view = control<korvane::Chart3dWidget>(window, "Chart3D1")->model();
+  ASSERT_EQ(view.points.size(), 4u);
+  for (const auto& point : view.points) EXPECT_GE(point.x, 1000) << point.x;
+  EXPECT_EQ(chart_model(window, "Chart2D1").series.points.size(), 4u);
+  EXPECT_EQ(chart_model(window, "Chart2D2").series.points.size(), 4u);
+  EXPECT_EQ(control<QComboBox>(window, "Combo4")->currentText(), "5");
+  EXPECT_EQ(control<QLabel>(window, "Label19")->text(), "2 row(s) left out");
+  EXPECT_EQ(cell_colour(window, 6, 6), QColor(255, 255, 255));
+  const std::string dat = korvane::test_support::read_file(bin_.path() / "3D.dat");
+  EXPECT_TRUE(dat.starts_with("POINT 1\r\n-1000\r\n 4 \r\n")) << dat;
+  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
+    window.resize(1024, 768);
+    window.show();
+    for (const auto& [tab, name] : {std::pair{0, "data"}, std::pair{1, "map"},
+                                    std::pair{2, "elevation"}, std::pair{3, "3d"}}) {
+      control<QTabWidget>(window, "Tab")->setCurrentIndex(tab);
+      QApplication::processEvents();
+      EXPECT_TRUE(window.grab().save(QString(dir) + "/meshmaker_left_out_" + name + ".png"));
+    }
+  }
+}
+
+TEST_F(XyzWindowTest, BlankSeparatedFileEndingWithAnEmptyLineIsRead) {
+  const fs::path file = folder_ / "line1.txt";
+  korvane::test_support::write_file(file, "1 100 200 50\r\n2 105 200 50\r\n\r\n");
+  XyzWindow window(qpath(file));
+  dialogs_.expect_message("Read " + qpath(file), Answer::kYes);
+  dialogs_.expect_message(qpath(file) + " has been recorded with COMMA separators", Answer::kOk);
+  window.Form_Load();
+  EXPECT_EQ(control<QLineEdit>(window, "Text2")->text(), "Space separator");
+  EXPECT_EQ(cell(window, 1, 2), "100.0");
+  EXPECT_EQ(cell(window, 2, 5), "5.0");
 }
 
 }  // namespace

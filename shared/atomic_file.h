@@ -7,6 +7,18 @@
 // old one. A reader sees the old file or the new one, never half of one; on
 // any failure the old file is left as it was and the temporary file removed.
 //
+// What stands at the path decides how it is written:
+//  - nothing, or a regular file: the temporary file and the rename;
+//  - a symbolic link: the file it names (made when missing), as above; the
+//    link stays a link;
+//  - a folder: refused, nothing written;
+//  - a device, a FIFO or a socket: written directly, with no temporary file
+//    and no rename (a tool's output to /dev/stdout streams, /dev/null stays
+//    the system's).
+// Temporary files of the same target that a writer killed before its rename
+// left behind (a name of the pattern above, a process that no longer runs, a
+// file older than this process) are removed when the next save begins.
+//
 // write_file_atomically saves bytes held in memory; OutputFile is the same
 // save for a file written piece by piece (trace by trace, at positions).
 
@@ -31,10 +43,11 @@ struct AtomicWriteOptions {
   // A regular file already at the path passes its permission bits on to the
   // new file (not used when `mode` is set).
   bool keep_permissions = true;
-  // A symbolic link at the path: true replaces the file it points to and keeps
-  // the link (a settings file linked elsewhere stays linked); false replaces
-  // the link itself with the new file.
-  bool follow_links = false;
+  // A FIFO at the path: false refuses it at once (kOpenFailed, "No such device
+  // or address") when no process has it open for reading, so that a program
+  // never hangs in a save; true waits for a reader, as a shell redirection
+  // does (the tools' outputs).
+  bool wait_for_reader = false;
   // The missing folders of the path are made first (the first save of a
   // settings folder).
   bool create_folders = false;
@@ -50,10 +63,11 @@ struct AtomicWriteOptions {
 //  - kInvalidArgument (detail: the path) for an empty path, a path without a
 //    file name ("data/") or a path holding NUL;
 //  - kOpenFailed ("path: reason") when the temporary file cannot be made (a
-//    missing or read-only folder, a file where a folder should be) or a link
-//    cannot be followed;
+//    missing or read-only folder, a file where a folder should be), a link
+//    cannot be followed, a folder stands at `path` ("Is a directory") or the
+//    device or FIFO there cannot be opened;
 //  - kWriteFailed ("path: reason") when writing, flushing, setting the
-//    permissions or renaming fails (a full disk, a folder standing at `path`).
+//    permissions or renaming fails (a full disk).
 Status write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
                              const AtomicWriteOptions& options = {});
 
@@ -77,10 +91,15 @@ class OutputFile {
   OutputFile& operator=(OutputFile&&) = delete;
   ~OutputFile();
 
-  // The open temporary file; -1 after commit().
+  // The open temporary file (the device or FIFO itself when direct()); -1
+  // after commit().
   int fd() const { return file_.fd(); }
-  // The file this one replaces.
+  // The file this one replaces: the file a link names, not the link.
   const std::filesystem::path& path() const { return target_; }
+  // True when the bytes go straight into a device, FIFO or socket: nothing is
+  // replaced, commit() only flushes and closes, and write_at works only where
+  // the device can seek (never on a FIFO).
+  bool direct() const { return temporary_.empty(); }
 
   // kWriteFailed (a full disk) or kInvalidArgument after commit().
   Status write(std::span<const uint8_t> bytes);
@@ -88,7 +107,8 @@ class OutputFile {
 
   // Flushes the data to the disk, closes the file and renames it over
   // `path`. kWriteFailed when one of them fails: `path` is then untouched and
-  // the temporary file goes with the object. Once only.
+  // the temporary file goes with the object. Once only. A direct() file is
+  // flushed where the device can be, and closed.
   Status commit();
 
   // `error` with the output path in front of its detail, for errors of code
@@ -101,7 +121,7 @@ class OutputFile {
 
   FileHandle file_;
   std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  std::filesystem::path temporary_;              // empty when direct()
   std::optional<std::filesystem::perms> perms_;  // set at commit
   bool done_ = false;                            // committed, or moved from
 };

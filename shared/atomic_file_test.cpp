@@ -1,9 +1,15 @@
 #include "shared/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +21,17 @@ namespace {
 namespace fs = std::filesystem;
 using test_support::folder_entries;
 using test_support::read_file;
+using test_support::TestDevice;
 using test_support::write_file;
 
 unsigned mode_of(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return 0;
   return info.st_mode & 07777;
+}
+
+std::span<const uint8_t> bytes_of(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 // Sets the process umask for one test and puts the old one back.
@@ -80,21 +91,251 @@ TEST_F(AtomicFileTest, PermissionsOfTheNewFile) {
   EXPECT_EQ(folder_entries(folder_).size(), std::size(rows)) << "temporary file left behind";
 }
 
-TEST_F(AtomicFileTest, ALinkIsFollowedOrReplacedAsAsked) {
-  const fs::path target = folder_ / "real.ini";
-  const fs::path link = folder_ / "Korvan32.INI";
-  write_file(target, "old");
-  fs::create_symlink(target, link);
+bool fifo_at(const fs::path& path) {
+  return fs::is_fifo(fs::symlink_status(path));
+}
 
-  ASSERT_TRUE(write_file_atomically(link, "followed", {.follow_links = true}));
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(read_file(target), "followed");
+// Each kind of thing that may stand at the path of a save: what the save does
+// with it and what is left.
+TEST_F(AtomicFileTest, WhatStandsAtThePathDecidesHowItIsWritten) {
+  struct Row {
+    const char* name;
+    // Makes what stands at the path; returns the path to save to (empty: the
+    // case cannot be made here and is skipped).
+    std::function<fs::path(const fs::path& folder)> make;
+    std::optional<ErrorCode> refused;  // nothing: the save succeeds
+    const char* reason = "";           // in the error's detail
+    // Checks what is left, after the save.
+    std::function<void(const fs::path& folder, const fs::path& path)> check;
+  };
+  std::optional<test_support::BoundSocket> socket;
+  const Row rows[] = {
+      {.name = "a link to a file: the file takes the bytes and the link stays",
+       .make =
+           [](const fs::path& f) {
+             write_file(f / "real.ini", "old");
+             ::chmod((f / "real.ini").c_str(), 0600);
+             fs::create_symlink("real.ini", f / "Korvan32.INI");
+             return f / "Korvan32.INI";
+           },
+       .refused = std::nullopt,
+       .check =
+           [](const fs::path& f, const fs::path& link) {
+             EXPECT_TRUE(fs::is_symlink(link));
+             EXPECT_EQ(read_file(f / "real.ini"), "new");
+             EXPECT_EQ(mode_of(f / "real.ini"), 0600u);
+             EXPECT_EQ(folder_entries(f), (std::vector<std::string>{"Korvan32.INI", "real.ini"}));
+           }},
+      {.name = "a link to a link in another folder: the last file takes the bytes",
+       .make =
+           [](const fs::path& f) {
+             fs::create_directory(f / "data");
+             write_file(f / "data" / "LINE1.KV5", "old");
+             fs::create_symlink("data/LINE1.KV5", f / "middle");
+             fs::create_symlink(f / "middle", f / "P.KV5");
+             return f / "P.KV5";
+           },
+       .refused = std::nullopt,
+       .check =
+           [](const fs::path& f, const fs::path& link) {
+             EXPECT_TRUE(fs::is_symlink(link));
+             EXPECT_TRUE(fs::is_symlink(f / "middle"));
+             EXPECT_EQ(read_file(f / "data" / "LINE1.KV5"), "new");
+             EXPECT_EQ(folder_entries(f / "data"), std::vector<std::string>{"LINE1.KV5"});
+           }},
+      {.name = "a link to nothing: the file it names is made",
+       .make =
+           [](const fs::path& f) {
+             fs::create_symlink("made.txt", f / "link.txt");
+             return f / "link.txt";
+           },
+       .refused = std::nullopt,
+       .check =
+           [](const fs::path& f, const fs::path& link) {
+             EXPECT_TRUE(fs::is_symlink(link));
+             EXPECT_EQ(read_file(f / "made.txt"), "new");
+           }},
+      {.name = "a folder: refused before anything is written",
+       .make =
+           [](const fs::path& f) {
+             fs::create_directory(f / "IS_A_FOLDER.KV5");
+             return f / "IS_A_FOLDER.KV5";
+           },
+       .refused = ErrorCode::kOpenFailed,
+       .reason = "Is a directory",
+       .check =
+           [](const fs::path& f, const fs::path& path) {
+             EXPECT_TRUE(fs::is_empty(path));
+             EXPECT_EQ(folder_entries(f), std::vector<std::string>{"IS_A_FOLDER.KV5"});
+           }},
+      {.name = "a link to a folder: refused as the folder",
+       .make =
+           [](const fs::path& f) {
+             fs::create_directory(f / "folder");
+             fs::create_symlink("folder", f / "link");
+             return f / "link";
+           },
+       .refused = ErrorCode::kOpenFailed,
+       .reason = "Is a directory",
+       .check =
+           [](const fs::path& f, const fs::path& link) {
+             EXPECT_TRUE(fs::is_symlink(link));
+             EXPECT_TRUE(fs::is_empty(f / "folder"));
+           }},
+      {.name = "the null device: written directly and left a device",
+       .make = [](const fs::path& f) { return test_support::test_device(f, TestDevice::kNull); },
+       .refused = std::nullopt,
+       .check =
+           [](const fs::path& f, const fs::path& device) {
+             EXPECT_TRUE(fs::is_character_file(device));
+             if (device.parent_path() == f) {
+               EXPECT_EQ(folder_entries(f), std::vector<std::string>{"null"});
+             }
+           }},
+      {.name = "a link to the null device: the device is written, the link stays",
+       .make =
+           [](const fs::path& f) {
+             const fs::path device = test_support::test_device(f, TestDevice::kNull);
+             if (device.empty()) return fs::path();
+             fs::create_symlink(device, f / "stdout");
+             return f / "stdout";
+           },
+       .refused = std::nullopt,
+       .check =
+           [](const fs::path&, const fs::path& link) {
+             EXPECT_TRUE(fs::is_symlink(link));
+             EXPECT_TRUE(fs::is_character_file(link));
+           }},
+      {.name = "the full device: the write fails with the system's reason",
+       .make = [](const fs::path& f) { return test_support::test_device(f, TestDevice::kFull); },
+       .refused = ErrorCode::kWriteFailed,
+       .reason = "No space left on device",
+       .check = [](const fs::path&,
+                   const fs::path& device) { EXPECT_TRUE(fs::is_character_file(device)); }},
+      {.name = "a FIFO nobody reads: refused at once rather than waiting",
+       .make =
+           [](const fs::path& f) {
+             EXPECT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+             return f / "fifo";
+           },
+       .refused = ErrorCode::kOpenFailed,
+       .reason = "No such device or address",
+       .check =
+           [](const fs::path& f, const fs::path& fifo) {
+             EXPECT_TRUE(fifo_at(fifo));
+             EXPECT_EQ(folder_entries(f), std::vector<std::string>{"fifo"});
+           }},
+      {.name = "a socket: refused with the system's reason and left a socket",
+       .make =
+           [&socket](const fs::path& f) {
+             socket.emplace(f / "sock");
+             return f / "sock";
+           },
+       .refused = ErrorCode::kOpenFailed,
+       .reason = "No such device or address",
+       .check = [](const fs::path&,
+                   const fs::path& sock) { EXPECT_TRUE(fs::is_socket(fs::symlink_status(sock))); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const test_support::TempFolder folder("korvane-atomic-kind");
+    const fs::path path = row.make(folder.path());
+    if (path.empty()) {
+      std::cout << "[  SKIPPED ] " << row.name << ": no device for this user\n";
+      continue;
+    }
+    const Status status = write_file_atomically(path, "new");
+    if (row.refused) {
+      EXPECT_FALSE(status) << "not refused";
+    }
+    if (row.refused && !status) {
+      EXPECT_EQ(status.error().code, *row.refused);
+      EXPECT_NE(status.error().detail.find(path.string()), std::string::npos)
+          << status.error().detail;
+      EXPECT_NE(status.error().detail.find(row.reason), std::string::npos) << status.error().detail;
+    } else if (!row.refused) {
+      EXPECT_TRUE(status) << status.error().detail;
+    }
+    row.check(folder.path(), path);
+  }
+}
 
-  ASSERT_TRUE(write_file_atomically(link, "replaced", {.follow_links = false}));
-  EXPECT_FALSE(fs::is_symlink(link));
-  EXPECT_EQ(read_file(link), "replaced");
-  EXPECT_EQ(read_file(target), "followed");
-  EXPECT_EQ(folder_entries(folder_), (std::vector<std::string>{"Korvan32.INI", "real.ini"}));
+TEST_F(AtomicFileTest, AFifoWithAReaderGetsTheBytesDirectly) {
+  const fs::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool wait : {false, true}) {
+    SCOPED_TRACE(wait ? "waiting for the reader" : "not waiting");
+    // The reader is there before the save (a reader of its own would race).
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    Result<OutputFile> file = OutputFile::create(fifo, {.wait_for_reader = wait});
+    ASSERT_TRUE(file) << file.error().detail;
+    EXPECT_TRUE(file->direct());
+    ASSERT_TRUE(file->write(bytes_of("trace 1 ")));
+    ASSERT_TRUE(file->write(bytes_of("trace 2")));
+    EXPECT_FALSE(file->write_at(0, bytes_of("x"))) << "a FIFO cannot seek";
+    ASSERT_TRUE(file->commit());
+    char got[64] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 15);
+    EXPECT_EQ(std::string(got), "trace 1 trace 2");
+    ::close(reader);
+    EXPECT_TRUE(fifo_at(fifo));
+    EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"fifo"});
+  }
+}
+
+// A writer killed before its rename leaves its temporary file; the next save
+// of the same target removes it, and nothing else.
+TEST_F(AtomicFileTest, AStaleTemporaryOfTheSameTargetIsRemoved) {
+  const std::string dead = std::to_string(test_support::ended_process_id());
+  const std::string alive = std::to_string(::getppid());
+  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto new_time = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  enum class Kind { kFile, kFolder, kLink };
+  struct Row {
+    std::string name;
+    Kind kind = Kind::kFile;
+    bool old = true;  // written before this process began
+    bool removed = false;
+  };
+  const Row rows[] = {
+      {.name = ".P.KV5.tmp" + dead + "-0", .removed = true},
+      {.name = ".P.KV5.tmp" + dead + "-17", .removed = true},
+      {.name = ".P.KV5.tmp" + dead + "-1", .old = false},  // newer than this process
+      {.name = ".P.KV5.tmp" + alive + "-0"},               // its writer still runs
+      {.name = ".P.KV5.tmp" + dead + "-2", .kind = Kind::kFolder},
+      {.name = ".P.KV5.tmp" + dead + "-3", .kind = Kind::kLink},
+      {.name = ".P.KV5.tmp" + dead + "-"},
+      {.name = ".P.KV5.tmp" + dead + "-0x"},
+      {.name = ".P.KV5.tmpx" + dead + "-0"},
+      {.name = ".P.KV5.backup"},
+      {.name = ".Q.KV5.tmp" + dead + "-0"},  // another target's
+      {.name = "P.KV5.tmp" + dead + "-0"},
+  };
+  write_file(folder_ / "P.KV5", "old");
+  write_file(folder_ / "kept", "kept");
+  for (const Row& row : rows) {
+    const fs::path path = folder_ / row.name;
+    switch (row.kind) {
+      case Kind::kFile:
+        write_file(path, "partial");
+        break;
+      case Kind::kFolder:
+        fs::create_directory(path);
+        break;
+      case Kind::kLink:
+        fs::create_symlink("kept", path);
+        break;
+    }
+    if (row.kind != Kind::kLink) fs::last_write_time(path, row.old ? old_time : new_time);
+  }
+  ASSERT_TRUE(write_file_atomically(folder_ / "P.KV5", "new"));
+  EXPECT_EQ(read_file(folder_ / "P.KV5"), "new");
+  EXPECT_EQ(read_file(folder_ / "kept"), "kept");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(fs::exists(fs::symlink_status(folder_ / row.name)), !row.removed);
+  }
 }
 
 TEST_F(AtomicFileTest, MissingFoldersAreMadeOnlyWhenAsked) {
@@ -144,7 +385,7 @@ TEST_F(AtomicFileTest, AFailedSaveLeavesEverythingAsItWas) {
       {.name = "a file where a folder should be",
        .path = plain / "f",
        .code = ErrorCode::kOpenFailed},
-      {.name = "a folder stands at the path", .path = a_folder, .code = ErrorCode::kWriteFailed},
+      {.name = "a folder stands at the path", .path = a_folder, .code = ErrorCode::kOpenFailed},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -173,10 +414,6 @@ TEST_F(AtomicFileTest, ADiskThatFillsUpKeepsTheOldFile) {
   EXPECT_NE(status.error().detail.find(path.string()), std::string::npos);
   EXPECT_EQ(read_file(path), "old contents");
   EXPECT_EQ(folder_entries(folder_), std::vector<std::string>{"LINE1.KV5"});
-}
-
-std::span<const uint8_t> bytes_of(std::string_view text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 TEST_F(AtomicFileTest, AStreamedFileReplacesTheOldOneOnlyOnCommit) {

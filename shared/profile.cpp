@@ -264,7 +264,7 @@ std::string Profile::text() const {
 
 Status Profile::save(const fs::path& path) const {
   Status saved = write_file_atomically(
-      path, text(), {.keep_permissions = true, .follow_links = true, .create_folders = true});
+      path, text(), {.keep_permissions = true, .create_folders = true});
   if (saved || saved.error().code == ErrorCode::kInvalidArgument) return saved;
   return fail(ErrorCode::kWriteFailed, path.string());
 }

@@ -1,5 +1,6 @@
 #include "shared/station_xyz.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "shared/numbers.h"
@@ -48,36 +49,75 @@ std::string station_xyz_line(double station, double x, double y, double z) {
          "\r\n";
 }
 
+namespace {
+
+// The point of one line's fields, none when it has fewer than four or its
+// X, Y or Z is not a number. With decimal_comma a "," in a coordinate is the
+// decimal point ("100,5" is 100.5; "1.000,5" stays no number).
+std::optional<StationXyzPoint> point_of(const std::vector<std::string>& fields,
+                                        bool decimal_comma) {
+  if (fields.size() < 4) return std::nullopt;
+  double xyz[3] = {};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    std::string field = fields[i];
+    if (decimal_comma) std::replace(field.begin(), field.end(), ',', '.');
+    const std::optional<double> value = whole_text_number(field);
+    if (!value) return std::nullopt;
+    xyz[i - 1] = *value;
+  }
+  return StationXyzPoint{.station = fields[0], .x = xyz[0], .y = xyz[1], .z = xyz[2]};
+}
+
+// The point of one line: a line holding ";" is split at ";" and a line
+// holding a tab is first tried split at tabs, both with decimal commas; any
+// other line (and a tab line that gives no point so) is split at ",".
+std::optional<StationXyzPoint> read_line(std::string_view line, bool other_separators) {
+  if (other_separators) {
+    if (line.find(';') != std::string_view::npos) {
+      return point_of(split_xyz_fields(line, ';'), true);
+    }
+    if (line.find('\t') != std::string_view::npos) {
+      if (auto point = point_of(split_xyz_fields(line, '\t'), true)) return point;
+    }
+  }
+  return point_of(split_xyz_fields(line), false);
+}
+
+// "line 3", "lines 3, 7, 9", "lines 1, 2, ... 10 and 5 more".
+std::string lines_text(const std::vector<std::size_t>& lines) {
+  constexpr std::size_t kNamed = 10;
+  std::string text = lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size() && i < kNamed; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(lines[i]);
+  }
+  if (lines.size() > kNamed) text += " and " + std::to_string(lines.size() - kNamed) + " more";
+  return text;
+}
+
+}  // namespace
+
 Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,
                                                       const StationXyzOptions& options) {
   text = without_utf8_bom(text);
   std::vector<StationXyzPoint> points;
+  std::vector<std::size_t> unread;
   std::size_t line_number = 0;
   bool first_line = true;
   while (!text.empty()) {
-    std::string line(next_line(text));
+    const std::string_view line = next_line(text);
     ++line_number;
     if (trim(line).empty()) continue;
-    if (options.accept_semicolon) {
-      for (char& c : line)
-        if (c == ';') c = ',';
-    }
-    const std::vector<std::string> fields = split_xyz_fields(line);
-    const std::string where = "line " + std::to_string(line_number);
-    if (fields.size() < 4) return fail(ErrorCode::kBadFormat, where);
-    const std::optional<double> x = whole_text_number(fields[1]);
-    const std::optional<double> y = whole_text_number(fields[2]);
-    const std::optional<double> z = whole_text_number(fields[3]);
-    if (!x || !y || !z) {
-      if (options.skip_heading && first_line) {
-        first_line = false;
-        continue;
-      }
-      return fail(ErrorCode::kBadFormat, where);
-    }
+    std::optional<StationXyzPoint> point = read_line(line, options.accept_semicolon);
+    const bool heading = !point && options.skip_heading && first_line;
     first_line = false;
-    points.push_back({.station = fields[0], .x = *x, .y = *y, .z = *z});
+    if (point) {
+      points.push_back(std::move(*point));
+    } else if (!heading) {
+      unread.push_back(line_number);
+    }
   }
+  if (!unread.empty()) return fail(ErrorCode::kBadFormat, lines_text(unread));
   return points;
 }
 

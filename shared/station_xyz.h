@@ -15,7 +15,8 @@
 //   - X, Y, Z: decimal numbers in their plain shortest form, "." as the
 //     decimal point, a leading "-" when negative, no digit grouping, no
 //     blanks, no quotes ("3,100.5,200,10.25").
-// Readers take LF line ends and ";" separators as well.
+// Readers take LF line ends as well, and some take ";" or tab separators
+// with decimal commas (read_station_xyz).
 
 #include <cstdint>
 #include <map>
@@ -51,15 +52,19 @@ struct StationXyzPoint {
 
 // The points of a station XYZ file, in file order. Lines may end in CR LF or
 // LF; a UTF-8 byte order mark is dropped; empty lines are skipped. Fields are
-// separated by "," or, with accept_semicolon, by ";" as well.
-// kBadFormat (detail: "line N") for a line that has fewer than four fields or
-// whose X, Y or Z is not a number (a heading line): a coordinate is never
-// guessed as 0.
-// With skip_heading, a first line (the first that is not empty) whose X, Y
-// or Z is not a number is taken as a heading line ("station,X,Y,Z") and
-// skipped; a later such line is still kBadFormat.
+// separated by ","; with accept_semicolon, a line holding ";" is separated by
+// ";" and a line holding a tab is read tab-separated when that gives a point
+// (else as a "," line), and in such lines a "," in X, Y or Z is a decimal
+// comma ("119;100,5;200,25;50,1" is X 100.5, Y 200.25, Z 50.1).
+// kBadFormat naming every line that gives no point ("line 4", "lines 2, 5,
+// 9", past ten "... and 3 more"): a line with fewer than four fields or whose
+// X, Y or Z is not a number (a heading line); a coordinate is never guessed
+// as 0 and no point is returned then.
+// With skip_heading, a first line (the first that is not empty) that gives
+// no point is taken as a heading line ("station,X,Y,Z") and skipped; a later
+// such line is still refused.
 struct StationXyzOptions {
-  bool accept_semicolon = false;
+  bool accept_semicolon = false;  // ";" and tab separators, with decimal commas
   bool skip_heading = false;
 };
 Result<std::vector<StationXyzPoint>> read_station_xyz(std::string_view text,

@@ -74,19 +74,71 @@ TEST(StationXyz, ReadsPointsAndRefusesWhatIsNoPoint) {
   EXPECT_TRUE(read_station_xyz("").has_value());
 }
 
+TEST(StationXyz, SemicolonAndTabLinesTakeDecimalCommas) {
+  struct Row {
+    const char* name;
+    std::string line;
+    bool read;
+    double x, y, z;
+  };
+  const Row rows[] = {
+      {"semicolons, decimal commas", "119;100,5;200,25;50,1", true, 100.5, 200.25, 50.1},
+      {"semicolons, decimal points", "1; 100.5 ;200;-3", true, 100.5, 200, -3},
+      {"tabs, decimal commas", "7\t100,5\t-200,25\t0,5", true, 100.5, -200.25, 0.5},
+      {"commas with tabs as blanks", "7,\t100.5,\t200,\t50", true, 100.5, 200, 50},
+      {"commas still read", "3,100.5,200,10.25", true, 100.5, 200, 10.25},
+      {"grouped digits are no number", "1;1.000,5;2;3", false, 0, 0, 0},
+      {"three fields", "1;100,5;200,25", false, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Result<std::vector<StationXyzPoint>> points =
+        read_station_xyz(row.line + "\r\n", {.accept_semicolon = true});
+    ASSERT_EQ(points.has_value(), row.read);
+    if (!row.read) {
+      EXPECT_EQ(points.error().detail, "line 1");
+      continue;
+    }
+    ASSERT_EQ(points->size(), 1u);
+    EXPECT_DOUBLE_EQ((*points)[0].x, row.x);
+    EXPECT_DOUBLE_EQ((*points)[0].y, row.y);
+    EXPECT_DOUBLE_EQ((*points)[0].z, row.z);
+  }
+  // Without the option a decimal comma is never read as a separator's field.
+  EXPECT_FALSE(read_station_xyz("119;100,5;200,25;50,1\r\n").has_value());
+}
+
+TEST(StationXyz, RefusalNamesEveryLineItCouldNotRead) {
+  const Result<std::vector<StationXyzPoint>> some =
+      read_station_xyz("1,2,3,4\r\nx\r\n\r\n3,4,5,6\r\n4,a,5,6\r\n5,1,2\r\n");
+  ASSERT_FALSE(some.has_value());
+  EXPECT_EQ(some.error().code, ErrorCode::kBadFormat);
+  EXPECT_EQ(some.error().detail, "lines 2, 5, 6");
+  std::string many;
+  for (int i = 0; i < 13; ++i) many += "bad\n";
+  const Result<std::vector<StationXyzPoint>> all = read_station_xyz(many);
+  ASSERT_FALSE(all.has_value());
+  EXPECT_EQ(all.error().detail, "lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 3 more");
+  // A skipped heading is not named; a second one is.
+  const Result<std::vector<StationXyzPoint>> headings = read_station_xyz(
+      "Station;X;Y;Z\nStation;X;Y;Z\n1;2;3;4\n", {.accept_semicolon = true, .skip_heading = true});
+  ASSERT_FALSE(headings.has_value());
+  EXPECT_EQ(headings.error().detail, "line 2");
+}
+
 TEST(StationXyz, HeadingLineAndPointsByStation) {
   const StationXyzOptions skip{.skip_heading = true};
-  const Result<std::vector<StationXyzPoint>> points =
-      read_station_xyz("\r\nStation,X,Y,Z\r\n012,1,2,3\r\n7.6,4,5,6\r\nA,7,8,9\r\n12,0,0,0\r\n", skip);
+  const Result<std::vector<StationXyzPoint>> points = read_station_xyz(
+      "\r\nStation,X,Y,Z\r\n012,1,2,3\r\n7.6,4,5,6\r\nA,7,8,9\r\n12,0,0,0\r\n", skip);
   ASSERT_TRUE(points.has_value());
   ASSERT_EQ(points->size(), 4u);
   // Only the first line may be a heading.
   EXPECT_FALSE(read_station_xyz("1,2,3,4\r\nStation,X,Y,Z\r\n", skip).has_value());
 
   const std::map<int32_t, StationXyzPoint> by_station = station_xyz_by_station(*points);
-  ASSERT_EQ(by_station.size(), 2u);     // "A" is no station; 12 is kept once
-  EXPECT_EQ(by_station.at(12).x, 1);   // the first of station 12
-  EXPECT_EQ(by_station.at(8).z, 6);    // 7.6 rounded
+  ASSERT_EQ(by_station.size(), 2u);   // "A" is no station; 12 is kept once
+  EXPECT_EQ(by_station.at(12).x, 1);  // the first of station 12
+  EXPECT_EQ(by_station.at(8).z, 6);   // 7.6 rounded
 }
 
 }  // namespace

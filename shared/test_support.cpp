@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +73,47 @@ TempFolder::~TempFolder() {
   if (!ec) return;
   give_back_rights(path_);
   fs::remove_all(path_, ec);
+}
+
+fs::path test_device(const fs::path& folder, TestDevice kind) {
+  const bool full = kind == TestDevice::kFull;
+  const fs::path own = folder / (full ? "full" : "null");
+  if (::mknod(own.c_str(), S_IFCHR | 0666, makedev(1, full ? 7 : 3)) == 0) return own;
+  const fs::path system = full ? "/dev/full" : "/dev/null";
+  struct stat info {};
+  const bool is_device = ::stat(system.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+  if (is_device && ::access("/dev", W_OK) != 0) return system;
+  return {};
+}
+
+BoundSocket::BoundSocket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.native().size() >= sizeof(address.sun_path)) {
+    ADD_FAILURE() << "socket path too long: " << path;
+    return;
+  }
+  std::copy(path.native().begin(), path.native().end(), address.sun_path);
+  fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd_ < 0 || ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    ADD_FAILURE() << "cannot bind a socket at " << path;
+  }
+}
+
+BoundSocket::~BoundSocket() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int ended_process_id() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  if (child < 0) {
+    ADD_FAILURE() << "fork failed";
+    return 0;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
 }
 
 EnvGuard::~EnvGuard() {

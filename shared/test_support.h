@@ -92,6 +92,32 @@ class FileSizeLimit {
   bool set_ = false;
 };
 
+// A character device for a test of what a writer does with one: the null
+// device (takes every byte) or the full device (every write fails with
+// ENOSPC). A node of its own is made in `folder` when this process may make
+// one (root); otherwise the system's /dev/null or /dev/full, which a user who
+// may make no node cannot replace either. Empty when neither is possible: the
+// test then skips that case.
+enum class TestDevice { kNull, kFull };
+std::filesystem::path test_device(const std::filesystem::path& folder, TestDevice kind);
+
+// A Unix socket bound at `path` for the test's lifetime (a name no file can
+// be opened at); fails the test when it cannot be made.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::filesystem::path& path);
+  ~BoundSocket();
+  BoundSocket(const BoundSocket&) = delete;
+  BoundSocket& operator=(const BoundSocket&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+// The id of a process that ran and has ended (a child made and waited for),
+// for tests of what is left behind by a killed process.
+int ended_process_id();
+
 // The bytes of the file; empty when it is missing or cannot be read.
 std::string read_file(const std::filesystem::path& path);
 

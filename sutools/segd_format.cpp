@@ -264,7 +264,8 @@ Result<SegdRecord> read_record_header(ByteSource& source) {
       [&source](const char* what) -> Result<std::span<const uint8_t, kSegdBlockBytes>> {
     Result<std::span<const uint8_t>> bytes = source.take(kSegdBlockBytes);
     if (!bytes) {
-      return fail(bytes.error().code, std::string("the file ends inside ") + what);
+      if (bytes.error().code != ErrorCode::kTruncated) return Failure{bytes.error()};
+      return fail(ErrorCode::kTruncated, std::string("the file ends inside ") + what);
     }
     return bytes->first<kSegdBlockBytes>();
   };
@@ -306,12 +307,14 @@ Result<SegdRecord> read_record_header(ByteSource& source) {
     }
     if (korvane::Status skip = source.skip(static_cast<uint64_t>(g.skew_blocks) * kSegdBlockBytes);
         !skip) {
+      if (skip.error().code != ErrorCode::kTruncated) return Failure{skip.error()};
       return fail(ErrorCode::kTruncated, "the file ends inside the skew blocks");
     }
   }
   const uint64_t more =
       static_cast<uint64_t>(g.extended_blocks + g.external_blocks) * kSegdBlockBytes;
   if (korvane::Status skip = source.skip(more); !skip) {
+    if (skip.error().code != ErrorCode::kTruncated) return Failure{skip.error()};
     return fail(ErrorCode::kTruncated, "the file ends inside the extended or external header");
   }
   return record;

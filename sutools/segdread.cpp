@@ -110,12 +110,12 @@ void set_word(korvane::TraceHeader& header, const char* name, double value) {
 
 // Skips zero bytes that pad the end of a file; true when nothing but padding
 // is left.
-bool only_padding_left(ByteSource& source) {
+bool only_padding_left(ByteSource& source, const std::string& tape) {
   while (true) {
-    std::span<const uint8_t> next = checked(source.peek(kSegdBlockBytes), "tape");
+    std::span<const uint8_t> next = checked(source.peek(kSegdBlockBytes), tape);
     if (next.empty()) return true;
     if (std::any_of(next.begin(), next.end(), [](uint8_t b) { return b != 0; })) return false;
-    check_tape(source.skip(next.size()), "tape");
+    check_tape(source.skip(next.size()), tape);
   }
 }
 
@@ -131,7 +131,7 @@ int run(const ToolArgs& args) {
   std::vector<float> samples;
   int64_t records = 0;
   for (int64_t record_number = 1; record_number <= o.ptmax; ++record_number) {
-    if (record_number > 1 && only_padding_left(source)) break;
+    if (record_number > 1 && only_padding_left(source, o.tape)) break;
     const std::string where = o.tape + ": record " + std::to_string(record_number);
     const SegdRecord record = checked(read_record_header(source), where);
     const SegdGeneralHeader& g = record.general;
@@ -143,7 +143,10 @@ int run(const ToolArgs& args) {
     for (int64_t t = 1; t <= record.trace_count(); ++t) {
       const std::string trace_where = where + ", trace " + std::to_string(t);
       Result<std::span<const uint8_t>> head = source.take(kSegdTraceHeaderBytes);
-      if (!head) throw ToolError(trace_where + ": the file ends inside the trace header");
+      if (!head) {
+        throw_unless_truncated(head.error(), trace_where);
+        throw ToolError(trace_where + ": the file ends inside the trace header");
+      }
       const SegdTraceHeader th =
           checked(parse_trace_header(head->first<kSegdTraceHeaderBytes>()), trace_where);
       const SegdChannelSet* set = record.find_channel_set(th.scan_type, th.channel_set);
@@ -155,8 +158,10 @@ int run(const ToolArgs& args) {
       int ns = 0;
       if (th.extensions > 0) {
         Result<std::span<const uint8_t>> ext = source.take(kSegdBlockBytes * th.extensions);
-        if (!ext)
+        if (!ext) {
+          throw_unless_truncated(ext.error(), trace_where);
           throw ToolError(trace_where + ": the file ends inside the trace header extensions");
+        }
         ns = extension_samples(ext->first<kSegdBlockBytes>());
       }
       if (o.ns > 0) ns = static_cast<int>(o.ns);
@@ -167,6 +172,7 @@ int run(const ToolArgs& args) {
       }
       Result<std::span<const uint8_t>> data = source.take(segd_sample_bytes(format, ns));
       if (!data) {
+        throw_unless_truncated(data.error(), trace_where);
         throw ToolError(trace_where + ": the file ends inside the samples (" + data.error().detail +
                         ")");
       }
@@ -201,7 +207,10 @@ int run(const ToolArgs& args) {
       }
     }
     const uint64_t trailer = static_cast<uint64_t>(g.trailer_blocks) * kSegdBlockBytes;
-    if (!source.skip(trailer)) throw ToolError(where + ": the file ends inside the trailer");
+    if (korvane::Status skipped = source.skip(trailer); !skipped) {
+      throw_unless_truncated(skipped.error(), where);
+      throw ToolError(where + ": the file ends inside the trailer");
+    }
     if (o.verbose) {
       std::fprintf(stderr, "segdread: record %lld, file %d, format %d, %lld traces\n",
                    static_cast<long long>(record_number), g.file_number, g.format_code,

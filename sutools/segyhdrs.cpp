@@ -101,6 +101,7 @@ int run(const ToolArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return sutools::tool_main(argc, argv, sutools::ToolInfo{.name = "segyhdrs", .selfdoc = kSelfdoc},
-                            run);
+  return sutools::tool_main(
+      argc, argv,
+      sutools::ToolInfo{.name = "segyhdrs", .selfdoc = kSelfdoc, .writes_stdout = false}, run);
 }

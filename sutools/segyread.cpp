@@ -145,6 +145,7 @@ int run(const ToolArgs& args) {
   {
     Result<std::span<const uint8_t>> bytes = source.take(kTextHeaderBytes);
     if (!bytes) {
+      throw_unless_truncated(bytes.error(), o.tape);
       if (source.peek(1).value_or({}).empty()) throw ToolError(o.tape + ": the file is empty");
       throw ToolError(o.tape + ": the file ends inside the 3200-byte textual header");
     }
@@ -153,7 +154,10 @@ int run(const ToolArgs& args) {
   std::array<uint8_t, kBinaryHeaderBytes> raw_binary{};
   {
     Result<std::span<const uint8_t>> bytes = source.take(kBinaryHeaderBytes);
-    if (!bytes) throw ToolError(o.tape + ": the file ends inside the 400-byte binary header");
+    if (!bytes) {
+      throw_unless_truncated(bytes.error(), o.tape);
+      throw ToolError(o.tape + ": the file ends inside the 400-byte binary header");
+    }
     std::copy(bytes->begin(), bytes->end(), raw_binary.begin());
   }
   const BinaryHeader bh = BinaryHeader::from_bytes(raw_binary, o.order);
@@ -167,6 +171,7 @@ int run(const ToolArgs& args) {
       throw ToolError(o.tape + ": a variable number of extended textual headers is not supported");
     }
     if (Status s = source.skip(static_cast<uint64_t>(extended) * kTextHeaderBytes); !s) {
+      throw_unless_truncated(s.error(), o.tape);
       throw ToolError(o.tape + ": the file ends inside its " + std::to_string(extended) +
                       " extended textual headers");
     }
@@ -213,9 +218,7 @@ int run(const ToolArgs& args) {
   for (int64_t number = 1; number <= o.trmax; ++number) {
     Result<std::span<const uint8_t>> trace = source.take(trace_bytes);
     if (!trace) {
-      if (trace.error().code != korvane::ErrorCode::kTruncated) {
-        check_tape(Status(korvane::Failure{trace.error()}), o.tape);
-      }
+      throw_unless_truncated(trace.error(), o.tape);
       if (source.peek(1).value_or({}).empty()) break;
       throw ToolError(o.tape + ": trace " + std::to_string(number) + " is truncated (" +
                       trace.error().detail + ")");

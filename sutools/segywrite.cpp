@@ -59,6 +59,9 @@ constexpr std::string_view kSelfdoc =
     " Seismic Unix converts it; shorter lines are padded with blanks.\n"
     " The file is written under a temporary name and renamed when complete: an\n"
     " error leaves no partial tape file and an earlier file of that name intact.\n"
+    " A link is written through to the file it names. A device or a FIFO\n"
+    " (tape=/dev/stdout) is written directly; there ntrpr is filled in only when\n"
+    " the first record ends within the first MiB.\n"
     " IBM floats hold no infinity or NaN: such samples are written as the largest\n"
     " IBM number or 0, and counted on stderr.\n";
 
@@ -136,32 +139,50 @@ int run(const ToolArgs& args) {
   binary.set(SEGY_BIN_EXT_HEADERS, 0);
 
   ReplacingFile out = checked(ReplacingFile::create(o.tape), "cannot create the tape file");
-  check_tape(out.write(text), o.tape.string());
-  check_tape(out.write(binary.to_bytes(o.order)), o.tape.string());
+  constexpr std::string_view kWriting = "cannot write the tape file";
+  check_tape(out.write(text), kWriting);
+  check_tape(out.write(binary.to_bytes(o.order)), kWriting);
 
   std::vector<uint8_t> bytes(kSegyTraceHeaderBytes + 4 * static_cast<size_t>(ns));
   int64_t written = 0;
   int64_t not_finite = 0;
   // Traces of the first field record written: the data traces per record
-  // (ntrpr) when the binary file leaves it 0.
-  const bool fills_ntrpr = binary.get(SEGY_BIN_TRACES) == 0;
+  // (ntrpr) when the binary file leaves it 0. It is put in the binary header
+  // as soon as the first record ends, so that a stream still holds the header
+  // in its first block.
   std::optional<int32_t> first_fldr;
   int64_t first_record_traces = 0;
-  bool first_record_done = false;
+  bool ntrpr_settled = binary.get(SEGY_BIN_TRACES) != 0;
+  auto settle_ntrpr = [&] {
+    if (ntrpr_settled) return;
+    ntrpr_settled = true;
+    if (!binary.set(SEGY_BIN_TRACES,
+                    static_cast<int32_t>(std::min<int64_t>(first_record_traces, 65535)))) {
+      return;
+    }
+    if (out.can_overwrite(kTextHeaderBytes)) {
+      check_tape(out.overwrite(kTextHeaderBytes, binary.to_bytes(o.order)), kWriting);
+    } else {
+      std::fprintf(stderr,
+                   "segywrite: %s is a stream and its binary header was sent before the first "
+                   "record ended: ntrpr stays 0\n",
+                   o.tape.c_str());
+    }
+  };
   // Writes one trace when it lies in the range; false once trmax is reached.
   auto write_trace = [&](const korvane::TraceView& t) {
     if (t.number >= o.trmin) {
+      const int32_t fldr = t.header.fldr();
+      if (!first_fldr) first_fldr = fldr;
+      if (fldr != *first_fldr) settle_ntrpr();
+      if (!ntrpr_settled) ++first_record_traces;
       su_to_segy_header(
           t.header, o.order,
           std::span<uint8_t, kSegyTraceHeaderBytes>(bytes.data(), kSegyTraceHeaderBytes));
       not_finite += encode_samples(format, o.order, t.samples,
                                    std::span(bytes).subspan(kSegyTraceHeaderBytes));
-      check_tape(out.write(bytes), o.tape.string());
+      check_tape(out.write(bytes), kWriting);
       ++written;
-      const int32_t fldr = t.header.fldr();
-      if (!first_fldr) first_fldr = fldr;
-      if (fldr != *first_fldr) first_record_done = true;
-      if (!first_record_done) ++first_record_traces;
     }
     return t.number < o.trmax;
   };
@@ -175,11 +196,8 @@ int run(const ToolArgs& args) {
     throw ToolError("no trace to write from trace " + std::to_string(o.trmin) +
                     " on (the input has " + std::to_string(reader.traces_read()) + ")");
   }
-  if (fills_ntrpr && binary.set(SEGY_BIN_TRACES, static_cast<int32_t>(std::min<int64_t>(
-                                                       first_record_traces, 65535)))) {
-    check_tape(out.overwrite(kTextHeaderBytes, binary.to_bytes(o.order)), o.tape.string());
-  }
-  check_tape(out.commit(), "cannot write the tape file");
+  settle_ntrpr();
+  check_tape(out.commit(), kWriting);
   if (not_finite > 0) {
     std::fprintf(stderr,
                  "segywrite: %lld samples were infinite or NaN and were written as the largest "
@@ -192,6 +210,7 @@ int run(const ToolArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return sutools::tool_main(argc, argv, sutools::ToolInfo{.name = "segywrite", .selfdoc = kSelfdoc},
-                            run);
+  return sutools::tool_main(
+      argc, argv,
+      sutools::ToolInfo{.name = "segywrite", .selfdoc = kSelfdoc, .writes_stdout = false}, run);
 }

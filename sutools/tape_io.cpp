@@ -76,54 +76,25 @@ Status ByteSource::skip(uint64_t count) {
 // ---------------------------------------------------------------------------
 // ReplacingFile.
 
-ReplacingFile::ReplacingFile(korvane::FileHandle file, std::filesystem::path temporary,
-                             std::filesystem::path target)
-    : file_(std::move(file)),
-      temporary_(std::move(temporary)),
-      target_(std::move(target)),
-      buffer_(korvane::kBlockBytes) {}
-
-ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
-    : file_(std::move(other.file_)),
-      temporary_(std::move(other.temporary_)),
-      target_(std::move(other.target_)),
-      buffer_(std::move(other.buffer_)),
-      used_(other.used_),
-      written_(other.written_),
-      flushed_(other.flushed_),
-      committed_(other.committed_) {
-  other.temporary_.clear();
-  other.committed_ = true;
-}
-
-ReplacingFile::~ReplacingFile() {
-  if (committed_ || temporary_.empty()) return;
-  (void)file_.close();
-  std::error_code ec;
-  std::filesystem::remove(temporary_, ec);
-}
+ReplacingFile::ReplacingFile(korvane::OutputFile file, bool seekable)
+    : file_(std::move(file)), seekable_(seekable), buffer_(korvane::kBlockBytes) {}
 
 Result<ReplacingFile> ReplacingFile::create(const std::filesystem::path& target) {
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return fail(ErrorCode::kOpenFailed, target.string());
-  korvane::FileHandle handle(fd);
-  // mkostemp makes the file private; a finished file gets the usual rights.
-  const mode_t mask = umask(0);
-  umask(mask);
-  (void)fchmod(fd, 0666 & ~mask);
-  return ReplacingFile(std::move(handle), std::filesystem::path(pattern), target);
+  // As a shell redirection does: a FIFO waits for its reader, an old file
+  // keeps its permissions.
+  Result<korvane::OutputFile> file =
+      korvane::OutputFile::create(target, {.keep_permissions = true, .wait_for_reader = true});
+  if (!file) return Failure{file.error()};
+  const bool seekable = !file->direct() || ::lseek(file->fd(), 0, SEEK_CUR) >= 0;
+  return ReplacingFile(std::move(*file), seekable);
 }
 
 Status ReplacingFile::flush_buffer() {
   if (used_ == 0) return {};
-  Status s = korvane::write_all(file_.fd(), std::span<const uint8_t>(buffer_.data(), used_));
-  if (!s) return fail(ErrorCode::kWriteFailed, target_.string());
+  if (Status s = file_.write(std::span<const uint8_t>(buffer_.data(), used_)); !s) return s;
   // The disk works on this block while the next one is made, so that the
   // sync of commit() waits for little.
-  korvane::start_writeback(file_.fd(), flushed_, used_);
+  if (!file_.direct()) korvane::start_writeback(file_.fd(), flushed_, used_);
   flushed_ += used_;
   used_ = 0;
   return {};
@@ -144,27 +115,29 @@ Status ReplacingFile::write(std::span<const uint8_t> bytes) {
   return {};
 }
 
+bool ReplacingFile::can_overwrite(uint64_t offset) const {
+  return seekable_ || offset >= flushed_;
+}
+
 Status ReplacingFile::overwrite(uint64_t offset, std::span<const uint8_t> bytes) {
   if (offset + bytes.size() > written_) {
-    return fail(ErrorCode::kInvalidArgument, target_.string() + ": overwrite past the end");
+    return fail(ErrorCode::kInvalidArgument, file_.path().string() + ": overwrite past the end");
+  }
+  if (offset >= flushed_) {
+    std::memcpy(buffer_.data() + (offset - flushed_), bytes.data(), bytes.size());
+    return {};
+  }
+  if (!can_overwrite(offset)) {
+    return fail(ErrorCode::kInvalidArgument,
+                file_.path().string() + ": bytes already sent down the stream");
   }
   if (Status s = flush_buffer(); !s) return s;
-  if (!korvane::pwrite_all(file_.fd(), bytes, offset)) {
-    return fail(ErrorCode::kWriteFailed, target_.string());
-  }
-  return {};
+  return file_.write_at(offset, bytes);
 }
 
 Status ReplacingFile::commit() {
   if (Status s = flush_buffer(); !s) return s;
-  if (!korvane::sync_file(file_.fd()) || !file_.close()) {
-    return fail(ErrorCode::kWriteFailed, target_.string());
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary_, target_, ec);
-  if (ec) return fail(ErrorCode::kWriteFailed, target_.string() + ": " + ec.message());
-  committed_ = true;
-  return {};
+  return file_.commit();
 }
 
 Status replace_file(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
@@ -238,6 +211,10 @@ std::string tape_error_text(const korvane::Error& error, std::string_view contex
 
 void check_tape(const korvane::Status& status, std::string_view context) {
   if (!status) throw ToolError(tape_error_text(status.error(), context));
+}
+
+void throw_unless_truncated(const korvane::Error& error, std::string_view context) {
+  if (error.code != ErrorCode::kTruncated) throw ToolError(tape_error_text(error, context));
 }
 
 }  // namespace sutools

@@ -5,9 +5,10 @@
 //
 //  - ByteSource reads a file or stream front to back in blocks of about
 //    kBlockBytes and hands out exactly the byte counts a format asks for;
-//  - ReplacingFile writes a new file under a temporary name in the target's
-//    folder and renames it over the target only when commit() succeeds, so an
-//    error (or a crash) never leaves a partial file under the target's name;
+//  - ReplacingFile writes a new file through korvane::OutputFile, under a
+//    temporary name in the target's folder renamed over the target only when
+//    commit() succeeds, so an error (or a crash) never leaves a partial file
+//    under the target's name; a device or FIFO is written directly;
 //  - checked() and check_tape() turn an error into the ToolError that
 //    tool_main prints as one line (SU stream errors go through the check() of
 //    sutools/tool_io.h instead).
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "shared/atomic_file.h"
 #include "shared/result.h"
 #include "shared/su_file.h"
 #include "sutools/tool_args.h"
@@ -63,41 +65,48 @@ class ByteSource {
 
 class ReplacingFile {
  public:
-  // Creates the temporary file beside `target` (the folder must exist).
-  // kOpenFailed (detail: target) when it cannot be created.
+  // The output to `target`, written as korvane::OutputFile writes (see
+  // shared/atomic_file.h): a regular file (or the file a link names) under a
+  // temporary name in its folder, renamed over it by commit(); a device or a
+  // FIFO (tape=/dev/stdout) written directly, a FIFO waiting for its reader;
+  // a folder refused. kOpenFailed ("target: reason") when it cannot be
+  // created or opened.
   static korvane::Result<ReplacingFile> create(const std::filesystem::path& target);
-  ReplacingFile(ReplacingFile&& other) noexcept;
+  ReplacingFile(ReplacingFile&& other) noexcept = default;
   ReplacingFile& operator=(ReplacingFile&&) = delete;
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
   // Removes the temporary file unless commit() succeeded.
-  ~ReplacingFile();
+  ~ReplacingFile() = default;
 
-  // Buffered; kWriteFailed (detail: target) on a failed write.
+  // Buffered; kWriteFailed ("target: write: reason") on a failed write.
   korvane::Status write(std::span<const uint8_t> bytes);
   // Replaces bytes already written (a header field known only at the end);
-  // kWriteFailed (detail: target) on a failed write, kInvalidArgument for
-  // bytes past those written.
+  // kWriteFailed ("target: reason") on a failed write, kInvalidArgument for
+  // bytes past those written or, see can_overwrite, bytes a stream has sent.
   korvane::Status overwrite(uint64_t offset, std::span<const uint8_t> bytes);
+  // Whether overwrite() can still change the byte at `offset`: always for a
+  // file, for a stream (a FIFO, a pipe, a terminal) only while the byte waits
+  // in the buffer (the first kBlockBytes).
+  bool can_overwrite(uint64_t offset) const;
   // Writes what is buffered, flushes the data to the disk, closes the file
   // and renames it over the target.
   korvane::Status commit();
 
   uint64_t bytes_written() const { return written_; }
+  // True when the target is written directly (a device or a FIFO).
+  bool direct() const { return file_.direct(); }
 
  private:
-  ReplacingFile(korvane::FileHandle file, std::filesystem::path temporary,
-                std::filesystem::path target);
+  ReplacingFile(korvane::OutputFile file, bool seekable);
   korvane::Status flush_buffer();
 
-  korvane::FileHandle file_;
-  std::filesystem::path temporary_;
-  std::filesystem::path target_;
+  korvane::OutputFile file_;
+  bool seekable_;
   std::vector<uint8_t> buffer_;
   size_t used_ = 0;
   uint64_t written_ = 0;
   uint64_t flushed_ = 0;  // bytes handed to the file
-  bool committed_ = false;
 };
 
 // Writes a small file whole through a ReplacingFile.
@@ -123,6 +132,11 @@ std::string tape_error_text(const korvane::Error& error, std::string_view contex
 
 // Throws ToolError(tape_error_text(...)) when `status` failed.
 void check_tape(const korvane::Status& status, std::string_view context);
+
+// Throws ToolError(tape_error_text(error, context)) unless `error` is the end
+// of the input (kTruncated), which the caller reports in its own words: a
+// failed read says the system's reason, never "the file ends".
+void throw_unless_truncated(const korvane::Error& error, std::string_view context);
 
 // The value of a successful result; throws ToolError(tape_error_text(...))
 // for a failure.

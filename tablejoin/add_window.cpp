@@ -1,5 +1,7 @@
 #include "tablejoin/add_window.h"
 
+#include "shared/text_util.h"
+
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QTimer>
@@ -14,6 +16,7 @@
 #include "shared/associated_program.h"
 #include "shared/atomic_file.h"
 #include "shared/numbers.h"
+#include "shared/text_util.h"
 #include "tablejoin/editor_window.h"
 #include "tablejoin/file_names.h"
 #include "tablejoin/join.h"
@@ -362,7 +365,8 @@ void Add::Command10_Click() {
 
 void Add::Command9_Click() {
   const std::optional<QString> path =
-      choose_file(state_.Join_Folder, "CSV File selection", "File CSV |*.CSV|");
+      choose_file(state_.Join_Folder, "CSV File selection",
+                  "Station XYZ file |*.XYZ;*.CSV;*.TXT|File CSV |*.CSV|All|*.*|");
   if (!path) return;
   korvane::Result<Table> stations = read_station_file(ss(*path));
   if (!stations) {
@@ -374,13 +378,22 @@ void Add::Command9_Click() {
   const char* headings[] = {"Station", "X", "Y", "Z"};
   for (int c = 0; c < 4; ++c) korvane::grid_set_text(*Station_Grid, 0, c + 1, headings[c]);
   Table table = join_table();
+  const CoordinateCoverage coverage = coordinate_coverage(table, *stations);
   match_coordinates(table, *stations);
   show_join_table(table);
+  message(coordinates_report(coverage),
+          coverage.missing.empty() ? Icon::kInformation : Icon::kExclamation, kMsgTitle);
   Command5->setEnabled(true);
 }
 
 void Add::Command6_Click() {
-  state_.Saved_Grid_Path = table_path();
+  const std::string path = table_path();
+  if (state_.Joined_Path.empty() || korvane::trim(path).empty()) {
+    message("There is no joined table to save yet: join the CSV files first", Icon::kExclamation,
+            kMsgTitle);
+    return;
+  }
+  state_.Saved_Grid_Path = path;
   save_table(state_.Saved_Grid_Path);
 }
 

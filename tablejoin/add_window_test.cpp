@@ -99,6 +99,11 @@ TEST_F(AddTest, ButtonsBecomeUsableStepByStep) {
   EXPECT_EQ(text("Text1"), " ");
   EXPECT_EQ(text("Text5"), "100");
   ScriptedDialogs dialogs;
+  // "Save Grid" before any join: refused, no file named " " anywhere.
+  dialogs.expect_message("There is no joined table to save yet", Answer::kOk, Match::kContains);
+  window_->Command6_Click();
+  EXPECT_FALSE(fs::exists(" "));
+  EXPECT_FALSE(fs::exists(dir_ / " "));
   dialogs.expect_open_file(std::nullopt, "File selection");  // cancelled: nothing changes
   window_->Command2_Click();
   EXPECT_EQ(states(), "2 4 6 8 ");
@@ -133,7 +138,10 @@ TEST_F(AddTest, ButtonsBecomeUsableStepByStep) {
     xyz += std::to_string(s) + "," + std::to_string(s * 10) + ",5,7\r\n";
   ts::write_file(dir_ / "stations.csv", xyz);
   dialogs.expect_open_file(qs(dir_ / "stations.csv"), "CSV File selection");
+  dialogs.expect_message("7 station(s) got their X, Y and Z", Answer::kOk);
   window_->Command9_Click();
+  EXPECT_EQ(dialogs.shown()[dialogs.shown().size() - 2].file.filter,
+            "Station XYZ file |*.XYZ;*.CSV;*.TXT|File CSV |*.CSV|All|*.*|");
   EXPECT_EQ(cell(9, 2), "160");
   EXPECT_EQ(korvane::grid_text(*control<QTableWidget>("Station_Grid"), 0, 1), "Station");
   EXPECT_EQ(korvane::grid_text(*control<QTableWidget>("Station_Grid"), 7, 2), "160");
@@ -339,6 +347,7 @@ TEST_F(AddTest, Screenshots) {
   choose_and_join(dialogs);
   ts::write_file(dir_ / "stations.csv", "10,100,5,7\r\n12,120,5,7\r\n14,140,5,7\r\n");
   dialogs.expect_open_file(qs(dir_ / "stations.csv"));
+  dialogs.expect_message("3 station(s) got their X, Y and Z", Answer::kOk, Match::kContains);
   window_->Command9_Click();
   dialogs.expect_message("You must check station  14", Answer::kOk);
   dialogs.expect_message("has been recorded", Answer::kOk, Match::kContains);

@@ -21,6 +21,7 @@
 namespace tablejoin {
 
 namespace fs = std::filesystem;
+using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
@@ -177,8 +178,23 @@ void Editor::save(const char* title, const char* filter) {
   options.initial_folder = qs(state_.Join_Folder);
   options.file_name = qs(state_.Edit_File);
   options.filter = filter;
-  const std::optional<QString> path = korvane::save_file_dialog(options);
+  std::optional<QString> path = korvane::save_file_dialog(options);
   if (!path) return;
+  // The editor saves plain text: over a formatted (RTF) file it would lose
+  // the formatting, so another name is offered first.
+  if (std::optional<std::string> other = plain_name_for_rtf(path->toStdString())) {
+    const Answer answer = korvane::message_box(
+        *path +
+            " is a formatted history file: saving writes plain text and loses its "
+            "formatting.\nSave the text as " +
+            qs(*other) + " instead ?",
+        Buttons::kYesNoCancel, Icon::kQuestion, kMsgTitle);
+    if (answer == Answer::kCancel) return;
+    if (answer == Answer::kYes) {
+      if (!korvane::confirm_replace(qs(*other))) return;
+      path = qs(*other);
+    }
+  }
   state_.Edit_File = path->toStdString();
   korvane::Status saved =
       korvane::write_file_atomically(state_.Edit_File, saved_text(RichTextBox1->toPlainText()));
@@ -186,6 +202,12 @@ void Editor::save(const char* title, const char* filter) {
     korvane::message_box(qs("Unable to record " + saved.error().detail), Buttons::kOk,
                          Icon::kCritical, kMsgTitle);
   }
+}
+
+std::optional<std::string> plain_name_for_rtf(const std::string& path) {
+  korvane::Result<std::string> bytes = korvane::read_whole_file(path);
+  if (!bytes || !bytes->starts_with("{\\rtf")) return std::nullopt;
+  return fs::path(path).replace_extension(".txt").string();
 }
 
 void Editor::save_Click() {

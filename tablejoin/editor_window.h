@@ -20,6 +20,10 @@ namespace tablejoin {
 // The text of the editor as a file holds it: its lines joined by CR LF.
 std::string saved_text(const QString& plain_text);
 
+// The name offered instead of `path` when a file of formatted text (RTF)
+// stands there: the same name with ".txt"; none for any other path.
+std::optional<std::string> plain_name_for_rtf(const std::string& path);
+
 class Editor : public QMainWindow {
   Q_OBJECT
 

@@ -107,8 +107,28 @@ TEST_F(EditorTest, ReplaceAndSave) {
   ts::write_file(dir_ / "h.rtf", "{\\rtf1 \\b Line\\b0\\par two}");
   dialogs.expect_open_file(qs(dir_ / "h.rtf"), "Text selection");
   editor->open_Click();
+  // Over the formatted file another name is offered: Cancel writes nothing,
+  // Yes writes h.txt and keeps h.rtf, No replaces it as the user chose.
+  const std::string rtf = ts::read_file(dir_ / "h.rtf");
+  const QString offer = qs(dir_ / "h.rtf") +
+                        " is a formatted history file: saving writes plain text and loses its "
+                        "formatting.\nSave the text as " +
+                        qs(dir_ / "h.txt") + " instead ?";
   dialogs.expect_save_file(qs(dir_ / "h.rtf"), "RTF selection");
   dialogs.expect_replace(Answer::kYes);
+  dialogs.expect_message(offer, Answer::kCancel);
+  editor->save_Click();
+  EXPECT_EQ(ts::read_file(dir_ / "h.rtf"), rtf);
+  dialogs.expect_save_file(qs(dir_ / "h.rtf"), "RTF selection");
+  dialogs.expect_replace(Answer::kYes);
+  dialogs.expect_message(offer, Answer::kYes);
+  editor->save_Click();
+  EXPECT_EQ(ts::read_file(dir_ / "h.rtf"), rtf);
+  EXPECT_EQ(ts::read_file(dir_ / "h.txt"), "Line\r\ntwo");
+  EXPECT_EQ(state_.Edit_File, (dir_ / "h.txt").string());
+  dialogs.expect_save_file(qs(dir_ / "h.rtf"), "RTF selection");
+  dialogs.expect_replace(Answer::kYes);
+  dialogs.expect_message(offer, Answer::kNo);
   editor->save_Click();
   EXPECT_EQ(ts::read_file(dir_ / "h.rtf"), "Line\r\ntwo");
   dialogs.expect_save_file(qs(dir_ / "none" / "h.rtf"), "RTF selection");

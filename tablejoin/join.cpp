@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include "shared/atomic_file.h"
+#include "shared/csv_text.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
+#include "shared/results_table.h"
 #include "shared/separator_rewrite.h"
 #include "shared/text_util.h"
 #include "tablejoin/file_names.h"
@@ -159,6 +161,13 @@ korvane::Result<JoinOutcome> join_tables(const TablejoinState& state, const fs::
     if (bytes->empty()) {
       outcome.empty_file = path;
       break;
+    }
+    // A line short of a column would be joined with its values shifted.
+    std::string commas(korvane::without_utf8_bom(*bytes));
+    std::replace(commas.begin(), commas.end(), ';', ',');
+    if (const std::optional<std::string> bad =
+            korvane::results_table::column_mismatch(korvane::split_csv_text(commas))) {
+      return korvane::fail(ErrorCode::kBadFormat, path.string() + ": " + *bad);
     }
     if (n > state.First_Number) joined += "\r\n";
     // A spreadsheet's byte-order mark would hide the first station's number.

@@ -40,10 +40,12 @@ struct JoinOutcome {
 // a temporary file, so that a failure leaves the old one. Errors:
 // kInvalidArgument (detail: the output) when the output is one of the inputs,
 // checked before anything is written; the reading errors of read_whole_file
-// (detail: the input); kCancelled (detail: the output) when a file stands at
-// the output and `may_replace` (asked only then, once the joined text is
-// ready) gives false, nothing written; the writing errors of
-// write_file_atomically. An empty `may_replace` replaces the file.
+// (detail: the input); kBadFormat (detail: the input, ": " and the line) for
+// an input whose columns do not match its heading
+// (results_table::column_mismatch), nothing written; kCancelled (detail: the output) when a file
+// stands at the output and `may_replace` (asked only then, once the joined text is ready) gives
+// false, nothing written; the writing errors of write_file_atomically. An empty `may_replace`
+// replaces the file.
 korvane::Result<JoinOutcome> join_tables(
     const TablejoinState& state, const std::filesystem::path& output,
     const std::function<bool(const std::filesystem::path&)>& may_replace = {});

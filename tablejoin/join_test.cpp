@@ -51,6 +51,22 @@ TEST(Join, HeadingLinesOfKv16FilesAreLeftOut) {
             "11,,,,400,2,900,5,0,,0,, 0\r\n12,,,,400,2,900,5,0,,0,, 0\r\n");
 }
 
+TEST(Join, ATableShortOfAColumnIsRefusedNamingTheFileAndTheLine) {
+  ts::TempFolder dir;
+  const std::string heading = ",X,Y,Z,V1,E1,V2,E2,V3,E3,V4,E4,V5\r\n";
+  ts::write_file(dir / "LINE1.CSV", heading + "11,,,,400,2,900,5,0,,0,, 0\r\n");
+  // E1 missing from the second station of line 2: V2 = 2000 would be its E1.
+  ts::write_file(dir / "LINE2.CSV", heading +
+                                        "12,,,,400,2,900,5,0,,0,, 0\r\n"
+                                        "13,,,,400,2000,5,0,,0,, 0\r\n");
+  korvane::Result<JoinOutcome> joined = join_tables(chosen(dir.path(), 1, 2), dir / "out.csv");
+  ASSERT_FALSE(joined);
+  EXPECT_EQ(joined.error().code, korvane::ErrorCode::kBadFormat);
+  EXPECT_EQ(joined.error().detail,
+            (dir / "LINE2.CSV").string() + ": line 3 has 12 fields where the heading has 13");
+  EXPECT_FALSE(fs::exists(dir / "out.csv"));
+}
+
 TEST(Join, AnEmptyFileEndsTheJoin) {
   ts::TempFolder dir;
   ts::write_file(dir / "LINE1.CSV", "1,a\r\n");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "shared/file_read.h"
 #include "shared/numbers.h"
@@ -76,7 +77,18 @@ Table station_rows(std::string_view text) {
 korvane::Result<Table> read_station_file(const std::filesystem::path& path) {
   korvane::Result<std::string> text = text_file(path);
   if (!text) return korvane::Failure{text.error()};
-  return station_rows(*text);
+  korvane::Result<std::vector<korvane::StationXyzPoint>> points =
+      korvane::read_station_xyz(*text, {.accept_semicolon = true, .skip_heading = true});
+  if (!points) {
+    return korvane::fail(points.error().code, path.string() + ": " + points.error().detail);
+  }
+  Table rows;
+  rows.reserve(points->size());
+  for (const korvane::StationXyzPoint& p : *points) {
+    rows.push_back({std::string(korvane::trim(p.station)), korvane::plain_text(p.x),
+                    korvane::plain_text(p.y), korvane::plain_text(p.z)});
+  }
+  return rows;
 }
 
 korvane::Result<Table> read_table_file(const std::filesystem::path& path) {
@@ -105,6 +117,38 @@ std::size_t match_coordinates(Table& table, const Table& stations) {
     ++matched;
   }
   return matched;
+}
+
+CoordinateCoverage coordinate_coverage(const Table& table, const Table& stations) {
+  std::unordered_set<int32_t> known;
+  for (const korvane::CsvRow& point : stations) {
+    if (point.empty()) continue;
+    if (std::optional<int32_t> key = station_key(point[0])) known.insert(*key);
+  }
+  CoordinateCoverage coverage;
+  std::unordered_set<std::string> said;
+  for (const korvane::CsvRow& row : table) {
+    const std::string name = row.empty() ? std::string() : std::string(korvane::trim(row[0]));
+    if (!said.insert(name).second) continue;
+    const std::optional<int32_t> s = korvane::to_int32(station_of(row));
+    (s && known.contains(*s) ? coverage.matched : coverage.missing).push_back(name);
+  }
+  return coverage;
+}
+
+std::string coordinates_report(const CoordinateCoverage& coverage) {
+  std::string text = std::to_string(coverage.matched.size()) + " station(s) got their X, Y and Z";
+  if (coverage.missing.empty()) return text;
+  text += "; no coordinates for station(s) ";
+  constexpr std::size_t kNamed = 10;
+  const std::vector<std::string>& missing = coverage.missing;
+  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) {
+    if (i > 0) text += ", ";
+    text += missing[i];
+  }
+  if (missing.size() > kNamed)
+    text += " ... and " + std::to_string(missing.size() - kNamed) + " more";
+  return text;
 }
 
 std::vector<double> average_stations(Table& table) {

@@ -31,9 +31,13 @@ double station_of(const korvane::CsvRow& row);
 // as written, so a heading line or a word is a row that matches nothing.
 Table station_rows(std::string_view text);
 
-// station_rows of the file at `path` (UTF-8, or Windows-1252 when the bytes
-// are not valid UTF-8). The errors of read_whole_file; kBadFormat (detail:
-// the path) for a file holding NUL bytes, which is no text.
+// The points of the station XYZ file at `path` (UTF-8, or Windows-1252 when
+// the bytes are not valid UTF-8), read by shared/station_xyz's reader as kv16
+// reads them: ",", ";" or tab separators, decimal commas after ";" and tab,
+// a heading line skipped. One row a point: station as written, X, Y, Z in
+// plain form. The errors of read_whole_file; kBadFormat (detail: the path)
+// for a file holding NUL bytes, which is no text, and (detail: the path, ": "
+// and the lines) for lines that give no point.
 korvane::Result<Table> read_station_file(const std::filesystem::path& path);
 
 // The rows of a comma-separated table file (the spreadsheet's copy):
@@ -50,6 +54,20 @@ korvane::Result<Table> read_table_file(const std::filesystem::path& path);
 // a table row without a match keeps its coordinates. Runs in time linear
 // in the rows of both tables. Returns the number of rows given coordinates.
 std::size_t match_coordinates(Table& table, const Table& stations);
+
+// The stations of `table` (first cell as written, once each, in table
+// order) that a row of `stations` gives coordinates to, as match_coordinates
+// matches them, and those it does not.
+struct CoordinateCoverage {
+  std::vector<std::string> matched{};
+  std::vector<std::string> missing{};
+};
+CoordinateCoverage coordinate_coverage(const Table& table, const Table& stations);
+
+// What "Enter XYZ station coordinates" says: "N station(s) got their X, Y
+// and Z", then "; no coordinates for station(s) " and the first ten missing
+// ("... and 3 more" past them) when some are missing.
+std::string coordinates_report(const CoordinateCoverage& coverage);
 
 // Averages every pair of adjacent rows with one station, in order, each pair
 // using what the pair before it wrote: velocities (V1..V5) the whole part of

@@ -110,21 +110,45 @@ TEST(Matching, RoundedStationsMeetWholeNumbersAndTheLastLineWins) {
   EXPECT_EQ(table[4][1], "big");
 }
 
-TEST(StationFile, LinesOfFieldsAsWrittenHeadingsIncluded) {
+TEST(StationFile, ReadsEverySeparatorKv16ReadsAndSaysWhichStationsMatched) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"comma, heading skipped", "Station,X,Y,Z\r\n\r\n 12 , 100.5,200.25,50.1\n13,105,201,51\r\n"},
+      {"semicolon with decimal commas",
+       "Station;X;Y;Z\r\n12;100,5;200,25;50,1\r\n13;105;201;51\r\n"},
+      {"tab with decimal commas", "12\t100,5\t200,25\t50,1\r\n13\t105\t201\t51\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ts::TempFolder dir;
+    ts::write_file(dir / "st.xyz", c.text);
+    korvane::Result<Table> rows = read_station_file(dir / "st.xyz");
+    ASSERT_TRUE(rows) << rows.error().detail;
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0], row({"12", "100.5", "200.25", "50.1"}));
+    Table table = {row({"11"}), row({"12"}), row({"12"}), row({"13", "a", "b", "c"})};
+    const CoordinateCoverage coverage = coordinate_coverage(table, *rows);
+    EXPECT_EQ(match_coordinates(table, *rows), 3u);
+    EXPECT_EQ(table[1], row({"12", "100.5", "200.25", "50.1"}));
+    EXPECT_EQ(table[3], row({"13", "105", "201", "51"}));
+    EXPECT_EQ(coordinates_report(coverage),
+              "2 station(s) got their X, Y and Z; no coordinates for station(s) 11");
+  }
   ts::TempFolder dir;
-  ts::write_file(dir / "st.xyz", "Station,X,Y,Z\r\n\r\n 12 , 100.5,200,10.25\n13,\"1,5\",2\n");
-  korvane::Result<Table> rows = read_station_file(dir / "st.xyz");
-  ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->size(), 3u);
-  EXPECT_EQ((*rows)[0], row({"Station", "X", "Y", "Z"}));
-  EXPECT_EQ((*rows)[1], row({"12", "100.5", "200", "10.25"}));
-  EXPECT_EQ((*rows)[2], row({"13", "1,5", "2"}));
-  Table table = {row({"12"}), row({"13", "a", "b", "c"})};
-  EXPECT_EQ(match_coordinates(table, *rows), 2u);
-  EXPECT_EQ(table[0], row({"12", "100.5", "200", "10.25"}));
-  EXPECT_EQ(table[1], row({"13", "1,5", "2", ""}));
+  ts::write_file(dir / "short.xyz", "12,100,200,50\r\n13,\"1,5\",2\r\n");
+  const korvane::Result<Table> short_line = read_station_file(dir / "short.xyz");
+  ASSERT_FALSE(short_line);
+  EXPECT_NE(short_line.error().detail.find("line 2"), std::string::npos)
+      << short_line.error().detail;
   ts::write_file(dir / "bin.xyz", std::string("1,2\0,3", 6));
   EXPECT_EQ(read_station_file(dir / "bin.xyz").error().code, korvane::ErrorCode::kBadFormat);
+  std::vector<std::string> many;
+  for (int i = 1; i <= 13; ++i) many.push_back(std::to_string(i));
+  EXPECT_EQ(coordinates_report({.matched = {}, .missing = many}),
+            "0 station(s) got their X, Y and Z; no coordinates for station(s) 1, 2, 3, 4, 5, 6, 7, "
+            "8, 9, 10 ... and 3 more");
 }
 
 TEST(TableFile, ReadsCommaTextAndRefusesBinaryBytes) {

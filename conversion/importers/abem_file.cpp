@@ -54,6 +54,10 @@ korvane::Status decode_abem_record(std::span<const uint8_t> file, int32_t channe
   return {};
 }
 
+uint64_t abem_record_bytes(int32_t channels, int32_t ns) {
+  return kAbemHeaderBytes + 2 * static_cast<uint64_t>(channels) * static_cast<uint64_t>(ns);
+}
+
 RecordReader abem_record_reader(int32_t channels, int32_t ns) {
   auto buffer = std::make_shared<std::vector<uint8_t>>();
   return [channels, ns, buffer](const std::filesystem::path& path, int,

@@ -44,5 +44,7 @@ korvane::Status decode_abem_record(std::span<const uint8_t> file, int32_t channe
 // The reader of run_import for ABEM records: reads only the sample bytes of
 // each file, checked against its length first.
 RecordReader abem_record_reader(int32_t channels, int32_t ns);
+// The header and the 16-bit samples: the least a record of these counts holds.
+uint64_t abem_record_bytes(int32_t channels, int32_t ns);
 
 }  // namespace conversion

@@ -116,7 +116,9 @@ void AbemWindow::Command1_Click() {
   const auto job =
       record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {.duse = 0});
   if (!job || !may_convert(*job)) return;
-  if (!run(*job, abem_record_reader(job->channels, job->ns))) return;
+  ImportJob sized = *job;
+  sized.record_bytes = abem_record_bytes(job->channels, job->ns);
+  if (!run(sized, abem_record_reader(job->channels, job->ns))) return;
   korvane::message_box("OK, Conversion done");
   close();
 }

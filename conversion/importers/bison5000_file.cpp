@@ -1,5 +1,6 @@
 #include "conversion/importers/bison5000_file.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,11 @@ korvane::Status decode_bison_record(std::span<const uint8_t> file, uint64_t head
     if (!status) return status;
   }
   return {};
+}
+
+uint64_t bison_record_bytes(uint64_t header_size, int32_t channels, int32_t ns) {
+  return header_size + 2 * static_cast<uint64_t>(bison_block_words(ns)) *
+                           static_cast<uint64_t>(std::max(channels, 0));
 }
 
 RecordReader bison_record_reader(uint64_t header_size, int32_t channels, int32_t ns) {

@@ -64,5 +64,8 @@ korvane::Status decode_bison_record(std::span<const uint8_t> file, uint64_t head
 // The reader of run_import for Bison 5000 records with a header of
 // `header_size` bytes.
 RecordReader bison_record_reader(uint64_t header_size, int32_t channels, int32_t ns);
+// The header and the word groups of every channel: the least a record of
+// these counts holds.
+uint64_t bison_record_bytes(uint64_t header_size, int32_t channels, int32_t ns);
 
 }  // namespace conversion

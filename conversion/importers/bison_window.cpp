@@ -147,8 +147,11 @@ void BisonWindow::Command1_Click() {
     return;
   }
   if (!may_convert(*job)) return;
+  ImportJob sized = *job;
+  sized.record_bytes =
+      bison_record_bytes(static_cast<uint64_t>(header_size), job->channels, job->ns);
   const bool done =
-      run(*job, bison_record_reader(static_cast<uint64_t>(header_size), job->channels, job->ns));
+      run(sized, bison_record_reader(static_cast<uint64_t>(header_size), job->channels, job->ns));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");
 }

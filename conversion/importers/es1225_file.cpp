@@ -70,6 +70,10 @@ korvane::Status decode_es1225_record(std::span<const uint8_t> file, Es1225Sample
   return {};
 }
 
+uint64_t es1225_record_bytes(Es1225Samples type, int32_t channels, int32_t ns) {
+  return es1225_block_bytes(type, ns) * static_cast<uint64_t>(channels) + 49;
+}
+
 RecordReader es1225_record_reader(Es1225Samples type, int32_t channels, int32_t ns) {
   auto buffer = std::make_shared<std::vector<uint8_t>>();
   return [type, channels, ns, buffer](const std::filesystem::path& path, int record,

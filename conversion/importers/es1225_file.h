@@ -40,5 +40,8 @@ korvane::Status decode_es1225_record(std::span<const uint8_t> file, Es1225Sample
 // The reader of run_import for ES-1225 records: fldr is the record's place in
 // the list.
 RecordReader es1225_record_reader(Es1225Samples type, int32_t channels, int32_t ns);
+// The blocks of every channel and the bytes around them: the least a record
+// of these counts holds.
+uint64_t es1225_record_bytes(Es1225Samples type, int32_t channels, int32_t ns);
 
 }  // namespace conversion

@@ -141,7 +141,10 @@ void Es1225Window::Command1_Click() {
   const Es1225Samples type = Check2->isChecked()   ? Es1225Samples::kLong
                              : Check3->isChecked() ? Es1225Samples::kFloat
                                                    : Es1225Samples::kShort;
-  if (!run(*job, es1225_record_reader(type, job->channels, job->ns))) return;
+  ImportJob sized = *job;
+  sized.record_bytes = es1225_record_bytes(type, job->channels, job->ns);
+  sized.short_record_reason = std::string(kWrongFileLength);
+  if (!run(sized, es1225_record_reader(type, job->channels, job->ns))) return;
   korvane::message_box("Conversion done");
   close();
 }

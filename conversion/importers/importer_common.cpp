@@ -154,6 +154,22 @@ ImportFailure job_failure(std::string reason) {
   return ImportFailure{ImportError::kOutOfRange, {}, std::move(reason)};
 }
 
+// The record file against the bytes its counts need, before any room is
+// made for its samples.
+std::optional<ImportFailure> check_record_length(const ImportJob& job, const fs::path& file) {
+  if (job.record_bytes == 0) return std::nullopt;
+  const korvane::Result<uint64_t> length = length_of_file(file);
+  if (!length) return import_failure(length.error(), file.string());
+  if (*length >= job.record_bytes) return std::nullopt;
+  if (!job.short_record_reason.empty()) {
+    return ImportFailure{ImportError::kFileTooShort, file.string(), job.short_record_reason};
+  }
+  return ImportFailure{ImportError::kFileTooShort, file.string(),
+                       "shorter than " + korvane::plain_text(static_cast<double>(job.channels)) +
+                           " channels of " + korvane::plain_text(static_cast<double>(job.ns)) +
+                           " samples"};
+}
+
 }  // namespace
 
 int64_t import_trace_count(const ImportJob& job) {
@@ -199,12 +215,16 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
   const size_t ns = static_cast<size_t>(job.ns);
   int64_t t = 0;
   for (int64_t r = 0; r < record_count; ++r) {
+    const fs::path& record_file =
+        job.repeat != 0 ? job.records.front() : job.records[static_cast<size_t>(r)];
+    if (auto failure = check_record_length(job, record_file)) {
+      outcome.failure = std::move(failure);
+      return outcome;
+    }
     record.samples.assign(static_cast<size_t>(job.channels) * ns, 0.0f);
     record.time = {};
     record.words = {};
-    const fs::path& file =
-        job.repeat != 0 ? job.records.front() : job.records[static_cast<size_t>(r)];
-    if (auto failure = reader(file, static_cast<int>(r + 1), record)) {
+    if (auto failure = reader(record_file, static_cast<int>(r + 1), record)) {
       outcome.failure = std::move(failure);
       return outcome;
     }

@@ -170,6 +170,14 @@ struct ImportJob {
   // line read one trace a record), so the job stays small whatever the
   // line's length.
   int64_t repeat = 0;
+  // The bytes each record file holds at least for `channels` x `ns` samples
+  // in its format (0: not known, as for text records). run_import refuses a
+  // shorter file (kFileTooShort) before it makes room for its samples, so a
+  // header that claims more than its file holds allocates nothing.
+  uint64_t record_bytes = 0;
+  // The reason given for such a file; empty: "shorter than C channels of N
+  // samples".
+  std::string short_record_reason = {};
 };
 
 // What a conversion did: the traces written, or its first failure.

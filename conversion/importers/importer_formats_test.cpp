@@ -9,6 +9,9 @@
 #include "conversion/importers/ambrogeo_file.h"
 #include "conversion/importers/ascii_column_file.h"
 #include "conversion/importers/bison5000_file.h"
+#include "conversion/importers/es1225_file.h"
+#include "conversion/importers/oyo_file.h"
+#include "conversion/importers/ramac_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
 
@@ -43,6 +46,73 @@ std::string abem_header(const std::string& code, const std::string& channels) {
   }
   text.resize(2048, ' ');
   return text;
+}
+
+// A record whose counts claim more than its file holds is refused before any
+// room is made for the samples: a 7 KB OYO record claiming 9999 channels of
+// 9999 samples would take 400 MB. A file as long as its counts need is read.
+TEST(RecordBytes, AShortRecordIsRefusedBeforeItsSamplesAreMade) {
+  const struct {
+    const char* name;
+    uint64_t bytes;
+    uint64_t expected;
+  } counts[] = {
+      {"OYO long", oyo_record_bytes(OyoSamples::kLong, 2, 3), 6144 + 4 * 3 + 4 * 3},
+      {"OYO short", oyo_record_bytes(OyoSamples::kShort, 2, 3), 6144 + 4 * 3 + 2 * 3},
+      {"ABEM", abem_record_bytes(2, 3), 2048 + 2 * 2 * 3},
+      {"ES-1225 short", es1225_record_bytes(Es1225Samples::kShort, 2, 3), 2 * (2 * 3 + 48) + 49},
+      {"ES-1225 long", es1225_record_bytes(Es1225Samples::kLong, 2, 3), 2 * (4 * 3 + 48) + 49},
+      {"Bison", bison_record_bytes(100, 2, 4), 100 + 2 * 2 * 5},
+  };
+  for (const auto& row : counts) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.bytes, row.expected);
+  }
+
+  TempFolder folder;
+  const auto record = folder / "R1.DAT";
+  write_file(record, std::string(7 * 1024, ' '));
+  const struct {
+    const char* name;
+    int32_t channels;
+    int32_t ns;
+    uint64_t record_bytes;
+    bool read;
+  } rows[] = {
+      {"OYO claiming 9999 x 9999", 9999, 9999, oyo_record_bytes(OyoSamples::kLong, 9999, 9999),
+       false},
+      {"ABEM claiming 24 x 32767", 24, 32767, abem_record_bytes(24, 32767), false},
+      {"Bison claiming 48 x 16000", 48, 16000, bison_record_bytes(0, 48, 16000), false},
+      {"one byte more than the file", 1, 1, 7 * 1024 + 1, false},
+      {"exactly the file", 1, 1, 7 * 1024, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    int calls = 0;
+    const ImportOutcome outcome = run_import(
+        {.records = {record},
+         .channels = row.channels,
+         .ns = row.ns,
+         .dt = 250,
+         .output = folder / "OUT.SU",
+         .record_bytes = row.record_bytes},
+        [&calls](const fs::path&, int, RecordSamples& out) -> std::optional<ImportFailure> {
+          ++calls;
+          EXPECT_EQ(out.samples.size(), 1u);
+          return std::nullopt;
+        });
+    EXPECT_EQ(calls, row.read ? 1 : 0);
+    EXPECT_EQ(outcome.ok(), row.read);
+    EXPECT_EQ(fs::exists(folder / "OUT.SU"), row.read);
+    if (row.read) {
+      fs::remove(folder / "OUT.SU");
+      continue;
+    }
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->number, ImportError::kFileTooShort);
+    EXPECT_EQ(outcome.failure->file, record.string());
+    EXPECT_NE(outcome.failure->reason.find("shorter than"), std::string::npos);
+  }
 }
 
 TEST(AbemFile, HeaderValuesAndIntervalTable) {
@@ -318,6 +388,34 @@ TEST(Bison5000File, BlockWordsAndScaleWords) {
   }
   std::vector<float> one(1);
   EXPECT_FALSE(decode_bison_record(as_bytes(words), 1000, 1, 1, one)) << "header beyond the file";
+}
+
+// The interval comes from FREQUENCY (MHz), else from TIMEWINDOW / SAMPLES;
+// a value of 0 or less, or one that gives no finite interval, gives none.
+TEST(RamacFile, IntervalFromFrequencyElseFromTheWindow) {
+  struct Row {
+    const char* name;
+    std::optional<double> samples, frequency, window;
+    std::optional<double> interval;
+  };
+  const Row rows[] = {
+      {"frequency", 480, 4000, 120, 0.25},
+      {"window when no frequency", 480, std::nullopt, 120, 0.25},
+      {"window when the frequency is 0", 480, 0, 120, 0.25},
+      {"negative window", 3, std::nullopt, -15, std::nullopt},
+      {"negative samples", -3, std::nullopt, 15, std::nullopt},
+      {"no samples", 0, std::nullopt, 15, std::nullopt},
+      {"a frequency too small for a finite interval", std::nullopt, 1e-320, std::nullopt,
+       std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RamacHeader header;
+    header.samples = row.samples;
+    header.frequency = row.frequency;
+    header.window = row.window;
+    EXPECT_EQ(ramac_interval(header), row.interval);
+  }
 }
 
 }  // namespace

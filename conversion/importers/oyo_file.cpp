@@ -16,13 +16,6 @@ std::string_view field(std::string_view header, size_t offset, size_t width) {
   return header.substr(offset, width);
 }
 
-// Bytes from the start of the file to the end of the last sample read.
-uint64_t oyo_needed(OyoSamples type, int32_t channels, int32_t ns) {
-  const uint64_t width = type == OyoSamples::kLong ? 4 : 2;
-  return kOyoHeaderBytes + 4 * static_cast<uint64_t>(ns) * static_cast<uint64_t>(channels - 1) +
-         width * static_cast<uint64_t>(ns);
-}
-
 void decode_channels(std::span<const uint8_t> data, OyoSamples type, int32_t channels, int32_t ns,
                      std::span<float> out) {
   const size_t n = static_cast<size_t>(ns);
@@ -38,6 +31,12 @@ void decode_channels(std::span<const uint8_t> data, OyoSamples type, int32_t cha
 }
 
 }  // namespace
+
+uint64_t oyo_record_bytes(OyoSamples type, int32_t channels, int32_t ns) {
+  const uint64_t width = type == OyoSamples::kLong ? 4 : 2;
+  return kOyoHeaderBytes + 4 * static_cast<uint64_t>(ns) * static_cast<uint64_t>(channels - 1) +
+         width * static_cast<uint64_t>(ns);
+}
 
 OyoParameters read_oyo_parameters(std::string_view header) {
   return {std::string(field(header, 2866, 4)), std::string(field(header, 2870, 4)),
@@ -83,7 +82,7 @@ korvane::Status decode_oyo_record(std::span<const uint8_t> file, OyoSamples type
   if (channels < 1 || ns < 1 ||
       out.size() != static_cast<size_t>(channels) * static_cast<size_t>(ns))
     return korvane::fail(korvane::ErrorCode::kInvalidArgument, "channels or samples");
-  if (file.size() < oyo_needed(type, channels, ns))
+  if (file.size() < oyo_record_bytes(type, channels, ns))
     return korvane::fail(korvane::ErrorCode::kTruncated, "record too short");
   decode_channels(file.subspan(kOyoHeaderBytes), type, channels, ns, out);
   return {};
@@ -97,7 +96,7 @@ RecordReader oyo_record_reader(OyoSamples type, int32_t channels, int32_t ns) {
     if (!file) return import_failure(file.error(), path.string());
     auto length = korvane::file_length(file->fd());
     if (!length) return import_failure(length.error(), path.string());
-    const uint64_t needed = oyo_needed(type, channels, ns);
+    const uint64_t needed = oyo_record_bytes(type, channels, ns);
     if (*length < needed)
       return ImportFailure{ImportError::kFileTooShort, path.string(),
                            "shorter than " + korvane::plain_text(static_cast<double>(channels)) +

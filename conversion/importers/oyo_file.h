@@ -43,5 +43,8 @@ korvane::Status decode_oyo_record(std::span<const uint8_t> file, OyoSamples type
 
 // The reader of run_import for OYO records.
 RecordReader oyo_record_reader(OyoSamples type, int32_t channels, int32_t ns);
+// Bytes from the start of a record file to the end of its last sample
+// (channels of 1 or more): the least a record of these counts holds.
+uint64_t oyo_record_bytes(OyoSamples type, int32_t channels, int32_t ns);
 
 }  // namespace conversion

@@ -140,7 +140,9 @@ void OyoWindow::Command1_Click() {
                               {});
   if (!job) return;
   const OyoSamples type = sinteger->isChecked() ? OyoSamples::kShort : OyoSamples::kLong;
-  if (!run(*job, oyo_record_reader(type, job->channels, job->ns))) return;
+  ImportJob sized = *job;
+  sized.record_bytes = oyo_record_bytes(type, job->channels, job->ns);
+  if (!run(sized, oyo_record_reader(type, job->channels, job->ns))) return;
   korvane::message_box("Conversion done");
 }
 

@@ -10,12 +10,18 @@ namespace {
 
 std::optional<double> from_frequency(const RamacHeader& header) {
   if (!header.frequency || !(*header.frequency > 0)) return std::nullopt;
-  return 1000.0 / *header.frequency;
+  const double interval = 1000.0 / *header.frequency;
+  if (!std::isfinite(interval)) return std::nullopt;
+  return interval;
 }
 
 std::optional<double> from_window(const RamacHeader& header) {
-  if (!header.window || !header.samples || *header.samples == 0) return std::nullopt;
-  return *header.window / *header.samples;
+  // A window or a sample count of 0 or less gives no interval.
+  if (!header.window || !header.samples || !(*header.window > 0) || !(*header.samples > 0))
+    return std::nullopt;
+  const double interval = *header.window / *header.samples;
+  if (!std::isfinite(interval)) return std::nullopt;
+  return interval;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "kv16/traveltime/travel_time_chart.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
+#include "platform/grid.h"
 #include "platform/key_filter.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
@@ -45,21 +46,6 @@ constexpr const char* kShiftKeys = "-.0123456789";
 
 double value_of(const QString& text) {
   return korvane::leading_number(text.toStdString());
-}
-
-QString cell_text(const QTableWidget* grid, int row, int column) {
-  if (grid == nullptr) return {};
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item == nullptr ? QString() : item->text();
-}
-
-void set_cell_text(QTableWidget* grid, int row, int column, const QString& text) {
-  if (grid == nullptr || row >= grid->rowCount() || column >= grid->columnCount()) return;
-  if (QTableWidgetItem* item = grid->item(row, column)) {
-    item->setText(text);
-  } else {
-    grid->setItem(row, column, new QTableWidgetItem(text));
-  }
 }
 
 QPushButton* arrow_button(QWidget* parent, const char* name, const char* tip,
@@ -284,7 +270,8 @@ void EraseTTWindow::Save_TT_Translation() {
   ShotPicks before;
   std::vector<double> moved(static_cast<size_t>(nb_geophones));
   for (int g = 1; g <= nb_geophones; ++g) {
-    before.cells.push_back(cell_text(hooks_.buildgrid, g, shot));
+    before.cells.push_back(
+        hooks_.buildgrid != nullptr ? korvane::grid_text(*hooks_.buildgrid, g, shot) : QString());
     before.picks.push_back(model.Picks.contains(shot, g) ? model.Picks(shot, g) : 0.0f);
     const double pick = value_of(before.cells.back());
     moved[static_cast<size_t>(g - 1)] = shifted_pick_ms(pick, *shift);
@@ -296,7 +283,7 @@ void EraseTTWindow::Save_TT_Translation() {
     const QSignalBlocker quiet(hooks_.buildgrid);
     for (int g = 1; g <= nb_geophones; ++g) {
       const auto i = static_cast<size_t>(g - 1);
-      set_cell_text(hooks_.buildgrid, g, shot, cells[i]);
+      if (hooks_.buildgrid != nullptr) korvane::grid_set_text(*hooks_.buildgrid, g, shot, cells[i]);
       if (!model.Picks.contains(shot, g)) continue;
       model.Picks(shot, g) =
           picks != nullptr ? (*picks)[i] : static_cast<float>(value_of(cells[i]));

@@ -1,6 +1,7 @@
 #include "kv16/depth/abc_grid_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
@@ -51,11 +55,23 @@ void shape(QTableWidget& grid, int rows) {
   for (int r = 1; r < rows; ++r) korvane::grid_set_row_height(grid, r, 200);
 }
 
+// The texts into the grid; a column is widened, from its design width, to
+// its widest text so that no value is cut off (" 9.992297").
 void fill(QTableWidget& grid, const GridTexts& texts) {
+  std::vector<int> widest(static_cast<std::size_t>(grid.columnCount()), 0);
+  const QFontMetrics metrics(grid.font());
   for (std::size_t r = 0; r < texts.size(); ++r) {
     for (std::size_t c = 0; c < texts[r].size(); ++c) {
-      korvane::grid_set_text(grid, static_cast<int>(r), static_cast<int>(c), qs(texts[r][c]));
+      const QString text = qs(texts[r][c]);
+      korvane::grid_set_text(grid, static_cast<int>(r), static_cast<int>(c), text);
+      if (c < widest.size()) widest[c] = std::max(widest[c], metrics.horizontalAdvance(text));
     }
+  }
+  constexpr int kCellPadding = 8;
+  for (std::size_t c = 0; c < widest.size(); ++c) {
+    const int column = static_cast<int>(c);
+    if (widest[c] == 0) continue;
+    grid.setColumnWidth(column, std::max(grid.columnWidth(column), widest[c] + kCellPadding));
   }
 }
 
@@ -140,9 +156,8 @@ AbcGridWindow::AbcGridWindow(AbcFrameHooks hooks, QWidget* parent)
 void AbcGridWindow::Form_Load() {
   const ProjectModel& model = project_model();
   if (hooks_.multi_screen && hooks_.multi_screen() && hooks_.main_geometry) {
-    const QRect main = hooks_.main_geometry();
-    korvane::place_window_at(
-        this, QPoint(main.left() + main.width() / 2, (main.height() - height()) / 2));
+    korvane::place_window_at(this, korvane::Main_Window_Middle(hooks_.main_geometry(),
+                                                               korvane::opening_frame_size(*this)));
   }
   const std::string& path = model.Project_File;
   setWindowTitle(qs(kCaptionPrefix + (path.size() > 35 ? path.substr(path.size() - 35) : path)));

@@ -15,11 +15,11 @@
 #include <cmath>
 
 #include "kv16/depth/delay_times.h"
-#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/chart_ops_player.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/velocity/colour_hold.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
@@ -165,9 +165,8 @@ bool DelayWindow::Form_Load() {
   font.setFamily(qs(options.Font_Name));
   setFont(font);
   if (hooks_.multi_screen && hooks_.multi_screen() && hooks_.main_geometry) {
-    const QRect main = hooks_.main_geometry();
-    korvane::place_window_at(
-        this, QPoint(main.left() + main.width() / 2, (main.height() - height()) / 2));
+    korvane::place_window_at(this, korvane::Main_Window_Middle(hooks_.main_geometry(),
+                                                               korvane::opening_frame_size(*this)));
   }
   if (hooks_.dromo != nullptr) hooks_.dromo->cls();
   display.Dromo_State = 0;

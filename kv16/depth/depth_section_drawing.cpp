@@ -1,5 +1,8 @@
 #include "kv16/depth/depth_section_drawing.h"
 
+#include <optional>
+#include <string>
+
 #include "kv16/depth/depth_section.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
@@ -22,11 +25,26 @@ double ask_elevation(const char* prompt) {
   return korvane::leading_number(answer.value_or(QString()).toStdString());
 }
 
+// The elevations the user gave at the last drawing, and for which project.
+struct ElevationAnswers {
+  std::string project = {};
+  std::optional<double> max = {};
+  std::optional<double> min = {};
+};
+ElevationAnswers& last_answers() {
+  static ElevationAnswers answers;
+  return answers;
+}
+
 }  // namespace
 
-void Draw_Seismic_Profile(const SectionPictures& pictures) {
+void Draw_Seismic_Profile(const SectionPictures& pictures, SectionDraw why) {
   DisplayState& display = display_state();
   const ProjectModel& model = project_model();
+  if (!(value_of(model.Line_Length) > 0)) {
+    korvane::message_box("Seismic profile Error ");
+    return;
+  }
   display.Zoom_Time = 1;
   display.Zoom_Distance = 1;
   if (pictures.hide_3d) pictures.hide_3d();
@@ -36,8 +54,17 @@ void Draw_Seismic_Profile(const SectionPictures& pictures) {
   if (pictures.set_cursor) pictures.set_cursor(Qt::WaitCursor);
 
   SectionElevations elevations = Section_Elevations(model);
-  if (elevations.max == 0) elevations.max = ask_elevation("Maximum profile elevation");
-  if (elevations.min == 0) elevations.min = ask_elevation("Minimum profile elevation");
+  ElevationAnswers& answers = last_answers();
+  if (answers.project != model.Project_File) answers = {.project = model.Project_File};
+  const bool reuse = why == SectionDraw::kResize;
+  if (elevations.max == 0) {
+    if (!reuse || !answers.max) answers.max = ask_elevation("Maximum profile elevation");
+    elevations.max = *answers.max;
+  }
+  if (elevations.min == 0) {
+    if (!reuse || !answers.min) answers.min = ask_elevation("Minimum profile elevation");
+    elevations.min = *answers.min;
+  }
   if (pictures.set_elevation_texts) {
     pictures.set_elevation_texts(qs(korvane::plain_text(elevations.max)),
                                  qs(korvane::plain_text(elevations.min)),

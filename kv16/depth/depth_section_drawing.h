@@ -24,11 +24,17 @@ struct SectionPictures {
   std::function<void(const QString&, const QString&, const QString&)> set_elevation_texts;
 };
 
-// Draws the whole section from the program-wide state: asks "Maximum
-// profile elevation" and "Minimum profile elevation" when the shots give 0,
-// warns above 90 of difference and draws on; sets Dromo_State 2, the zoom
-// factors 1 and the section's scale values. "Seismic profile Error " when
-// the line cannot be drawn.
-void Draw_Seismic_Profile(const SectionPictures& pictures);
+// Why the section is drawn: asked for by the user (an entry, a window's
+// computation), or again for a new size of the main window.
+enum class SectionDraw { kAsked, kResize };
+
+// Draws the whole section from the program-wide state: "Seismic profile
+// Error " first when the line cannot be drawn (no line length: no project);
+// asks "Maximum profile elevation" and "Minimum profile elevation" when the
+// shots give 0 (a resize redraw takes the answers of the last drawing of the
+// same project instead, and asks only when there were none), warns above 90
+// of difference and draws on; sets Dromo_State 2, the zoom factors 1 and the
+// section's scale values.
+void Draw_Seismic_Profile(const SectionPictures& pictures, SectionDraw why = SectionDraw::kAsked);
 
 }  // namespace kv16

@@ -38,7 +38,7 @@ class DepthSectionDrawingTest : public testing::Test {
     settings().Length_Unit = "meters";
   }
 
-  void draw() {
+  void draw(SectionDraw why = SectionDraw::kAsked) {
     SectionPictures pictures;
     pictures.dromo1 = &dromo1.canvas();
     pictures.echelle = &echelle.canvas();
@@ -46,7 +46,7 @@ class DepthSectionDrawingTest : public testing::Test {
                                           const QString& height) {
       texts = {max, min, height};
     };
-    Draw_Seismic_Profile(pictures);
+    Draw_Seismic_Profile(pictures, why);
   }
 
   // The lowest row (largest pixel y) of the pixels of `rgb` in column x.
@@ -113,6 +113,48 @@ TEST_F(DepthSectionDrawingTest, ElevationQuestionsAndWarning) {
   EXPECT_EQ(dialogs.pending(), 0u);
   EXPECT_EQ(display_state().Section_Z_Factor, 2);
   EXPECT_EQ(display_state().Profile_Elevation_Max, 150);
+}
+
+// On a zero-elevation line a resize redraw takes the last answers of the
+// same project; a drawing asked for asks again; another project asks anew.
+// With no line the error comes before any question.
+TEST_F(DepthSectionDrawingTest, ResizeRedrawsReuseTheElevationAnswers) {
+  ProjectModel& model = project_model();
+  for (int s = 1; s <= 3; ++s) model.Shot_Elevation[s] = 0;
+  model.Project_File = "first.KV5";
+  struct Row {
+    const char* name;
+    const char* project;
+    SectionDraw why;
+    bool asks;
+  };
+  const Row rows[] = {
+      {"first drawing", "first.KV5", SectionDraw::kAsked, true},
+      {"resize", "first.KV5", SectionDraw::kResize, false},
+      {"resize again", "first.KV5", SectionDraw::kResize, false},
+      {"asked for", "first.KV5", SectionDraw::kAsked, true},
+      {"resize in another project", "second.KV5", SectionDraw::kResize, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    model.Project_File = row.project;
+    ScriptedDialogs dialogs;
+    if (row.asks) {
+      dialogs.expect_input("Maximum profile elevation", QString("105"));
+      dialogs.expect_input("Minimum profile elevation", QString("95"));
+    }
+    draw(row.why);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), row.asks ? 2u : 0u);
+    EXPECT_EQ(texts[2], "10");
+  }
+
+  project_model() = {};
+  ScriptedDialogs dialogs;
+  dialogs.expect_message("Seismic profile Error ", Answer::kOk);
+  draw();
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(DepthSectionDrawingTest, Screenshot) {

@@ -3,9 +3,11 @@
 // window, the ABC depth window and the results window (each built once and
 // loaded again at every opening), the GRM analysis and GRM depth windows
 // (made afresh and shown modally), the phantoming window (built once, shown
-// modeless) and the depth section drawn on the "Seismic Profile" page. The
-// frame gives what the windows borrow of it at construction and connects
-// its entries and toolbar keys to the methods here.
+// modeless), the depth section drawn on the "Seismic Profile" page and the
+// delay overlay on the travel-time chart. The frame gives what the windows
+// borrow of it at construction and connects its entries and toolbar keys to
+// the methods here, which check first that the times a window needs are
+// there.
 
 #include <QObject>
 #include <QRect>
@@ -77,6 +79,9 @@ class DepthWindows : public QObject {
   void show_results_window();
   // The depth section for the current mode on the "Seismic Profile" page.
   void draw_seismic_profile();
+  // The same for a new size of the main window: the elevations asked at the
+  // last drawing of the project are taken again.
+  void redraw_seismic_profile();
   // The Screen Display entries and the toolbar's "drawing": `mode`
   // ("Profil", "Profil2", "Profil3", "Profil4"), then the section.
   void Screen_Display(const std::string& mode);
@@ -86,6 +91,18 @@ class DepthWindows : public QObject {
   // "Phantom Trace" and the toolbar's "fantom": mode "Fantom" and the
   // phantoming window, modeless.
   void PhantomName_Click();
+  // "Depth Calculation": the ABC depth window once some receiver has a
+  // delay time, else the message that they must be determined first.
+  void DepthName_Click();
+  // "Generalized Reciprocal Method": the GRM analysis once the total time
+  // and the GRM times are there, else the message that asks for them.
+  void GRM_mnu_Click();
+  // The toolbar's "GRM": asks for the total time while it is 0 (an answer of
+  // 0 or less ends it), then the travel-time tab and the GRM analysis.
+  void toolbar_grm();
+  // "Display Delay": marks the delay and intercept times over the chart as
+  // it is (depth_entries.h).
+  void MnuDisplayelay_Click();
 
  private:
   DepthWindowsHooks hooks_;

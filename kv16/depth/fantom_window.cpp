@@ -12,10 +12,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/velocity/colour_hold.h"
 #include "platform/box_text.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -116,7 +116,7 @@ FantomWindow::FantomWindow(FantomHooks hooks, QWidget* parent)
 
 void FantomWindow::Form_Load(const QRect& main) {
   korvane::Set_Topmost(this);
-  if (settings().MultiScreen) {
+  if (hooks_.multi_screen && hooks_.multi_screen()) {
     korvane::place_window_at(this,
                              korvane::Main_Window_Middle(main, korvane::opening_frame_size(*this)));
   }
@@ -152,9 +152,13 @@ void FantomWindow::VScroll1_Change() {
   const ProjectModel& model = project_model();
   const PhantomPair pair = Correct_Phantom_Pair(
       Combo2_->currentText().toStdString(), Combo3_->currentText().toStdString(), model.Nb_Shots);
-  for (int i = 0; i < pair.corrections; ++i) korvane::message_box(qs(kWrongShotMessage));
+  // One box per move, however many of the pair's shots were corrected.
+  if (pair.corrections > 0) korvane::message_box(qs(kWrongShotMessage));
   Combo2_->setEditText(qs(korvane::number_text(pair.fixed)));
   Combo3_->setEditText(qs(korvane::number_text(pair.moving)));
+  // No shot to draw (no project open): the one box said it.
+  const auto drawable = [&](int shot) { return shot >= 1 && shot <= model.Nb_Shots; };
+  if (!drawable(pair.fixed) || !drawable(pair.moving)) return;
   const PhantomMove move = Plan_Phantom_Move(state_, pair, VScroll1_->value());
   if (move.pair_changed) {
     // The new pair starts at no shift; the bar follows without a new move.

@@ -23,6 +23,9 @@ struct FantomHooks {
   // Writes the project file (the guarded write of the frame); false when it
   // was not written.
   std::function<bool()> write_project;
+  // Whether "Multi screen" is checked: the window then opens over the main
+  // window's right half.
+  std::function<bool()> multi_screen;
 };
 
 class FantomWindow : public QWidget {

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <map>
 
-#include "kv16/velocity/colour_hold.h"
 #include "kv16/project/program_state.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/velocity/colour_hold.h"
 #include "platform/canvas.h"
 #include "platform/dialog_double.h"
 #include "samples/sample_model.h"
@@ -157,6 +157,19 @@ TEST_F(FantomWindowTest, ShiftedCurveLiesOnTheFixedBranchAndItsInterceptIsSaved)
   EXPECT_EQ(writes_, 1);
   EXPECT_EQ(display_state().Slope_Code, 0);
   EXPECT_FALSE(option("Option2")->isChecked());
+}
+
+// Without a project every shot of the pair is wrong: one box per move.
+TEST_F(FantomWindowTest, WithoutAProjectAMoveShowsOneBox) {
+  window_->close();
+  project_model() = {};
+  window_->Form_Load(QRect(0, 0, 1200, 800));
+  window_->show();
+  korvane::ScriptedDialogs dialogs;
+  dialogs.expect_message("Wrong shot Number", korvane::Answer::kOk);
+  window_->shift_bar()->setValue(window_->shift_bar()->value() + 5);
+  EXPECT_EQ(dialogs.pending(), 0u);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
 TEST_F(FantomWindowTest, RefusedSavesWriteNothing) {

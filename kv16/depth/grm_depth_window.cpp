@@ -1,6 +1,7 @@
 #include "kv16/depth/grm_depth_window.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "kv16/project/grm_file.h"
@@ -33,7 +35,6 @@ using korvane::qs;
 // Twips of the design: columns, the heading row, the window's limits.
 constexpr int kColumnTwips = 800;
 constexpr int kHeadingRowTwips = 300;
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMinWidthTwips = 5000;
 constexpr int kMaxWidthTwips = 10300;
 constexpr int kMinHeightTwips = 5000;
@@ -54,9 +55,16 @@ GrmDepthWindow::GrmDepthWindow(GrmDepthHooks hooks, QWidget* parent)
   setObjectName("GRM_depth");
   setWindowTitle("GRM  Depth computation");
   setModal(true);
-  setMinimumSize(kMinWidthTwips / kTwipsPerPixel, kMinHeightTwips / kTwipsPerPixel);
-  setMaximumWidth(kMaxWidthTwips / kTwipsPerPixel);
-  resize(kMaxWidthTwips / kTwipsPerPixel, 7000 / kTwipsPerPixel);
+  // The design's twips on this screen.
+  const auto across = [this](int twips) {
+    return static_cast<int>(twips / korvane::twips_per_pixel_x(*this));
+  };
+  const auto down = [this](int twips) {
+    return static_cast<int>(twips / korvane::twips_per_pixel_y(*this));
+  };
+  setMinimumSize(across(kMinWidthTwips), down(kMinHeightTwips));
+  setMaximumWidth(across(kMaxWidthTwips));
+  resize(across(kMaxWidthTwips), down(7000));
   korvane::keep_on_screen(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -144,6 +152,17 @@ void GrmDepthWindow::show_sheet(const GrmSheet& sheet) {
     for (int c = 0; c < grm_column::kCount; ++c)
       korvane::grid_set_text(*GRM_Grid_, r + 1, c, qs(sheet.at(r, c)));
   korvane::grid_set_text(*GRM_Grid_, 1, grm_column::kTg, qs(sheet.xy_label));
+  // Every column, from the design's width, as wide as its widest text (the
+  // headings, " Rec. 24", the offset times), so that nothing is cut off.
+  constexpr int kCellPadding = 12;
+  const QFontMetrics metrics(GRM_Grid_->font());
+  for (int c = 0; c < GRM_Grid_->columnCount(); ++c) {
+    int widest = 0;
+    for (int r = 0; r < GRM_Grid_->rowCount(); ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(korvane::grid_text(*GRM_Grid_, r, c)));
+    if (widest + kCellPadding > GRM_Grid_->columnWidth(c))
+      GRM_Grid_->setColumnWidth(c, widest + kCellPadding);
+  }
 }
 
 void GrmDepthWindow::Text2_Change() {
@@ -160,10 +179,12 @@ void GrmDepthWindow::Command2_Click() {
   if (hooks_.set_main_cursor) hooks_.set_main_cursor(Qt::WaitCursor);
   ProjectModel& model = project_model();
   GrmSheet grid = sheet();
-  const GrmComputation run = Run_GRM_Computation(model, grid,
-                                                 {.xy_text = Text2_->text().toStdString(),
-                                                  .total_time_text = Text3_->text().toStdString(),
-                                                  .previous_xy = xy_});
+  const GrmComputation run =
+      Run_GRM_Computation(model, grid,
+                          {.xy_text = Text2_->text().toStdString(),
+                           .total_time_text = Text3_->text().toStdString(),
+                           .previous_xy = xy_,
+                           .shot_depth = hooks_.explosion_depth ? hooks_.explosion_depth() : 0.0});
   for (const GrmMessage& message : run.messages) {
     korvane::message_box(qs(message.text), Buttons::kOk,
                          message.critical ? Icon::kCritical : Icon::kInformation, app_title());

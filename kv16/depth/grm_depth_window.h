@@ -21,6 +21,9 @@ struct GrmDepthHooks {
   // Draws the depth section of the GRM results (mode "Profil4" is set).
   std::function<void()> draw_profile;
   std::function<void(Qt::CursorShape)> set_main_cursor;
+  // The explosion depth of the "Profile parameters" page (Text23), as the
+  // ABC window takes it: the shots' depth of the time-depth correction.
+  std::function<double()> explosion_depth;
 };
 
 class GrmDepthWindow : public QDialog {

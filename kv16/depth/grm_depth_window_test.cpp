@@ -13,6 +13,7 @@
 #include "kv16/project/program_state.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
+#include "shared/numbers.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -74,6 +75,24 @@ TEST_F(GrmDepthWindowTest, ComputesDrawsAndEnablesSave) {
   EXPECT_EQ(profiles_, 1);
   EXPECT_TRUE(button("Command1")->isEnabled());
   EXPECT_EQ(project_model().GRM_XY, 2);
+}
+
+// Shots 1.5 m deep: the window takes the profile's explosion depth and
+// gives the depths of the surface line.
+TEST_F(GrmDepthWindowTest, BuriedShotsTakeTheExplosionDepth) {
+  project_model() = test_lines::grm_line(1.5);
+  project_model().Project_File = (folder_.path() / "site.v2" / "Line1.KV5").string();
+  GrmDepthHooks hooks;
+  hooks.explosion_depth = [] { return 1.5; };
+  window_ = std::make_unique<GrmDepthWindow>(std::move(hooks));
+  window_->show();
+  window_->Form_Load();
+  box("Text3")->setText(
+      QString::fromStdString(korvane::plain_text(value_of(project_model().Total_Time))));
+  button("Command2")->click();
+  EXPECT_EQ(cell(12, 3), " 10.2");
+  EXPECT_EQ(cell(12, 8), "7.4");
+  EXPECT_EQ(cell(12, 9), "10.4");
 }
 
 TEST_F(GrmDepthWindowTest, AMissingEndValueStopsBeforeTheDepths) {

@@ -58,7 +58,7 @@ GrmSheet Empty_GRM_Sheet(int nb_geophones) {
 
 std::string GRM_Total_Time_Text(const OptionalNumber& total_time) {
   if (!total_time) return "0";
-  return plain_text(nearest(*total_time * 10) / 10);
+  return plain_text(nearest(*total_time * 100) / 100);
 }
 
 std::string GRM_Cell_Text(const OptionalNumber& value) {
@@ -146,9 +146,13 @@ std::optional<GrmMessage> Interpolate_Column(GrmSheet& sheet, int column) {
   return std::nullopt;
 }
 
-void Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) {
+std::vector<int> Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) {
+  std::vector<int> negative;
   for (int i = 1; i <= sheet.receivers(); ++i) {
+    sheet.at(i, grm_column::kBedrockDepth).clear();
+    sheet.at(i, grm_column::kBedrockElevation).clear();
     const double tg_ms = cell_value(sheet, i, grm_column::kTg);
+    if (tg_ms < 0) negative.push_back(i);
     if (!(tg_ms > 0)) continue;
     const double tg = tg_ms / 1000;
     const double v1 = cell_value(sheet, i, grm_column::kV1);
@@ -161,6 +165,11 @@ void Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) {
     const double layer_1 = z1 * critical_cosine(v1 / v3) / v1;
     const double z2 = truncated((tg - layer_1) * v2 / critical_cosine(v2 / v3), 1);
     if (!std::isfinite(z2)) continue;
+    // Layer 1 takes more than the whole time-depth: no depth.
+    if (z2 < 0) {
+      negative.push_back(i);
+      continue;
+    }
     sheet.at(i, grm_column::kZ2) = plain_text(z2);
     sheet.at(i, grm_column::kBedrockDepth) = plain_text(z1 + z2);
     const double elevation =
@@ -169,6 +178,16 @@ void Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) {
             : 0.0;
     sheet.at(i, grm_column::kBedrockElevation) = plain_text(truncated(elevation - (z1 + z2), 1));
   }
+  return negative;
+}
+
+std::string GRM_No_Depth_Text(const std::vector<int>& receivers) {
+  std::string text = receivers.size() == 1 ? "No depth at receiver" : "No depth at receivers";
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    text += i == 0 ? " " : ", ";
+    text += std::to_string(receivers[i]);
+  }
+  return text + ": negative time-depth or layer 2 thickness";
 }
 
 GrmComputation Run_GRM_Computation(ProjectModel& model, GrmSheet& sheet,
@@ -208,6 +227,8 @@ GrmComputation Run_GRM_Computation(ProjectModel& model, GrmSheet& sheet,
     if (model.GRM_Table.contains(grm_row::kTg, k)) model.GRM_Table(grm_row::kTg, k) = 0.0;
     for (int c : {grm_column::kTg, grm_column::kV3, grm_column::kZ2}) sheet.at(k, c) = " ";
   }
+  // The time-depths before their rounding, for the buried-shot correction.
+  std::vector<std::optional<double>> raw_tg(static_cast<std::size_t>(n) + 1);
   const int h = out.xy / 2;
   for (int k = h + 1; k <= n - h; ++k) {
     const int x_receiver = k - h;
@@ -230,7 +251,8 @@ GrmComputation Run_GRM_Computation(ProjectModel& model, GrmSheet& sheet,
     const double t = 1000 * d / vref;
     // A negative time-depth (inconsistent times) is shown as it is and gives
     // no depth.
-    const double tg = nearest(10 * ((tay + tbx - (*total + t)) / 2)) / 10;
+    raw_tg[static_cast<std::size_t>(k)] = (tay + tbx - (*total + t)) / 2;
+    const double tg = nearest(10 * *raw_tg[static_cast<std::size_t>(k)]) / 10;
     model.GRM_Table(grm_row::kTg, k) = tg;
     sheet.at(k, grm_column::kTg) = number_text(tg);
   }
@@ -244,7 +266,24 @@ GrmComputation Run_GRM_Computation(ProjectModel& model, GrmSheet& sheet,
   }
   for (int k = 1; k <= n; ++k) sheet.at(k, grm_column::kZ2) = " ";
   if (failed) return out;
-  Compute_GRM_Depths(model, sheet);
+  // Shots h deep: the offset-shot times each lack h cos(asin(V1 / Vref)) / V1
+  // and the total time, read at the far shot's surface point, lacks it once,
+  // so the time-depth lacks half of it.
+  if (input.shot_depth > 0 && std::isfinite(input.shot_depth)) {
+    for (int k = 1; k <= n; ++k) {
+      const std::optional<double> raw = raw_tg[static_cast<std::size_t>(k)];
+      const double v1 = cell_value(sheet, k, grm_column::kV1);
+      const double vref = cell_value(sheet, k, grm_column::kV3);
+      if (!raw || !(v1 > 0) || !(vref > 0)) continue;
+      const double tg =
+          nearest(10 * (*raw + 1000 * input.shot_depth * critical_cosine(v1 / vref) / (2 * v1))) /
+          10;
+      model.GRM_Table(grm_row::kTg, k) = tg;
+      sheet.at(k, grm_column::kTg) = number_text(tg);
+    }
+  }
+  const std::vector<int> negative = Compute_GRM_Depths(model, sheet);
+  if (!negative.empty()) out.messages.push_back({GRM_No_Depth_Text(negative), false});
   Store_GRM_Grid(sheet, model);
   out.depths_done = true;
   return out;

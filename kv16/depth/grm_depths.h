@@ -61,8 +61,9 @@ GrmSheet Empty_GRM_Sheet(int nb_geophones);
 extern const std::array<std::string_view, grm_column::kCount> kGrmHeadings;
 extern const std::array<std::string_view, grm_column::kCount> kGrmSubHeadings;
 
-// The total-time box: Total_Time to one decimal, plain ("70", "3300.5"); "0"
-// when there is none.
+// The total-time box: Total_Time to the hundredth the project file and the
+// delay window keep, plain ("70", "90.98"), so that a computation that takes
+// the box back keeps the total time; "0" when there is none.
 std::string GRM_Total_Time_Text(const OptionalNumber& total_time);
 
 // The text of a table cell in the grid: plain, empty for no value or 0.
@@ -109,14 +110,23 @@ inline constexpr std::string_view kComputedColumnWarning =
 std::optional<GrmMessage> Interpolate_Column(GrmSheet& sheet, int column);
 
 // Compute_GRM_Depths: columns 8, 9 and 10 of every receiver whose GRM time is
-// above 0. A receiver whose values give no depth (a velocity of 0) keeps
-// blank cells.
-void Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet);
+// above 0 (columns 9 and 10 emptied first). A receiver whose values give no
+// depth (a velocity of 0) keeps blank cells; so does one with a negative
+// time-depth or a negative layer 2 thickness, and those receivers are
+// returned in order.
+std::vector<int> Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet);
+
+// The one message of a computation for the receivers without a depth
+// through a negative value ("No depth at receivers 1, 2, 24: ...").
+std::string GRM_No_Depth_Text(const std::vector<int>& receivers);
 
 struct GrmComputationInput {
   std::string xy_text = {};          // the XY box
   std::string total_time_text = {};  // the total-time box
   int16_t previous_xy = 0;           // the XY of the last computation (0 at first)
+  // The shots' depth below the surface (the profile's explosion depth): the
+  // time-depths get back h cos(asin(V1 / Vref)) / (2 V1).
+  double shot_depth = 0;
 };
 
 struct GrmComputation {

@@ -48,6 +48,77 @@ TEST(GrmDepths, ThreeLayerLineGivesTheTextbookDepths) {
   EXPECT_EQ(sheet.at(24, grm_column::kZ2), " ");
 }
 
+// Buried shots: with the shot depth the time-depths and depths are those of
+// the surface line; without it, Z2 comes out too shallow.
+TEST(GrmDepths, BuriedShotsGiveTheSurfaceDepths) {
+  struct Row {
+    double line_depth;  // of the shots that made the times
+    double told;        // the shot depth the computation takes
+    const char* tg;
+    const char* z2;
+    const char* bedrock;
+  };
+  const Row rows[] = {
+      {0, 0, " 10.2", "7.4", "10.4"},
+      {1.5, 1.5, " 10.2", "7.4", "10.4"},
+      {3, 3, " 10.2", "7.4", "10.4"},
+      {3, 0, " 7.3", "2.3", "5.3"},  // the correction left out: far too shallow
+  };
+  const double exact_z2 = test_lines::grm_layers().thicknesses[1];
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line_depth);
+    SCOPED_TRACE(row.told);
+    ProjectModel model = test_lines::grm_line(row.line_depth);
+    GrmSheet sheet = loaded_sheet(model);
+    const GrmComputation run =
+        Run_GRM_Computation(model, sheet,
+                            {.xy_text = "2",
+                             .total_time_text = korvane::plain_text(value_of(model.Total_Time)),
+                             .shot_depth = row.told});
+    ASSERT_TRUE(run.depths_done);
+    EXPECT_TRUE(run.messages.empty());
+    for (int k = 2; k <= 23; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(sheet.at(k, grm_column::kTg), row.tg);
+      EXPECT_EQ(sheet.at(k, grm_column::kZ2), row.z2);
+      EXPECT_EQ(sheet.at(k, grm_column::kBedrockDepth), row.bedrock);
+    }
+    if (row.line_depth == row.told) {
+      // Within the Part's roundings (Tg to 0.1 ms, Z2 cut to 0.1 m).
+      EXPECT_NEAR(leading_number(sheet.at(12, grm_column::kZ2)), exact_z2, 0.2);
+    }
+  }
+}
+
+// Receivers with only direct arrivals at the line's ends: their negative
+// time-depths or thicknesses give no depth, named in one message.
+TEST(GrmDepths, NegativeValuesGiveNoDepthAndOneMessage) {
+  ProjectModel model = test_lines::grm_line();
+  // The first receivers' Tay: the direct wave of a shot at -100 m would be
+  // later; the times of a near shot read as Tay give a negative Tg.
+  for (int r = 1; r <= 4; ++r) model.GRM_Table(grm_row::kTay, r) = 5.0 * r;
+  // Receiver 22: Tg positive but smaller than layer 1's share.
+  model.GRM_Table(grm_row::kTay, 23) = value_of(model.GRM_Table(grm_row::kTay, 23)) - 12;
+  GrmSheet sheet = loaded_sheet(model);
+  const GrmComputation run = Run_GRM_Computation(
+      model, sheet, {.xy_text = "2", .total_time_text = GRM_Total_Time_Text(model.Total_Time)});
+  ASSERT_TRUE(run.depths_done);
+  ASSERT_EQ(run.messages.size(), 1u);
+  // Receivers 4 and 5 take the spoilt times into their refractor velocity.
+  EXPECT_EQ(run.messages[0].text,
+            "No depth at receivers 2, 3, 4, 5, 22: negative time-depth or layer 2 thickness");
+  EXPECT_FALSE(run.messages[0].critical);
+  EXPECT_EQ(GRM_No_Depth_Text({7}),
+            "No depth at receiver 7: negative time-depth or layer 2 thickness");
+  for (int k : {2, 3, 4, 5, 22}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(sheet.at(k, grm_column::kZ2), " ");
+    EXPECT_EQ(sheet.at(k, grm_column::kBedrockDepth), "");
+    EXPECT_FALSE(model.GRM_Table(grm_row::kBedrockDepth, k).has_value());
+  }
+  EXPECT_EQ(sheet.at(10, grm_column::kZ2), "7.4");
+}
+
 TEST(GrmDepths, WorkedExamplesWithTheRefractorAngleForLayerOne) {
   // Tg 10 ms, 500 / 1500 / 3000 m/s, Z1 3, elevation 100: layer 1 takes
   // 3 cos(asin(1/6)) / 500 = 5.916 ms of it.
@@ -248,11 +319,26 @@ TEST(GrmDepths, GridTextsThroughTheGrmFile) {
   EXPECT_EQ(shown.at(5, grm_column::kBedrockDepth), "kept");
 }
 
+// The box shows the total time as the project holds it, and a computation
+// that takes the box back leaves the total time as it was.
 TEST(GrmDepths, TotalTimeBoxText) {
   EXPECT_EQ(GRM_Total_Time_Text(std::nullopt), "0");
-  EXPECT_EQ(GRM_Total_Time_Text(70.04), "70");
-  EXPECT_EQ(GRM_Total_Time_Text(3300.56), "3300.6");
-  EXPECT_EQ(GRM_Total_Time_Text(4000.0), "4000");
+  const struct {
+    double total_time;
+    const char* shown;
+  } rows[] = {{70.0, "70"},         {70.04, "70.04"}, {90.98, "90.98"},
+              {3300.56, "3300.56"}, {4000.0, "4000"}, {88.5, "88.5"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.shown);
+    EXPECT_EQ(GRM_Total_Time_Text(row.total_time), row.shown);
+    ProjectModel model = test_lines::grm_line();
+    model.Total_Time = row.total_time;
+    GrmSheet sheet = loaded_sheet(model);
+    const GrmComputation run = Run_GRM_Computation(
+        model, sheet, {.xy_text = "2", .total_time_text = GRM_Total_Time_Text(model.Total_Time)});
+    EXPECT_FALSE(run.refused);
+    EXPECT_EQ(value_of(model.Total_Time), row.total_time);
+  }
 }
 
 }  // namespace

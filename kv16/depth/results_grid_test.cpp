@@ -74,6 +74,9 @@ TEST(ResultsGrid, NameCaptionAndXyzByStation) {
   const Case cases[] = {
       {.name = "comma", .file = "119,1,2,3\r\n120,4,5,6\r\n121,7,8,9\r\n", .x = {"1", "4", "7"}},
       {.name = "semicolon", .file = "119;1.5;2;3\n120;4;5;6\n121;7;8;9\n", .x = {"1.5", "4", "7"}},
+      {.name = "semicolon, decimal commas",
+       .file = "119;100,5;2;3\n120;4;5;6\n121;7,25;8;9\n",
+       .x = {"100.5", "4", "7.25"}},
       {.name = "reversed", .file = "121,7,8,9\n120,4,5,6\n119,1,2,3\n", .x = {"1", "4", "7"}},
       {.name = "missing station", .file = "119,1,2,3\n121,7,8,9\n", .x = {"1", "", "7"}},
       {.name = "heading line",

@@ -17,6 +17,12 @@ using korvane::Status;
 Result<SuLineHeaders> read_su_line_headers(const std::filesystem::path& su_file) {
   Result<korvane::SuFile> file = korvane::SuFile::open(su_file, korvane::FileAccess::kReadOnly);
   if (!file) return korvane::Failure{file.error()};
+  // More than half a trace would round to one trace, but no header can be
+  // read from it.
+  if (file->trace_count() < 1) {
+    return korvane::fail(korvane::ErrorCode::kTruncated,
+                         su_file.string() + ": shorter than one whole trace");
+  }
   SuLineHeaders headers;
   headers.ns = file->ns();
   headers.dt_us = file->dt();

@@ -29,7 +29,8 @@ struct SuLineHeaders {
 };
 
 // Reads the headers. kNotFound / kOpenFailed / kTruncated / kBadFormat as
-// korvane::SuFile::open gives them.
+// korvane::SuFile::open gives them; kTruncated too for a file shorter than
+// one whole trace.
 korvane::Result<SuLineHeaders> read_su_line_headers(const std::filesystem::path& su_file);
 
 // The number of shot stations of a file: trace_count / nb_geophones,

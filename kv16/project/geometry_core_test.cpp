@@ -34,6 +34,16 @@ TEST(GeometryCoreTest, HeadersOfTheSampleLine) {
   const korvane::Result<SuLineHeaders> missing = read_su_line_headers(folder / "none.su");
   ASSERT_FALSE(missing.has_value());
   EXPECT_EQ(missing.error().code, korvane::ErrorCode::kNotFound);
+
+  // Two thirds of one trace of 1000 samples: its length rounds to one trace,
+  // yet it holds none to read.
+  std::string part(2800, '\0');
+  part[114] = static_cast<char>(1000 & 0xFF);
+  part[115] = static_cast<char>(1000 >> 8);
+  korvane::test_support::write_file(folder / "part.su", part);
+  const korvane::Result<SuLineHeaders> short_file = read_su_line_headers(folder / "part.su");
+  ASSERT_FALSE(short_file.has_value());
+  EXPECT_EQ(short_file.error().code, korvane::ErrorCode::kTruncated);
 }
 
 TEST(GeometryCoreTest, ProposedGeometryOfA120TraceLine) {

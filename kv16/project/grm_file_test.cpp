@@ -203,8 +203,9 @@ TEST_F(GrmFileTest, AFailedWriteKeepsTheOldFileAndNamesTheError) {
   auto status = Write_GRM_File(grm_model(3), folder_standing);
   ASSERT_FALSE(status);
   EXPECT_TRUE(fs::is_empty(folder_standing));
+  // Refused as a file that cannot be opened, as "Path/File access error".
   const std::string message = grm_record_error_message(status.error());
-  EXPECT_EQ(message.rfind("GRM record error... 61  ", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("GRM record error... 75  ", 0), 0u) << message;
 
   auto cannot_create = Write_GRM_File(grm_model(3), folder_ / "none" / "LINE1.grm");
   ASSERT_FALSE(cannot_create);

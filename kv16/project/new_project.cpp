@@ -1,7 +1,9 @@
 #include "kv16/project/new_project.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
+#include <span>
 
 #include "shared/fbp.h"
 #include "shared/su_header_words.h"
@@ -45,6 +47,50 @@ Status renumber_records(korvane::SuFile& file, int channels_per_record) {
     const auto trace = static_cast<int64_t>(k) + 1;
     if (Status ok = file.write_word(trace, korvane::kWordEp, record); !ok) return ok;
     if (Status ok = file.write_word(trace, korvane::kWordTracl, tracf[k]); !ok) return ok;
+  }
+  return {};
+}
+
+Result<SuHeaderCopy> copy_su_headers(const std::filesystem::path& su_file) {
+  auto file = korvane::SuFile::open(su_file, korvane::FileAccess::kReadOnly);
+  if (!file) return korvane::Failure{file.error()};
+  SuHeaderCopy copy;
+  copy.file = su_file;
+  copy.headers.reserve(static_cast<size_t>(file->trace_count()) * korvane::kTraceHeaderBytes);
+  const Status read = file->read_traces(1, file->trace_count(), [&](const korvane::TraceView& t) {
+    const auto bytes = t.header.bytes();
+    copy.headers.insert(copy.headers.end(), bytes.begin(), bytes.end());
+    return korvane::Visit::kContinue;
+  });
+  if (!read) return korvane::Failure{read.error()};
+  return copy;
+}
+
+Status restore_su_headers(const SuHeaderCopy& copy) {
+  std::vector<int64_t> changed;
+  {
+    auto file = korvane::SuFile::open(copy.file, korvane::FileAccess::kReadOnly);
+    if (!file) return korvane::Failure{file.error()};
+    const int64_t count = std::min(file->trace_count(), copy.trace_count());
+    const Status read = file->read_traces(1, count, [&](const korvane::TraceView& t) {
+      const auto kept =
+          copy.headers.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(t.number - 1) *
+                                                             korvane::kTraceHeaderBytes);
+      const auto now = t.header.bytes();
+      if (!std::equal(now.begin(), now.end(), kept)) changed.push_back(t.number);
+      return korvane::Visit::kContinue;
+    });
+    if (!read) return read;
+  }
+  if (changed.empty()) return {};
+  auto file = korvane::SuFile::open(copy.file, korvane::FileAccess::kReadWrite);
+  if (!file) return korvane::Failure{file.error()};
+  for (const int64_t trace : changed) {
+    const uint8_t* at =
+        copy.headers.data() + static_cast<size_t>(trace - 1) * korvane::kTraceHeaderBytes;
+    const korvane::TraceHeader header(
+        std::span<const uint8_t, korvane::kTraceHeaderBytes>(at, korvane::kTraceHeaderBytes));
+    if (Status written = file->write_header(trace, header); !written) return written;
   }
   return {};
 }

@@ -5,10 +5,14 @@
 // already stored in the SU headers.
 //
 // Order: the SU file is renumbered only after the geometry window has been
-// accepted, so that a cancelled wizard leaves it byte for byte as it was.
+// accepted. The record's load numbers an unnumbered file (fldr, tracf)
+// before that, so the wizard keeps the trace headers of every file it loads
+// and writes them back when it stops: a wizard that stops leaves the SU
+// files byte for byte as they were.
 // Traces are numbered from 1; shot s, geophone g is trace (s - 1) x NG + g.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +47,26 @@ PickFillCheck check_pick_fill(int64_t trace_count, int nb_shots, int nb_geophone
 
 // The `fbp` words of traces 1 .. count (fewer when the file ends first).
 korvane::Result<std::vector<int16_t>> read_fbp_words(const korvane::SuFile& file, int64_t count);
+
+// The 240-byte trace headers of every whole trace of an SU file, as they were
+// when read; the samples and a partial last trace are never touched.
+struct SuHeaderCopy {
+  std::filesystem::path file;
+  std::vector<uint8_t> headers;  // trace k's header at (k - 1) x 240
+  int64_t trace_count() const {
+    return static_cast<int64_t>(headers.size() / korvane::kTraceHeaderBytes);
+  }
+};
+
+// Reads the copy: the errors of SuFile::open and read_traces.
+korvane::Result<SuHeaderCopy> copy_su_headers(const std::filesystem::path& su_file);
+
+// Writes back every header that differs from the copy, over the traces the
+// file and the copy both hold; a file that still holds the copy's headers is
+// not opened for writing (a read-only file then needs no right to write).
+// The errors of SuFile::open and of the writes; a failed write leaves the
+// headers before it restored.
+korvane::Status restore_su_headers(const SuHeaderCopy& copy);
 
 // Builds the project from the accepted geometry: Nb_Shots, Nb_Geophones,
 // Line_Length, the arrays sized, Picks(s, g) = fbp / 10 of trace

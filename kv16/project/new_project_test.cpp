@@ -62,6 +62,50 @@ TEST(NewProjectTest, RenumberingGivesRecordNumbersAndTraceNumbersFromTracf) {
   }
 }
 
+// The headers kept before a load are written back byte for byte, whatever
+// words the load and the renumbering wrote; a file that holds them still is
+// not written (a read-only one included), and a file that lost traces is
+// restored over the traces it holds.
+TEST(NewProjectTest, KeptHeadersAreWrittenBackByteForByte) {
+  namespace fs = std::filesystem;
+  const TempFolder folder("new-project");
+  const fs::path copy = folder / "LINE1.su";
+  fs::copy_file(kLine1, copy);
+  // A partial trace at the end stays out of the copy and is never touched.
+  korvane::test_support::write_file(copy, korvane::test_support::read_file(copy) + "tail");
+  const std::string before = korvane::test_support::read_file(copy);
+  auto kept = copy_su_headers(copy);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->trace_count(), 120);
+  {
+    auto file = korvane::SuFile::open(copy, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    for (int64_t k = 1; k <= file->trace_count(); ++k) {
+      ASSERT_TRUE(file->write_word(k, korvane::kWordFldr, 1 + (k - 1) / 24).has_value());
+      ASSERT_TRUE(file->write_word(k, korvane::kWordTracf, 1 + (k - 1) % 24).has_value());
+    }
+    ASSERT_TRUE(renumber_records(*file, 24).has_value());
+  }
+  ASSERT_NE(korvane::test_support::read_file(copy), before);
+  ASSERT_TRUE(restore_su_headers(*kept).has_value());
+  EXPECT_EQ(korvane::test_support::read_file(copy), before);
+
+  fs::permissions(copy, fs::perms::owner_read, fs::perm_options::replace);
+  EXPECT_TRUE(restore_su_headers(*kept).has_value()) << "nothing to write back";
+  fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+
+  fs::resize_file(copy, fs::file_size(copy) / 2);
+  {
+    auto file = korvane::SuFile::open(copy, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    ASSERT_TRUE(file->write_word(3, korvane::kWordEp, 77).has_value());
+  }
+  ASSERT_TRUE(restore_su_headers(*kept).has_value());
+  EXPECT_EQ(korvane::test_support::read_file(copy), before.substr(0, fs::file_size(copy)));
+
+  EXPECT_FALSE(copy_su_headers(folder / "missing.su").has_value());
+}
+
 TEST(NewProjectTest, PickFillChecksTheTraceCountAndTheChannels) {
   const struct {
     const char* name;

@@ -40,11 +40,13 @@
 // 0.69000006 rather than 0.68999999), so that opening and saving a project
 // never lowers its picks.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kv16/project/project_model.h"
 #include "shared/result.h"
@@ -101,7 +103,7 @@ enum class ProjectReadOutcome {
 };
 
 // Where the reader had to guess: the old program opened such files too, so the
-// project is read and the user is told of the first doubtful line.
+// project is read and the user is told of the doubtful lines.
 enum class ProjectDoubt {
   kNotANumber,    // a numeric item whose text is no number ("12x", "abc"): read
                   // as the number it begins with, 0 when none
@@ -113,7 +115,11 @@ struct ProjectWarning {
   ProjectDoubt doubt = ProjectDoubt::kNotANumber;
   int line = 0;      // 1-based line of the file
   std::string text;  // that line, blanks around it removed, cut to 60 characters
+  bool operator==(const ProjectWarning&) const = default;
 };
+
+// How many doubtful lines a read reports line by line; the count goes on.
+inline constexpr std::size_t kReportedDoubtfulLines = 10;
 
 struct ProjectReadReport {
   ProjectReadOutcome outcome = ProjectReadOutcome::kRead;
@@ -123,18 +129,31 @@ struct ProjectReadReport {
   // False when the file ends inside the labels, the total time or the end-shot
   // number (older files); those values then keep what the model held.
   bool complete = true;
-  // The first doubtful item or line; none for a file as kv16 writes it.
-  std::optional<ProjectWarning> warning = std::nullopt;
+  // The doubtful lines in file order, one entry a line (its first doubt),
+  // the first kReportedDoubtfulLines of them: lines holding an item that is
+  // no number, then the data after the end. Empty for a file as kv16 writes
+  // it.
+  std::vector<ProjectWarning> warnings = {};
+  // Every doubtful line, those beyond the reported ones included.
+  int doubtful_lines = 0;
 };
+
+// The most picks (shots x receivers) a project may hold: the most shots a
+// line is made with (72) times the most receivers a count holds (32767).
+// More shots are read when the receivers leave room for them.
+inline constexpr int64_t kProjectPickLimit = int64_t{72} * 32767;
+// The largest project file read: far above the text of kProjectPickLimit
+// picks and every other section.
+inline constexpr uint64_t kProjectFileLimit = uint64_t{64} << 20;
 
 // Reads project-file text into `model`. The model is replaced only when the
 // text is read: kBadFormat (nothing changed) when a count is negative or does
-// not fit 16 bits, kTruncated (nothing changed) when the text cannot hold
-// the items its counts announce or ends before the SU path (before the end
-// of section 6 with kFirstSix). With kAll every section is read; with
-// kFirstSix only Nb_Shots, Line_Length, Nb_Geophones and the arrays change
-// (all of them sized afresh). Scalars whose items are missing at the end of
-// the text keep their values.
+// not fit 16 bits, kOutOfRange (nothing changed, nothing allocated) when the
+// counts ask for more than kProjectPickLimit picks, kTruncated (nothing
+// changed) when the text cannot hold the items its counts announce or ends
+// before the SU path (before the end of section 6 with kFirstSix). With kAll every section is read;
+// with kFirstSix only Nb_Shots, Line_Length, Nb_Geophones and the arrays change (all of them sized
+// afresh). Scalars whose items are missing at the end of the text keep their values.
 korvane::Result<ProjectReadReport> read_project_text(std::string_view text, ProjectModel& model,
                                                      const ProjectReadOptions& options = {});
 
@@ -144,7 +163,8 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
 // (Split_Project_Path), and Shot_Geometry_Valid false when shot 1 lies before
 // -5 or the last shot beyond Line_Length. Texts in the file are taken as
 // UTF-8 when valid, else Windows-1252. A file that cannot be opened (kNotFound,
-// kOpenFailed) or read changes nothing.
+// kOpenFailed) or read, or holds more than kProjectFileLimit bytes
+// (kOutOfRange, refused before it is read), changes nothing.
 korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model,
                                                      const std::filesystem::path& path,
                                                      const ProjectReadOptions& options = {});

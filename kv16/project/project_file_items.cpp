@@ -1,5 +1,8 @@
 #include "kv16/project/project_file_items.h"
 
+#include <cmath>
+#include <limits>
+
 #include "shared/numbers.h"
 #include "shared/text_util.h"
 
@@ -98,6 +101,14 @@ std::size_t count_number_items(std::string_view line) {
   std::size_t count = 0;
   while (reader.number()) ++count;
   return count;
+}
+
+float pick_from_hundredths(double hundredths) {
+  float pick = static_cast<float>(hundredths / 100.0);
+  if (std::floor(static_cast<double>(pick) * 100.0) < hundredths) {
+    pick = std::nextafter(pick, std::numeric_limits<float>::infinity());
+  }
+  return pick;
 }
 
 }  // namespace kv16

@@ -57,4 +57,9 @@ std::string quoted_item(std::string_view text);
 // readers that check a line carries the count of numbers it must.
 std::size_t count_number_items(std::string_view line);
 
+// The single value the project reader gives a pick of `hundredths`: the
+// nearest one, or the next one up when the nearest lies below the decimal
+// value and rounding down would take it to the hundredth below.
+float pick_from_hundredths(double hundredths);
+
 }  // namespace kv16

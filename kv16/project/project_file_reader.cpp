@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_file_items.h"
@@ -16,17 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::fail;
-
-// The single value for a pick of `hundredths`: the nearest one, or the next one
-// up when the nearest lies below the decimal value and the writer's rounding
-// down would take it to the hundredth below.
-float pick_from_hundredths(int32_t hundredths) {
-  float pick = static_cast<float>(hundredths / 100.0);
-  if (std::floor(static_cast<double>(pick) * 100.0) < hundredths) {
-    pick = std::nextafter(pick, std::numeric_limits<float>::infinity());
-  }
-  return pick;
-}
 
 // True when `text` is a whole number as the writer writes them: an optional
 // sign, digits with at most one ".", an optional exponent; the writer's
@@ -61,39 +52,50 @@ bool is_number_text(std::string_view text) {
   return at == text.size();
 }
 
-// The 1-based line of `text` that holds the byte at `offset`, and that line.
-ProjectWarning warning_at(std::string_view text, std::size_t offset, ProjectDoubt doubt) {
-  ProjectWarning warning;
-  warning.doubt = doubt;
-  warning.line = 1;
-  std::size_t line_start = 0;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    const bool ends =
-        text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
-    if (ends) {
-      ++warning.line;
-      line_start = i + 1;
+// The lines of a text, found from offsets that only move forward, so that a
+// file full of doubtful items is still read in one pass.
+class LineFinder {
+ public:
+  explicit LineFinder(std::string_view text) : text_(text) {}
+
+  // The 1-based line that holds the byte at `offset` (at least the offset
+  // asked last), and that line's text.
+  ProjectWarning warning_at(std::size_t offset, ProjectDoubt doubt) {
+    for (; at_ < offset && at_ < text_.size(); ++at_) {
+      const bool ends = text_[at_] == '\n' ||
+                        (text_[at_] == '\r' && (at_ + 1 >= text_.size() || text_[at_ + 1] != '\n'));
+      if (ends) {
+        ++line_;
+        line_start_ = at_ + 1;
+      }
     }
+    std::size_t line_end = line_start_;
+    while (line_end < text_.size() && text_[line_end] != '\r' && text_[line_end] != '\n') {
+      ++line_end;
+    }
+    const std::string_view line = korvane::trim(text_.substr(line_start_, line_end - line_start_));
+    return ProjectWarning{.doubt = doubt, .line = line_, .text = std::string(line.substr(0, 60))};
   }
-  std::size_t line_end = line_start;
-  while (line_end < text.size() && text[line_end] != '\r' && text[line_end] != '\n') ++line_end;
-  std::string_view line = korvane::trim(text.substr(line_start, line_end - line_start));
-  warning.text = std::string(line.substr(0, 60));
-  return warning;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t line_start_ = 0;
+  int line_ = 1;
+};
 
 // Items of one reading, with what went missing, did not fit or was no number.
 class ProjectItems {
  public:
-  explicit ProjectItems(std::string_view text) : text_(text), items_(text) {}
+  explicit ProjectItems(std::string_view text) : text_(text), items_(text), lines_(text) {}
 
   // The next number item; no value at the end of the text. An item that is no
-  // number is read as the number it begins with and noted (the first only).
+  // number is read as the number it begins with and its line noted.
   std::optional<NumberItem> number_item() {
     auto item = items_.number();
-    if (item && !warning_ && !is_number_text(item->text)) {
-      warning_ = warning_at(text_, static_cast<std::size_t>(item->text.data() - text_.data()),
-                            ProjectDoubt::kNotANumber);
+    if (item && !is_number_text(item->text)) {
+      note(lines_.warning_at(static_cast<std::size_t>(item->text.data() - text_.data()),
+                             ProjectDoubt::kNotANumber));
     }
     return item;
   }
@@ -122,25 +124,39 @@ class ProjectItems {
 
   ItemReader& reader() { return items_; }
   int unreadable() const { return unreadable_; }
-  // The first doubtful item; then, when there is none, text after the last
-  // section (kv16 reads all ten). Blanks, line ends and an old end-of-file
-  // mark (Ctrl-Z) after it are no data.
-  std::optional<ProjectWarning> warning(bool all_read) const {
-    if (warning_ || !all_read) return warning_;
+  // Once every section is read (kv16 reads all ten): text after the last
+  // section is noted too. Blanks, line ends and an old end-of-file mark
+  // (Ctrl-Z) after it are no data.
+  void note_data_after_end() {
     for (std::size_t at = items_.position(); at < text_.size(); ++at) {
       if (!korvane::is_blank(text_[at]) && !korvane::is_line_end(text_[at]) && text_[at] != '\0' &&
           text_[at] != '\x1A') {
-        return warning_at(text_, at, ProjectDoubt::kDataAfterEnd);
+        note(lines_.warning_at(at, ProjectDoubt::kDataAfterEnd));
+        return;
       }
     }
-    return std::nullopt;
   }
+  // The doubtful lines noted, the first kReportedDoubtfulLines of them, and
+  // how many there were.
+  std::vector<ProjectWarning> take_warnings() { return std::move(warnings_); }
+  int doubtful_lines() const { return doubtful_lines_; }
 
  private:
+  // One entry a line: a second doubtful item on a noted line adds nothing.
+  void note(ProjectWarning warning) {
+    if (warning.line == last_line_) return;
+    last_line_ = warning.line;
+    ++doubtful_lines_;
+    if (warnings_.size() < kReportedDoubtfulLines) warnings_.push_back(std::move(warning));
+  }
+
   std::string_view text_;
   ItemReader items_;
+  LineFinder lines_;
   int unreadable_ = 0;
-  std::optional<ProjectWarning> warning_;
+  std::vector<ProjectWarning> warnings_;
+  int doubtful_lines_ = 0;
+  int last_line_ = 0;
 };
 
 korvane::Failure truncated(std::string_view where) {
@@ -196,6 +212,11 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
   // short for the counts is refused before the arrays are made.
   const int64_t ns = *shots;
   const int64_t nr = *receivers;
+  if (ns * nr > kProjectPickLimit) {
+    return fail(ErrorCode::kOutOfRange, "project file: " + std::to_string(ns) + " shots and " +
+                                            std::to_string(nr) + " receivers are more than " +
+                                            std::to_string(kProjectPickLimit) + " picks");
+  }
   const int64_t items_needed = ns * nr + 12 * nr + 3 * ns + 10 * ns + 20 * ns;
   if (items_needed * 2 - 1 > static_cast<int64_t>(text.size() - items.reader().position())) {
     return truncated("section 2 to 6: too short for " + std::to_string(ns) + " shots and " +
@@ -290,7 +311,9 @@ korvane::Result<ProjectReadReport> read_project_text(std::string_view text, Proj
     model.Shot_Thickness = std::move(out.Shot_Thickness);
   }
   report.unreadable_items = items.unreadable();
-  report.warning = items.warning(options.sections == ProjectSections::kAll && report.complete);
+  if (options.sections == ProjectSections::kAll && report.complete) items.note_data_after_end();
+  report.doubtful_lines = items.doubtful_lines();
+  report.warnings = items.take_warnings();
   return report;
 }
 
@@ -305,10 +328,11 @@ korvane::Result<ProjectReadReport> Read_Project_File(ProjectModel& model, const 
   const std::string path_text = path.string();
   if (is_cancel_pattern(path_text)) return ProjectReadReport{ProjectReadOutcome::kCancelPattern};
 
-  auto text = read_text_file(path);
-  if (!text) return korvane::Failure{text.error()};
+  auto bytes = korvane::read_whole_file(path, kProjectFileLimit);
+  if (!bytes) return korvane::Failure{bytes.error()};
+  const std::string text = korvane::decode_text(*bytes);
 
-  auto report = read_project_text(*text, model, options);
+  auto report = read_project_text(text, model, options);
   if (!report) {
     return fail(report.error().code, path_text + ": " + report.error().detail);
   }

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "shared/numbers.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -87,10 +88,10 @@ std::string example_text() {
   std::string text;
   text += " 2 " + blanks(11) + " 115 " + blanks(9) + " 3 " + crlf;
   text += " 1230  1505  0 " + crlf;
-  text += " 290  69 -100 " + crlf;
+  text += " 290  70 -100 " + crlf;
   for (int row = 1; row <= 12; ++row) {
     if (row == receiver_row::kElevation) {
-      text += " 1234.56  10000  0 " + crlf;
+      text += " 1235  10000  0 " + crlf;
     } else if (row == receiver_row::kDistance) {
       text += " 0  0  1000 " + crlf;
     } else {
@@ -130,7 +131,7 @@ TEST(ProjectFileText, ReadsTheWorkedExampleBack) {
   EXPECT_FLOAT_EQ(m.Picks(1, 2), 15.05f);
   EXPECT_EQ(m.Picks(1, 3), 0.0f);
   EXPECT_FLOAT_EQ(m.Picks(2, 1), 2.9f);
-  EXPECT_FLOAT_EQ(m.Picks(2, 2), 0.69f);
+  EXPECT_FLOAT_EQ(m.Picks(2, 2), 0.7f);
   EXPECT_EQ(m.Picks(2, 3), -1.0f);
   EXPECT_FLOAT_EQ(m.Receiver_Table(receiver_row::kElevation, 1), 12.35f);
   EXPECT_EQ(m.Receiver_Table(receiver_row::kE3, 1), 0.0f) << "row 13 is not in the file";
@@ -176,16 +177,22 @@ TEST(ProjectFileText, RoundTripsTheEdgeValuesOfEachSection) {
        .written = " 290 ",
        .get = [](const ProjectModel& m) { return double{m.Picks(1, 1)}; },
        .read_back = double{2.9f}},
-      {.name = "pick held just below 0.7 ms is rounded down",
+      {.name = "pick held just below 0.7 ms is the pick of 0.7 ms",
        .set = [](ProjectModel& m) { m.Picks(1, 1) = 0.7f; },
        .line = kPicks,
-       .written = " 69 ",
+       .written = " 70 ",
        .get = [](const ProjectModel& m) { return std::round(m.Picks(1, 1) * 1e6) / 1e6; },
-       .read_back = 0.69},
-      {.name = "receiver elevation keeps two decimals",
+       .read_back = 0.7},
+      {.name = "pick between two hundredths is rounded down",
+       .set = [](ProjectModel& m) { m.Picks(1, 1) = 44.736f; },
+       .line = kPicks,
+       .written = " 4473 ",
+       .get = [](const ProjectModel& m) { return std::round(m.Picks(1, 1) * 1e4) / 1e4; },
+       .read_back = 44.73},
+      {.name = "receiver elevation in whole hundredths",
        .set = [](ProjectModel& m) { m.Receiver_Table(receiver_row::kElevation, 1) = 12.3456f; },
        .line = kReceiverRow1 + receiver_row::kElevation - 1,
-       .written = " 1234.56 ",
+       .written = " 1235 ",
        .get = [](const ProjectModel& m) { return double{m.Receiver_Table(7, 1)}; },
        .read_back = double{12.35f}},
       {.name = "intercept half goes down to even",
@@ -212,6 +219,18 @@ TEST(ProjectFileText, RoundTripsTheEdgeValuesOfEachSection) {
        .written = " 89.5 ",
        .get = [](const ProjectModel& m) { return value_of(m.Total_Time); },
        .read_back = 88.5},
+      {.name = "shot position in whole hundredths",
+       .set = [](ProjectModel& m) { m.Shot_Position[1] = 190.140845070423; },
+       .line = kShots,
+       .written = " 0  19014  0 ",
+       .get = [](const ProjectModel& m) { return value_of(m.Shot_Position[1]); },
+       .read_back = 190.14},
+      {.name = "shot half hundredth goes to even",
+       .set = [](ProjectModel& m) { m.Shot_Depth[1] = 0.125; },
+       .line = kShots,
+       .written = " 0  0  12 ",
+       .get = [](const ProjectModel& m) { return value_of(m.Shot_Depth[1]); },
+       .read_back = 0.12},
       {.name = "negative shot position",
        .set = [](ProjectModel& m) { m.Shot_Position[1] = -2.5; },
        .line = kShots,
@@ -367,13 +386,17 @@ TEST_F(ProjectFileTest, LargestProjectRoundTripsExactly) {
   read_twice.Project_Name = read_once.Project_Name;
   EXPECT_TRUE(read_once == read_twice);
 
-  // What the file kept of the original: picks to the hundredth below, every
+  // What the file kept of the original: picks to a whole hundredth, the one
+  // below or (for a pick held just below it) the one it stands for, every
   // other value whole (an empty optional number comes back as 0).
   for (int i = 1; i <= 72; ++i) {
     for (int j = 1; j <= 96; ++j) {
-      const double hundredths = std::floor(double{original.Picks(i, j)} * 100.0);
-      ASSERT_EQ(std::floor(double{read_once.Picks(i, j)} * 100.0), hundredths) << i << "," << j;
-      ASSERT_NEAR(read_once.Picks(i, j), hundredths / 100.0, 1e-4);
+      const double pick = original.Picks(i, j);
+      const double hundredths = std::round(double{read_once.Picks(i, j)} * 100.0);
+      ASSERT_NEAR(read_once.Picks(i, j), hundredths / 100.0, 1e-4) << i << "," << j;
+      ASSERT_TRUE(hundredths == std::floor(pick * 100.0) ||
+                  (hundredths == std::ceil(pick * 100.0) && hundredths - pick * 100.0 < 0.01))
+          << i << "," << j << ": " << pick;
     }
   }
   expect_same_values(read_once.Receiver_Table, original.Receiver_Table, 1, 12, "receivers");
@@ -404,6 +427,72 @@ TEST(ProjectFileText, SavingAReopenedProjectWritesTheSameBytes) {
   ProjectModel reopened;
   ASSERT_TRUE(read_project_text(first, reopened).has_value());
   EXPECT_EQ(project_file_text(reopened), first);
+}
+
+// A project opened and saved without a change writes back the values it
+// read, in the whole hundredths the reader takes them in: a file kv16 writes
+// comes back byte for byte, and the fractional hundredths older saves wrote
+// come back as the whole numbers that were read from them.
+TEST(ProjectFileText, OpeningAndSavingWritesBackTheValuesRead) {
+  const struct {
+    const char* name;
+    std::size_t line;
+    const char* found;
+    const char* saved;
+  } rows[] = {
+      {"picks", 1, " 4473  1505  0 ", " 4473  1505  0 "},
+      {"receiver row of an older save", 9, " 1234.56  10000  0 ", " 1235  10000  0 "},
+      {"receiver row half hundredths to even", 9, " 1234.5  1235.5 -0.5 ", " 1234  1236  0 "},
+      {"shot of an older save", 15, " 10050 -250  19014.0845070423 ", " 10050 -250  19014 "},
+      {"shot as kv16 writes it", 15, " 10050 -250  0 ", " 10050 -250  0 "},
+  };
+  const std::string example = example_text();
+  {
+    ProjectModel read;
+    ASSERT_TRUE(read_project_text(example, read).has_value());
+    EXPECT_EQ(project_file_text(read), example);
+  }
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> lines = crlf_lines(example);
+    lines[row.line] = row.found;
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+    ProjectModel read;
+    ASSERT_TRUE(read_project_text(file, read).has_value());
+    const std::string saved = project_file_text(read);
+    EXPECT_EQ(crlf_lines(saved)[row.line], row.saved);
+    ProjectModel reopened;
+    ASSERT_TRUE(read_project_text(saved, reopened).has_value());
+    EXPECT_TRUE(reopened == read);
+    EXPECT_EQ(project_file_text(reopened), saved);
+    // The first save after opening takes the picks back from the pick grid,
+    // where they are shown with two decimals: still the same bytes.
+    ProjectModel through_grid = read;
+    for (int i = 1; i <= through_grid.Nb_Shots; ++i) {
+      for (int j = 1; j <= through_grid.Nb_Geophones; ++j) {
+        const std::string shown = korvane::format_pattern_single(read.Picks(i, j), "###0.00");
+        through_grid.Picks(i, j) = static_cast<float>(korvane::leading_number(shown));
+      }
+    }
+    EXPECT_EQ(project_file_text(through_grid), saved);
+  }
+}
+
+// The pick grid shows picks with two decimals and its cells go back into the
+// model as single values: a save then writes the hundredth that was shown.
+TEST(ProjectFileText, APickTakenBackFromItsGridTextIsSavedAsShown) {
+  const struct {
+    const char* cell;
+    const char* written;
+  } rows[] = {{"44.73", " 4473 "}, {"0.7", " 70 "}, {"2.9", " 290 "},        {"-1", "-100 "},
+              {"0.01", " 1 "},     {"0", " 0 "},    {"1234.56", " 123456 "}, {"0.69", " 69 "}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.cell);
+    ProjectModel model = sized_model(1, 1);
+    model.Picks(1, 1) = static_cast<float>(korvane::leading_number(row.cell));
+    EXPECT_EQ(crlf_lines(project_file_text(model))[1], row.written);
+  }
 }
 
 TEST(ProjectFileText, TextsWithCommasAndQuotesReadBackWhole) {
@@ -539,8 +628,17 @@ TEST(ReadProjectText, RefusesCountsAndTruncationWithoutTouchingTheModel) {
        .text = "1 10 40000\r\n",
        .code = korvane::ErrorCode::kBadFormat},
       {.name = "counts far beyond the file's size",
-       .text = " 30000  10  30000 \r\n 1  2  3 \r\n",
+       .text = " 72  10  30000 \r\n 1  2  3 \r\n",
        .code = korvane::ErrorCode::kTruncated},
+      {.name = "more picks than 72 shots of 32767 receivers",
+       .text = " 73  10  32767 \r\n" + std::string(4096, '0'),
+       .code = korvane::ErrorCode::kOutOfRange},
+      {.name = "the largest counts",
+       .text = " 32767  10  32767 \r\n 1  2  3 \r\n",
+       .code = korvane::ErrorCode::kOutOfRange},
+      {.name = "many shots of many receivers",
+       .text = " 2000  10  2000 \r\n 1  2  3 \r\n",
+       .code = korvane::ErrorCode::kOutOfRange},
       {.name = "ends inside the picks",
        .text = full.substr(0, full.find(" 290 ")),
        .code = korvane::ErrorCode::kTruncated},
@@ -587,7 +685,8 @@ TEST(ReadProjectText, AnItemThatDoesNotFitItsKindIsLeftEmptyAndCounted) {
 }
 
 // Files the old program opened with a guess still open, with one warning that
-// names the first doubtful line (line numbers of example_text()).
+// names the doubtful lines, the first one first (line numbers of
+// example_text()).
 TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
   const std::string full = example_text();
   auto replaced = [&](std::string_view what, std::string_view with) {
@@ -601,6 +700,7 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
     std::optional<ProjectDoubt> doubt;
     int line = 0;
     std::string line_text = {};
+    int lines = 1;  // doubtful lines in all
   };
   const Row rows[] = {
       {.name = "as kv16 writes it", .text = full, .doubt = std::nullopt},
@@ -608,7 +708,7 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
        .text = full + "\r\n  \r\n\x1A",
        .doubt = std::nullopt},
       {.name = "a pick that is no number",
-       .text = replaced(" 290  69 -100 ", " 290  abc -100 "),
+       .text = replaced(" 290  70 -100 ", " 290  abc -100 "),
        .doubt = ProjectDoubt::kNotANumber,
        .line = 3,
        .line_text = "290  abc -100"},
@@ -621,7 +721,8 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
        .text = replaced(" 1230  1505  0 ", " 1230  15,05  0x "),
        .doubt = ProjectDoubt::kNotANumber,
        .line = 2,
-       .line_text = "1230  15,05  0x"},
+       .line_text = "1230  15,05  0x",
+       .lines = 2},
       {.name = "a label number",
        .text = replaced(" 12.5 ", " 1.2.5 "),
        .doubt = ProjectDoubt::kNotANumber,
@@ -638,19 +739,91 @@ TEST(ReadProjectText, GuessesAreReadAndTheFirstDoubtfulLineIsNamed) {
     auto report = read_project_text(row.text, model);
     ASSERT_TRUE(report) << "the project still opens";
     EXPECT_EQ(model.Nb_Shots, 2);
-    ASSERT_EQ(report->warning.has_value(), row.doubt.has_value());
-    if (!report->warning) continue;
-    EXPECT_EQ(report->warning->doubt, *row.doubt);
-    EXPECT_EQ(report->warning->line, row.line);
+    ASSERT_EQ(!report->warnings.empty(), row.doubt.has_value());
+    if (report->warnings.empty()) continue;
+    EXPECT_EQ(report->warnings.size(), static_cast<std::size_t>(row.lines));
+    EXPECT_EQ(report->doubtful_lines, row.lines);
+    EXPECT_EQ(report->warnings.front().doubt, *row.doubt);
+    EXPECT_EQ(report->warnings.front().line, row.line);
     if (!row.line_text.empty()) {
-      EXPECT_EQ(report->warning->text, row.line_text);
+      EXPECT_EQ(report->warnings.front().text, row.line_text);
     }
   }
   // The layout program reads six sections: what follows them is no doubt.
   ProjectModel model;
   auto six = read_project_text(full + " 7 \r\n", model, {.sections = ProjectSections::kFirstSix});
   ASSERT_TRUE(six);
-  EXPECT_FALSE(six->warning.has_value());
+  EXPECT_TRUE(six->warnings.empty());
+}
+
+// Every doubtful line counts, each once; the first ten are named in file
+// order, the data after the end among them.
+TEST(ReadProjectText, EveryDoubtfulLineIsCountedAndTheFirstTenNamed) {
+  // One shot, 24 receivers: a pick line, then the 12 receiver rows.
+  ProjectModel model;
+  model.Nb_Shots = 1;
+  model.Nb_Geophones = 24;
+  model.Line_Length = 120;
+  model.End_Shot_1 = 1;
+  Size_Project_Arrays(model);
+  const std::string full = project_file_text(model);
+  struct Row {
+    const char* name;
+    int typo_lines;  // lines 1 .. typo_lines get an "x" after each item ending in 0
+    bool data_after_end;
+    int named;  // lines named: 1 .. named, then the data after the end when it fits
+    int count;
+  };
+  const Row rows[] = {
+      {.name = "two lines, one of 24 doubtful items",
+       .typo_lines = 2,
+       .data_after_end = false,
+       .named = 2,
+       .count = 2},
+      {.name = "three lines and the data after the end",
+       .typo_lines = 3,
+       .data_after_end = true,
+       .named = 3,
+       .count = 4},
+      {.name = "ten lines", .typo_lines = 10, .data_after_end = false, .named = 10, .count = 10},
+      {.name = "fourteen lines and the data after the end",
+       .typo_lines = 14,
+       .data_after_end = true,
+       .named = 10,
+       .count = 15},
+  };
+  const int end_line = static_cast<int>(std::count(full.begin(), full.end(), '\n')) + 1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string text;
+    int line = 0;
+    for (std::size_t at = 0; at < full.size();) {
+      const std::size_t end = full.find('\n', at) + 1;
+      std::string one = full.substr(at, end - at);
+      if (++line <= row.typo_lines) {
+        for (std::size_t blank = one.find("0 "); blank != std::string::npos;
+             blank = one.find("0 ", blank + 3)) {
+          one.insert(blank + 1, "x");
+        }
+      }
+      text += one;
+      at = end;
+    }
+    if (row.data_after_end) text += " 7 \r\n";
+    ProjectModel read;
+    auto report = read_project_text(text, read);
+    ASSERT_TRUE(report);
+    std::vector<int> named;
+    for (const ProjectWarning& warning : report->warnings) named.push_back(warning.line);
+    std::vector<int> expected;
+    for (int k = 1; k <= row.named; ++k) expected.push_back(k);
+    if (row.data_after_end && row.count <= 10) expected.push_back(end_line);
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(report->doubtful_lines, row.count);
+    if (row.data_after_end && row.count <= 10) {
+      EXPECT_EQ(report->warnings.back().doubt, ProjectDoubt::kDataAfterEnd);
+    }
+  }
 }
 
 TEST(ReadProjectText, FirstSixSectionsForTheLayoutProgram) {
@@ -708,6 +881,32 @@ TEST_F(ProjectFileTest, ReadSetsThePathsAndChecksTheShotGeometry) {
     EXPECT_EQ(model.Project_Name, "LINE1");
     EXPECT_EQ(model.Shot_Geometry_Valid, row.valid);
   }
+}
+
+// A project file larger than any project is refused before it is read, and
+// counts beyond the limit before an array is made.
+TEST_F(ProjectFileTest, AProjectBeyondTheLimitsIsRefusedAndChangesNothing) {
+  const fs::path large = folder_ / "LARGE.KV5";
+  write_file(large, " 72  10  32767 \r\n");
+  fs::resize_file(large, kProjectFileLimit + 1);
+  const fs::path counts = folder_ / "COUNTS.KV5";
+  write_file(counts, " 32767  10  32767 \r\n" + std::string(4096, '1'));
+  for (const fs::path& path : {large, counts}) {
+    SCOPED_TRACE(path.filename().string());
+    ProjectModel model = example_model();
+    const ProjectModel before = model;
+    const auto read = Read_Project_File(model, path);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().code, korvane::ErrorCode::kOutOfRange);
+    EXPECT_NE(read.error().detail.find(path.string()), std::string::npos) << read.error().detail;
+    EXPECT_TRUE(model == before);
+  }
+  // More than 72 shots are read when the receivers leave room for them.
+  const fs::path many_shots = folder_ / "SHOTS.KV5";
+  ASSERT_TRUE(Write_Project_File(sized_model(100, 48), many_shots).has_value());
+  ProjectModel model;
+  ASSERT_TRUE(Read_Project_File(model, many_shots).has_value());
+  EXPECT_EQ(model.Nb_Shots, 100);
 }
 
 TEST_F(ProjectFileTest, TheBareCancelPatternChangesNothing) {
@@ -801,7 +1000,7 @@ TEST_F(ProjectFileTest, ASaveThatCannotBeDoneReportsIt) {
        .code = korvane::ErrorCode::kOpenFailed},
       {.name = "a folder stands at the path",
        .path = a_folder,
-       .code = korvane::ErrorCode::kWriteFailed},
+       .code = korvane::ErrorCode::kOpenFailed},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "kv16/project/project_file.h"
@@ -30,6 +31,24 @@ double section6_value(const OptionalNumber& number, double scale) {
   if (scaled > 2147483647.0) return 2147483647.0;
   if (scaled < -2147483648.0) return -2147483648.0;
   return scaled;
+}
+
+// A pick in whole hundredths, rounded down, unless the nearest hundredth is
+// the one the pick stands for: the hundredth whose nearest single value it is
+// (a pick taken back from its grid text, "44.73") or that the reader gives
+// it. A pick read from the file is thus written back as it was read, and
+// one shown as "44.73" is saved as 4473, not 4472.
+double pick_hundredths(float pick) {
+  const double scaled = static_cast<double>(pick) * 100.0;
+  const auto stands_for = [pick](double hundredths) {
+    return pick == static_cast<float>(hundredths / 100.0) ||
+           pick == pick_from_hundredths(hundredths);
+  };
+  const double below = std::floor(scaled);
+  if (stands_for(below)) return below;
+  const double nearest = korvane::nearest(scaled);
+  if (stands_for(nearest)) return nearest;
+  return below;
 }
 
 bool sized_for_counts(const ProjectModel& m) {
@@ -79,24 +98,28 @@ std::string project_file_text(const ProjectModel& m) {
   // 2: picks in whole hundredths, rounded down.
   for (int i = 1; i <= shots; ++i) {
     for (int j = 1; j <= receivers; ++j) {
-      out += korvane::print_text(std::floor(static_cast<double>(m.Picks(i, j)) * 100.0));
+      out += korvane::print_text(pick_hundredths(m.Picks(i, j)));
     }
     out += kLineEnd;
   }
 
-  // 3: receiver rows 1 to 12 in hundredths, kept in single precision.
+  // 3: receiver rows 1 to 12 in whole hundredths of the single value, rounded
+  // as the reader rounds a whole item (halves to even).
   for (int r = 1; r <= receiver_row::kLastSaved; ++r) {
     for (int j = 1; j <= receivers; ++j) {
-      out += korvane::print_text_single(m.Receiver_Table(r, j) * 100.0f);
+      const float hundredths = m.Receiver_Table(r, j) * 100.0f;
+      out += korvane::print_text(korvane::nearest(static_cast<double>(hundredths)));
     }
     out += kLineEnd;
   }
 
-  // 4: shot geometry in hundredths, not rounded.
+  // 4: shot geometry in whole hundredths, rounded as the reader rounds.
   for (int i = 1; i <= shots; ++i) {
-    out += korvane::print_text(value_of(m.Shot_Elevation[static_cast<std::size_t>(i)]) * 100.0);
-    out += korvane::print_text(value_of(m.Shot_Position[static_cast<std::size_t>(i)]) * 100.0);
-    out += korvane::print_text(value_of(m.Shot_Depth[static_cast<std::size_t>(i)]) * 100.0);
+    for (const ShotArray<OptionalNumber>* values :
+         {&m.Shot_Elevation, &m.Shot_Position, &m.Shot_Depth}) {
+      const double value = value_of((*values)[static_cast<std::size_t>(i)]);
+      out += korvane::print_text(korvane::nearest(value * 100.0));
+    }
     out += kLineEnd;
   }
 

@@ -50,4 +50,12 @@ void Split_Project_Path(ProjectModel& model, std::string_view path) {
       slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+std::string save_as_path(std::string_view chosen) {
+  const std::size_t slash = chosen.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
+  std::string path(chosen);
+  if (name.find('.') == std::string_view::npos) path += ".KV5";
+  return path;
+}
+
 }  // namespace kv16

@@ -78,6 +78,39 @@ inline constexpr int kBedrockElevation = 10;  // not saved
 inline constexpr int kLastSaved = 9;
 }  // namespace grm_row
 
+// A one-dimensional array of shots (0..Nb_Shots), a std::vector whose
+// operator[] keeps to its elements as Array2D's operator() does: an index
+// outside reads a value-initialised value and what is written through it is
+// dropped. The arrays stay empty until a project is opened or created, while
+// Nb_Shots already holds the settings' count.
+template <typename T>
+class ShotArray : public std::vector<T> {
+ public:
+  using std::vector<T>::vector;
+
+  T& operator[](std::size_t i) {
+    if (i >= this->size()) {
+      outside_ = T{};
+      return outside_;
+    }
+    return std::vector<T>::operator[](i);
+  }
+  const T& operator[](std::size_t i) const {
+    if (i >= this->size()) {
+      outside_ = T{};
+      return outside_;
+    }
+    return std::vector<T>::operator[](i);
+  }
+
+  bool operator==(const ShotArray& other) const {
+    return static_cast<const std::vector<T>&>(*this) == static_cast<const std::vector<T>&>(other);
+  }
+
+ private:
+  mutable T outside_{};
+};
+
 // A two-dimensional array indexed (i, j) with 0 <= i <= upper1() and
 // 0 <= j <= upper2(). A default-constructed (released) array has no elements
 // and both upper bounds -1. An index outside the bounds never reaches the
@@ -177,10 +210,10 @@ struct ProjectModel {
   Array2D<OptionalNumber> GRM_Table;
   // (shot): elevation, position along the line (0 at end shot 1), depth below
   // the ground surface; Shot_Work is a scratch value, never saved.
-  std::vector<OptionalNumber> Shot_Elevation;
-  std::vector<OptionalNumber> Shot_Position;
-  std::vector<OptionalNumber> Shot_Depth;
-  std::vector<OptionalNumber> Shot_Work;
+  ShotArray<OptionalNumber> Shot_Elevation;
+  ShotArray<OptionalNumber> Shot_Position;
+  ShotArray<OptionalNumber> Shot_Depth;
+  ShotArray<OptionalNumber> Shot_Work;
   // (shot, layer 0..kRefractors): thickness of layers 1 to 4 under the shot.
   Array2D<OptionalNumber> Shot_Thickness;
   // (shot, layer 0..kLayers): apparent velocities of side A and side B; 0 is none.
@@ -214,5 +247,10 @@ void Release_Project_Arrays(ProjectModel& model);
 // to and including that "/" (empty when there is none). An empty path changes
 // nothing.
 void Split_Project_Path(ProjectModel& model, std::string_view path);
+
+// The path a Save As writes for the name chosen in the dialog: ".KV5" is
+// appended when the file name holds no "." ("/d/line2" -> "/d/line2.KV5";
+// "/d.old/line2" -> "/d.old/line2.KV5"; "/d/line2.kv5" unchanged).
+std::string save_as_path(std::string_view chosen);
 
 }  // namespace kv16

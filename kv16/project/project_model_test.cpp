@@ -125,6 +125,24 @@ TEST(SplitProjectPath, TakesNameWithoutExtensionAndFolderWithItsSlash) {
   EXPECT_EQ(untouched.Project_Name, "KEPT");
 }
 
+TEST(SaveAs, ExtensionIsAddedToAFileNameWithoutOne) {
+  struct Row {
+    const char* name;
+    std::string chosen;
+    std::string want;
+  };
+  const Row rows[] = {
+      {.name = "bare name", .chosen = "/data/line2", .want = "/data/line2.KV5"},
+      {.name = "dot in a folder only", .chosen = "/data.old/line2", .want = "/data.old/line2.KV5"},
+      {.name = "name with extension", .chosen = "/data/line2.kv5", .want = "/data/line2.kv5"},
+      {.name = "no folder", .chosen = "line2", .want = "line2.KV5"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(save_as_path(row.chosen), row.want);
+  }
+}
+
 TEST(AfterProjectSaved, ShowsTheMessageOnlyInBuildAndCorrectAndResetsTheMode) {
   const struct {
     const char* name;

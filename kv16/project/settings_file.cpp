@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -178,16 +179,23 @@ class KeyWriter {
  public:
   explicit KeyWriter(Profile& profile) : profile_(profile) {}
 
-  void put(std::string_view section, std::string_view key, std::string_view value) {
+  // True when the key now holds `value`; false when it was skipped.
+  bool put(std::string_view section, std::string_view key, std::string_view value) {
     Status written = profile_.write(section, key, value);
-    if (!written && first_error_.has_value()) first_error_ = std::move(written);
+    if (written) return true;
+    if (!first_failure_) first_failure_ = written.error();
+    return false;
   }
 
-  Status status() const { return first_error_; }
+  // The first key that could not be written; success when every key was.
+  Status status() const {
+    if (!first_failure_) return {};
+    return korvane::fail(first_failure_->code, first_failure_->detail);
+  }
 
  private:
   Profile& profile_;
-  Status first_error_;
+  std::optional<korvane::Error> first_failure_;
 };
 
 }  // namespace
@@ -321,7 +329,6 @@ void apply_project_keys(const SettingsProjectKeys& keys, ProjectModel& model) {
   model.Project_Dir = keys.Project_Dir;
   model.Nb_Shots = keys.Nb_Shots;
   model.Nb_Geophones = keys.Nb_Geophones;
-  Size_Project_Arrays(model);
 }
 
 SettingsProjectKeys project_keys_of(const ProjectModel& model) {

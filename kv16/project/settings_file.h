@@ -151,10 +151,11 @@ korvane::Status write_settings(const Settings& settings,
                                const std::filesystem::path& program_folder,
                                korvane::Profile& profile);
 
-// The project keys into the model: Project_File, Project_Dir and the counts,
-// with the model's arrays sized for the counts (Size_Project_Arrays), so that
-// every loop over shots and receivers finds its elements before a project is
-// opened.
+// The project keys into the model: Project_File, Project_Dir and the counts.
+// The arrays are left as they are (empty at start-up): they are sized from
+// the project when one is opened, never from these keys, which may say 32767
+// shots and receivers; Array2D and ShotArray keep loops over the counts
+// inside the arrays meanwhile.
 void apply_project_keys(const SettingsProjectKeys& keys, ProjectModel& model);
 
 // The project keys as the model holds them, for writing.

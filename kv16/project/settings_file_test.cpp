@@ -88,6 +88,47 @@ TEST_F(SettingsFileTest, AShotCountAbove72ReadsBackWithoutAnError) {
   EXPECT_EQ(read.project.Nb_Shots, 80);
 }
 
+// The counts are kept as kv16 wrote them, up to 32767 each, but nothing is
+// allocated from them before a project is opened: 32767 x 32767 picks would
+// take 4 GB at start-up.
+TEST_F(SettingsFileTest, CountsReadAsWrittenSizeNoArrayBeforeAProjectOpens) {
+  struct Row {
+    const char* array_section;
+    int16_t shots;
+    int16_t receivers;
+  };
+  const Row rows[] = {
+      {"", 5, 24},
+      {"[Array]\r\nShot=80\r\nReceiver=96\r\n", 80, 96},
+      {"[Array]\r\nShot=32767\r\nReceiver=32767\r\n", 32767, 32767},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.array_section);
+    write_file(ini(), std::string("[DROMO]\r\nFile=/data/L.KV5\r\n") + row.array_section);
+    Settings read;
+    ASSERT_TRUE(load_settings_file(ini(), read).has_value());
+    ProjectModel model;
+    apply_project_keys(read.project, model);
+    EXPECT_EQ(model.Nb_Shots, row.shots);
+    EXPECT_EQ(model.Nb_Geophones, row.receivers);
+    EXPECT_TRUE(model.Picks.empty() && model.Receiver_Table.empty() && model.GRM_Table.empty() &&
+                model.Velocity_A.empty() && model.Shot_Thickness.empty());
+    EXPECT_TRUE(model.Shot_Position.empty() && model.Shot_Elevation.empty() &&
+                model.Shot_Depth.empty() && model.Shot_Work.empty());
+    // A loop over the counts meets no element and writes none.
+    model.Shot_Position[static_cast<std::size_t>(row.shots)] = 12.5;
+    EXPECT_FALSE(model.Shot_Position[static_cast<std::size_t>(row.shots)].has_value());
+    EXPECT_TRUE(model.Shot_Position.empty());
+
+    Settings back = read;
+    back.project = project_keys_of(model);
+    ASSERT_TRUE(save_settings_file(back, "/opt/korvane/bin", ini()).has_value());
+    const Profile written = Profile::from_text(read_file(ini()));
+    EXPECT_EQ(written.value("Array", "Shot"), std::to_string(row.shots));
+    EXPECT_EQ(written.value("Array", "Receiver"), std::to_string(row.receivers));
+  }
+}
+
 TEST_F(SettingsFileTest, ValueThatDoesNotConvertIsReportedAndTheRestIsRead) {
   struct Row {
     const char* name;
@@ -190,6 +231,24 @@ TEST_F(SettingsFileTest, LanguageFlagsRoundTrip) {
   LanguageFlags kept{.Lang_German = true};
   read_language_flags(Profile::from_text("[KORVANE]\r\nlangue=S\r\n"), kept);
   EXPECT_EQ(kept, (LanguageFlags{.Lang_Spanish = true, .Lang_German = true}));
+}
+
+// A value the file cannot hold (a line break) is skipped; every other key is
+// still written and the first skipped key is the one reported.
+TEST_F(SettingsFileTest, AKeyThatCannotBeWrittenIsSkippedAndTheFirstReported) {
+  Settings settings;
+  settings.project.Project_File = "/data/line\n1.KV5";
+  settings.Font_Name = "bad\nfont";
+  settings.Length_Unit = "feet";
+  Profile out;
+  const korvane::Status written = write_settings(settings, "", out);
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error().code, korvane::ErrorCode::kInvalidArgument);
+  EXPECT_EQ(written.error().detail, "File") << "the first key that failed";
+  EXPECT_EQ(out.value("DROMO", "File"), std::nullopt);
+  EXPECT_EQ(out.value("korvane", "Police"), std::nullopt);
+  EXPECT_EQ(out.value("korvane", "Units"), "feet") << "the keys after it are written";
+  EXPECT_EQ(out.value("KV11", "Nombre_Version"), "1");
 }
 
 TEST_F(SettingsFileTest, ColoursReadHexOrDecimalAndWriteDecimal) {
@@ -474,9 +533,9 @@ TEST_F(SettingsFileTest, ProgramReadsIntoItsStateAndWritesItBack) {
   EXPECT_EQ(model.Project_Dir, "/data/site.v2/");
   EXPECT_EQ(model.Nb_Shots, 3);
   EXPECT_EQ(model.Nb_Geophones, 24);
-  // The arrays are sized for the counts before any project is opened.
-  EXPECT_EQ(model.Picks.upper1(), 3);
-  EXPECT_EQ(model.Picks.upper2(), 24);
+  // No array is sized from the keys: they wait for a project.
+  EXPECT_TRUE(model.Picks.empty());
+  EXPECT_TRUE(model.Shot_Position.empty());
   EXPECT_TRUE(settings().language.Lang_Spanish);
 
   model.Project_File = "/data/other/Line2.KV5";

@@ -66,10 +66,22 @@ korvane::Result<bool> SampleBackups::ensure(const fs::path& su_file) {
   fs::path temporary = backup;
   temporary += ".tmp" + std::to_string(::getpid());
   fs::copy_file(su_file, temporary, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temporary, backup, ec);
   if (ec) {
-    fs::remove(temporary);
+    fs::remove(temporary, ec);
     return fail(ErrorCode::kWriteFailed, backup.string() + ": " + ec.message());
+  }
+  if (korvane::Status synced = sync_(temporary); !synced) {
+    fs::remove(temporary, ec);
+    return fail(ErrorCode::kWriteFailed, synced.error().detail);
+  }
+  fs::rename(temporary, backup, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return fail(ErrorCode::kWriteFailed, backup.string() + ": " + ec.message());
+  }
+  const fs::path folder = backup.has_parent_path() ? backup.parent_path() : fs::path(".");
+  if (korvane::Status synced = sync_(folder); !synced) {
+    return fail(ErrorCode::kWriteFailed, synced.error().detail);
   }
   done_.insert(key);
   return true;

@@ -15,12 +15,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
 #include <string_view>
 
 #include "kv16/project/project_model.h"
+#include "shared/file_sync.h"
 #include "shared/result.h"
 #include "shared/su_file.h"
 
@@ -56,18 +58,27 @@ korvane::Result<int16_t> shifted_fbp(int16_t fbp, int samples, int dt_us);
 // the same number of samples.
 void shift_samples(std::span<const float> in, int samples, std::span<float> out);
 
+// How a backup is flushed to the disk: korvane::sync_path, or a test's own.
+using SyncPath = std::function<korvane::Status(const std::filesystem::path&)>;
+
 // The backups of SU files made by this run: each file is copied once, before
 // its first sample rewrite.
 class SampleBackups {
  public:
+  explicit SampleBackups(SyncPath sync = korvane::sync_path) : sync_(std::move(sync)) {}
+
   // Copies `su_file` to backup_name(su_file) unless this object already did:
   // true when a copy was made now. The copy is written beside the file under
-  // a temporary name and renamed, so an old backup is replaced only by a
-  // whole one.
+  // a temporary name, flushed to the disk, renamed, and its folder flushed,
+  // so an old backup is replaced only by a whole one and the copy is on the
+  // disk before the file is rewritten in place. A copy that cannot be made
+  // or flushed is kWriteFailed with the system's reason; the next call tries
+  // again.
   korvane::Result<bool> ensure(const std::filesystem::path& su_file);
   static std::filesystem::path backup_name(const std::filesystem::path& su_file);
 
  private:
+  SyncPath sync_;
   std::set<std::filesystem::path> done_;
 };
 

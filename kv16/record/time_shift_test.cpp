@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "kv16/record/record_test_files.h"
@@ -174,6 +175,73 @@ TEST(TimeShift, ShiftingAShotRewritesItsTracesPicksAndBackupOnce) {
     const int16_t word = SuBytes(su).fbp(k);
     EXPECT_EQ(word, k >= 5 ? 1000 + k : 1000 + k - 50);
     EXPECT_FLOAT_EQ(model.Picks(shot, receiver), word / 10.0f);
+  }
+}
+
+// The backup is on the disk before the record is rewritten in place: the
+// copy is flushed under its temporary name, then its folder after the
+// rename, while the record still holds its old samples. A flush that fails
+// stops the shift with the system's reason and leaves the record untouched.
+TEST(TimeShift, TheBackupIsFlushedBeforeTheFirstRewrite) {
+  struct Row {
+    const char* name;
+    int failing_call;  // 1: the copy, 2: the folder; 0: none
+  };
+  const Row rows[] = {{"both flushed", 0}, {"the copy fails", 1}, {"the folder fails", 2}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempFolder folder;
+    const auto su =
+        write_su(folder / "line.su",
+                 {.traces = 4, .ns = 16, .dt_us = 1000, .sample = marked, .fbp = [](int) {
+                    return int16_t{100};
+                  }});
+    const std::string original = read_file(su);
+    const std::filesystem::path backup = SampleBackups::backup_name(su);
+    std::vector<std::filesystem::path> synced;
+    int calls = 0;
+    SampleBackups backups([&](const std::filesystem::path& path) -> korvane::Status {
+      synced.push_back(path);
+      EXPECT_EQ(read_file(su), original) << "the record is rewritten before its backup is flushed";
+      if (++calls == row.failing_call) {
+        return korvane::fail(korvane::ErrorCode::kWriteFailed,
+                             path.string() + ": fsync: No space left on device");
+      }
+      return {};
+    });
+    ProjectModel model = model_of(1, 4);
+    const korvane::Result<TimeShiftReport> report = shift_traces(
+        {.su_file = su, .first_trace = 1, .last_trace = 4, .shift_ms = 2, .channels = 4}, backups,
+        model);
+
+    ASSERT_EQ(synced.size(), row.failing_call == 1 ? 1u : 2u);
+    EXPECT_EQ(synced[0].string().rfind(backup.string() + ".tmp", 0), 0u) << synced[0];
+    if (synced.size() > 1) {
+      EXPECT_EQ(synced[1], folder.path());
+    }
+    if (row.failing_call == 0) {
+      ASSERT_TRUE(report) << report.error().detail;
+      EXPECT_EQ(read_file(backup), original);
+      EXPECT_NE(read_file(su), original);
+      continue;
+    }
+    ASSERT_FALSE(report);
+    EXPECT_EQ(report.error().code, korvane::ErrorCode::kWriteFailed);
+    EXPECT_NE(report.error().detail.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(read_file(su), original);
+    EXPECT_EQ(std::filesystem::exists(backup), row.failing_call == 2);
+    EXPECT_EQ(korvane::test_support::folder_entries(folder.path()).size(),
+              row.failing_call == 2 ? 2u : 1u)
+        << "no temporary copy is left";
+    // The next shift makes and flushes the copy again.
+    synced.clear();
+    const korvane::Result<TimeShiftReport> again = shift_traces(
+        {.su_file = su, .first_trace = 1, .last_trace = 4, .shift_ms = 2, .channels = 4}, backups,
+        model);
+    ASSERT_TRUE(again) << again.error().detail;
+    EXPECT_TRUE(again->backup_made);
+    EXPECT_EQ(synced.size(), 2u);
+    EXPECT_EQ(read_file(backup), original);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/su_picks.h"
+#include "platform/box_text.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
@@ -39,15 +40,12 @@ using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 using korvane::leading_number;
+using korvane::qs;
 
 constexpr DesignTwips kProfile{.left = 300, .top = 6300, .width = 9000, .height = 2000};
 constexpr int kGap = 12;           // pixels between the grid's buttons and this column
 constexpr int kColumnWidth = 150;  // pixels
 constexpr const char* kCommand12Caption = "Refresh the Profile";
-
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 double value_of_box(const QLineEdit* box) {
   return leading_number(box->text().toStdString());
@@ -119,7 +117,7 @@ ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), gri
   Profile_->setMouseTracking(true);
   connect(Profile_, &korvane::CanvasWidget::mouse_moved, this,
           [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double z) {
-            Profile_->setToolTip(q(Profile_Readout(x, z)));
+            Profile_->setToolTip(qs(Profile_Readout(x, z)));
           });
 
   column_ = new QWidget(page);
@@ -241,9 +239,9 @@ void ProfilePanel::write_cells(const std::vector<GridCellText>& cells) {
     }
     QTableWidgetItem* item = grid_->item(cell.row, cell.column);
     if (item == nullptr) {
-      grid_->setItem(cell.row, cell.column, new QTableWidgetItem(q(cell.text)));
+      grid_->setItem(cell.row, cell.column, new QTableWidgetItem(qs(cell.text)));
     } else {
-      item->setText(q(cell.text));
+      item->setText(qs(cell.text));
     }
   }
 }
@@ -296,8 +294,8 @@ void ProfilePanel::Command12_Click() {
 void ProfilePanel::show_project_values() {
   const ProjectModel& model = project_model();
   const QSignalBlocker quiet(Text6_);
-  Text6_->setText(model.Line_Length ? q(korvane::number_text(*model.Line_Length)) : QString());
-  Text16_->setText(model.End_Shot_1 ? q(korvane::number_text(*model.End_Shot_1)) : QString("0"));
+  Text6_->setText(model.Line_Length ? qs(korvane::number_text(*model.Line_Length)) : QString());
+  Text16_->setText(model.End_Shot_1 ? qs(korvane::number_text(*model.End_Shot_1)) : QString("0"));
 }
 
 void ProfilePanel::set_explosion_depth_text(const QString& text) {
@@ -338,7 +336,8 @@ void ProfilePanel::Command3_Click() {
 void ProfilePanel::Text6_MouseDown() {
   const ProjectModel& model = project_model();
   const int shots = model.Nb_Shots;
-  const auto end_shot = ask_number(" Enter the End Shot number ", q(korvane::number_text(shots - 1)));
+  const auto end_shot =
+      ask_number(" Enter the End Shot number ", qs(korvane::number_text(shots - 1)));
   if (!end_shot) return;
   const double n = korvane::nearest(*end_shot);
   if (n < 1 || n > shots) {
@@ -348,10 +347,9 @@ void ProfilePanel::Text6_MouseDown() {
     return;
   }
   const int shot = static_cast<int>(n);
-  const auto answer =
-      korvane::input_box("Enter line length (From end shot 1 to End Shot " +
-                             q(korvane::number_text(shot)),
-                         app_title(), q(cell_text(model.Nb_Geophones + 1, shot)));
+  const auto answer = korvane::input_box(
+      "Enter line length (From end shot 1 to End Shot " + qs(korvane::number_text(shot)),
+      app_title(), qs(cell_text(model.Nb_Geophones + 1, shot)));
   if (!answer) return;
   if (!(leading_number(answer->toStdString()) > 0)) {
     note("The line length must be greater than 0: it is unchanged.");
@@ -367,14 +365,15 @@ void ProfilePanel::Command11_Click() {
   ProjectModel& model = project_model();
   Read_Buildgrid(*grid_, model);
   Settings& options = settings();
-  const auto spacing = ask_number("Enter the avearage distance between geophones, ZERO= Exit module",
-                                  q(korvane::plain_text(options.Geophone_Spacing)));
+  const auto spacing =
+      ask_number("Enter the avearage distance between geophones, ZERO= Exit module",
+                 qs(korvane::plain_text(options.Geophone_Spacing)));
   if (!spacing) return;
   options.Geophone_Spacing = *spacing;
   const double s = *spacing;
   if (s <= 0) return;
   const auto d1 = ask_number("Enter the distance between End shot 1 and geophones 1 ",
-                             q(korvane::plain_text(s / 2)));
+                             qs(korvane::plain_text(s / 2)));
   if (!d1) return;
   const int n = model.Nb_Geophones;
   std::vector<double> z(static_cast<std::size_t>(std::max(n, 0)) + 1, 0.0);
@@ -385,7 +384,7 @@ void ProfilePanel::Command11_Click() {
   if (real.too_steep) {
     const int j = *real.too_steep;
     note("Geophones " + QString::number(j - 1) + " and " + QString::number(j) +
-             " differ in elevation by more than the spacing " + q(korvane::plain_text(s)) +
+             " differ in elevation by more than the spacing " + qs(korvane::plain_text(s)) +
              ": no distance was changed.",
          Icon::kCritical);
     return;
@@ -410,10 +409,11 @@ void ProfilePanel::Command11_Click() {
       const ShotPlacement placed = Place_Shot(p, line_length, s, d, z);
       std::optional<double> elevation = placed.elevation;
       if (placed.place == ShotPlace::kAskOffsetStart) {
-        elevation = ask_number("Enter Offset 1 elevation:", q(korvane::number_text(placed.elevation)));
+        elevation =
+            ask_number("Enter Offset 1 elevation:", qs(korvane::number_text(placed.elevation)));
       } else if (placed.place == ShotPlace::kAskOffsetEnd) {
-        elevation = ask_number("Enter Offset " + q(korvane::number_text(n)) + " elevation:",
-                               q(korvane::number_text(placed.elevation)));
+        elevation = ask_number("Enter Offset " + qs(korvane::number_text(n)) + " elevation:",
+                               qs(korvane::number_text(placed.elevation)));
       }
       if (placed.position) {
         cells.push_back({position_row, i, korvane::number_text(*placed.position)});
@@ -446,10 +446,10 @@ void ProfilePanel::Command6_Click() {
   }
   const auto shift =
       ask_number(" Enter the distance to remove or add (End shot 1 must have ZERO distance)",
-                 q(korvane::number_text(*offered)));
+                 qs(korvane::number_text(*offered)));
   if (!shift) return;
   model.End_Shot_1 = *shift;
-  Text16_->setText(q(korvane::number_text(*shift)));
+  Text16_->setText(qs(korvane::number_text(*shift)));
   if (*shift == 0) return;
   write_cells(Shifted_Cells(model, *shift));
   Save_Geometry();
@@ -458,7 +458,7 @@ void ProfilePanel::Command6_Click() {
   const auto written =
       Grid_2_SU(model.SU_File, model.Nb_Shots, model.Nb_Geophones,
                 [this](int j, int i) { return cell_text(j, i); });
-  if (!written) note(q(su_failure_text(written.error())));
+  if (!written) note(qs(su_failure_text(written.error())));
   korvane::message_box("Remember to check the line length !", Buttons::kOk, Icon::kExclamation,
                        app_title());
 }
@@ -484,7 +484,7 @@ std::optional<QString> ProfilePanel::choose_xyz_file() {
   dialog.title = "Korvane XYZ Shot";
   dialog.filter = "Text File |*.txt|";
   dialog.file_name = "*.txt";
-  dialog.initial_folder = q(project_model().Project_Dir);
+  dialog.initial_folder = qs(project_model().Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
   if (yes("Do you want to check the XYZ file ?")) start_meshmaker(*chosen);
@@ -503,7 +503,7 @@ std::optional<std::vector<korvane::StationXyzPoint>> read_points(const QString& 
   }
   auto points = korvane::read_station_xyz(*bytes);
   if (!points) {
-    note(path + ": " + q(points.error().detail) +
+    note(path + ": " + qs(points.error().detail) +
              " is not a line \"station, X, Y, Z\": nothing was recorded from this file.",
          Icon::kCritical);
     return std::nullopt;

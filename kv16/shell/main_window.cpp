@@ -20,21 +20,22 @@
 
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
-#include "kv16/project/window_title.h"
-#include "kv16/shell/project_session.h"
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
 #include "kv16/sections/seismic_profile_page.h"
+#include "kv16/shell/project_session.h"
+#include "kv16/shell/utility_su_runner.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
-#include "shared/folders.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
 #include "shared/file_tests.h"
+#include "shared/folders.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -157,7 +158,8 @@ Widget* place(Widget* widget, const char* name, const TwipRect& design) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), su_runner_(std::make_unique<UtilityScriptRunner>()) {
   setObjectName("QuorForm");
   setWindowTitle("Korvane 16 [Dromo File]");
   setMinimumSize(kMinimumWindowWidthPixels, kMinimumWindowHeightPixels);
@@ -168,6 +170,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   build_chart_scale_menus();
   build_export_menus();
   build_tabs();
+  build_project_commands();
   connect_chart_clients();
   build_depth_windows();
   build_sections();
@@ -278,7 +281,7 @@ void MainWindow::build_menus() {
   QMenu* file = menuBar()->addMenu("&File");
   file->setObjectName("File_Menu");
   connect(add(file, "T_Assembly", "New travel time"), &QAction::triggered, this,
-          &MainWindow::T_Assembly_Click);
+          &MainWindow::New_Project_From_SU);
   connect(add(file, "NewDromoName", "Travel Time selection"), &QAction::triggered, this,
           &MainWindow::NewDromoName_Click);
   connect(add(file, "SaveName", "Save Data "), &QAction::triggered, this,
@@ -512,7 +515,7 @@ void MainWindow::Form_Resize() {
       korvane::RedrawBatch::add(travel_, [this] { redraw_travel_time_views(); });
       break;
     case LayoutRedraw::kSeismicProfile:
-      depth_->draw_seismic_profile();
+      depth_->redraw_seismic_profile();
       break;
     case LayoutRedraw::kNothing:
       break;

@@ -39,6 +39,8 @@ namespace kv16 {
 class Breakfind;
 class ExportCommands;
 class EraseTTWindow;
+class NewProjectWizard;
+class ProjectFileTools;
 class ChartClients;
 class VelocityWindows;
 struct VelocityWindowHooks;
@@ -53,7 +55,9 @@ class SectionDisplay;
 class DepthWindows;
 class TravelTimePage;
 class TravelTime2Window;
+class UtilityScriptRunner;
 enum class PrintLanguage;
+enum class LaunchEntry;
 }
 
 namespace kv16 {
@@ -218,15 +222,17 @@ class MainWindow : public QMainWindow {
   void pps_Click();
   void web_Click();
 
-  // --- New project from SU records and time-break correction
-  //     (main_window_new_project.cpp, main_window_time_break.cpp) ----------
-  // The wizard: the SU file, its geometry in rechinfo, the SU headers
-  // renumbered once the geometry is accepted, the picks from the fbp words,
-  // the project saved beside the SU file.
+  // --- New project from SU records (main_window_new_project.cpp) and
+  //     time-break correction (main_window_time_break.cpp) ----------------
+  // The wizard of kv16/project/new_project_wizard.h: the SU file, its
+  // geometry in rechinfo, the SU headers renumbered once the geometry is
+  // accepted, the picks from the fbp words, the project saved beside the SU
+  // file.
   void New_Project_From_SU();
-  void T_Assembly_Click();
   // Asks where the project goes (proposing Project_File) and writes it;
-  // false when the user cancelled or the file could not be written.
+  // false when the user cancelled or the file could not be written. A
+  // project created in this run without a path (a declined overwrite) is
+  // saved here too.
   bool Save_Project_As();
   // Opens the time-break correction window Erase_TT, modeless.
   void Show_Erase_TT();
@@ -240,24 +246,12 @@ class MainWindow : public QMainWindow {
   void Fldrec_Click();
   suheader::UpdateFldrWindow* update_fldr_window();
 
-  // --- Display options, older project files, pick scaling and the checks of
-  //     the depth and GRM entries (main_window_toolbar.cpp) -----------------
+  // --- Display options (main_window_toolbar.cpp) ----------------------------
   void Language_Click(PrintLanguage language);  // English_M .. Italian_M
   void Large_Mnu_Click();
   void Thin_Mnu_Click();
   // A cancelled colour dialog keeps the velocity-line colour.
   void Vel_line_Col_Mnu_Click();
-  // Show their message when the times they need are missing, else open
-  // their depth windows.
-  void DepthName_Click();
-  void GRM_mnu_Click();
-  // "Display Delay": marks delay and intercept times over the chart as it is.
-  void MnuDisplayelay_Click();
-  // "Old KV4 to KV5": converts an older file; the open project is untouched.
-  void KV57_Click();
-  // "Time pick scale or shift": reads the chosen project and changes its
-  // picks in memory (saved when the user saves).
-  void shiftFBP_Click();
 
   // --- Text exports (main_window_exports.cpp) ------------------------------
   // "Delay Depth computations" and the toolbar's "abc": the delay results CSV.
@@ -291,9 +285,9 @@ class MainWindow : public QMainWindow {
   // The coloured velocity section of main_window_sections.cpp.
   void build_sections();
   void open_notes_file();
-  void start_reverse();
-  // The toolbar's "GRM": asks for the total time while it is 0.
-  void toolbar_grm();
+  // Starts what the entry names (kv16/shell/launch.h); on failure shows the
+  // entry's message. True when the program or document was started.
+  bool launch(LaunchEntry entry);
   // The toolbar's "sum": the depth computation window, modeless.
   void toolbar_sum();
   // The chart's clients and the menu entries of the interpretation windows.
@@ -319,9 +313,9 @@ class MainWindow : public QMainWindow {
   // The pick grid page's requests of the frame.
   void connect_pick_grid();
   bool write_project(const std::string& path);
-  // The wizard's work once the open project may be replaced; false when it
-  // stopped, the caller then puts the previous project back.
-  bool build_project_from_su();
+  // The new-project wizard and the project-file entries KV57 and shiftFBP,
+  // with what they borrow of the frame.
+  void build_project_commands();
   void after_project_opened();
   // Check_File_Name: offers to remove the first blank of the path (the file
   // is renamed only on Yes) and makes a read-only file writable; gives the
@@ -361,6 +355,10 @@ class MainWindow : public QMainWindow {
 
   RulerWindow* RulerF_ = nullptr;
 
+  // The new-project wizard, "Old KV4 to KV5" and "Time pick scale or shift".
+  NewProjectWizard* new_project_ = nullptr;
+  ProjectFileTools* project_tools_ = nullptr;
+
   // Time-break correction.
   EraseTTWindow* Erase_TT_ = nullptr;
   DepthWindows* depth_ = nullptr;
@@ -379,6 +377,9 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ChartClients> chart_clients_;
   // The velocity windows and the depth computation window.
   VelocityWindows* velocity_windows_ = nullptr;
+
+  // The Utility menu's Seismic Unix entries, one run at a time.
+  std::unique_ptr<UtilityScriptRunner> su_runner_;
 };
 
 }  // namespace kv16

@@ -10,14 +10,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/traveltime/pick_grid.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
@@ -31,14 +32,6 @@ using korvane::box_number;
 using korvane::box_value;
 using korvane::file_error_text;
 using korvane::qs;
-
-namespace {
-
-// The "Field Record" tab of SSTab1.
-constexpr int kFieldRecordTab = 2;
-
-
-}  // namespace
 
 Breakfind* MainWindow::breakfind_window() {
   if (Breakfind_ != nullptr) return Breakfind_;

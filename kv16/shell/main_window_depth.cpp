@@ -88,16 +88,15 @@ void MainWindow::build_depth_windows() {
       {"DTDetName", &DepthWindows::DTDetName_Click},
       {"Print_Comput", &DepthWindows::show_results_window},
       {"PhantomName", &DepthWindows::PhantomName_Click},
+      {"DepthName", &DepthWindows::DepthName_Click},
+      {"GRM_mnu", &DepthWindows::GRM_mnu_Click},
+      {"MnuDisplayelay", &DepthWindows::MnuDisplayelay_Click},
   };
   for (const auto& [name, slot] : entries) {
     QAction* item = action(name);
     if (item == nullptr) continue;
     item->setEnabled(true);
     connect(item, &QAction::triggered, depth_, slot);
-  }
-  // Their checks come first (main_window_toolbar.cpp).
-  for (const char* name : {"DepthName", "GRM_mnu"}) {
-    if (QAction* item = action(name)) item->setEnabled(true);
   }
   // Screen Display's depth sections; "Depth + GRM" and "Depth + ABC + GRM"
   // carry the modes crossed against the menu's order, as the section

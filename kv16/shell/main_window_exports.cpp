@@ -16,26 +16,18 @@
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "kv16/traveltime/travel_time_page.h"
+#include "platform/grid.h"
 
 namespace kv16 {
-namespace {
-
-// The text of a cell of the pick grid; "" for a cell that is not there.
-std::string cell_text(QTableWidget* grid, int row, int column) {
-  if (grid == nullptr) return {};
-  const QTableWidgetItem* item = grid->item(row, column);
-  return item != nullptr ? item->text().toStdString() : std::string();
-}
-
-}  // namespace
-
 ExportCommands MainWindow::export_commands() {
   ExportHooks hooks;
   hooks.distance_cell = [this](int receiver) {
-    return cell_text(pick_grid_->grid(), receiver, project_model().Nb_Shots + 1);
+    return korvane::grid_text(*pick_grid_->grid(), receiver, project_model().Nb_Shots + 1)
+        .toStdString();
   };
   hooks.elevation_cell = [this](int receiver) {
-    return cell_text(pick_grid_->grid(), receiver, project_model().Nb_Shots + 2);
+    return korvane::grid_text(*pick_grid_->grid(), receiver, project_model().Nb_Shots + 2)
+        .toStdString();
   };
   hooks.show_shot = [this](const ProjectModel& model, int shot) {
     DisplayState& display = display_state();

@@ -10,20 +10,21 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
+#include "kv16/project/window_title.h"
+#include "kv16/record/record_page.h"
 #include "kv16/shell/delay_report.h"
 #include "kv16/shell/launch.h"
-#include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/traveltime/pick_grid_page.h"
-#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/project_session.h"
 #include "kv16/shell/utility_su.h"
+#include "kv16/shell/utility_su_runner.h"
+#include "kv16/traveltime/pick_grid_page.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas_widget.h"
-#include "platform/elided_text.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/process.h"
 #include "shared/associated_program.h"
 #include "shared/folders.h"
@@ -52,9 +53,9 @@ QStringList arguments(const std::vector<std::string>& args) {
   return list;
 }
 
-// Starts what the entry names; on failure shows the entry's message. True
-// when the program or document was started.
-bool launch(LaunchEntry entry) {
+}  // namespace
+
+bool MainWindow::launch(LaunchEntry entry) {
   const LaunchPlan plan = launch_plan(entry, project_model().Project_File);
   if (plan.kind == LaunchKind::kTextEditor) {
     // A console editor starts in the desktop's terminal; without one, a
@@ -76,6 +77,8 @@ bool launch(LaunchEntry entry) {
                        Icon::kNone);
   return false;
 }
+
+namespace {
 
 QMenu* menu_titled(QMenuBar* bar, const QString& title) {
   for (QAction* entry : bar->actions()) {
@@ -107,43 +110,7 @@ std::filesystem::path script_path(const char* name) {
   return (folder ? *folder : korvane::work_folder()) / name;
 }
 
-// True while a tool script runs: the event loop keeps going meanwhile, and a
-// second click on a Seismic Unix entry must not start a second run.
-bool tool_script_running = false;
-
-class ToolRunGuard {
- public:
-  ToolRunGuard() : busy_(tool_script_running) { tool_script_running = true; }
-  ~ToolRunGuard() {
-    if (!busy_) tool_script_running = false;
-  }
-  ToolRunGuard(const ToolRunGuard&) = delete;
-  ToolRunGuard& operator=(const ToolRunGuard&) = delete;
-  bool busy() const { return busy_; }
-
- private:
-  bool busy_;
-};
-
-enum class RunOutcome { kDone, kNotStarted, kFailed };
-
-struct RunReport {
-  RunOutcome outcome = RunOutcome::kDone;
-  std::string detail;
-};
-
-// Writes the script, runs it to its end and checks its output.
-RunReport run_and_check(const SuRun& run, const std::filesystem::path& script) {
-  if (!run.script.script.write(script)) return {RunOutcome::kNotStarted, {}};
-  const korvane::Result<korvane::ScriptExit> status = korvane::run_script(qs(script.string()));
-  if (!status) {
-    (void)sutools::check_tool_run(run.script, status, {run.expected});
-    return {RunOutcome::kNotStarted, {}};
-  }
-  auto checked = sutools::check_tool_run(run.script, status, {run.expected});
-  if (!checked) return {RunOutcome::kFailed, checked.error().detail};
-  return {};
-}
+using RunOutcome = UtilityScriptRunner::Outcome;
 
 }  // namespace
 
@@ -262,8 +229,8 @@ void MainWindow::MF_Click() {
 }
 
 void MainWindow::extrax_Click() {
-  const ToolRunGuard guard;
-  if (guard.busy()) return;
+  const UtilityScriptRunner::Turn turn = su_runner_->take_turn();
+  if (!turn) return;
   const int first =
       trace_answer(korvane::input_box("Enter the first trace to keep (0=exit)", app_title(), "1"));
   if (first == 0) return;
@@ -290,7 +257,7 @@ void MainWindow::extrax_Click() {
   }
   if (!may_replace(run->output)) return;
   const std::filesystem::path script = script_path("win.sh");
-  const RunReport report = run_and_check(*run, script);
+  const UtilityScriptRunner::Report report = su_runner_->run(*run, script);
   if (report.outcome == RunOutcome::kNotStarted) {
     korvane::message_box("Unable to launch  " + qs(script.string()), Buttons::kOk, Icon::kNone);
     return;
@@ -307,8 +274,8 @@ void MainWindow::extrax_Click() {
 }
 
 void MainWindow::Resize_Click() {
-  const ToolRunGuard guard;
-  if (guard.busy()) return;
+  const UtilityScriptRunner::Turn turn = su_runner_->take_turn();
+  if (!turn) return;
   std::string record = record_->record_name().toStdString();
   if (record.empty()) record = project_model().SU_File;
   auto run = resize_channels_run(record, resize_sample_count(project_model()),
@@ -321,7 +288,7 @@ void MainWindow::Resize_Click() {
     return;
   }
   if (!may_replace(run->output)) return;
-  const RunReport report = run_and_check(*run, script_path("process.sh"));
+  const UtilityScriptRunner::Report report = su_runner_->run(*run, script_path("process.sh"));
   if (report.outcome != RunOutcome::kDone) {
     korvane::message_box(qs(sutools::tool_failure_text("Unable to shell SURESAMP", report.detail)),
                          Buttons::kOk, Icon::kInformation, app_title());

@@ -12,8 +12,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
+#include "kv16/record/record_load.h"
 #include "kv16/shell/main_window.h"
 #include "platform/dialog_double.h"
 #include "shared/fbp.h"
@@ -301,6 +304,183 @@ TEST_F(NewProjectTest, AnotherSuInTheGeometryWindowIsTheFileOfTheProject) {
   ASSERT_TRUE(file.has_value());
   EXPECT_EQ(file->read_word(30, korvane::kWordEp).value_or(-1), 2)
       << "the other file is renumbered";
+}
+
+// The project file beside the SU file exists already: Yes replaces it at the
+// wizard's save; No asks for another name, and when none is chosen the
+// project has no path, so that neither the wizard's save nor a later Save
+// Data writes over the existing file: Save asks for a name.
+TEST_F(NewProjectTest, ADeclinedOverwriteNeverWritesTheExistingProject) {
+  const fs::path existing = folder_.path() / "line data" / "line1.kv5";
+  const fs::path other = folder_.path() / "line data" / "other.kv5";
+  const fs::path later = folder_.path() / "line data" / "later.kv5";
+  const QString existing_q = QString::fromStdString(existing.string());
+  struct Row {
+    const char* name;
+    Answer overwrite;
+    std::optional<fs::path> new_name;  // the "Select a new Korvane File Name" answer
+    QString proposed;                  // the wizard's Save As proposes this name
+    std::optional<fs::path> saved_as;  // its answer
+    bool existing_replaced;
+    std::string project_after;  // Project_File after the wizard
+  };
+  const Row rows[] = {
+      {.name = "Yes replaces the existing file at the save",
+       .overwrite = Answer::kYes,
+       .new_name = std::nullopt,
+       .proposed = existing_q,
+       .saved_as = existing,
+       .existing_replaced = true,
+       .project_after = existing.string()},
+      {.name = "No and another name: that name is proposed and written",
+       .overwrite = Answer::kNo,
+       .new_name = other,
+       .proposed = QString::fromStdString(other.string()),
+       .saved_as = other,
+       .existing_replaced = false,
+       .project_after = other.string()},
+      {.name = "No and both dialogs cancelled: no path",
+       .overwrite = Answer::kNo,
+       .new_name = std::nullopt,
+       .proposed = QString(),
+       .saved_as = std::nullopt,
+       .existing_replaced = false,
+       .project_after = ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    write_file(existing, "an older project");
+    fs::remove(other);
+    fs::remove(later);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+    dialogs.expect_message("Now pick FBP ", Answer::kYes);
+    dialogs.expect_open_file(QString::fromStdString(su_.string()));
+    dialogs.expect_message(existing_q + " already exists, overwrite ?", row.overwrite);
+    if (row.overwrite == Answer::kNo) {
+      dialogs.expect_save_file(
+          row.new_name ? std::optional<QString>(QString::fromStdString(row.new_name->string()))
+                       : std::nullopt,
+          "Select a new Korvane File Name");
+    }
+    dialogs.expect_input("Enter geophone spacing", QString("5"));
+    dialogs.expect_save_file(
+        row.saved_as ? std::optional<QString>(QString::fromStdString(row.saved_as->string()))
+                     : std::nullopt,
+        "Select a Korvane File ");
+    if (row.saved_as && fs::exists(*row.saved_as)) dialogs.expect_replace(Answer::kYes);
+    dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk);
+    GeometrySeen seen;
+    answer_rechinfo("Command1", seen);
+    window_.New_Project_From_SU();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_TRUE(seen.found);
+    const auto& shown = dialogs.shown();
+    const auto save_as = std::find_if(shown.begin(), shown.end(), [](const korvane::ShownBox& box) {
+      return box.kind == korvane::DialogKind::kSaveFile && box.title == "Select a Korvane File ";
+    });
+    ASSERT_NE(save_as, shown.end());
+    EXPECT_EQ(save_as->file.file_name, row.proposed);
+    EXPECT_EQ(project_model().Project_File, row.project_after);
+    EXPECT_EQ(read_file(existing) != "an older project", row.existing_replaced);
+
+    // Save Data afterwards: a project without a path asks for one and
+    // writes only there, and so does the closing; one with a path writes it.
+    if (row.project_after.empty()) {
+      dialogs.expect_save_file(std::nullopt, "Select a Korvane File ");
+      window_.SaveName_Click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+      EXPECT_EQ(project_model().Project_File, "");
+      // Closing asks to record it, under the name the user gives.
+      dialogs.expect_message("Record the new travel time", Answer::kYes);
+      dialogs.expect_save_file(QString::fromStdString(later.string()), "Select a Korvane File ");
+      window_.close();
+      EXPECT_EQ(dialogs.pending(), 0u);
+      EXPECT_TRUE(fs::exists(later));
+      EXPECT_EQ(project_model().Project_File, later.string());
+    } else {
+      window_.SaveName_Click();
+    }
+    EXPECT_EQ(read_file(existing) != "an older project", row.existing_replaced)
+        << "the existing project is written only after Yes";
+  }
+}
+
+// An SU file without record and channel numbers is numbered by the load,
+// before the geometry window: a wizard that stops afterwards writes its
+// headers back, so the file is byte for byte as it was, and so does one
+// that ends on another file chosen with "Another SU".
+TEST_F(NewProjectTest, AStoppedWizardLeavesAnUnnumberedFileAsItWas) {
+  {
+    auto file = korvane::SuFile::open(su_, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    for (int64_t trace = 1; trace <= file->trace_count(); ++trace) {
+      ASSERT_TRUE(file->write_word(trace, korvane::kWordFldr, 0).has_value());
+      ASSERT_TRUE(file->write_word(trace, korvane::kWordTracf, 0).has_value());
+    }
+  }
+  const std::string unnumbered = read_file(su_);
+  struct Row {
+    const char* name;
+    std::optional<QString> spacing;  // no value: the box cancelled
+    const char* button;              // the geometry window's; nullptr: its close box
+    bool geometry_shown;
+    bool another = false;  // "Another SU" first, then OK: the wizard ends on that file
+  };
+  const Row rows[] = {
+      {.name = "spacing cancelled",
+       .spacing = std::nullopt,
+       .button = nullptr,
+       .geometry_shown = false},
+      {.name = "geometry cancelled", .spacing = "5", .button = "Command4", .geometry_shown = true},
+      {.name = "geometry closed", .spacing = "5", .button = nullptr, .geometry_shown = true},
+      {.name = "another SU file is the line's",
+       .spacing = "5",
+       .button = "Command1",
+       .geometry_shown = true,
+       .another = true},
+  };
+  const fs::path other = folder_.path() / "other" / "LINE2.su";
+  fs::create_directories(other.parent_path());
+  fs::copy_file(kSampleDir / "LINE1.su", other);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Did you already convert your field data to SU format", Answer::kYes);
+    dialogs.expect_message("Now pick FBP ", Answer::kYes);
+    dialogs.expect_open_file(QString::fromStdString(su_.string()));
+    dialogs.expect_input(QString::fromUtf8(kRecordCountQuestion.data(),
+                                           static_cast<int>(kRecordCountQuestion.size())),
+                         QString("5"));
+    dialogs.expect_input(QString::fromUtf8(kChannelCountQuestion.data(),
+                                           static_cast<int>(kChannelCountQuestion.size())),
+                         QString("24"));
+    dialogs.expect_input("Enter geophone spacing", row.spacing);
+    GeometrySeen seen;
+    if (row.another) {
+      dialogs.expect_open_file(QString::fromStdString(other.string()));
+      dialogs.expect_save_file(std::nullopt, "Select a Korvane File ");
+      dialogs.expect_message("You can correct any FBP on FIELD RECORD Pannel", Answer::kOk,
+                             korvane::Match::kContains);
+      answer_rechinfo(row.button, seen, [](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+      });
+    } else if (row.geometry_shown) {
+      answer_rechinfo(row.button, seen);
+    }
+    window_.New_Project_From_SU();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(seen.found, row.geometry_shown);
+    EXPECT_EQ(read_file(su_), unnumbered);
+    EXPECT_FALSE(fs::exists(folder_.path() / "line data" / "line1.kv5"));
+    if (row.another) {
+      EXPECT_EQ(project_model().SU_File, other.string());
+      auto file = korvane::SuFile::open(other, korvane::FileAccess::kReadOnly);
+      ASSERT_TRUE(file.has_value());
+      EXPECT_EQ(file->read_word(30, korvane::kWordEp).value_or(-1), 2)
+          << "the line's file is renumbered";
+    }
+  }
 }
 
 TEST_F(NewProjectTest, NoToTheFirstQuestionStartsFieldconv) {

@@ -17,6 +17,7 @@
 #include "kv16/autopick/breakfind_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
+#include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/velocity/velocity_windows.h"
@@ -28,8 +29,6 @@ namespace {
 using korvane::testing::kLargeScreen;
 using korvane::testing::kSmallScreen;
 using shell_testing::SampleLineInFrame;
-
-constexpr int kFieldRecordTab = 2;
 
 class PlacementInFrame : public SampleLineInFrame {
  protected:

@@ -194,10 +194,14 @@ void MainWindow::Mnu_Info_Click() {
 bool MainWindow::may_discard_changes() {
   const ProjectModel& model = project_model();
   if (!session_.modified(model)) return true;
-  const Answer answer = korvane::message_box("Save the changes of " + qs(model.Project_File) + " ?",
+  // A project created without a path (its overwrite declined) is named here.
+  const bool unnamed = model.Project_File.empty();
+  const QString name = unnamed ? QString("the new travel time") : qs(model.Project_File);
+  const Answer answer = korvane::message_box("Save the changes of " + name + " ?",
                                              Buttons::kYesNoCancel, Icon::kQuestion, app_title());
   if (answer == Answer::kCancel) return false;
-  if (answer == Answer::kYes) return write_project(model.Project_File);
+  if (answer == Answer::kYes)
+    return unnamed ? Save_Project_As() : write_project(model.Project_File);
   return true;
 }
 
@@ -234,15 +238,9 @@ bool MainWindow::open_and_display_project(const std::string& path) {
                              qs(opened->grm_error->detail) + "): its GRM results are not loaded",
                          Buttons::kOk, Icon::kExclamation, app_title());
   }
-  if (const auto& warning = opened->project_warning) {
-    const QString what = warning->doubt == ProjectDoubt::kNotANumber
-                             ? " holds an item that is not a number"
-                             : " holds data after the end of the project";
-    korvane::message_box(shown + ": line " + QString::number(warning->line) + what + " (\"" +
-                             qs(warning->text) +
-                             "\"). The project is opened as the file could be read: check it "
-                             "before saving.",
-                         Buttons::kOk, Icon::kExclamation, app_title());
+  if (const std::string warning = open_warning_text(model.Project_File, *opened);
+      !warning.empty()) {
+    korvane::message_box(qs(warning), Buttons::kOk, Icon::kExclamation, app_title());
   }
   return true;
 }
@@ -253,7 +251,12 @@ std::string MainWindow::Check_File_Name(const std::string& path) {
       korvane::message_box(qs(path) + " file name contains a space, correct it ? (FOR DIRECTORY DO "
                                      "NOT CORRECT HERE ! ) ",
                            Buttons::kYesNo, Icon::kQuestion) == Answer::kYes) {
-    if (auto renamed = remove_first_blank(path)) checked = *renamed;
+    if (auto renamed = remove_first_blank(path)) {
+      checked = *renamed;
+    } else {
+      korvane::message_box(qs(path) + " keeps its name: " + qs(renamed.error().detail),
+                           Buttons::kOk, Icon::kExclamation, app_title());
+    }
   }
   if (is_read_only(checked)) {
     korvane::message_box(qs(checked) + "has READ ONLY attribut," + app_title() + " will modify it",
@@ -402,6 +405,11 @@ bool MainWindow::write_project(const std::string& path) {
 }
 
 void MainWindow::SaveName_Click() {
+  // A project created in this run without a path asks for one.
+  if (session_.loaded && project_model().Project_File.empty()) {
+    Save_Project_As();
+    return;
+  }
   if (!session_.may_write(project_model())) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return;
@@ -415,7 +423,7 @@ void MainWindow::Save_As_Click() {
 
 bool MainWindow::Save_Project_As() {
   ProjectModel& model = project_model();
-  if (!session_.may_write(model)) {
+  if (!session_.loaded) {
     korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical);
     return false;
   }
@@ -528,10 +536,16 @@ void MainWindow::Form_Unload() {
   unloaded_ = true;
   ProjectModel& model = project_model();
   const ShutdownQuestions questions = shutdown_questions(session_, model);
-  const QString project = qs(model.Project_File);
+  // A project created without a path is saved under the name the user gives.
+  const bool unnamed = model.Project_File.empty();
+  const QString project = unnamed ? QString("the new travel time") : qs(model.Project_File);
   if (questions.ask_record && korvane::message_box("Record " + project, Buttons::kYesNo,
                                                    Icon::kNone, app_title()) == Answer::kYes) {
-    write_project(model.Project_File);
+    if (unnamed) {
+      Save_Project_As();
+    } else {
+      write_project(model.Project_File);
+    }
   }
   if (questions.ask_backup &&
       korvane::message_box("Record a Back Up file of " + project, Buttons::kYesNo, Icon::kNone,

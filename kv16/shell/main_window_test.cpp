@@ -303,14 +303,27 @@ TEST_F(MainWindowTest, ABlankInTheProjectPathIsRemovedOnlyWhenTheUserAgrees) {
     const char* file;
     Answer answer;
     const char* opened;  // file name opened, in `folder`
+    bool refused;        // the rename cannot be done: a box says why
   };
   const Row rows[] = {
-      {.name = "Yes renames the file", .folder = "data", .file = "line 1.KV5",
-       .answer = Answer::kYes, .opened = "line1.KV5"},
-      {.name = "No keeps the name", .folder = "data", .file = "line 1.KV5",
-       .answer = Answer::kNo, .opened = "line 1.KV5"},
-      {.name = "a blank in the folder stays", .folder = "my data", .file = "LINE1.KV5",
-       .answer = Answer::kYes, .opened = "LINE1.KV5"},
+      {.name = "Yes renames the file",
+       .folder = "data",
+       .file = "line 1.KV5",
+       .answer = Answer::kYes,
+       .opened = "line1.KV5",
+       .refused = false},
+      {.name = "No keeps the name",
+       .folder = "data",
+       .file = "line 1.KV5",
+       .answer = Answer::kNo,
+       .opened = "line 1.KV5",
+       .refused = false},
+      {.name = "a blank in the folder stays",
+       .folder = "my data",
+       .file = "LINE1.KV5",
+       .answer = Answer::kYes,
+       .opened = "LINE1.KV5",
+       .refused = true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -327,6 +340,11 @@ TEST_F(MainWindowTest, ABlankInTheProjectPathIsRemovedOnlyWhenTheUserAgrees) {
                                " file name contains a space, correct it ? (FOR DIRECTORY DO NOT "
                                "CORRECT HERE ! ) ",
                            row.answer);
+    if (row.refused) {
+      dialogs.expect_message(
+          QString::fromStdString((dir / row.file).string()) + " keeps its name: ", Answer::kOk,
+          Match::kContains);
+    }
     EXPECT_TRUE(window.open_and_display_project((dir / row.file).string()));
     EXPECT_EQ(dialogs.pending(), 0u);
     EXPECT_EQ(project_model().Project_File, (dir / row.opened).string());

@@ -1,7 +1,7 @@
 // kv16's main window: the toolbar's key dispatch, the Display menu's language,
-// line width and colour entries, the checks of the Processing entries whose
-// windows need times first, the older project files (".kv4") and the pick
-// scaling of the Utility menu.
+// line width and colour entries, and the record's menu entries. The depth
+// entries' checks are DepthWindows', the older project files and the pick
+// scaling ProjectFileTools' (kv16/project/project_file_tools.h).
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -11,21 +11,17 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/project/window_title.h"
-#include "kv16/project/kv4_file.h"
-#include "kv16/project/pick_scaling.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
-#include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/project/splash_window.h"
-#include "kv16/shell/launch.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
+#include "kv16/shell/launch.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/traveltime/pick_grid_page.h"
-#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/shell/toolbar_actions.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/velocity_windows.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -33,9 +29,6 @@
 
 namespace kv16 {
 
-using korvane::box_number;
-using korvane::box_value;
-using korvane::file_error_text;
 using korvane::qs;
 
 namespace {
@@ -58,12 +51,6 @@ constexpr LanguageEntry kLanguageEntries[] = {
     {"Italian_M", PrintLanguage::kItalian},
 };
 
-QStringList arguments(const std::vector<std::string>& args) {
-  QStringList list;
-  for (const std::string& arg : args) list << qs(arg);
-  return list;
-}
-
 }  // namespace
 
 void MainWindow::build_toolbar_menus() {
@@ -75,10 +62,8 @@ void MainWindow::build_toolbar_menus() {
     connect(item, &QAction::triggered, this, [this, language] { Language_Click(language); });
   }
   const std::pair<const char*, void (MainWindow::*)()> entries[] = {
-      {"Large_Mnu", &MainWindow::Large_Mnu_Click}, {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
-      {"KV57", &MainWindow::KV57_Click},           {"shiftFBP", &MainWindow::shiftFBP_Click},
-      {"DepthName", &MainWindow::DepthName_Click}, {"GRM_mnu", &MainWindow::GRM_mnu_Click},
-      {"MnuDisplayelay", &MainWindow::MnuDisplayelay_Click},
+      {"Large_Mnu", &MainWindow::Large_Mnu_Click},
+      {"Thin_Mnu", &MainWindow::Thin_Mnu_Click},
       {"Vel_line_Col_Mnu", &MainWindow::Vel_line_Col_Mnu_Click},
   };
   for (const auto& [name, slot] : entries) {
@@ -120,7 +105,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
     Start_Superprint();
     travel_->set_chart_cursor(Qt::CrossCursor);
   } else if (key == "GRM") {
-    toolbar_grm();
+    depth_->toolbar_grm();
   } else if (key == "fantom") {
     depth_->PhantomName_Click();
   } else if (key == "sum") {
@@ -137,7 +122,7 @@ void MainWindow::Toolbar1_ButtonClick(const QString& key) {
       ZZ_Click();
     }
   } else if (key == "frequency") {
-    start_reverse();
+    launch(LaunchEntry::kFiltering);
   } else if (key == "herz") {
     FS_Click();
   } else if (key == "help") {
@@ -161,28 +146,6 @@ void MainWindow::open_notes_file() {
   if (notes.empty() || !korvane::open_document(qs(notes.string()))) {
     korvane::message_box("Unable to lauch NOTEPAD ", Buttons::kOk, Icon::kNone);
   }
-}
-
-void MainWindow::start_reverse() {
-  const LaunchPlan plan = launch_plan(LaunchEntry::kFiltering, project_model().Project_File);
-  if (korvane::start_suite_program(qs(plan.program), arguments(plan.args))) return;
-  const QString path = korvane::suite_program_path(qs(plan.program));
-  korvane::message_box(qs(launch_failure_message(plan, path.toStdString())), Buttons::kOk,
-                       Icon::kNone);
-}
-
-void MainWindow::toolbar_grm() {
-  ProjectModel& model = project_model();
-  while (value_of(model.Total_Time) == 0) {
-    const auto answer = korvane::input_box(
-        "You must enter Total time (=Reciprocal time determined with Delay module) <0 for EXIT",
-        app_title(), "0");
-    model.Total_Time = total_time_answer(answer ? std::optional<std::string>(answer->toStdString())
-                                                : std::nullopt);
-    if (value_of(model.Total_Time) <= 0) return;
-  }
-  SSTab1_->setCurrentIndex(0);
-  depth_->show_grm_analysis();
 }
 
 void MainWindow::Language_Click(PrintLanguage language) {
@@ -215,110 +178,6 @@ void MainWindow::Vel_line_Col_Mnu_Click() {
   const auto chosen =
       korvane::colour_dialog(settings().Velocity_Line_Color, "Korvane Color selection");
   if (chosen) settings().Velocity_Line_Color = *chosen;
-}
-
-void MainWindow::DepthName_Click() {
-  travel_->set_chart_cursor(Qt::WaitCursor);
-  if (!delay_times_present(project_model())) {
-    korvane::message_box(" You must first determine intercept Times ", Buttons::kOk,
-                         Icon::kExclamation, app_title());
-    travel_->set_chart_cursor(Qt::CrossCursor);
-    return;
-  }
-  depth_->open_abc_grid_window();
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
-
-void MainWindow::GRM_mnu_Click() {
-  if (!grm_times_present(project_model())) {
-    korvane::message_box(
-        "First, you must determine Total time (=Reciprocal time) with Delay module", Buttons::kOk,
-        Icon::kInformation, app_title());
-    return;
-  }
-  depth_->show_grm_analysis();
-}
-
-void MainWindow::MnuDisplayelay_Click() {
-  travel_->set_chart_cursor(Qt::WaitCursor);
-  const DisplayState& display = display_state();
-  korvane::Canvas& chart = travel_->chart();
-  for (const DelayMark& mark :
-       delay_overlay(project_model(), display.Time_Factor, display.Zoom_Distance)) {
-    chart.pset(mark.x, mark.y);
-    for (double radius : mark.radii) {
-      chart.circle(mark.x, mark.y, radius, {.colour = mark.colour});
-    }
-  }
-  travel_->update_chart();
-  travel_->set_chart_cursor(Qt::CrossCursor);
-}
-
-void MainWindow::KV57_Click() {
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions open;
-  open.title = "Old Korvane file";
-  open.filter = "KVe |*.kv4|";
-  open.file_name = "*.kv4";
-  open.initial_folder = qs(model.Project_Dir);
-  const auto old_path = korvane::open_file_dialog(open);
-  if (!old_path) return;
-  const std::filesystem::path old_file = old_path->toStdString();
-  model.Project_Dir = old_file.parent_path().string() + "/";
-  korvane::FileDialogOptions save;
-  save.title = "New Korvane file";
-  save.filter = "KV5 |*.KV5|";
-  save.file_name = qs(kv4_proposed_name(old_file.string()));
-  save.initial_folder = qs(model.Project_Dir);
-  const auto new_path = korvane::save_file_dialog(save);
-  if (!new_path) return;
-  const auto converted = Convert_Kv4_File(old_file, new_path->toStdString());
-  if (!converted) {
-    korvane::message_box(qs(converted.error().detail), Buttons::kOk, Icon::kCritical,
-                         app_title());
-    return;
-  }
-  korvane::message_box(*new_path + " has been recorded", Buttons::kOk, Icon::kInformation,
-                       app_title());
-}
-
-void MainWindow::shiftFBP_Click() {
-  const auto first = korvane::input_box(
-      "Type 1 to scale all FBP time of a travel time, 2 to add/substract a value to all FBP, 0= "
-      "Exit",
-      app_title(), "0");
-  if (!first) return;
-  const auto how = pick_scaling_choice(first->toStdString());
-  if (!how) return;
-  if (!may_discard_changes()) return;
-  ProjectModel& model = project_model();
-  korvane::FileDialogOptions dialog;
-  dialog.title = "Korvane File selection";
-  dialog.filter = "File Korvane KV5 |*.KV5|File Korvane BAK |*.BAK|";
-  dialog.file_name = "*.KV5";
-  dialog.initial_folder = qs(model.Project_Dir);
-  const auto chosen = korvane::open_file_dialog(dialog);
-  if (!chosen) return;
-  const auto read = Read_Project_File(model, chosen->toStdString());
-  if (!read) {
-    korvane::message_box(qs(read.error().detail), Buttons::kOk, Icon::kCritical, app_title());
-    return;
-  }
-  session_.mark_saved(model);
-  const QString prompt =
-      *how == PickScaling::kScale
-          ? " Enter the factor to apply to all FBP"
-          : " Enter the time (ms) to add or substract (negative value) to all FBP";
-  const auto second = korvane::input_box(prompt, app_title(), "0");
-  const auto value = pick_scaling_value(second ? second->toStdString() : std::string());
-  if (!value) {
-    redraw_travel_time_views();
-    return;
-  }
-  Scale_Picks(model, *how, *value);
-  redraw_travel_time_views();
-  korvane::message_box("FBP time updated, Save your new travel time", Buttons::kOk,
-                       Icon::kInformation);
 }
 
 // ---------------------------------------------------------------------------

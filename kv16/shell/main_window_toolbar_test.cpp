@@ -440,6 +440,9 @@ TEST_F(ToolbarTest, PickScalingScalesOrShiftsTheChosenProject) {
     if (&row != &rows[0])
       dialogs.expect_message("Save the changes of", Answer::kNo, Match::kContains);
     dialogs.expect_open_file(QString::fromStdString(project.string()), "Korvane File selection");
+    // The project is opened as every open does: its name and its record.
+    dialogs.expect_message("file name contains a space", Answer::kNo, Match::kContains);
+    dialogs.expect_message("Do you want to display field record", Answer::kNo);
     dialogs.expect_input(row.prompt, row.value);
     dialogs.expect_message("FBP time updated, Save your new travel time", Answer::kOk);
     entry("shiftFBP")->trigger();

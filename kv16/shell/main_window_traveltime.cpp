@@ -3,19 +3,16 @@
 #include <QTabWidget>
 
 #include "kv16/project/program_state.h"
+#include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_ops_player.h"
+#include "kv16/traveltime/travel_time_2_window.h"
 #include "kv16/traveltime/travel_time_chart.h"
+#include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/segment_fit.h"
 #include "platform/dialogs.h"
-#include "kv16/traveltime/travel_time_2_window.h"
-#include "kv16/traveltime/travel_time_page.h"
 
 namespace kv16 {
-
-namespace {
-constexpr int kFieldRecordTab = 2;
-}  // namespace
 
 TravelTime2Window* MainWindow::travel_time_2_window() {
   if (Travel_Time_2_ == nullptr) {

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "kv16/project/grm_file.h"
 #include "kv16/project/program_state.h"
@@ -62,15 +64,46 @@ korvane::Status make_writable(const fs::path& path) {
   return {};
 }
 
-std::optional<std::string> remove_first_blank(const std::string& path) {
+korvane::Result<std::string> remove_first_blank(const std::string& path) {
   const std::size_t blank = path.find(' ');
-  if (blank == std::string::npos) return std::nullopt;
+  if (blank == std::string::npos) return korvane::fail(ErrorCode::kInvalidArgument, path);
   std::string renamed = path;
   renamed.erase(blank, 1);
+  struct Move {
+    fs::path from;
+    fs::path to;
+  };
+  std::vector<Move> moves{{path, renamed}};
   std::error_code ec;
-  if (fs::exists(renamed, ec) || ec) return std::nullopt;
-  fs::rename(path, renamed, ec);
-  if (ec) return std::nullopt;
+  if (fs::exists(renamed, ec) || ec) {
+    return korvane::fail(ErrorCode::kWriteFailed, renamed + " exists already");
+  }
+  // The side files that open, save and the notes entry find beside the
+  // project (GRM_File_Name, backup_file_name, notes_file_name).
+  for (const std::string_view ext : {".grm", ".bak", ".rtf"}) {
+    const auto side = korvane::find_side_file(path, ext);
+    if (!side) continue;
+    std::string name = side->filename().string();
+    const std::size_t side_blank = name.find(' ');
+    if (side_blank == std::string::npos) continue;
+    name.erase(side_blank, 1);
+    const fs::path to = side->parent_path() / name;
+    if (const auto taken = korvane::find_file_nocase(to)) {
+      return korvane::fail(ErrorCode::kWriteFailed, taken->string() + " exists already");
+    }
+    moves.push_back({*side, to});
+  }
+  for (std::size_t done = 0; done < moves.size(); ++done) {
+    fs::rename(moves[done].from, moves[done].to, ec);
+    if (!ec) continue;
+    const std::string reason = moves[done].from.string() + " cannot be renamed " +
+                               moves[done].to.string() + " (" + ec.message() + ")";
+    for (std::size_t back = done; back > 0; --back) {
+      std::error_code ignored;
+      fs::rename(moves[back - 1].to, moves[back - 1].from, ignored);
+    }
+    return korvane::fail(ErrorCode::kWriteFailed, reason);
+  }
   return renamed;
 }
 
@@ -98,6 +131,27 @@ std::string command_line_record_file(const ProjectModel& model) {
   return korvane::side_file_name(model.Project_File, ".su").string();
 }
 
+std::string open_warning_text(std::string_view path, const OpenReport& report) {
+  if (report.project_warnings.empty()) return {};
+  std::string text(path);
+  text += ": ";
+  for (std::size_t k = 0; k < report.project_warnings.size(); ++k) {
+    const ProjectWarning& warning = report.project_warnings[k];
+    if (k > 0) text += ";\r\n";
+    text +=
+        "line " + std::to_string(warning.line) +
+        (warning.doubt == ProjectDoubt::kNotANumber ? " holds an item that is not a number"
+                                                    : " holds data after the end of the project") +
+        " (\"" + warning.text + "\")";
+  }
+  const int more = report.doubtful_lines - static_cast<int>(report.project_warnings.size());
+  if (more > 0) {
+    text += ";\r\nand " + std::to_string(more) + (more == 1 ? " more line" : " more lines");
+  }
+  text += ".\r\nThe project is opened as the file could be read: check it before saving.";
+  return text;
+}
+
 korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view path) {
   if (auto checked = check_project_path(path); !checked) {
     return korvane::fail(checked.error().code, checked.error().detail);
@@ -113,7 +167,8 @@ korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view p
   next.SU_File_Unfiltered = unfiltered_record_for(next.SU_File);
 
   OpenReport report;
-  report.project_warning = read->warning;
+  report.project_warnings = read->warnings;
+  report.doubtful_lines = read->doubtful_lines;
   report.backup_made = Backup_Project(fs::path(path)).has_value();
   auto grm = Read_GRM_File(next, GRM_File_Name(fs::path(path)));
   if (grm) {
@@ -123,14 +178,6 @@ korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view p
   }
   model = std::move(next);
   return report;
-}
-
-std::string save_as_path(std::string_view chosen) {
-  const std::size_t slash = chosen.rfind('/');
-  const std::string_view name = slash == std::string_view::npos ? chosen : chosen.substr(slash + 1);
-  std::string path(chosen);
-  if (name.find('.') == std::string_view::npos) path += ".KV5";
-  return path;
 }
 
 korvane::Result<fs::path> emergency_save(const ProjectModel& model, const fs::path& folder) {
@@ -185,7 +232,7 @@ std::array<std::string, 6> recent_captions(const std::string& project_file,
 
 ShutdownQuestions shutdown_questions(const ProjectSession& session, const ProjectModel& model) {
   ShutdownQuestions questions;
-  questions.ask_record = session.loaded && !model.Project_File.empty();
+  questions.ask_record = session.loaded && (!model.Project_File.empty() || session.modified(model));
   questions.ask_backup = korvane::file_exists(model.Project_File);
   return questions;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
@@ -39,11 +40,16 @@ bool is_read_only(const std::filesystem::path& path);
 // attributes"). kWriteFailed with the path when that is refused.
 korvane::Status make_writable(const std::filesystem::path& path);
 
-// Renames the file at `path` to the path with its first blank removed and
-// gives the new path; no value (nothing renamed) when the path holds no
-// blank, when a file of the new name exists already or when the rename
-// fails (a blank in a folder's name, whose folder without it is missing).
-std::optional<std::string> remove_first_blank(const std::string& path);
+// Renames the project file at `path` to the path with its first blank
+// removed, and with it the side files of the project that exist (found
+// without regard to case): the GRM file, the backup and the notes file, each
+// losing the first blank of its name. Gives the new project path. Nothing is
+// renamed (the error's detail says why, as a sentence for the user's box):
+// kInvalidArgument when the path holds no blank; kWriteFailed when a file
+// of a new name is there already (for a side file, in any case) or a rename
+// fails, as for a blank in a folder's name whose folder without it is
+// missing; the files renamed before a failed rename get their names back.
+korvane::Result<std::string> remove_first_blank(const std::string& path);
 
 // The backup of a project file: the existing side file ".bak" of any case, or
 // the project path with its extension replaced by ".bak".
@@ -71,9 +77,17 @@ struct OpenReport {
   bool grm_read = false;
   // The GRM file was there but could not be read; the GRM table stays empty.
   std::optional<korvane::Error> grm_error;
-  // The project file was read with a guess (Read_Project_File's warning).
-  std::optional<ProjectWarning> project_warning;
+  // The lines of the project file read with a guess (Read_Project_File's
+  // warnings: the first kReportedDoubtfulLines), and how many there were.
+  std::vector<ProjectWarning> project_warnings;
+  int doubtful_lines = 0;
 };
+
+// The one box after an open that read lines with a guess: the path, each
+// reported line with its doubt and text, how many more lines there were, and
+// the advice to check the project before saving. Empty when no line was
+// doubtful.
+std::string open_warning_text(std::string_view path, const OpenReport& report);
 
 // Open_Project: reads the project file at `path` into `model`. The path is
 // checked first (check_project_path), then the file is read into a copy of
@@ -86,11 +100,6 @@ struct OpenReport {
 // exists. Errors: those of check_project_path, then those of
 // Read_Project_File.
 korvane::Result<OpenReport> Open_Project(ProjectModel& model, std::string_view path);
-
-// The path a Save As writes for the name chosen in the dialog: ".KV5" is
-// appended when the file name holds no "." ("/d/line2" -> "/d/line2.KV5";
-// "/d.old/line2" -> "/d.old/line2.KV5"; "/d/line2.kv5" unchanged).
-std::string save_as_path(std::string_view chosen);
 
 // Name of the file written when a Save As fails.
 inline constexpr std::string_view kEmergencyFileName = "ERROR.KV5";
@@ -157,7 +166,9 @@ struct ProjectSession {
 
 // The questions of the shut-down: "Record <project>" only when a project was
 // loaded in this run (an empty model is never recorded over the last
-// project), and the backup question when the project file exists.
+// project) and has a path, or was created without one and holds what no
+// file holds (it is then saved under a name the user gives); the backup
+// question when the project file exists.
 struct ShutdownQuestions {
   bool ask_record = false;
   bool ask_backup = false;

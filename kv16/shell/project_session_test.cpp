@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kv16/project/project_file.h"
 #include "shared/test_support.h"
@@ -186,21 +188,112 @@ TEST(OpenProject, ReadOnlyFileIsMadeWritable) {
   EXPECT_FALSE(is_read_only(folder / "missing.KV5"));
 }
 
-TEST(SaveAs, ExtensionIsAddedToAFileNameWithoutOne) {
+// The first blank leaves the project's name and, with it, the names of its
+// GRM, backup and notes files, whatever their case; a new name that is taken
+// already, or a rename that cannot be done, renames nothing at all.
+TEST(RemoveFirstBlank, RenamesTheProjectWithItsSideFilesOrNothing) {
   struct Row {
     const char* name;
-    std::string chosen;
-    std::string want;
+    std::vector<std::string> files;  // in `dir`, each holding its own name
+    std::string project;             // relative to `dir`
+    std::optional<std::string> renamed;
+    std::vector<std::string> after;  // the files in `dir` afterwards
   };
   const Row rows[] = {
-      {.name = "bare name", .chosen = "/data/line2", .want = "/data/line2.KV5"},
-      {.name = "dot in a folder only", .chosen = "/data.old/line2", .want = "/data.old/line2.KV5"},
-      {.name = "name with extension", .chosen = "/data/line2.kv5", .want = "/data/line2.kv5"},
-      {.name = "no folder", .chosen = "line2", .want = "line2.KV5"},
+      {.name = "with every side file",
+       .files = {"line 1.KV5", "line 1.grm", "line 1.bak", "line 1.rtf", "line 1.su"},
+       .project = "line 1.KV5",
+       .renamed = "line1.KV5",
+       .after = {"line 1.su", "line1.KV5", "line1.bak", "line1.grm", "line1.rtf"}},
+      {.name = "side files of another case keep it",
+       .files = {"line 1.KV5", "LINE 1.GRM", "Line 1.BAK"},
+       .project = "line 1.KV5",
+       .renamed = "line1.KV5",
+       .after = {"LINE1.GRM", "Line1.BAK", "line1.KV5"}},
+      {.name = "without side files",
+       .files = {"a b c.KV5"},
+       .project = "a b c.KV5",
+       .renamed = "ab c.KV5",
+       .after = {"ab c.KV5"}},
+      {.name = "the new project name is taken",
+       .files = {"line 1.KV5", "line 1.grm", "line1.KV5"},
+       .project = "line 1.KV5",
+       .renamed = std::nullopt,
+       .after = {"line 1.KV5", "line 1.grm", "line1.KV5"}},
+      {.name = "a side file's new name is taken, in any case",
+       .files = {"line 1.KV5", "line 1.rtf", "LINE1.RTF"},
+       .project = "line 1.KV5",
+       .renamed = std::nullopt,
+       .after = {"LINE1.RTF", "line 1.KV5", "line 1.rtf"}},
+      {.name = "a blank in a folder's name",
+       .files = {"my data/LINE1.KV5"},
+       .project = "my data/LINE1.KV5",
+       .renamed = std::nullopt,
+       .after = {"my data"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(save_as_path(row.chosen), row.want);
+    TempFolder folder;
+    const fs::path dir = folder / "d";
+    for (const std::string& file : row.files) {
+      fs::create_directories((dir / file).parent_path());
+      write_file(dir / file, file);
+    }
+    const auto renamed = remove_first_blank((dir / row.project).string());
+    ASSERT_EQ(renamed.has_value(), row.renamed.has_value());
+    if (renamed) {
+      EXPECT_EQ(*renamed, (dir / *row.renamed).string());
+    } else {
+      EXPECT_EQ(renamed.error().code, ErrorCode::kWriteFailed);
+      EXPECT_FALSE(renamed.error().detail.empty()) << "the box says why";
+    }
+    EXPECT_EQ(korvane::test_support::folder_entries(dir), row.after);
+    // Each file keeps its bytes under its new name.
+    if (renamed) {
+      EXPECT_EQ(read_file(*renamed), row.project);
+    }
+  }
+  EXPECT_EQ(remove_first_blank("/no/blank.KV5").error().code, ErrorCode::kInvalidArgument);
+}
+
+TEST(OpenWarningText, NamesTheReportedLinesAndCountsTheRest) {
+  const ProjectWarning typo{.doubt = ProjectDoubt::kNotANumber, .line = 1, .text = "5  12O  24"};
+  const ProjectWarning pick{.doubt = ProjectDoubt::kNotANumber, .line = 2, .text = "42x2  500"};
+  const ProjectWarning after{.doubt = ProjectDoubt::kDataAfterEnd, .line = 47, .text = "7  8"};
+  struct Row {
+    const char* name;
+    std::vector<ProjectWarning> warnings;
+    int lines;
+    std::string text;
+  };
+  const Row rows[] = {
+      {.name = "none", .warnings = {}, .lines = 0, .text = ""},
+      {.name = "one line",
+       .warnings = {typo},
+       .lines = 1,
+       .text = "/d/l.KV5: line 1 holds an item that is not a number (\"5  12O  24\").\r\n"
+               "The project is opened as the file could be read: check it before saving."},
+      {.name = "two lines and the data after the end",
+       .warnings = {typo, pick, after},
+       .lines = 3,
+       .text = "/d/l.KV5: line 1 holds an item that is not a number (\"5  12O  24\");\r\n"
+               "line 2 holds an item that is not a number (\"42x2  500\");\r\n"
+               "line 47 holds data after the end of the project (\"7  8\").\r\n"
+               "The project is opened as the file could be read: check it before saving."},
+      {.name = "more lines than reported",
+       .warnings = {typo, pick},
+       .lines = 14,
+       .text = "/d/l.KV5: line 1 holds an item that is not a number (\"5  12O  24\");\r\n"
+               "line 2 holds an item that is not a number (\"42x2  500\");\r\n"
+               "and 12 more lines.\r\n"
+               "The project is opened as the file could be read: check it before saving."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenReport report;
+    report.project_warnings = row.warnings;
+    report.doubtful_lines = row.lines;
+    EXPECT_EQ(open_warning_text("/d/l.KV5", report), row.text);
   }
 }
 
@@ -272,6 +365,15 @@ TEST(ProjectSessionTest, ModifiedAndShutdownQuestions) {
   const ShutdownQuestions questions = shutdown_questions(session, model);
   EXPECT_TRUE(questions.ask_record);
   EXPECT_TRUE(questions.ask_backup);
+
+  // Created without a path (its overwrite declined): recorded under a new
+  // name, nothing to back up; once saved and emptied of a path, not asked.
+  model.Project_File.clear();
+  session.mark_created();
+  EXPECT_TRUE(shutdown_questions(session, model).ask_record);
+  EXPECT_FALSE(shutdown_questions(session, model).ask_backup);
+  session.mark_saved(model);
+  EXPECT_FALSE(shutdown_questions(session, model).ask_record);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/su_batch.h"
 #include "conversion/hub/window_registry.h"
+#include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/numbers.h"
@@ -32,9 +33,7 @@ void box(const QString& text, korvane::Icon icon) {
   korvane::message_box(text, korvane::Buttons::kOk, icon, title());
 }
 
-QString qs(const std::string& text) {
-  return QString::fromStdString(text);
-}
+using korvane::qs;
 
 std::string text_of(const QLineEdit* edit) {
   return edit->text().toStdString();

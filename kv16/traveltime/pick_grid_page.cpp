@@ -18,13 +18,14 @@
 #include "kv16/traveltime/pick_grid.h"
 #include "kv16/traveltime/shot_removal.h"
 #include "kv16/traveltime/shot_stacking.h"
-#include "kv16/traveltime/tool_progress_window.h"
-#include "platform/process.h"
 #include "kv16/traveltime/su_picks.h"
+#include "kv16/traveltime/tool_progress_window.h"
+#include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/elided_text.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
+#include "platform/process.h"
 #include "shared/numbers.h"
 
 namespace kv16 {
@@ -41,29 +42,11 @@ constexpr const char* kCommand2Caption = "Save and  display the Korvane file";
 
 using korvane::Answer;
 using korvane::Buttons;
-
-QString q(const std::string& text) {
-  return QString::fromStdString(text);
-}
+using korvane::qs;
 
 void show_failure(const korvane::Error& error) {
-  korvane::message_box(q(su_failure_text(error)), Buttons::kOk, korvane::Icon::kExclamation,
+  korvane::message_box(qs(su_failure_text(error)), Buttons::kOk, korvane::Icon::kExclamation,
                        app_title());
-}
-
-std::string cell_text(const QTableWidget& grid, int row, int column) {
-  const QTableWidgetItem* item = grid.item(row, column);
-  return item ? item->text().toStdString() : std::string();
-}
-
-void set_cell_text(QTableWidget& grid, int row, int column, const std::string& text) {
-  if (row >= grid.rowCount() || column >= grid.columnCount()) return;
-  QTableWidgetItem* item = grid.item(row, column);
-  if (!item) {
-    grid.setItem(row, column, new QTableWidgetItem(q(text)));
-  } else {
-    item->setText(q(text));
-  }
 }
 
 }  // namespace
@@ -226,7 +209,7 @@ void PickGridPage::Command1_Click() {
                          title);
     return;
   }
-  if (korvane::message_box(q(Stack_Question(*range)), Buttons::kYesNo, korvane::Icon::kQuestion,
+  if (korvane::message_box(qs(Stack_Question(*range)), Buttons::kYesNo, korvane::Icon::kQuestion,
                            title) != Answer::kYes) {
     return;
   }
@@ -234,8 +217,9 @@ void PickGridPage::Command1_Click() {
   auto run = stack_shots_run(record, *range, model.Nb_Shots, model.Nb_Geophones, tool_options_);
   if (!run) {
     if (run.error().code == korvane::ErrorCode::kNotFound && std::filesystem::exists(record)) {
-      korvane::message_box("Tool not found: " + q(run.error().detail) + "; the SU file is unchanged.",
-                           Buttons::kOk, korvane::Icon::kExclamation, title);
+      korvane::message_box(
+          "Tool not found: " + qs(run.error().detail) + "; the SU file is unchanged.", Buttons::kOk,
+          korvane::Icon::kExclamation, title);
     } else {
       show_failure(run.error());
     }
@@ -248,8 +232,8 @@ void PickGridPage::Command1_Click() {
     return;
   }
   if (*backup) {
-    korvane::message_box("Original SU file saved as " + q(backup->value().string()),
-                         Buttons::kOk, korvane::Icon::kInformation, title);
+    korvane::message_box("Original SU file saved as " + qs(backup->value().string()), Buttons::kOk,
+                         korvane::Icon::kInformation, title);
   }
   const std::filesystem::path script = record.parent_path() / "stack.sh";
   if (auto written = run->script.script.write(script); !written) {
@@ -260,20 +244,19 @@ void PickGridPage::Command1_Click() {
   korvane::Result<korvane::ScriptExit> status = korvane::ScriptExit{};
   {
     setEnabled(false);
-    ToolProgressWindow progress(q(Stack_Question(*range)), this);
+    ToolProgressWindow progress(qs(Stack_Question(*range)), this);
     progress.show();
-    status = korvane::run_script(
-        q(script.string()),
-        {.working_folder = q(record.parent_path().string()),
-         .keep_going = [&](std::chrono::milliseconds elapsed) {
-           return progress.keep_going(elapsed);
-         }});
+    status = korvane::run_script(qs(script.string()),
+                                 {.working_folder = qs(record.parent_path().string()),
+                                  .keep_going = [&](std::chrono::milliseconds elapsed) {
+                                    return progress.keep_going(elapsed);
+                                  }});
     setEnabled(true);
   }
   const auto finished = finish_stack_run(*run, record, status);
   if (!finished) {
     remove_stack_work_files(*run);
-    korvane::message_box(q(stack_failure_text(finished.error())), Buttons::kOk,
+    korvane::message_box(qs(stack_failure_text(finished.error())), Buttons::kOk,
                          korvane::Icon::kExclamation, title);
     return;
   }
@@ -286,7 +269,7 @@ void PickGridPage::Command1_Click() {
   if (hooks_.reload_record) hooks_.reload_record();
   if (hooks_.redraw) hooks_.redraw();
   fill(model);
-  korvane::message_box(q(Stack_Done_Text(*range, model.SU_File)), Buttons::kOk,
+  korvane::message_box(qs(Stack_Done_Text(*range, model.SU_File)), Buttons::kOk,
                        korvane::Icon::kInformation, title);
 }
 
@@ -307,9 +290,9 @@ bool PickGridPage::Remove_Colonne(int shot) {
   ProjectModel& model = project_model();
   if (shot < 1 || shot > model.Nb_Shots) return false;
   if (!std::filesystem::exists(model.SU_File)) {
-    const Answer locate = korvane::message_box(" Do you want to locate " + q(model.SU_File),
-                                               Buttons::kYesNo, korvane::Icon::kQuestion,
-                                               app_title());
+    const Answer locate =
+        korvane::message_box(" Do you want to locate " + qs(model.SU_File), Buttons::kYesNo,
+                             korvane::Icon::kQuestion, app_title());
     if (locate != Answer::kYes || !hooks_.locate_record || !hooks_.locate_record()) return false;
   }
   if (!hooks_.backup_project || !hooks_.backup_project()) return false;
@@ -342,7 +325,9 @@ void PickGridPage::Command20_Click() {
   // Each cell is read back at once, as a typed one is.
   size_t k = 0;
   for (int j = 1; j <= model.Nb_Shots; ++j) {
-    for (int i = 1; i <= model.Nb_Geophones; ++i) set_cell_text(*Buildgrid_, i, j, (*texts)[k++]);
+    for (int i = 1; i <= model.Nb_Geophones; ++i) {
+      korvane::grid_set_text(*Buildgrid_, i, j, qs((*texts)[k++]));
+    }
   }
 }
 
@@ -361,7 +346,8 @@ void PickGridPage::Command16_Click() {
   const auto last = korvane::input_box("Last trace to move FB", title,
                                        " " + QString::number(model.Nb_Geophones));
   if (!last || korvane::leading_number(last->toStdString()) == 0) return;
-  const auto shift = korvane::input_box("Shift time to move FB on shot " + q(record), title, "-10");
+  const auto shift =
+      korvane::input_box("Shift time to move FB on shot " + qs(record), title, "-10");
   if (!shift || korvane::leading_number(shift->toStdString()) == 0) return;
   const auto range = Fb_Shift_Range(korvane::leading_number(first->toStdString()),
                                     korvane::leading_number(last->toStdString()),
@@ -369,7 +355,7 @@ void PickGridPage::Command16_Click() {
   if (!range) return;
   const std::string confirmation = Fb_Shift_Confirmation(
       first->toStdString(), last->toStdString(), shift->toStdString(), record);
-  if (korvane::message_box(q(confirmation), Buttons::kYesNo, korvane::Icon::kQuestion, title) !=
+  if (korvane::message_box(qs(confirmation), Buttons::kYesNo, korvane::Icon::kQuestion, title) !=
       Answer::kYes) {
     return;
   }
@@ -388,8 +374,10 @@ void PickGridPage::Command16_Click() {
   if (column >= 1 && column <= model.Nb_Shots) {
     const QSignalBlocker quiet(Buildgrid_);
     const PickColumn cells{
-        [&](int i) { return cell_text(*Buildgrid_, i, column); },
-        [&](int i, const std::string& text) { set_cell_text(*Buildgrid_, i, column, text); }};
+        [&](int i) { return korvane::grid_text(*Buildgrid_, i, column).toStdString(); },
+        [&](int i, const std::string& text) {
+          korvane::grid_set_text(*Buildgrid_, i, column, qs(text));
+        }};
     Shift_Grid_Picks(cells, model, column, *range, shift_ms);
   }
   if (!moves.empty()) emit first_breaks_shifted(moves);

@@ -1,6 +1,7 @@
 #include "kv16/traveltime/pick_grid_texts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "shared/numbers.h"
@@ -88,24 +89,35 @@ void Read_Buildgrid_Texts(const std::function<std::string(int, int)>& cell_text,
                           ProjectModel& model) {
   const int ns = shots_of(model);
   const int ng = receivers_of(model);
-  const auto number = [&](int row, int column) {
-    return korvane::leading_number(cell_text(row, column));
+  // A cell that still shows the model's value is no edit: its value stays
+  // as it is, since the text holds fewer digits than the model (a pick read
+  // from the file as 42.230003 shows "42.23", which would read back as
+  // 42.229999 and save as 42.22).
+  const BuildgridTexts shown = Buildgrid_Texts(model);
+  const auto edited = [&](int row, int column) -> std::optional<double> {
+    const std::string text = cell_text(row, column);
+    if (text == shown.at(row, column)) return std::nullopt;
+    return korvane::leading_number(text);
   };
   for (int j = 1; j <= ns; ++j) {
     for (int i = 1; i <= ng; ++i) {
-      if (model.Picks.contains(j, i)) model.Picks(j, i) = static_cast<float>(number(i, j));
+      if (!model.Picks.contains(j, i)) continue;
+      if (const auto value = edited(i, j)) model.Picks(j, i) = static_cast<float>(*value);
     }
   }
   for (const auto& [row, column] :
        {std::pair{receiver_row::kDistance, ns + 1}, std::pair{receiver_row::kElevation, ns + 2}}) {
     for (int i = 1; i <= ng; ++i) {
-      if (model.Receiver_Table.contains(row, i)) {
-        model.Receiver_Table(row, i) = static_cast<float>(number(i, column));
+      if (!model.Receiver_Table.contains(row, i)) continue;
+      if (const auto value = edited(i, column)) {
+        model.Receiver_Table(row, i) = static_cast<float>(*value);
       }
     }
   }
-  for (int j = 1; j <= ns; ++j) store_shot_value(model.Shot_Position, j, number(ng + 1, j));
-  for (int j = 1; j <= ns; ++j) store_shot_value(model.Shot_Elevation, j, number(ng + 2, j));
+  for (int j = 1; j <= ns; ++j) {
+    if (const auto value = edited(ng + 1, j)) store_shot_value(model.Shot_Position, j, *value);
+    if (const auto value = edited(ng + 2, j)) store_shot_value(model.Shot_Elevation, j, *value);
+  }
 }
 
 BuildgridSizes Buildgrid_Sizes(int nb_shots, int nb_geophones, int tab_width_twips,

@@ -33,7 +33,9 @@ BuildgridTexts Buildgrid_Texts(const ProjectModel& model);
 
 // Reads the editable cells back into the model through `cell_text` (row,
 // column), each as the number its text begins with; missing array elements
-// are skipped.
+// are skipped. A cell whose text is the one Buildgrid_Texts gives for the
+// model's value leaves that value as it is: showing and reading the grid
+// changes nothing the user did not edit.
 void Read_Buildgrid_Texts(const std::function<std::string(int, int)>& cell_text,
                           ProjectModel& model);
 

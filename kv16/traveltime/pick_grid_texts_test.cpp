@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "kv16/project/project_file.h"
 #include "kv16/traveltime/test_lines.h"
 
 namespace kv16 {
@@ -77,6 +78,39 @@ TEST(ReadBuildgridTexts, TakesTheLeadingNumberOfEveryEditableCell) {
   EXPECT_EQ(model.Shot_Position[1], -2.5);
   EXPECT_EQ(model.Shot_Position[2], 0.0);
   EXPECT_EQ(model.Shot_Elevation[2], 88.125);
+}
+
+// Showing the grid and reading it back is no edit: values with more digits
+// than their cells (a pick read from the file as 42.230003, a distance of
+// 12.3456) stay exactly as they were, so the project file does not change;
+// a cell the user changed is read.
+TEST(ReadBuildgridTexts, CellsThatShowTheModelsValuesLeaveThemAsTheyAre) {
+  ProjectModel model = test_lines::make_line(2, 3, {0, 10});
+  ProjectModel from_file;
+  ASSERT_TRUE(read_project_text(project_file_text(model), from_file).has_value());
+  model = from_file;
+  const float picks[] = {42.23f, 44.73f, 0.42f, 57.23f, 62.23f, 4.69f};
+  for (int k = 0; k < 6; ++k) model.Picks(k / 3 + 1, k % 3 + 1) = picks[k];
+  model.Receiver_Table(receiver_row::kDistance, 2) = 12.3456f;
+  model.Shot_Elevation[1] = 100.125;
+  // As the file reader gives them: picks that save back to their hundredths.
+  ASSERT_TRUE(read_project_text(project_file_text(model), from_file).has_value());
+  model = from_file;
+  model.Receiver_Table(receiver_row::kDistance, 2) = 12.3456f;
+  model.Shot_Elevation[1] = 100.125;
+  const ProjectModel before = model;
+  const std::string file_before = project_file_text(model);
+
+  BuildgridTexts cells = Buildgrid_Texts(model);
+  const auto read = [&cells](int row, int column) { return cells.at(row, column); };
+  Read_Buildgrid_Texts(read, model);
+  EXPECT_TRUE(model == before);
+  EXPECT_EQ(project_file_text(model), file_before);
+
+  cells.cells[static_cast<std::size_t>(1 * cells.columns + 2)] = "50.5";
+  Read_Buildgrid_Texts(read, model);
+  EXPECT_FLOAT_EQ(model.Picks(2, 1), 50.5f) << "an edited cell is read";
+  EXPECT_FLOAT_EQ(model.Picks(1, 1), before.Picks(1, 1));
 }
 
 TEST(ReadBuildgridTexts, SkipsArrayElementsThatAreMissing) {

@@ -95,6 +95,29 @@ TEST(AbcDepths, ThreeLayersStripLayerOnesTimeAgainstTheDeeperRefractor) {
   EXPECT_FLOAT_EQ(row(model, kE2), 10.5f);
 }
 
+// Depths that come out a hair below a tenth (4.1999..., 15.4999...) are
+// not cut down to the tenth below.
+TEST(AbcDepths, ModelDepthsKeepTheirTenths) {
+  struct Row {
+    double h;
+    float e1, e2;
+  };
+  const Row rows[] = {{0, 4.2f, 15.5f}, {1.5, 4.2f, 15.5f}, {3, 4.2f, 15.5f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.h);
+    // 400 / 1800 / 3500 m/s, layers 4.2 and 11.3 m thick, shots h deep.
+    const double it1 = (2 * 4.2 - r.h) * cos_critical(400, 1800) / 400 * 1000;
+    const double total = ((2 * 4.2 - r.h) * cos_critical(400, 3500) / 400 +
+                          2 * 11.3 * cos_critical(1800, 3500) / 1800) *
+                         1000;
+    ProjectModel model = receivers({{.total = total, .it1 = it1, .v = {400, 1800, 3500}}});
+    Compute_ABC_Depths(model, 3, r.h);
+    EXPECT_FLOAT_EQ(row(model, kE1), r.e1);
+    EXPECT_FLOAT_EQ(row(model, kE2), r.e2);
+    EXPECT_NEAR(row(model, kBedrockDepth), 15.5, 15.5 * 0.005);
+  }
+}
+
 TEST(AbcDepths, FourLayers) {
   // 500 / 1500 / 3000 / 5000 m/s, layers 3, 5 and 8 m thick.
   const std::vector<double> v = {500, 1500, 3000, 5000};

@@ -45,7 +45,7 @@ std::optional<double> finite(double x) {
 
 }  // namespace
 
-TrueVelocityOutcome VitesseVraie(const TrueVelocityInput& in, InterpretationState& state) {
+TrueVelocityOutcome VitesseVraie(const DepthVelocityInput& in, InterpretationState& state) {
   TrueVelocityOutcome out;
   if (in.shot_position < 0 || in.shot_position > in.line_length) {
     out.off_line = true;

@@ -18,7 +18,7 @@ namespace kv16 {
 // Values by layer or refractor number; element 0 is unused.
 using LayerNumbers = std::array<double, 6>;
 
-struct TrueVelocityInput {
+struct DepthVelocityInput {
   // The shot's position along the line and the line's length: a shot off
   // the line (position < 0 or > length) computes nothing.
   double shot_position = 0;
@@ -48,7 +48,7 @@ struct TrueVelocityOutcome {
 // it on that side (layer 2: side A against V1; a side without a value is
 // not compared), which also sets Velocity_Error to "YES" and changes
 // nothing else.
-TrueVelocityOutcome VitesseVraie(const TrueVelocityInput& input, InterpretationState& state);
+TrueVelocityOutcome VitesseVraie(const DepthVelocityInput& input, InterpretationState& state);
 
 // The intercept-time order checks, pair p = 1, 2, 3 (IT p against IT p+1,
 // applying when the layer count exceeds p + 1): the failing pair's texts.

@@ -11,8 +11,8 @@ namespace {
 
 // A flat shot in the middle of a 100-unit line with the same apparent
 // velocities on both sides.
-TrueVelocityInput flat(LayerNumbers v, int layers) {
-  TrueVelocityInput in;
+DepthVelocityInput flat(LayerNumbers v, int layers) {
+  DepthVelocityInput in;
   in.shot_position = 50;
   in.line_length = 100;
   in.layer_count = layers;
@@ -37,7 +37,7 @@ TEST(VitesseVraie, TrueVelocitiesOfDippingAndOneSidedRefractors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TrueVelocityInput in = flat(c.a, 2);
+    DepthVelocityInput in = flat(c.a, 2);
     in.side_b = c.b;
     InterpretationState state;
     const TrueVelocityOutcome out = VitesseVraie(in, state);
@@ -81,7 +81,7 @@ TEST(VitesseVraie, RefusalsAndTheOffLineShot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TrueVelocityInput in = flat(c.a, 0);
+    DepthVelocityInput in = flat(c.a, 0);
     in.side_b = c.b;
     in.layer_count = c.layers;
     InterpretationState state;
@@ -98,13 +98,13 @@ TEST(VitesseVraie, RefusalsAndTheOffLineShot) {
   // Equal velocities pass; a side without a layer-3 value is not compared.
   InterpretationState state;
   EXPECT_FALSE(VitesseVraie(flat({0, 500, 2000, 2000}, 3), state).refusal);
-  TrueVelocityInput one_sided = flat({0, 500, 1500, 3000}, 3);
+  DepthVelocityInput one_sided = flat({0, 500, 1500, 3000}, 3);
   one_sided.side_b[3] = 0;
   EXPECT_FALSE(VitesseVraie(one_sided, state).refusal);
   EXPECT_NEAR(state.V3, 3000, 1e-9);
 
   // Off the line: nothing read or changed, whatever the layer count.
-  TrueVelocityInput off = flat({0, 500, 2000}, 7);
+  DepthVelocityInput off = flat({0, 500, 2000}, 7);
   off.shot_position = -10;
   InterpretationState untouched;
   const TrueVelocityOutcome out = VitesseVraie(off, untouched);

@@ -15,6 +15,7 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/velocity/depth_computation.h"
+#include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/numbers.h"
@@ -37,9 +38,7 @@ QRect pixels(int left, int top, int width, int height) {
   return QRect(px(left), px(top), px(width), px(height));
 }
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using korvane::qs;
 
 QString app_title() {
   return qs(kApp_Title);
@@ -249,6 +248,12 @@ void FcalculWindow::Form_Load(const QRect& main_frame) {
   shown_shot_ = 0;
   loaded_ = true;
   korvane::Set_Topmost(this);
+  // The window opens on the first shot.
+  {
+    const QSignalBlocker block(HScroll1_);
+    HScroll1_->setValue(1);
+  }
+  HScroll1_Change();
 }
 
 void FcalculWindow::unload() {
@@ -288,20 +293,29 @@ bool FcalculWindow::offset_shot(int shot) const {
 }
 
 bool FcalculWindow::refuse_offset_shot() {
-  if (!offset_shot(display_state().Current_Shot)) return false;
+  if (shown_shot_ != 0 && !offset_shot(HScroll1_->value())) return false;
   refuse(kOffsetMessage);
+  return true;
+}
+
+bool FcalculWindow::refuse_no_data() {
+  const DepthFieldTexts shown = texts();
+  if (Field_Number(shown, "Text2") + Field_Number(shown, "Text3") + Field_Number(shown, "Text4") !=
+      0)
+    return false;
+  refuse(" No data..");
   return true;
 }
 
 void FcalculWindow::display_current_shot() {
   DepthFieldTexts shown = texts();
-  Display_Shot_Values(project_model(), display_state().Current_Shot, interpretation_state(),
+  Display_Shot_Values(project_model(), shown_shot_, interpretation_state(),
                       display_state().Mode_Affichage, shown);
   show_texts(shown);
 }
 
 void FcalculWindow::store_current_shot() {
-  Store_Shot_Values(texts(), display_state().Current_Shot, project_model(), interpretation_state());
+  Store_Shot_Values(texts(), shown_shot_, project_model(), interpretation_state());
 }
 
 void FcalculWindow::mark_unsaved() {
@@ -316,7 +330,7 @@ void FcalculWindow::HScroll1_Change() {
   interpretation.Pick_Target.clear();
   // Auto save: the fields go into the shot they were showing, before
   // another shot replaces them.
-  if (Check1_->isChecked() && shown_shot_ != 0 && shown_shot_ == display.Current_Shot) {
+  if (Check1_->isChecked() && shown_shot_ != 0) {
     store_current_shot();
     if (hooks_.write_project) hooks_.write_project();
   }
@@ -339,10 +353,10 @@ void FcalculWindow::HScroll1_Change() {
   Frame1_->show();
   field("Text52")->setText(qs(korvane::plain_text(display.Current_Shot)));
 
+  shown_shot_ = display.Current_Shot;
   display.Mode_Affichage = "X";
   display_current_shot();
   display.Mode_Affichage = "Calcul";
-  shown_shot_ = display.Current_Shot;
 
   const DepthFieldTexts shown = texts();
   const auto v = [&](const char* control) { return Field_Number(shown, control); };
@@ -365,13 +379,7 @@ void FcalculWindow::Command2_Click() {
 }
 
 void FcalculWindow::Command4_Click() {
-  if (refuse_offset_shot()) return;
-  const DepthFieldTexts shown = texts();
-  if (Field_Number(shown, "Text2") + Field_Number(shown, "Text3") + Field_Number(shown, "Text4") ==
-      0) {
-    refuse(" No data..");
-    return;
-  }
+  if (refuse_offset_shot() || refuse_no_data()) return;
   store_current_shot();
   if (hooks_.write_project && hooks_.write_project()) {
     Command4_->setPalette(QPalette());
@@ -379,16 +387,15 @@ void FcalculWindow::Command4_Click() {
 }
 
 void FcalculWindow::Command1_Click() {
-  if (refuse_offset_shot()) return;
+  if (refuse_offset_shot() || refuse_no_data()) return;
   DisplayState& display = display_state();
   interpretation_state().Pick_Target.clear();
   store_current_shot();
   mark_unsaved();
-  field("Text52")->setText(qs(korvane::plain_text(display.Current_Shot)));
+  field("Text52")->setText(qs(korvane::plain_text(shown_shot_)));
   display.Mode_Affichage = "X";
   display_current_shot();
   display.Mode_Affichage = "Calcul";
-  shown_shot_ = display.Current_Shot;
   const DepthFieldTexts shown = texts();
   const auto v = [&](const char* control) { return Field_Number(shown, control); };
   if (v("Text2") + v("Text3") + v("Text4") == 0 && v("Text7") + v("Text8") + v("Text9") == 0)
@@ -402,9 +409,9 @@ void FcalculWindow::Command1_Click() {
 
 namespace {
 
-TrueVelocityInput true_velocity_input(const DepthFieldTexts& texts, int shot) {
+DepthVelocityInput true_velocity_input(const DepthFieldTexts& texts, int shot) {
   const ProjectModel& model = project_model();
-  TrueVelocityInput in;
+  DepthVelocityInput in;
   if (shot >= 0 && static_cast<std::size_t>(shot) < model.Shot_Position.size())
     in.shot_position = value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
   in.line_length = value_of(model.Line_Length);
@@ -416,11 +423,11 @@ TrueVelocityInput true_velocity_input(const DepthFieldTexts& texts, int shot) {
   return in;
 }
 
-// VitesseVraie on the fields: false when the computation stops there.
-bool true_velocities(const DepthFieldTexts& texts) {
+// VitesseVraie on the fields of `shot`: false when the computation stops
+// there.
+bool true_velocities(const DepthFieldTexts& texts, int shot) {
   InterpretationState& state = interpretation_state();
-  const TrueVelocityOutcome out =
-      VitesseVraie(true_velocity_input(texts, display_state().Current_Shot), state);
+  const TrueVelocityOutcome out = VitesseVraie(true_velocity_input(texts, shot), state);
   if (out.refusal) refuse(*out.refusal);
   if (state.Velocity_Error == "YES") {
     state.Velocity_Error = "NO";
@@ -451,7 +458,7 @@ void FcalculWindow::Calcul_Par_Intercept() {
   store_current_shot();
   display_current_shot();
   shown = texts();
-  if (!true_velocities(shown)) return;
+  if (!true_velocities(shown, shown_shot_)) return;
 
   LayerNumbers it{};
   for (int k = 1; k <= 4; ++k)
@@ -505,16 +512,12 @@ void FcalculWindow::Command3_Click() {
     refuse("Too many Layers.. ");
     return;
   }
-  if (Field_Number(shown, "Text2") + Field_Number(shown, "Text3") + Field_Number(shown, "Text4") ==
-      0) {
-    refuse(" No data..");
-    return;
-  }
+  if (refuse_no_data()) return;
   setWindowTitle("Critical Distance method");
   store_current_shot();
   display_current_shot();
   shown = texts();
-  if (!true_velocities(shown)) return;
+  if (!true_velocities(shown, shown_shot_)) return;
   LayerNumbers cd{};
   for (int k = 1; k <= 4; ++k)
     cd[static_cast<std::size_t>(k)] = Field_Number(shown, control_name(21 + k));

@@ -80,10 +80,15 @@ class FcalculWindow : public QDialog {
   void build();
   DepthFieldTexts texts() const;
   void show_texts(const DepthFieldTexts& texts);
+  // The fields from and into the shot they show (shown_shot_), never the
+  // program-wide current shot, which other windows move.
   void display_current_shot();
   void store_current_shot();
-  // True, after the refusal box, when the current shot lies off the line.
+  // True, after the refusal box, when the shot of the scroll bar lies off
+  // the line or no shot is shown.
   bool refuse_offset_shot();
+  // True, after " No data..", when the side A velocities are all empty.
+  bool refuse_no_data();
   bool offset_shot(int shot) const;
   void mark_unsaved();
   void field_clicked(const std::string& control);

@@ -122,6 +122,8 @@ TEST_F(FcalculTest, OffsetShotHidesTheGridsAndRefusesEverything) {
 }
 
 TEST_F(FcalculTest, SaveWithoutSideAVelocities) {
+  show_shot(3);
+  for (int t : {2, 3, 4}) type(t, "");
   ScriptedDialogs dialogs;
   dialogs.expect_message(" No data..", Answer::kOk);
   window_->Command4_Click();
@@ -223,6 +225,74 @@ TEST_F(FcalculTest, AutoSaveStoresTheShotBeingLeft) {
   // The intercept-time button ends with the project written.
   window_->Command1_Click();
   EXPECT_EQ(writes_, 3);
+}
+
+// Other windows move the program-wide current shot; every store of this
+// window goes to the shot it shows, and only from fields that hold values.
+TEST_F(FcalculTest, EveryStoreGoesToTheShownShot) {
+  struct Row {
+    const char* name;
+    void (FcalculWindow::*press)();
+  };
+  const Row rows[] = {
+      {"Save", &FcalculWindow::Command4_Click},
+      {"Intercept T", &FcalculWindow::Command1_Click},
+      {"Critic. Dist.", &FcalculWindow::Command3_Click},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    three_layers(18.856, 31.267);
+    ProjectModel& model = project_model();
+    model.Critical_Distance_A(3, 1) = 14.142;
+    model.Critical_Distance_A(3, 2) = 37.233;
+    model.Velocity_A(4, 1) = 400;
+    model.Velocity_A(4, 2) = 2000;
+    model.Intercept_A(4, 1) = 12;
+    show_shot(3);
+    display_state().Current_Shot = 4;  // the quick window moved to shot 4
+    type(2, "520");
+    ScriptedDialogs dialogs;
+    (window_.get()->*row.press)();
+    EXPECT_EQ(model.Velocity_A(3, 1), 520);
+    EXPECT_EQ(model.Velocity_A(4, 1), 400);
+    EXPECT_EQ(model.Velocity_A(4, 2), 2000);
+    EXPECT_EQ(model.Intercept_A(4, 1), 12);
+    EXPECT_EQ(text(52)->text(), "3");
+  }
+}
+
+TEST_F(FcalculTest, EmptyFieldsAreRefusedByEveryStore) {
+  three_layers(18.856, 31.267);
+  window_->auto_save()->click();
+  show_shot(3);
+  const auto it1 = project_model().Intercept_A(3, 1);
+  for (int t : {2, 3, 4}) type(t, "");
+  for (auto press : {&FcalculWindow::Command1_Click, &FcalculWindow::Command4_Click,
+                     &FcalculWindow::Command3_Click}) {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(" No data..", Answer::kOk);
+    (window_.get()->*press)();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model().Velocity_A(3, 1), 500);
+  EXPECT_EQ(project_model().Velocity_A(3, 2), 1500);
+  EXPECT_EQ(project_model().Intercept_A(3, 1), it1);
+  EXPECT_EQ(writes_, 0);
+}
+
+TEST_F(FcalculTest, OpensOnTheFirstShot) {
+  three_layers(18.856, 31.267);
+  show_shot(3);
+  window_->close();
+  project_model().Shot_Position[1] = 0;  // shot 1 now on the line
+  project_model().Velocity_A(1, 1) = 450;
+  window_->Form_Load(QRect(0, 0, 1200, 800));
+  window_->show();
+  EXPECT_EQ(window_->shot_scroll()->value(), 1);
+  EXPECT_EQ(text(52)->text(), "1");
+  EXPECT_EQ(text(2)->text(), " 450");
+  EXPECT_FALSE(window_->value_frame()->isHidden());
 }
 
 }  // namespace

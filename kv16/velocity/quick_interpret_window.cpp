@@ -13,10 +13,15 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "kv16/traveltime/curve_colours.h"
 #include "kv16/velocity/quick_tables.h"
+#include "kv16/velocity/velocity_records.h"
 #include "kv16/velocity/window_texts.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
@@ -32,8 +37,8 @@ namespace {
 
 constexpr ChartColour kQuickCurve = 0xFF0000;
 constexpr ChartColour kQuickLimit = 0x0000FF;
-constexpr const char* kHeadings[] = {"", "V Left", "IT Left", "V Right", "IT Right", "Thick",
-                                     "Depth"};
+constexpr const char* kHeadings[] = {"",         "V Left", "IT Left", "V Right",
+                                     "IT Right", "Thick",  "Depth"};
 
 }  // namespace
 
@@ -162,7 +167,9 @@ int QuickInterpretWindow::layer_count() const {
 
 void QuickInterpretWindow::affiche_grid() {
   const int n = layer_count();
+  const int rows_before = Grid1_->rowCount();
   korvane::grid_set_size(*Grid1_, n + 1, 7);
+  if (n + 1 > rows_before) show_shot_values(std::max(rows_before, 1));
   for (int c = 0; c < 7; ++c) korvane::grid_set_text(*Grid1_, 0, c, kHeadings[c]);
   for (int k = 1; k <= n; ++k) {
     korvane::grid_set_row_height(*Grid1_, k, 300);
@@ -287,7 +294,35 @@ QRadioButton* QuickInterpretWindow::side_option(int n) const {
 void QuickInterpretWindow::Combo1_Click() {
   display_state().Mode_Affichage = "quick";
   affiche_grid();
+  show_shot_values(1);
   depart_quick();
+}
+
+void QuickInterpretWindow::show_shot_values(int first_row) {
+  const ProjectModel& model = project_model();
+  const int16_t shot = Quick_Shot_Of(Combo1_->currentText().toStdString());
+  const bool known = shot >= 1 && model.Velocity_A.contains(shot, 5);
+  const auto velocity = [](int16_t v) { return v > 0 ? QString::number(v) : QString(); };
+  const auto number = [](const OptionalNumber& value) {
+    return value && *value != 0 ? qs(korvane::plain_text(*value)) : QString();
+  };
+  for (int row = first_row; row < Grid1_->rowCount(); ++row) {
+    for (int c = 1; c <= 6; ++c) korvane::grid_set_text(*Grid1_, row, c, QString());
+    if (!known || row > 5) continue;
+    korvane::grid_set_text(*Grid1_, row, quick_column::kVLeft,
+                           velocity(model.Velocity_A(shot, row)));
+    korvane::grid_set_text(*Grid1_, row, quick_column::kVRight,
+                           velocity(model.Velocity_B(shot, row)));
+    if (row > 1) {
+      korvane::grid_set_text(*Grid1_, row, quick_column::kITLeft,
+                             number(model.Intercept_A(shot, row - 1)));
+      korvane::grid_set_text(*Grid1_, row, quick_column::kITRight,
+                             number(model.Intercept_B(shot, row - 1)));
+    }
+    if (row <= 4)
+      korvane::grid_set_text(*Grid1_, row, quick_column::kThick,
+                             number(model.Shot_Thickness(shot, row)));
+  }
 }
 
 void QuickInterpretWindow::Combo2_Change() {
@@ -332,36 +367,55 @@ void QuickInterpretWindow::Command1_Click() {
     refuse("Wrong Shot number ...");
     return;
   }
-  const auto cell = [&](int row, int column) {
-    return number_of(korvane::grid_text(*Grid1_, row, column));
+  const auto text = [&](int row, int column) {
+    return korvane::grid_text(*Grid1_, row, column).trimmed();
   };
-  // The velocities of the layers chosen; 0 for the layers beyond them.
-  std::array<std::array<int16_t, 6>, 2> velocities{};
-  for (int side = 0; side < 2; ++side) {
-    const int column = side == 0 ? quick_column::kVLeft : quick_column::kVRight;
+  // A layer's velocity with the intercept of the refractor on top of it,
+  // per side, from the cells that hold a value; an empty cell stores
+  // nothing. Every record is checked before any is stored.
+  std::vector<LayerRecord> records;
+  for (const auto& [side, v_column, it_column] :
+       {std::tuple{kSideA, quick_column::kVLeft, quick_column::kITLeft},
+        std::tuple{kSideB, quick_column::kVRight, quick_column::kITRight}}) {
     for (int k = 1; k <= n; ++k) {
-      const std::optional<int16_t> v = korvane::to_int16(cell(k, column));
-      if (!v || *v < 0) {
-        refuse("Velocity out of range (1 to 32767)...");
-        return;
-      }
-      velocities[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = *v;
+      const QString v = text(k, v_column);
+      if (v.isEmpty()) continue;
+      const QString it = text(k, it_column);
+      std::optional<double> intercept;
+      if (k > 1 && !it.isEmpty()) intercept = number_of(it);
+      records.push_back({.shot = shot,
+                         .layer = k,
+                         .velocity = number_of(v),
+                         .intercept = intercept,
+                         .side = side});
+    }
+  }
+  // Thicknesses of the layers above the last one.
+  std::vector<std::pair<int, double>> thicknesses;
+  for (int k = 1; k <= 3 && k + 1 <= n; ++k) {
+    const QString thick = text(k, quick_column::kThick);
+    if (!thick.isEmpty()) thicknesses.emplace_back(k, number_of(thick));
+  }
+  if (records.empty() && thicknesses.empty()) {
+    refuse(" No data..");
+    return;
+  }
+  for (const LayerRecord& record : records) {
+    if (const std::optional<std::string> why = Check_Layer_Record(model, record)) {
+      refuse(*why);
+      return;
     }
   }
   display.Current_Shot = shot;
-  for (int k = 1; k <= 5; ++k) {
-    model.Velocity_A(shot, k) = velocities[0][static_cast<std::size_t>(k)];
-    model.Velocity_B(shot, k) = velocities[1][static_cast<std::size_t>(k)];
+  for (const LayerRecord& record : records) Store_Layer_Record(model, record);
+  // The layers beyond the count chosen are cleared; the thicknesses beyond
+  // it keep their values, the fourth is emptied.
+  for (int k = n + 1; k <= 5; ++k) {
+    Store_Layer_Record(
+        model,
+        {.shot = shot, .layer = k, .velocity = 0, .intercept = std::nullopt, .side = kBothSides});
   }
-  // Refractor k lies on top of layer k + 1; thicknesses of the layers above
-  // the last one. Those beyond the layers chosen keep their values, the
-  // fourth is emptied.
-  for (int k = 1; k <= 3; ++k) {
-    if (k + 1 > n) continue;
-    model.Intercept_A(shot, k) = cell(k + 1, quick_column::kITLeft);
-    model.Intercept_B(shot, k) = cell(k + 1, quick_column::kITRight);
-    model.Shot_Thickness(shot, k) = cell(k, quick_column::kThick);
-  }
+  for (const auto& [k, thick] : thicknesses) model.Shot_Thickness(shot, k) = thick;
   model.Intercept_A(shot, 4) = 0.0;
   model.Intercept_B(shot, 4) = 0.0;
   model.Shot_Thickness(shot, 4) = 0.0;

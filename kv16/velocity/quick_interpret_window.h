@@ -39,6 +39,9 @@ class QuickInterpretWindow : public QDialog {
   void Form_Load();
   void depart_quick();
   void affiche_grid();
+  // The grid's value cells from `first_row` on from the chosen shot's stored
+  // layers (empty where none is stored); affiche_grid fills the rows it adds.
+  void show_shot_values(int first_row);
   // Refits the segments between the limits and recomputes the depths.
   void Quick_Segment_Velocities();
   void Quick_Layer_Depths();

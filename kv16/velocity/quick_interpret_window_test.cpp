@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -181,7 +181,57 @@ TEST_F(QuickTest, AVelocityBeyondRangeIsRefusedAndNothingWritten) {
   EXPECT_EQ(writes_, 0);
 }
 
+// The grid shows the chosen shot, and "OK, SAVE" stores only the cells that
+// hold a value, into the shot chosen.
+TEST_F(QuickTest, TheGridShowsTheChosenShotAndEmptyCellsStoreNothing) {
+  ProjectModel& model = project_model();
+  model.Velocity_A(4, 1) = 480;
+  model.Velocity_B(4, 1) = 520;
+  model.Velocity_A(4, 2) = 2100;
+  model.Intercept_A(4, 1) = 31;
+  model.Shot_Thickness(4, 1) = 6.5;
+  choose(2, 2);
+  EXPECT_EQ(cell(1, 1), "480");
+  EXPECT_EQ(cell(1, 3), "520");
+  EXPECT_EQ(cell(2, 1), "2100");
+  EXPECT_EQ(cell(2, 2), "31");
+  EXPECT_EQ(cell(2, 3), "");
+  EXPECT_EQ(cell(1, 5), "6.5");
+  // Another shot: none of shot 4's values stay in the grid.
+  korvane::grid_set_text(*window_->grid(), 2, 3, "1900");
+  choose(1, 2);
+  for (int row = 1; row <= 2; ++row)
+    for (int c = 1; c <= 6; ++c) EXPECT_EQ(cell(row, c), "") << row << "," << c;
+
+  // An empty grid stores nothing and writes nothing.
+  const ProjectModel before = model;
+  {
+    korvane::ScriptedDialogs dialogs;
+    dialogs.expect_message(" No data..", korvane::Answer::kOk);
+    window_->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(model, before);
+  EXPECT_EQ(writes_, 0);
+
+  // Back on shot 4, one velocity changed: the empty side B of layer 2 and
+  // the stored intercepts stay.
+  choose(2, 2);
+  korvane::grid_set_text(*window_->grid(), 1, 1, "490");
+  window_->Command1_Click();
+  EXPECT_EQ(writes_, 1);
+  EXPECT_EQ(model.Velocity_A(4, 1), 490);
+  EXPECT_EQ(model.Velocity_B(4, 1), 520);
+  EXPECT_EQ(model.Velocity_A(4, 2), 2100);
+  EXPECT_EQ(model.Velocity_B(4, 2), 0);
+  EXPECT_EQ(value_of(model.Intercept_A(4, 1)), 31);
+  EXPECT_FALSE(model.Intercept_B(4, 1).has_value());
+  EXPECT_EQ(value_of(model.Shot_Thickness(4, 1)), 6.5);
+  EXPECT_EQ(model.Velocity_A(3, 1), 0);
+}
+
 TEST_F(QuickTest, ItsModeComesBackAndTheUnloadRedraws) {
+  korvane::grid_set_text(*window_->grid(), 1, 1, "500");
   window_->Command1_Click();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
   display_state().Quick_Drag = 2;

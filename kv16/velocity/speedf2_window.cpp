@@ -224,8 +224,17 @@ void SpeedF2Window::Command2_Click() {
                          fit.message->icon == MessageIcon::kError ? Icon::kCritical : Icon::kNone,
                          fit.message->titled ? app_title() : QString());
   }
-  if (fit.velocity) in.Velocity_Result = *fit.velocity;
-  if (fit.correlation) in.Correlation = *fit.correlation;
+  // A velocity the layer arrays cannot hold is refused here, and no value
+  // leaves the boxes empty: Save needs a velocity computed now.
+  std::optional<double> velocity = fit.velocity;
+  if (velocity && !(*velocity >= 1 && *velocity <= 32767)) {
+    refuse("Velocity out of range (1 to 32767)...");
+    velocity.reset();
+  }
+  if (velocity) {
+    in.Velocity_Result = *velocity;
+    if (fit.correlation) in.Correlation = *fit.correlation;
+  }
   ChartOps ops = fit.marks;
   const std::optional<double> x1 =
       Receiver_Position(model, static_cast<int>(korvane::whole_part(fit.r1)));
@@ -242,8 +251,9 @@ void SpeedF2Window::Command2_Click() {
   call_hook(hooks_.draw_on_chart, ops);
   call_hook(hooks_.draw_shot_curve, in.True_First_Shot, kCurveRed);
   call_hook(hooks_.draw_shot_curve, in.True_Last_Shot, kCurveRed);
-  Text1_->setText(plain(in.Velocity_Result));
-  Picture2_->setText(signed_text(in.Correlation));
+  Text1_->setText(velocity ? plain(in.Velocity_Result) : QString());
+  Picture2_->setText(velocity && fit.correlation ? signed_text(in.Correlation) : QString());
+  Command3_->setEnabled(velocity.has_value());
 }
 
 void SpeedF2Window::Command3_Click() {
@@ -273,7 +283,10 @@ void SpeedF2Window::Command3_Click() {
   // Every shot of the range checked before any is stored.
   const double whole = korvane::whole_part(velocity);
   for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s) {
-    const LayerRecord record{.shot = s, .layer = in.True_Layer, .velocity = whole,
+    const LayerRecord record{.shot = s,
+                             .layer = in.True_Layer,
+                             .velocity = whole,
+                             .intercept = std::nullopt,
                              .side = kBothSides};
     if (const std::optional<std::string> why = Check_Layer_Record(model, record)) {
       refuse(*why);
@@ -281,7 +294,11 @@ void SpeedF2Window::Command3_Click() {
     }
   }
   for (int s = static_cast<int>(first); s <= static_cast<int>(last); ++s) {
-    Store_Layer_Record(model, {.shot = s, .layer = in.True_Layer, .velocity = whole,
+    // Velocities only: the intercepts of the range stay as they are.
+    Store_Layer_Record(model, {.shot = s,
+                               .layer = in.True_Layer,
+                               .velocity = whole,
+                               .intercept = std::nullopt,
                                .side = kBothSides});
   }
   call_hook(hooks_.write_project);

@@ -101,8 +101,7 @@ TEST_F(SpeedF2Test, TwoShotsOnADippingRefractorGiveItsTrueVelocity) {
   EXPECT_EQ(in.True_First_Receiver, 8);
   EXPECT_EQ(in.True_Last_Receiver, 20);
   EXPECT_NEAR(in.Velocity_Result, 2000 / std::cos(5 * kPi / 180), 2);
-  EXPECT_EQ(window_->velocity_box()->text().toStdString(),
-            korvane::plain_text(in.Velocity_Result));
+  EXPECT_EQ(window_->velocity_box()->text().toStdString(), korvane::plain_text(in.Velocity_Result));
   EXPECT_EQ(window_->correlation_picture()->text(), " .999");  // single-precision picks
   EXPECT_EQ(curves_, (std::vector<int16_t>{2, 6}));
   EXPECT_TRUE(window_->save_button()->isEnabled());
@@ -194,6 +193,62 @@ TEST_F(SpeedF2Test, EliminatedReceiversAndChartClicks) {
   EXPECT_TRUE(window_->write_field("Combo4", " 17"));
   EXPECT_EQ(window_->last_receiver()->currentText(), " 17");
   EXPECT_FALSE(window_->write_field("Text1", "1"));
+}
+
+// What the fit gives that the layer arrays cannot hold, and what Save stores.
+TEST_F(SpeedF2Test, NoVelocityEmptiesTheBoxesAndSaveStoresVelocitiesOnly) {
+  struct Row {
+    const char* name;
+    float change_at_10;  // shot 6 = shot 2 + 5 ms, but at receiver 10
+    const char* message;
+  };
+  const Row rows[] = {
+      {"equal differences: no velocity", 0, nullptr},
+      {"near-equal differences: far too fast", 0.001f, "Velocity out of range (1 to 32767)..."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    compute("2", "6", "8", "20");
+    ASSERT_FALSE(window_->velocity_box()->text().isEmpty());
+    ProjectModel& model = project_model();
+    for (int r = 1; r <= 24; ++r)
+      model.Picks(6, r) = model.Picks(2, r) + 5 + (r == 10 ? row.change_at_10 : 0);
+    ScriptedDialogs dialogs;
+    if (row.message) dialogs.expect_message(row.message, Answer::kOk);
+    compute("2", "6", "8", "20");
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(window_->velocity_box()->text(), "");
+    EXPECT_EQ(window_->correlation_picture()->text(), "");
+    EXPECT_FALSE(window_->save_button()->isEnabled());
+  }
+
+  // Save stores the velocity of the range and leaves its intercepts.
+  SetUp();
+  ProjectModel& model = project_model();
+  model.Intercept_A(4, 1) = 25;
+  model.Intercept_B(5, 1) = 31.5;
+  compute("2", "6", "8", "20");
+  window_->from_shot()->setText("3");
+  window_->to_shot()->setText("6");
+  window_->layer_box()->setEditText("2");
+  window_->Command3_Click();
+  EXPECT_NE(model.Velocity_A(4, 2), 0);
+  EXPECT_EQ(model.Intercept_A(4, 1), 25);
+  EXPECT_EQ(model.Intercept_B(5, 1), 31.5);
+  EXPECT_FALSE(model.Intercept_A(3, 1).has_value());
+}
+
+// A pick of 0 or less is no pick: the same velocity as with the receiver
+// left out.
+TEST_F(SpeedF2Test, ANegativePickIsNoPick) {
+  project_model().Picks(2, 13) = -3;
+  compute("2", "6", "8", "20");
+  const double with_negative = interpretation_state().Velocity_Result;
+  project_model().Picks(2, 13) = 0;
+  compute("2", "6", "8", "20");
+  EXPECT_EQ(with_negative, interpretation_state().Velocity_Result);
+  EXPECT_NEAR(with_negative, 2000 / std::cos(5 * kPi / 180), 2);
 }
 
 }  // namespace

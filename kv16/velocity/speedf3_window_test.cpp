@@ -120,6 +120,34 @@ TEST_F(SpeedF3Test, VelocitiesRoundHalvesToEvenAndNoStoresNothing) {
   EXPECT_EQ(dialogs.pending(), 0u);
 }
 
+// A velocity of 0 clears the layer (after the slow-velocity warning); a
+// negative one is refused.
+TEST_F(SpeedF3Test, AVelocityOfZeroClearsTheLayer) {
+  line(50, 45, 10, 65);
+  project_model().Velocity_A(4, 2) = 1800;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Velocity under 250 m/s are unusual !!!", Answer::kOk);
+    dialogs.expect_message("Data for Shot number  4", Answer::kYes, Match::kContains);
+    entries("4", 2, "0", "12");
+    window_->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model().Velocity_A(4, 2), 0);
+  EXPECT_EQ(writes_, 1);
+  project_model().Velocity_A(4, 2) = 1800;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Velocity under 250 m/s are unusual !!!", Answer::kOk);
+    dialogs.expect_message("Velocity out of range (1 to 32767)...", Answer::kOk);
+    entries("4", 2, "-5", "12");
+    window_->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(project_model().Velocity_A(4, 2), 1800);
+  EXPECT_EQ(writes_, 1);
+}
+
 TEST_F(SpeedF3Test, RefusalsStoreAndWriteNothing) {
   line(50, 45, 10, 65);
   const ProjectModel before = project_model();
@@ -150,8 +178,8 @@ TEST_F(SpeedF3Test, RefusalsStoreAndWriteNothing) {
   line(30, 40, 30, 60);
   {
     ScriptedDialogs dialogs;
-    dialogs.expect_message("No side for this branch: choose the receivers or draw the line again...",
-                           Answer::kOk);
+    dialogs.expect_message(
+        "No side for this branch: choose the receivers or draw the line again...", Answer::kOk);
     entries("4", 2, "2000", "10");
     window_->Command1_Click();
     EXPECT_EQ(dialogs.pending(), 0u);

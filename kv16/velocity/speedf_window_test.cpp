@@ -164,6 +164,27 @@ TEST_F(SpeedFTest, CancelAndRefusalsLeaveTheFileByteIdentical) {
   EXPECT_EQ(interpretation_state().Velocity_Result, kept_velocity);
 }
 
+// The layer record: a velocity of 0 clears the layer; a negative one is
+// refused.
+TEST_F(SpeedFTest, AVelocityOfZeroClearsTheLayer) {
+  compute(" 4", "1", "7");
+  record("2", true);
+  ASSERT_NE(project_model().Velocity_A(4, 2), 0);
+  const int written = writes_;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Velocity out of range (1 to 32767)...", Answer::kOk);
+    record("2", true, "-5");
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  ASSERT_NE(project_model().Velocity_A(4, 2), 0);
+  EXPECT_EQ(writes_, written);
+  compute(" 4", "1", "7");
+  record("2", true, "0");
+  EXPECT_EQ(project_model().Velocity_A(4, 2), 0);
+  EXPECT_EQ(writes_, written + 1);
+}
+
 TEST_F(SpeedFTest, AnsweredLayerQuestionAndLayerOne) {
   compute(" 4", "1", "7");
   ScriptedDialogs dialogs;

@@ -52,7 +52,8 @@ TrueVelocityResult True_Velocity_Regression(const ProjectModel& model,
     if (std::find(input.left_out.begin(), input.left_out.end(), r) != input.left_out.end()) {
       return false;
     }
-    return Pick_Time(model, out.s1, r) != 0 && Pick_Time(model, out.s2, r) != 0;
+    // A pick of 0 or less is no pick, as in every other fit.
+    return Pick_Time(model, out.s1, r) > 0 && Pick_Time(model, out.s2, r) > 0;
   };
 
   int n = 0;

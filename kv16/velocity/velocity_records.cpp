@@ -61,11 +61,12 @@ std::optional<std::string> Check_Layer_Record(const ProjectModel& model,
   }
   if (record.layer < 1 || record.layer > 5) return "Layer number missing (1 to 5)...";
   const std::optional<int16_t> v = korvane::to_int16(record.velocity);
-  if (!v || *v < 1) return "Velocity out of range (1 to 32767)...";
+  if (!v || *v < 0) return "Velocity out of range (1 to 32767)...";
   if (record.side != kSideA && record.side != kSideB && record.side != kBothSides) {
     return "No side for this branch: choose the receivers or draw the line again...";
   }
-  if (record.layer > 1 && !std::isfinite(record.intercept)) return "Intercept time missing...";
+  if (record.layer > 1 && record.intercept && !std::isfinite(*record.intercept))
+    return "Intercept time missing...";
   return std::nullopt;
 }
 
@@ -74,7 +75,8 @@ bool Store_Layer_Record(ProjectModel& model, const LayerRecord& record) {
   const int16_t v = *korvane::to_int16(record.velocity);
   const auto store = [&](Array2D<int16_t>& velocity, Array2D<OptionalNumber>& intercept) {
     velocity(record.shot, record.layer) = v;
-    if (record.layer > 1) intercept(record.shot, record.layer - 1) = record.intercept;
+    if (record.layer > 1 && record.intercept)
+      intercept(record.shot, record.layer - 1) = *record.intercept;
   };
   if (record.side == kSideA || record.side == kBothSides) {
     store(model.Velocity_A, model.Intercept_A);

@@ -39,17 +39,19 @@ int16_t Two_Point_Side(double x1, double t1, double x2, double t2, double shot_p
 
 struct LayerRecord {
   int shot = 0;
-  int layer = 0;        // 1 .. 5
-  double velocity = 0;  // rounded to the nearest, halves to even
+  int layer = 0;  // 1 .. 5
+  // Rounded to the nearest, halves to even; 0 clears the layer's velocity
+  // (no velocity), anything else must be 1 to 32767.
+  double velocity = 0;
   // The intercept time of the refractor on top of the layer, ms; not stored
-  // for layer 1.
-  double intercept = 0;
+  // for layer 1, nor when none (a window that measures velocities only
+  // leaves the intercepts as they are).
+  std::optional<double> intercept = 0.0;
   int16_t side = 0;  // kSideA, kSideB or kBothSides
 };
 
 // Why a record cannot be stored; none when it can.
-std::optional<std::string> Check_Layer_Record(const ProjectModel& model,
-                                              const LayerRecord& record);
+std::optional<std::string> Check_Layer_Record(const ProjectModel& model, const LayerRecord& record);
 
 // Stores the record on its side (side A first for both); false, with nothing
 // changed, when Check_Layer_Record refuses it.

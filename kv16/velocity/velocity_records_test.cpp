@@ -20,14 +20,14 @@ TEST(RecordSide, FollowsTheShotAgainstBothReceivers) {
   };
   // Shot 4 at 60 m; receivers 1 (2.5 m), 7 (32.5 m), 13 (62.5 m), 24.
   const Case cases[] = {
-      {4, 1, 7, 0, kSideA},        // beyond both
-      {4, 13, 24, 0, kSideB},      // before both
-      {4, 7, 13, 0, kBothSides},   // between
-      {4, 13, 7, 0, kBothSides},   // between, given backwards
-      {2, 1, 7, kSideA, kBothSides},   // at 0
-      {6, 1, 7, kSideB, kBothSides},   // at the line's end
-      {1, 13, 24, 0, kBothSides},  // before the line
-      {4, 30, 30, 0, kSideB},      // 30 is taken as 24 (117.5 m), after the shot
+      {4, 1, 7, 0, kSideA},           // beyond both
+      {4, 13, 24, 0, kSideB},         // before both
+      {4, 7, 13, 0, kBothSides},      // between
+      {4, 13, 7, 0, kBothSides},      // between, given backwards
+      {2, 1, 7, kSideA, kBothSides},  // at 0
+      {6, 1, 7, kSideB, kBothSides},  // at the line's end
+      {1, 13, 24, 0, kBothSides},     // before the line
+      {4, 30, 30, 0, kSideB},         // 30 is taken as 24 (117.5 m), after the shot
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Record_Side(model, c.shot, c.r1, c.r2, c.previous), c.side)
@@ -55,14 +55,12 @@ TEST(TwoPointSide, TheTimeRisingToTheLeftIsSideA) {
     int16_t side;
   };
   const Case cases[] = {
-      {10, 40, 110, 90, 60, kSideB},   // rising to the right
-      {50, 45, 10, 65, 60, kSideA},    // drawn right to left, rising to the left
-      {10, 65, 50, 45, 60, kSideA},    // the same line drawn the other way
-      {110, 90, 10, 40, 60, kSideB},
-      {10, 40, 10, 90, 60, 7},         // vertical: kept
-      {10, 40, 110, 40, 60, 7},        // horizontal: kept
-      {10, 40, 110, 90, 0, kBothSides},
-      {10, 40, 110, 90, 120, kBothSides},
+      {10, 40, 110, 90, 60, kSideB},  // rising to the right
+      {50, 45, 10, 65, 60, kSideA},   // drawn right to left, rising to the left
+      {10, 65, 50, 45, 60, kSideA},   // the same line drawn the other way
+      {110, 90, 10, 40, 60, kSideB},      {10, 40, 10, 90, 60, 7},  // vertical: kept
+      {10, 40, 110, 40, 60, 7},                                     // horizontal: kept
+      {10, 40, 110, 90, 0, kBothSides},   {10, 40, 110, 90, 120, kBothSides},
       {10, 40, 110, 90, -30, kBothSides},
   };
   for (const Case& c : cases) {
@@ -73,31 +71,52 @@ TEST(TwoPointSide, TheTimeRisingToTheLeftIsSideA) {
 
 TEST(LayerRecordStore, StoresOnItsSideOnly) {
   ProjectModel model = test_lines::velocity_test_line();
-  ASSERT_TRUE(Store_Layer_Record(model, {.shot = 4, .layer = 3, .velocity = 1234.5,
-                                         .intercept = 12.5, .side = kSideA}));
+  ASSERT_TRUE(Store_Layer_Record(
+      model, {.shot = 4, .layer = 3, .velocity = 1234.5, .intercept = 12.5, .side = kSideA}));
   EXPECT_EQ(model.Velocity_A(4, 3), 1234);
   EXPECT_EQ(model.Intercept_A(4, 2), 12.5);
   EXPECT_EQ(model.Velocity_B(4, 3), 0);
   EXPECT_FALSE(model.Intercept_B(4, 2).has_value());
 
-  ASSERT_TRUE(Store_Layer_Record(model, {.shot = 2, .layer = 2, .velocity = 1235.5,
-                                         .intercept = 38.7, .side = kBothSides}));
+  ASSERT_TRUE(Store_Layer_Record(
+      model, {.shot = 2, .layer = 2, .velocity = 1235.5, .intercept = 38.7, .side = kBothSides}));
   EXPECT_EQ(model.Velocity_A(2, 2), 1236);
   EXPECT_EQ(model.Velocity_B(2, 2), 1236);
   EXPECT_EQ(model.Intercept_A(2, 1), 38.7);
   EXPECT_EQ(model.Intercept_B(2, 1), 38.7);
 
   // Layer 1 has no intercept time.
-  ASSERT_TRUE(Store_Layer_Record(model, {.shot = 3, .layer = 1, .velocity = 500,
-                                         .intercept = 9, .side = kSideB}));
+  ASSERT_TRUE(Store_Layer_Record(
+      model, {.shot = 3, .layer = 1, .velocity = 500, .intercept = 9, .side = kSideB}));
   EXPECT_EQ(model.Velocity_B(3, 1), 500);
   EXPECT_FALSE(model.Intercept_B(3, 0).has_value());
 }
 
+TEST(LayerRecordStore, ZeroClearsTheLayerAndNoInterceptKeepsTheStoredOne) {
+  ProjectModel model = test_lines::velocity_test_line();
+  ASSERT_TRUE(Store_Layer_Record(
+      model, {.shot = 4, .layer = 2, .velocity = 2000, .intercept = 38.7, .side = kBothSides}));
+  // A velocity-only store leaves the intercepts as they are.
+  ASSERT_TRUE(Store_Layer_Record(
+      model,
+      {.shot = 4, .layer = 2, .velocity = 2100, .intercept = std::nullopt, .side = kBothSides}));
+  EXPECT_EQ(model.Velocity_A(4, 2), 2100);
+  EXPECT_EQ(model.Intercept_A(4, 1), 38.7);
+  EXPECT_EQ(model.Intercept_B(4, 1), 38.7);
+  // A velocity of 0 clears the layer.
+  EXPECT_EQ(Check_Layer_Record(
+                model, {.shot = 4, .layer = 2, .velocity = 0, .intercept = 0, .side = kSideA}),
+            std::nullopt);
+  ASSERT_TRUE(Store_Layer_Record(
+      model, {.shot = 4, .layer = 2, .velocity = 0.4, .intercept = 0, .side = kSideA}));
+  EXPECT_EQ(model.Velocity_A(4, 2), 0);
+  EXPECT_EQ(model.Velocity_B(4, 2), 2100);
+}
+
 TEST(LayerRecordStore, RefusesWhatItCannotStoreAndChangesNothing) {
   const ProjectModel before = test_lines::velocity_test_line();
-  const LayerRecord good{.shot = 4, .layer = 2, .velocity = 2000, .intercept = 38.7,
-                         .side = kSideA};
+  const LayerRecord good{
+      .shot = 4, .layer = 2, .velocity = 2000, .intercept = 38.7, .side = kSideA};
   struct Case {
     LayerRecord record;
     const char* why;
@@ -119,7 +138,7 @@ TEST(LayerRecordStore, RefusesWhatItCannotStoreAndChangesNothing) {
   bad.velocity = 32768;  // its intercept is not kept either
   cases.push_back({bad, "Velocity out of range (1 to 32767)..."});
   bad = good;
-  bad.velocity = 0;
+  bad.velocity = -1;
   cases.push_back({bad, "Velocity out of range (1 to 32767)..."});
   bad = good;
   bad.side = 0;
@@ -165,8 +184,7 @@ TEST(SegmentFitOnTheTestLine, LeftOutReceiversPlayNoPart) {
   const SegmentFitResult direct = Fit_Segment_Velocity(model, 4, 10, 12, "V1A", view);
   model.Picks(4, 11) += 5;
   const std::vector<int16_t> eleven = {11};
-  EXPECT_EQ(Fit_Segment_Velocity(model, 4, 10, 12, "V1A", view, eleven).velocity,
-            direct.velocity);
+  EXPECT_EQ(Fit_Segment_Velocity(model, 4, 10, 12, "V1A", view, eleven).velocity, direct.velocity);
 }
 
 TEST(SegmentAcrossShot, TellsTheRunThroughTheShot) {

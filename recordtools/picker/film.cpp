@@ -297,7 +297,6 @@ korvane::Result<WriteOutcome> write_film(const Film& film, const fs::path& targe
   if (space.available < bytes.size()) return fail(ErrorCode::kOutOfRange, target.string());
 
   korvane::AtomicWriteOptions options;
-  options.follow_links = true;
   const fs::perms source_perms = fs::status(film.path, ec).permissions();
   if (!ec && (source_perms & fs::perms::owner_write) == fs::perms::none)
     options.mode = source_perms;
