@@ -727,8 +727,8 @@ void Main::Command17_Click() {
   Save_WMF(name);
   const std::optional<korvane::DesktopProgram> program = korvane::associated_program("SVG");
   if (!program) {
-    korvane::message_box("You must install a graphical program associated with WMF  ",
-                         Buttons::kOk, Icon::kCritical, kMsgTitle);
+    korvane::message_box("You must install a graphical program associated with WMF  ", Buttons::kOk,
+                         Icon::kCritical, kMsgTitle);
     return;
   }
   if (!korvane::start_desktop_program(*program)) {

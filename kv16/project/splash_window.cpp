@@ -235,8 +235,8 @@ void Open_Manual() {
     return;
   }
   if (!korvane::start_desktop_program(*viewer, {QString::fromStdString(manual.string())})) {
-    korvane::message_box("Unable to shell " + QString::fromStdString(viewer->program),
-                         Buttons::kOk, Icon::kNone);
+    korvane::message_box("Unable to shell " + QString::fromStdString(viewer->program), Buttons::kOk,
+                         Icon::kNone);
   }
 }
 

@@ -190,8 +190,7 @@ void ExportCommands::Record_Delay_Result() {
   }
   if (!may_write({name}) || !write_export(name, Delay_Csv_Text(model, input))) return;
   const std::optional<korvane::DesktopProgram> spreadsheet = korvane::associated_program("csv");
-  const bool started =
-      spreadsheet && korvane::start_desktop_program(*spreadsheet, {qs(name)});
+  const bool started = spreadsheet && korvane::start_desktop_program(*spreadsheet, {qs(name)});
   if (!started) korvane::message_box("Unable to launch EXCEL ", Buttons::kOk, Icon::kNone);
 }
 

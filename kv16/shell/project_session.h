@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
-#include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
 #include "kv16/record/record_load.h"
 #include "shared/result.h"

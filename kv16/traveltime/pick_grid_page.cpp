@@ -140,8 +140,8 @@ int PickGridPage::narrowest_value_column() const {
   int widest = 0;
   for (int row = 0; row < Buildgrid_->rowCount(); ++row) {
     for (int column = 1; column <= last; ++column) {
-      widest = std::max(widest,
-                        metrics.horizontalAdvance(korvane::grid_text(*Buildgrid_, row, column)));
+      widest =
+          std::max(widest, metrics.horizontalAdvance(korvane::grid_text(*Buildgrid_, row, column)));
     }
   }
   const int margin =
