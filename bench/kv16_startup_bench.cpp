@@ -2,7 +2,9 @@
 // window made and started with the project on its command line (`kv16
 // LINE72.KV5`: no splash), until the travel-time chart and the first record
 // are drawn and the window has painted; then one redraw of the chart (Draw_Travel_Times: the
-// scales, the 72 curves and the pick grid refilled). Both next to one plain
+// scales, the 72 curves and the pick grid refilled) and one resize of the
+// window on the travel-time tab (the layout and its redraws, which should cost
+// one redraw, not one for each picture resized). All next to one plain
 // read of the project file's bytes and to Read_Project_File (the read and
 // the parse, which the start-up includes).
 //
@@ -28,10 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/kv16_line72.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
-#include "bench/kv16_line72.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
@@ -112,9 +114,12 @@ bool write_line_record(const kv16::ProjectModel& m) {
       korvane::TraceHeader header;
       const double pick = m.Picks(i, j);
       const std::pair<int, double> words[] = {
-          {korvane::kWordTracl, static_cast<double>(k)}, {korvane::kWordFldr, i},
-          {korvane::kWordTracf, j},                      {korvane::kWordEp, i},
-          {korvane::kWordTrid, 1},                       {korvane::kWordNs, kNs},
+          {korvane::kWordTracl, static_cast<double>(k)},
+          {korvane::kWordFldr, i},
+          {korvane::kWordTracf, j},
+          {korvane::kWordEp, i},
+          {korvane::kWordTrid, 1},
+          {korvane::kWordNs, kNs},
           {korvane::kWordDt, 250},
           {korvane::kWordFbp, korvane::fbp_from_ms(pick).value_or(0)}};
       for (const auto& [word, value] : words) {
@@ -155,6 +160,7 @@ struct Figures {
   double read_project = 0;
   double start_up = 0;
   double redraw = 0;
+  double resize = 0;
 };
 Figures g_best;
 
@@ -243,6 +249,32 @@ void BM_Redraw(benchmark::State& state) {
   window.hide();
 }
 
+// One resize of the window on the "Travel Time" tab, and the paint it asks
+// for; the sizes alternate so that every iteration changes the size.
+void BM_Resize(benchmark::State& state) {
+  reset_program_state();
+  kv16::MainWindow window;
+  window.Form_Load(command_line());
+  window.resize(1280, 900);
+  QApplication::processEvents();
+  if (!window.session().loaded) {
+    state.SkipWithError("the project did not open");
+    return;
+  }
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    const auto start = std::chrono::steady_clock::now();
+    window.resize(larger ? 1300 : 1280, larger ? 920 : 900);
+    QApplication::processEvents();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    keep_best(g_best.resize, seconds);
+  }
+  window.hide();
+}
+
 void print_summary() {
   if (g_best.plain_read == 0) return;
   std::printf("\n%-34s %12s %14s\n", "72 x 96 project", "best ms", "x plain read");
@@ -251,10 +283,14 @@ void print_summary() {
       {"Read_Project_File", g_best.read_project},
       {"start-up to the first drawn chart", g_best.start_up},
       {"redraw (Draw_Travel_Times)", g_best.redraw},
+      {"resize (layout and redraws)", g_best.resize},
   };
   for (const auto& [name, seconds] : rows) {
     if (seconds == 0) continue;
     std::printf("%-34s %12.3f %14.0f\n", name, seconds * 1e3, seconds / g_best.plain_read);
+  }
+  if (g_best.redraw > 0 && g_best.resize > 0) {
+    std::printf("one resize costs %.1f redraws\n", g_best.resize / g_best.redraw);
   }
   std::printf("project file: %lld bytes\n", static_cast<long long>(fs::file_size(g_project)));
 }
@@ -290,6 +326,9 @@ int main(int argc, char** argv) {
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark("redraw", BM_Redraw)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("resize", BM_Resize)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
       benchmark::Initialize(&argc, argv);

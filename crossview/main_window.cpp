@@ -725,14 +725,14 @@ void Main::Command16_Click() {
 void Main::Command17_Click() {
   std::string name;
   Save_WMF(name);
-  const std::string program = korvane::GetAssociatedExecutable("SVG");
-  if (program.empty()) {
+  const std::optional<korvane::DesktopProgram> program = korvane::associated_program("SVG");
+  if (!program) {
     korvane::message_box("You must install a graphical program associated with WMF  ", Buttons::kOk,
                          Icon::kCritical, kMsgTitle);
     return;
   }
-  if (!korvane::start_program(qs(program))) {
-    korvane::message_box(qs("Unable to launch " + program));
+  if (!korvane::start_desktop_program(*program)) {
+    korvane::message_box(qs("Unable to launch " + program->program));
   }
 }
 
@@ -771,14 +771,14 @@ void Main::Command2_Click() {
                          Icon::kCritical, kMsgTitle);
     return;
   }
-  const std::string program = korvane::GetAssociatedExecutable("CSV");
-  if (program.empty()) {
+  const std::optional<korvane::DesktopProgram> program = korvane::associated_program("CSV");
+  if (!program) {
     korvane::message_box("You must install a EXCEL", Buttons::kOk, Icon::kCritical, kMsgTitle);
     return;
   }
   // The path travels as one argument: blanks and ";" in it are safe.
-  if (!korvane::start_program(qs(program), {qs(path)})) {
-    korvane::message_box(qs("Unable to launch " + program));
+  if (!korvane::start_desktop_program(*program, {qs(path)})) {
+    korvane::message_box(qs("Unable to launch " + program->program));
   }
 }
 

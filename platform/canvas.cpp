@@ -540,6 +540,7 @@ void Canvas::print(std::string_view text, PrintEnd end) {
 
 void Canvas::cls() {
   if (auto_redraw_) {
+    ++clears_;
     target_.clear(ClearScope::kAll, back_);
     clear_recording();
     Primitive p = make_primitive(PrimitiveKind::kClear, back_);

@@ -165,6 +165,9 @@ class Canvas {
   // the overlay removes both (drawing twice erases), and clear_overlay()
   // removes the overlay entries. A polyline or polygon is one entry.
   const std::vector<Primitive>& recorded() const { return recorded_; }
+  // Full clears (cls with auto-redraw on) since the canvas was made: a
+  // picture's redraws, as tests count them.
+  std::size_t clear_count() const { return clears_; }
   void clear_recording();
   bool recording() const { return recording_; }
   void set_recording(bool on) { recording_ = on; }
@@ -238,6 +241,7 @@ class Canvas {
   std::size_t recorded_points_ = 0;
   bool recording_;
   bool truncated_ = false;
+  std::size_t clears_ = 0;
 };
 
 }  // namespace korvane

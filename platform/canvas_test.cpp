@@ -630,6 +630,46 @@ TEST(CanvasWidgetTest, DoubleClickAndKeysAreReported) {
   EXPECT_EQ(keys[0][0].toInt(), Qt::Key_PageUp);
 }
 
+// Pictures sharing a redraw key, resized on screen inside a batch, are drawn
+// once at the end of the outermost batch; a hidden picture waits until it is
+// shown; without a batch a resize draws at once.
+TEST(CanvasWidgetTest, RedrawBatchDrawsEachKeyOnceAtItsEnd) {
+  QWidget parent;
+  CanvasWidget chart(&parent);
+  CanvasWidget scale(&parent);
+  CanvasWidget hidden(&parent);
+  int shared = 0;
+  int own = 0;
+  int late = 0;
+  const int key = 0;
+  chart.set_redraw([&] { ++shared; }, &key);
+  scale.set_redraw([&] { ++shared; }, &key);
+  hidden.set_redraw([&] { ++late; });
+  hidden.hide();
+  parent.show();
+  QApplication::processEvents();
+  shared = 0;  // the first show drew them
+  {
+    const RedrawBatch outer;
+    {
+      const RedrawBatch inner;
+      chart.resize(300, 200);
+      scale.resize(30, 200);
+      RedrawBatch::add(&key, [&] { ++shared; });
+      RedrawBatch::add(&own, [&] { ++own; });
+      hidden.resize(50, 50);
+    }
+    EXPECT_EQ(shared, 0) << "the inner batch drew";
+  }
+  EXPECT_EQ(shared, 1);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(late, 0);
+  hidden.show();
+  EXPECT_EQ(late, 1);
+  chart.resize(310, 200);
+  EXPECT_EQ(shared, 2) << "no batch: at once";
+}
+
 TEST(CanvasWidgetTest, ScreenshotShowsPictureAndOverlay) {
   CanvasWidget widget(nullptr, QSize(400, 200));
   Canvas& canvas = widget.canvas();

@@ -33,7 +33,7 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
   if (!redraw_) return;
   if (isVisible()) {
     stale_ = false;
-    redraw_();
+    RedrawBatch::add(redraw_key_, redraw_);
   } else {
     stale_ = true;
   }
@@ -45,6 +45,42 @@ void CanvasWidget::showEvent(QShowEvent* event) {
     stale_ = false;
     redraw_();
   }
+}
+
+int RedrawBatch::depth_ = 0;
+
+std::vector<RedrawBatch::Pending>& RedrawBatch::pending() {
+  static std::vector<Pending> waiting;
+  return waiting;
+}
+
+RedrawBatch::RedrawBatch() {
+  ++depth_;
+}
+
+RedrawBatch::~RedrawBatch() {
+  if (--depth_ > 0) return;
+  // Taken out first: a redraw that resizes a picture runs that picture's
+  // redraw at once, outside the batch.
+  std::vector<Pending> waiting;
+  waiting.swap(pending());
+  for (const Pending& entry : waiting) entry.redraw();
+}
+
+void RedrawBatch::add(const void* key, std::function<void()> redraw) {
+  if (!redraw) return;
+  if (depth_ == 0) {
+    redraw();
+    return;
+  }
+  for (const Pending& entry : pending()) {
+    if (entry.key == key) return;
+  }
+  pending().push_back({key, std::move(redraw)});
+}
+
+bool RedrawBatch::open() {
+  return depth_ > 0;
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

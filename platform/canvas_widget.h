@@ -10,13 +10,16 @@
 // itself again from its program's model after every resize: at once when it
 // is on screen, else when it is next shown (a picture on a hidden tab page
 // gets its new size only then), so what is drawn always matches the mapping
-// of the mouse.
+// of the mouse. While a RedrawBatch lives (a window laying out many pictures
+// at once) the redraws of pictures resized on screen wait for its end, where
+// each runs once.
 
 #include <QImage>
 #include <QSize>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_target.h"
@@ -38,8 +41,15 @@ class CanvasWidget : public QWidget {
   QSize sizeHint() const override { return initial_size_; }
 
   // What draws the picture again from the program's model; empty: nothing
-  // (the picture keeps its drawing at the top left).
-  void set_redraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  // (the picture keeps its drawing at the top left). Pictures drawn by one
+  // redraw (a chart and its scales) give the same `key` (the object that
+  // draws them), so that a batch runs it once for all of them; nullptr: the
+  // picture is its own key.
+  void set_redraw(std::function<void()> redraw, const void* key = nullptr) {
+    redraw_ = std::move(redraw);
+    redraw_key_ = key != nullptr ? key : this;
+  }
+  const void* redraw_key() const { return redraw_key_; }
 
  signals:
   // Positions are user units of the canvas's current scale.
@@ -67,10 +77,38 @@ class CanvasWidget : public QWidget {
  private:
   QSize initial_size_;
   std::function<void()> redraw_;
+  const void* redraw_key_ = this;
   // Resized while off screen: redraw when shown.
   bool stale_ = false;
   ImageTarget target_;
   Canvas canvas_;
+};
+
+// Holds back the redraws of pictures resized on screen while it lives and
+// runs each distinct one once when the outermost batch ends, in the order
+// they were first asked for. A window's resize handler opens one around its
+// layout and adds its own redraws under the same keys as the pictures, so
+// that one resize draws every picture once. Batches nest (a resize handler
+// that runs nested inside itself); user-interface thread only.
+class RedrawBatch {
+ public:
+  RedrawBatch();
+  ~RedrawBatch();
+  RedrawBatch(const RedrawBatch&) = delete;
+  RedrawBatch& operator=(const RedrawBatch&) = delete;
+
+  // Runs `redraw` at the end of the batch, once with every other redraw of
+  // `key`; with no batch open, at once.
+  static void add(const void* key, std::function<void()> redraw);
+  static bool open();
+
+ private:
+  struct Pending {
+    const void* key;
+    std::function<void()> redraw;
+  };
+  static int depth_;
+  static std::vector<Pending>& pending();
 };
 
 }  // namespace korvane

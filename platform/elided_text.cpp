@@ -69,6 +69,49 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                    elide_middle(text(), fontMetrics(), area.width()));
 }
 
+QStringList wrapped_lines(const QString& text, const QFontMetrics& metrics, int width) {
+  QStringList lines;
+  QString line;
+  int at = 0;
+  while (at < text.size()) {
+    // The next word with the blanks before it.
+    int end = at;
+    while (end < text.size() && text[end] == u' ') ++end;
+    while (end < text.size() && text[end] != u' ') ++end;
+    const QString piece = text.mid(at, end - at);
+    if (line.isEmpty() || metrics.horizontalAdvance(line + piece) <= width) {
+      line += line.isEmpty() ? piece.trimmed() : piece;
+    } else {
+      lines << line;
+      line = piece.trimmed();
+    }
+    at = end;
+  }
+  if (!line.isEmpty() || lines.isEmpty()) lines << line;
+  return lines;
+}
+
+QRect WrappingButton::caption_area() const {
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+  return rect().adjusted(margin, 1, -margin, -1);
+}
+
+QStringList WrappingButton::caption_lines() const {
+  return wrapped_lines(text(), fontMetrics(), caption_area().width());
+}
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.drawItemText(caption_area(), Qt::AlignCenter, palette(), isEnabled(),
+                       caption_lines().join(u'\n'), QPalette::ButtonText);
+}
+
 void ElidedButton::set_elided_text(const QString& text) {
   setText(text);
   setToolTip(text);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 class QFontMetrics;
 class QListView;
@@ -33,6 +34,26 @@ class ElidedLabel : public QLabel {
   // Any width will do: the text is elided to what the layout gives.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// `text` broken into lines at its blanks so that each line fits `width`
+// pixels in `metrics` (a word wider than that stays whole on its line); the
+// blanks at a break are dropped, the others kept.
+QStringList wrapped_lines(const QString& text, const QFontMetrics& metrics, int width);
+
+// A button whose caption is broken into lines at its blanks when it is too
+// wide for one line, as the old buttons' captions were; text() keeps the
+// caption as it is.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  // The caption's lines as they are drawn at the button's width.
+  QStringList caption_lines() const;
+  // The room the lines have: the button less its margins.
+  QRect caption_area() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

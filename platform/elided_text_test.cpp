@@ -24,4 +24,22 @@ TEST(ElidedText, APathThatDoesNotFitKeepsBothEndsAndItsWholeTextInTheToolTip) {
 }
 
 }  // namespace
+// Lines break at blanks where the next word would not fit; a word wider than
+// the room stays whole; blanks inside a line are kept.
+TEST(WrappedLines, BreakAtBlanksWhereTheNextWordDoesNotFit) {
+  const QFont font;
+  const QFontMetrics metrics(font);
+  const QString caption = "Save and  display the Korvane file";
+  const int wide = metrics.horizontalAdvance(caption) + 1;
+  EXPECT_EQ(wrapped_lines(caption, metrics, wide), QStringList{caption});
+  const int half = metrics.horizontalAdvance("Save and  display ");
+  const QStringList lines = wrapped_lines(caption, metrics, half);
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines.front(), "Save and  display");
+  for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), half);
+  EXPECT_EQ(lines.join(' ').remove(' '), QString(caption).remove(' '));
+  EXPECT_EQ(wrapped_lines("Unbreakable", metrics, 3), QStringList{"Unbreakable"});
+  EXPECT_EQ(wrapped_lines("", metrics, 10), QStringList{""});
+}
+
 }  // namespace korvane

@@ -107,6 +107,15 @@ QString read_text(const QByteArray& bytes) {
 
 }  // namespace
 
+UpdatesPause::UpdatesPause(QWidget& widget)
+    : widget_(widget), was_off_(widget.testAttribute(Qt::WA_ForceUpdatesDisabled)) {
+  widget_.setUpdatesEnabled(false);
+}
+
+UpdatesPause::~UpdatesPause() {
+  if (!was_off_) widget_.setUpdatesEnabled(true);
+}
+
 double twips_per_pixel_x(const QWidget& widget) {
   return 1440.0 / widget.logicalDpiX();
 }
@@ -221,8 +230,7 @@ void grid_load_csv_text(QTableWidget& table, const QString& text, const GridCsvO
                   std::max(table.columnCount(), fixed_columns + widest));
   }
 
-  const bool updates = table.updatesEnabled();
-  table.setUpdatesEnabled(false);
+  const UpdatesPause pause(table);
   for (int row = top; row < table.rowCount(); ++row) {
     const int line = row - top;
     for (int column = left; column < table.columnCount(); ++column) {
@@ -233,7 +241,6 @@ void grid_load_csv_text(QTableWidget& table, const QString& text, const GridCsvO
       set_cell_text(table, row, column, cell);
     }
   }
-  table.setUpdatesEnabled(updates);
 }
 
 Status grid_load_csv(QTableWidget& table, const QString& path, const GridCsvOptions& options) {

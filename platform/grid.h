@@ -20,6 +20,25 @@ class QWidget;
 
 namespace korvane {
 
+// Suspends the painting of a widget while it is rewritten and resumes it on
+// leaving, so that a fill repaints once. Updates come back on unless the
+// widget's own updates were off before (Qt::WA_ForceUpdatesDisabled): a
+// widget whose updates are off only because a parent's are (a tab page being
+// switched, which runs show-time redraws) is not switched off for good, and
+// an outer pause of the same widget keeps its own. Whoever writes a widget
+// pauses it with this, never with setUpdatesEnabled(false) and a "restore".
+class UpdatesPause {
+ public:
+  explicit UpdatesPause(QWidget& widget);
+  ~UpdatesPause();
+  UpdatesPause(const UpdatesPause&) = delete;
+  UpdatesPause& operator=(const UpdatesPause&) = delete;
+
+ private:
+  QWidget& widget_;
+  bool was_off_;
+};
+
 // Twips in one pixel of the widget's screen: 1440 / logical DPI (15 at 96 DPI).
 double twips_per_pixel_x(const QWidget& widget);
 double twips_per_pixel_y(const QWidget& widget);

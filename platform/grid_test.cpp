@@ -230,5 +230,29 @@ TEST(Grid, SizesInTwips) {
   EXPECT_NEAR(grid_row_height(table, 0), 300, twips_per_pixel_y(table) / 2 + 1);
 }
 
+// One pause inside another keeps the widget paused until the outer one
+// ends; a widget whose own updates were off stays off.
+TEST(UpdatesPause, NestsAndKeepsAWidgetsOwnSetting) {
+  QWidget parent;
+  QWidget child(&parent);
+  {
+    const UpdatesPause outer(child);
+    { const UpdatesPause inner(child); }
+    EXPECT_FALSE(child.updatesEnabled()) << "the inner pause ended the outer one";
+  }
+  EXPECT_TRUE(child.updatesEnabled());
+
+  // A fill while only the parent's updates are off (a tab page being
+  // switched) leaves the child on once the parent is on again.
+  parent.setUpdatesEnabled(false);
+  { const UpdatesPause pause(child); }
+  parent.setUpdatesEnabled(true);
+  EXPECT_TRUE(child.updatesEnabled()) << "a parent's pause became the child's own";
+
+  child.setUpdatesEnabled(false);
+  { const UpdatesPause pause(child); }
+  EXPECT_FALSE(child.updatesEnabled()) << "the widget's own setting was lost";
+}
+
 }  // namespace
 }  // namespace korvane

@@ -73,6 +73,23 @@ Status start_program(const QString& path, const QStringList& args, const StartOp
   return {};
 }
 
+Status start_desktop_program(const DesktopProgram& program, const QStringList& documents,
+                             const StartOptions& options) {
+  std::vector<std::string> words;
+  for (const QString& document : documents) words.push_back(document.toStdString());
+  const std::optional<std::vector<std::string>> command = launch_command(program, words);
+  if (!command || command->empty()) {
+    return fail(ErrorCode::kStartFailed, to_detail(QString::fromStdString(program.program)));
+  }
+  QStringList args;
+  for (std::size_t k = 1; k < command->size(); ++k) args << QString::fromStdString((*command)[k]);
+  if (Status started = start_program(QString::fromStdString(command->front()), args, options);
+      !started) {
+    return fail(ErrorCode::kStartFailed, to_detail(QString::fromStdString(program.program)));
+  }
+  return {};
+}
+
 QString suite_program_path(const QString& name) {
   return program_folder_text() + u'/' + name;
 }

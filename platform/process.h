@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 
+#include "shared/associated_program.h"
 #include "shared/error_tail.h"
 #include "shared/result.h"
 
@@ -31,6 +32,13 @@ struct StartOptions {
 // started: missing, not executable, or a working folder that does not exist.
 Status start_program(const QString& path, const QStringList& args = {},
                      const StartOptions& options = {});
+
+// Starts an application of the desktop (shared/associated_program.h) on
+// `documents`, each one argument, without waiting: a console program inside
+// the desktop's terminal. kStartFailed (detail: the program's path) when it
+// cannot be started, also when it needs a terminal and there is none.
+Status start_desktop_program(const DesktopProgram& program, const QStringList& documents = {},
+                             const StartOptions& options = {});
 
 // Full path of the suite's program `name` ("conversion", "picker"): the
 // program folder followed by "/" and the name.

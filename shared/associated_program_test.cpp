@@ -200,5 +200,158 @@ TEST_F(AssociatedProgramTest, ProgramsResolvedToFullPaths) {
   EXPECT_EQ(resolve_program(""), std::nullopt);
 }
 
+TEST(ParseDesktopEntry, CommandWithoutFieldCodesAndTheTerminalKey) {
+  struct Row {
+    const char* name;
+    const char* text;
+    std::optional<DesktopEntry> expected;
+  };
+  const Row rows[] = {
+      {.name = "graphical",
+       .text = "[Desktop Entry]\nExec=gedit --new-window %U\n",
+       .expected = DesktopEntry{.command = {"gedit", "--new-window"}, .terminal = false}},
+      {.name = "console",
+       .text = "[Desktop Entry]\nTerminal=true\nExec=vim %F\n",
+       .expected = DesktopEntry{.command = {"vim"}, .terminal = true}},
+      {.name = "terminal_false",
+       .text = "[Desktop Entry]\nExec=view %f\nTerminal=false\n",
+       .expected = DesktopEntry{.command = {"view"}, .terminal = false}},
+      {.name = "percent_kept_codes_in_words_dropped",
+       .text = "[Desktop Entry]\nExec=tool --rate=50%% --file=%f\n",
+       .expected = DesktopEntry{.command = {"tool", "--rate=50%", "--file="}, .terminal = false}},
+      {.name = "env_prefix_kept",
+       .text = "[Desktop Entry]\nExec=env LANG=C ed %f\n",
+       .expected = DesktopEntry{.command = {"env", "LANG=C", "ed"}, .terminal = false}},
+      {.name = "terminal_of_another_group",
+       .text = "[Desktop Action x]\nTerminal=true\n[Desktop Entry]\nExec=view\n",
+       .expected = DesktopEntry{.command = {"view"}, .terminal = false}},
+      {.name = "only_field_codes", .text = "[Desktop Entry]\nExec=%f\n", .expected = std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(parse_desktop_entry(row.text), row.expected);
+  }
+}
+
+// A fake program: a shell script that does nothing.
+void put_program(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  test_support::write_file(path, "#!/bin/sh\n");
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST_F(AssociatedProgramTest, TerminalIsTheUsersChoiceElseTheFirstFoundInThePath) {
+  const fs::path bin = root_ / "bin";
+  const fs::path other = root_ / "other";
+  put_program(bin / "xterm");
+  put_program(bin / "gnome-terminal");
+  put_program(other / "my-term");
+  struct Row {
+    const char* name;
+    const char* terminal_variable;  // nullptr: unset
+    std::string path_variable;
+    std::optional<std::vector<std::string>> expected;
+  };
+  const Row rows[] = {
+      {.name = "first_known_in_path",
+       .terminal_variable = nullptr,
+       .path_variable = bin.string(),
+       .expected = std::vector<std::string>{(bin / "gnome-terminal").string(), "--"}},
+      {.name = "the_users_own_terminal",
+       .terminal_variable = "my-term",
+       .path_variable = other.string() + ":" + bin.string(),
+       .expected = std::vector<std::string>{(other / "my-term").string(), "-e"}},
+      {.name = "a_known_one_named_by_the_user",
+       .terminal_variable = "xterm",
+       .path_variable = bin.string(),
+       .expected = std::vector<std::string>{(bin / "xterm").string(), "-e"}},
+      {.name = "the_users_terminal_missing",
+       .terminal_variable = "no-such-term",
+       .path_variable = bin.string(),
+       .expected = std::vector<std::string>{(bin / "gnome-terminal").string(), "--"}},
+      {.name = "none",
+       .terminal_variable = nullptr,
+       .path_variable = other.string(),
+       .expected = std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EnvGuard env;
+    env.set("TERMINAL", row.terminal_variable);
+    env.set("PATH", row.path_variable.c_str());
+    EXPECT_EQ(terminal_command(), row.expected);
+  }
+}
+
+TEST_F(AssociatedProgramTest, ConsoleProgramsStartInTheTerminal) {
+  const fs::path bin = root_ / "bin";
+  put_program(bin / "xterm");
+  put_program(bin / "env");
+  const DesktopProgram editor{
+      .program = "/usr/bin/vim", .args = {"-p"}, .environment = {}, .terminal = true};
+  const DesktopProgram viewer{
+      .program = "/opt/view", .args = {}, .environment = {"LANG=C"}, .terminal = false};
+  EnvGuard env;
+  env.set("TERMINAL", nullptr);
+  env.set("PATH", bin.c_str());
+  EXPECT_EQ(launch_command(editor, {"/d/a b.kv5"}),
+            (std::vector<std::string>{(bin / "xterm").string(), "-e", "/usr/bin/vim", "-p",
+                                      "/d/a b.kv5"}));
+  EXPECT_EQ(launch_command(viewer, {"x.pdf"}),
+            (std::vector<std::string>{(bin / "env").string(), "LANG=C", "/opt/view", "x.pdf"}));
+  fs::remove(bin / "xterm");
+  EXPECT_EQ(launch_command(editor, {"/d/a.kv5"}), std::nullopt) << "no terminal";
+}
+
+// text/plain's default is a console editor: it is taken where the desktop
+// has a terminal; without one the graphical editor the desktop also lists
+// for the type is, and without that none.
+TEST_F(AssociatedProgramTest, ConsoleDefaultNeedsATerminalElseAGraphicalEditorServes) {
+  if (!have_xdg_mime()) GTEST_SKIP() << "xdg-mime is not installed";
+  const bool system_terminal = [] {
+    EnvGuard env;
+    env.set("TERMINAL", nullptr);
+    return terminal_command().has_value();
+  }();
+  const fs::path bin = root_ / "bin";
+  put_program(bin / "console-editor");
+  put_program(bin / "window-editor");
+  put_program(bin / "fake-terminal");
+  struct Row {
+    const char* name;
+    bool terminal;
+    bool graphical_listed;
+    std::optional<std::string> expected;  // the program's file name
+  };
+  const Row rows[] = {
+      {"terminal", true, true, "console-editor"},
+      {"no_terminal", false, true, "window-editor"},
+      {"no_terminal_no_other_editor", false, false, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.terminal && system_terminal) continue;  // this machine has a terminal
+    EnvGuard env;
+    use_fixture_desktop(env);
+    env.set("TERMINAL", row.terminal ? (bin / "fake-terminal").c_str() : nullptr);
+    put(root_ / "data/applications/console.desktop",
+        "[Desktop Entry]\nType=Application\nTerminal=true\nExec=" +
+            (bin / "console-editor").string() + " %F\n");
+    put(root_ / "data/applications/window.desktop",
+        "[Desktop Entry]\nType=Application\nExec=" + (bin / "window-editor").string() + " %U\n");
+    put(root_ / "config/mimeapps.list", "[Default Applications]\ntext/plain=console.desktop\n");
+    put(root_ / "data/applications/mimeinfo.cache",
+        row.graphical_listed ? "[MIME Cache]\ntext/plain=console.desktop;window.desktop;\n"
+                             : "[MIME Cache]\ntext/plain=console.desktop;\n");
+    const std::optional<DesktopProgram> editor = text_editor();
+    EXPECT_EQ(editor ? std::optional<std::string>(fs::path(editor->program).filename().string())
+                     : std::nullopt,
+              row.expected);
+    if (editor) {
+      EXPECT_EQ(editor->terminal, row.terminal);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,5 +1,5 @@
-#include "kv16/project/window_title.h"
 #include "kv16/autopick/breakfind_window.h"
+#include "kv16/project/window_title.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,13 +40,10 @@ namespace {
 using korvane::Buttons;
 using korvane::Icon;
 
-
 // The window's height, twips.
 constexpr int kWindowHeightTwips = 5385;
 // The scroll bar's scale: the trace's largest sample is 1000.
 constexpr int kAmplitudeScale = 1000;
-
-
 
 }  // namespace
 
@@ -135,12 +132,16 @@ void Breakfind::build_controls() {
   Command2_->setToolTip("Set all FBP to Zero !");
   ++row;
   button(Command3_, "Command3", "Save", 0);
+  button(Command4_, "Command4", "Undo last pass", 1);
+  Command4_->setToolTip(
+      "Put back the picks of the record as they were before the last picking pass or reset");
 
   connect(HScroll4_, &QScrollBar::valueChanged, this, &Breakfind::HScroll4_Change);
   connect(Text51_, &QLineEdit::textChanged, this, &Breakfind::Text51_Change);
   connect(Command1_, &QPushButton::clicked, this, &Breakfind::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &Breakfind::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &Breakfind::Command3_Click);
+  connect(Command4_, &QPushButton::clicked, this, &Breakfind::Command4_Click);
   korvane::keep_on_screen(this);
 }
 
@@ -164,6 +165,8 @@ void Breakfind::Form_Load() {
   Check3_->setChecked(true);
   Text1_->setText("1");
   Text2_->setText("48");
+  history_.clear();
+  update_undo();
   const double twips_per_pixel = korvane::twips_per_pixel_y(*this);
   if (twips_per_pixel > 0) {
     resize(width(), static_cast<int>(std::lround(kWindowHeightTwips / twips_per_pixel)));
@@ -223,8 +226,7 @@ void Breakfind::Pick_auto() {
   const double press = hooks_.reference_press ? hooks_.reference_press() : 0;
   const int64_t reference = reference_trace_from_press(press, traces.first, traces.last);
   Text1_->setText(QString::number(reference));
-  Text2_->setText(
-      QString::number(last_processed_trace(reference, traces.first, traces.last)));
+  Text2_->setText(QString::number(last_processed_trace(reference, traces.first, traces.last)));
 
   korvane::Result<korvane::SuFile> file =
       korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
@@ -233,14 +235,25 @@ void Breakfind::Pick_auto() {
                          app_title());
     return;
   }
-  const korvane::Result<std::vector<int16_t>> picked = pick_record_in_file(
-      *file, traces.first, traces.last, press, params_from_boxes(), buffer_);
+  const korvane::Result<std::vector<int16_t>> picked =
+      pick_record_in_file(*file, traces.first, traces.last, press, params_from_boxes(), buffer_);
   if (!picked) {
     korvane::message_box(file_error_text(path, picked.error()), Buttons::kOk, Icon::kExclamation,
                          app_title());
     return;
   }
+  // The buffer holds the words as the pass read them, before it wrote any.
+  history_.keep(path, buffer_.first_trace(), buffer_.fbp_as_read(), *picked, project_model());
+  update_undo();
   refresh_picks(*file, traces);
+}
+
+void Breakfind::set_earliest_time(const QString& text) {
+  Text55_->setText(text);
+}
+
+void Breakfind::update_undo() {
+  Command4_->setEnabled(!history_.empty());
 }
 
 void Breakfind::refresh_picks(const korvane::SuFile& file, const RecordTraces& traces) {
@@ -250,10 +263,11 @@ void Breakfind::refresh_picks(const korvane::SuFile& file, const RecordTraces& t
   if (first <= last) {
     std::vector<int16_t> words;
     words.reserve(static_cast<std::size_t>(last - first + 1));
-    const korvane::Status read = file.read_traces(first, last, [&](const korvane::TraceView& t) {
-      words.push_back(t.header.fbp());
-      return korvane::Visit::kContinue;
-    });
+    const korvane::Status read =
+        file.read_traces(first, last - first + 1, [&](const korvane::TraceView& t) {
+          words.push_back(t.header.fbp());
+          return korvane::Visit::kContinue;
+        });
     if (read) picks_from_fbp_words(model, first, words);
   }
   if (hooks_.picks_changed) hooks_.picks_changed();
@@ -278,6 +292,19 @@ void Breakfind::Command2_Click() {
                          app_title());
     return;
   }
+  if (traces.first >= 1 && traces.first <= traces.last && traces.last <= file->trace_count()) {
+    std::vector<int16_t> before;
+    const korvane::Status read = file->read_traces(traces.first, traces.last - traces.first + 1,
+                                                   [&](const korvane::TraceView& t) {
+                                                     before.push_back(t.header.fbp());
+                                                     return korvane::Visit::kContinue;
+                                                   });
+    if (read) {
+      const std::vector<int16_t> none(before.size(), 0);
+      history_.keep(path, traces.first, before, none, project_model());
+      update_undo();
+    }
+  }
   if (korvane::Status reset = reset_record_picks(*file, traces.first, traces.last); !reset) {
     korvane::message_box(file_error_text(path, reset.error()), Buttons::kOk, Icon::kExclamation,
                          app_title());
@@ -298,6 +325,20 @@ void Breakfind::Command2_Click() {
 
 void Breakfind::Command3_Click() {
   if (hooks_.save_project) hooks_.save_project();
+}
+
+void Breakfind::Command4_Click() {
+  const std::string path = project_model().SU_File;
+  const korvane::Status undone = history_.undo_last(path, project_model());
+  update_undo();
+  if (!undone) {
+    if (undone.error().code != korvane::ErrorCode::kNotFound) {
+      korvane::message_box(file_error_text(path, undone.error()), Buttons::kOk, Icon::kExclamation,
+                           app_title());
+    }
+    return;
+  }
+  if (hooks_.picks_changed) hooks_.picks_changed();
 }
 
 }  // namespace kv16

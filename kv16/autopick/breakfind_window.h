@@ -2,7 +2,13 @@
 // The automatic-picking window `Breakfind` ("Automatic Picking"): the picking
 // parameters of the record that the main window shows, the scroll bar that
 // sets the minimum amplitude and runs one picking pass on every change, and
-// the Info, "Reset FBP" and Save buttons. Modeless and topmost while open.
+// the Info, "Reset FBP", Save and "Undo last pass" buttons. Modeless and
+// topmost while open.
+//
+// Every pass and every reset keeps the record's picks as they were before it
+// (PickHistory); "Undo last pass" puts back the picks of the newest one in
+// the SU file, in Picks and in the grid, one pass a press, back to the picks
+// the record had before the first pass since the window was opened.
 //
 // The window reads the SU file and the record geometry from the program-wide
 // state (project_model().SU_File, su_context()); what it needs of the main
@@ -15,6 +21,7 @@
 #include <functional>
 
 #include "kv16/autopick/breakfind.h"
+#include "kv16/autopick/breakfind_picks.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -74,6 +81,9 @@ class Breakfind : public QWidget {
   void Command1_Click();  // Info
   void Command2_Click();  // Reset FBP
   void Command3_Click();  // Save
+  void Command4_Click();  // Undo last pass
+  // A right press on the record gave the earliest first break: Text55.
+  void set_earliest_time(const QString& text);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,10 +91,10 @@ class Breakfind : public QWidget {
 
  private:
   void build_controls();
-  // Writes the new picks into Picks from every fbp word of the file and lets
-  // the main window redraw.
   // Picks of the record's traces only, from their fbp words, then the redraws.
   void refresh_picks(const korvane::SuFile& file, const RecordTraces& traces);
+  // Undo is offered while a pass or a reset is kept.
+  void update_undo();
 
   BreakfindHooks hooks_;
   RecordBuffer buffer_;
@@ -103,6 +113,8 @@ class Breakfind : public QWidget {
   QPushButton* Command1_ = nullptr;
   QPushButton* Command2_ = nullptr;
   QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  PickHistory history_;
   bool unloading_ = false;
 };
 

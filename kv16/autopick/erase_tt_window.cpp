@@ -1,5 +1,5 @@
-#include "kv16/project/window_title.h"
 #include "kv16/autopick/erase_tt_window.h"
+#include "kv16/project/window_title.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <filesystem>
@@ -43,7 +44,6 @@ using korvane::Icon;
 constexpr uint32_t kMovedCurveColour = 65535;
 constexpr const char* kShiftKeys = "-.0123456789";
 
-
 double value_of(const QString& text) {
   return korvane::leading_number(text.toStdString());
 }
@@ -63,6 +63,13 @@ struct ShotPicks {
   std::vector<QString> cells;
   std::vector<float> picks;
 };
+
+// Added to a rewrite failure whose traces could not be put back either: the
+// copy made before the first rewrite holds the record as it was.
+QString restore_failure_text(const std::string& su_file) {
+  return "\r\nThe shot's traces could not be put back: " +
+         qs(SampleBackups::backup_name(su_file).string()) + " holds the record as it was.";
+}
 
 }  // namespace
 
@@ -155,12 +162,24 @@ void EraseTTWindow::step(double ms) {
   Command3_->setEnabled(true);
 }
 
-void EraseTTWindow::Command1_Click() { step(-0.25); }
-void EraseTTWindow::Command2_Click() { step(0.25); }
-void EraseTTWindow::Command5_Click() { step(-2); }
-void EraseTTWindow::Command6_Click() { step(2); }
-void EraseTTWindow::Command3_Click() { Save_TT_Translation(); }
-void EraseTTWindow::Text1_DblClick() { Move_TT(); }
+void EraseTTWindow::Command1_Click() {
+  step(-0.25);
+}
+void EraseTTWindow::Command2_Click() {
+  step(0.25);
+}
+void EraseTTWindow::Command5_Click() {
+  step(-2);
+}
+void EraseTTWindow::Command6_Click() {
+  step(2);
+}
+void EraseTTWindow::Command3_Click() {
+  Save_TT_Translation();
+}
+void EraseTTWindow::Text1_DblClick() {
+  Move_TT();
+}
 
 void EraseTTWindow::Command4_Click() {
   korvane::message_box(erase_tt_help_text(), Buttons::kOk, Icon::kInformation, app_title());
@@ -227,9 +246,9 @@ void EraseTTWindow::Save_TT_Translation() {
     }
     if (shot < 1 || shot > model.Nb_Shots || nb_geophones < 1 ||
         traces.last > file->trace_count()) {
-      korvane::message_box(qs(model.SU_File) + " holds no traces for shot " +
-                               qs(korvane::number_text(shot)),
-                           Buttons::kOk, Icon::kExclamation, app_title());
+      korvane::message_box(
+          qs(model.SU_File) + " holds no traces for shot " + qs(korvane::number_text(shot)),
+          Buttons::kOk, Icon::kExclamation, app_title());
       return;
     }
     shift = time_break_shift(requested, file->dt());
@@ -257,14 +276,17 @@ void EraseTTWindow::Save_TT_Translation() {
     const double pick = value_of(before.cells.back());
     moved[static_cast<size_t>(g - 1)] = shifted_pick_ms(pick, *shift);
   }
+  // The window writes the cells and Picks itself: the grid's own change
+  // handler, which reads every cell back, stays quiet, so that the other
+  // shots' picks and a put-back pick keep their exact values.
   auto put_picks = [&](const std::vector<QString>& cells, const std::vector<float>* picks) {
+    const QSignalBlocker quiet(hooks_.buildgrid);
     for (int g = 1; g <= nb_geophones; ++g) {
       const auto i = static_cast<size_t>(g - 1);
       if (hooks_.buildgrid != nullptr) korvane::grid_set_text(*hooks_.buildgrid, g, shot, cells[i]);
       if (!model.Picks.contains(shot, g)) continue;
-      model.Picks(shot, g) = picks != nullptr
-                                 ? (*picks)[i]
-                                 : static_cast<float>(value_of(cells[i]));
+      model.Picks(shot, g) =
+          picks != nullptr ? (*picks)[i] : static_cast<float>(value_of(cells[i]));
     }
   };
   std::vector<QString> moved_cells;
@@ -277,27 +299,41 @@ void EraseTTWindow::Save_TT_Translation() {
     return;
   }
 
-  put_picks(moved_cells, nullptr);
-  if (hooks_.draw_travel_times) hooks_.draw_travel_times();
-  const bool saved = hooks_.save_project_as ? hooks_.save_project_as() : true;
-  if (!saved) {
-    // No project chosen: the picks go back and the SU file stays as it was.
-    put_picks(before.cells, &before.picks);
-    if (hooks_.draw_travel_times) hooks_.draw_travel_times();
-    return;
-  }
-
+  // The record first, then the project: a record that cannot be rewritten
+  // leaves both as they were, and a project that is not saved puts the
+  // record's traces back.
   auto file = korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadWrite);
-  if (!file) {
-    korvane::message_box(file_error_text(model.SU_File, file.error()), Buttons::kOk,
+  korvane::Result<KeptTraces> kept =
+      file ? keep_traces(*file, traces.first, traces.last)
+           : korvane::Result<KeptTraces>(korvane::Failure{file.error()});
+  if (!kept) {
+    korvane::message_box(file_error_text(model.SU_File, kept.error()), Buttons::kOk,
                          Icon::kExclamation, app_title());
     return;
   }
   korvane::Status written = write_shot_fbp(*file, traces.first, moved);
   if (written) written = shift_trace_samples(*file, traces.first, traces.last, shift->samples);
   if (!written) {
-    korvane::message_box(file_error_text(model.SU_File, written.error()), Buttons::kOk,
-                         Icon::kExclamation, app_title());
+    const korvane::Status restored = restore_traces(*file, *kept);
+    korvane::message_box(file_error_text(model.SU_File, written.error()) +
+                             (restored ? QString() : restore_failure_text(model.SU_File)),
+                         Buttons::kOk, Icon::kExclamation, app_title());
+    return;
+  }
+
+  put_picks(moved_cells, nullptr);
+  if (hooks_.draw_travel_times) hooks_.draw_travel_times();
+  const bool saved = hooks_.save_project_as ? hooks_.save_project_as() : true;
+  if (!saved) {
+    // No project chosen (or it could not be written): the picks and the
+    // record's traces go back.
+    put_picks(before.cells, &before.picks);
+    if (hooks_.draw_travel_times) hooks_.draw_travel_times();
+    if (const korvane::Status restored = restore_traces(*file, *kept); !restored) {
+      korvane::message_box(
+          file_error_text(model.SU_File, restored.error()) + restore_failure_text(model.SU_File),
+          Buttons::kOk, Icon::kExclamation, app_title());
+    }
     return;
   }
   SU_Context& context = su_context();
@@ -308,9 +344,8 @@ void EraseTTWindow::Save_TT_Translation() {
 }
 
 void EraseTTWindow::closeEvent(QCloseEvent* event) {
-  if (Command3_->isEnabled() &&
-      korvane::message_box(" Save trace translation ?", Buttons::kYesNo, Icon::kNone, app_title()) ==
-          Answer::kYes)
+  if (Command3_->isEnabled() && korvane::message_box(" Save trace translation ?", Buttons::kYesNo,
+                                                     Icon::kNone, app_title()) == Answer::kYes)
     Save_TT_Translation();
   display_state().Mode_Affichage.clear();
   event->accept();

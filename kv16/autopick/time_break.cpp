@@ -86,4 +86,42 @@ Status shift_trace_samples(korvane::SuFile& file, int64_t first_trace, int64_t l
   return {};
 }
 
+Result<KeptTraces> keep_traces(const korvane::SuFile& file, int64_t first_trace,
+                               int64_t last_trace) {
+  if (first_trace < 1 || last_trace < first_trace || last_trace > file.trace_count()) {
+    return fail(ErrorCode::kOutOfRange, "shot traces outside the file");
+  }
+  KeptTraces kept;
+  kept.first_trace = first_trace;
+  for (int64_t n = first_trace; n <= last_trace; ++n) {
+    Result<korvane::TraceHeader> header = file.read_header(n);
+    if (!header) return korvane::Failure{header.error()};
+    Result<std::vector<float>> samples = file.read_samples(n);
+    if (!samples) return korvane::Failure{samples.error()};
+    kept.headers.push_back(*header);
+    kept.samples.push_back(std::move(*samples));
+  }
+  return kept;
+}
+
+Status restore_traces(korvane::SuFile& file, const KeptTraces& kept) {
+  const auto count = static_cast<int64_t>(kept.headers.size());
+  if (kept.first_trace < 1 || kept.first_trace + count - 1 > file.trace_count()) {
+    return fail(ErrorCode::kOutOfRange, "shot traces outside the file");
+  }
+  for (const std::vector<float>& samples : kept.samples) {
+    if (samples.size() != static_cast<size_t>(file.ns())) {
+      return fail(ErrorCode::kOutOfRange, "the file's ns changed");
+    }
+  }
+  for (int64_t k = 0; k < count; ++k) {
+    const auto i = static_cast<size_t>(k);
+    if (Status written = file.write_trace(kept.first_trace + k, kept.headers[i], kept.samples[i]);
+        !written) {
+      return written;
+    }
+  }
+  return {};
+}
+
 }  // namespace kv16

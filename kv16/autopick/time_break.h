@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "shared/result.h"
 #include "shared/su_file.h"
@@ -57,5 +58,19 @@ korvane::Status write_shot_fbp(korvane::SuFile& file, int64_t first_trace,
 // leaves the file.
 korvane::Status shift_trace_samples(korvane::SuFile& file, int64_t first_trace, int64_t last_trace,
                                     int k);
+
+// The traces first..last of a file as they are, headers and samples, so that
+// a correction that is given up after its rewrite can put them back.
+struct KeptTraces {
+  int64_t first_trace = 0;
+  std::vector<korvane::TraceHeader> headers;
+  std::vector<std::vector<float>> samples;
+};
+// kOutOfRange when the range leaves the file; the file's read errors.
+korvane::Result<KeptTraces> keep_traces(const korvane::SuFile& file, int64_t first_trace,
+                                        int64_t last_trace);
+// Writes every kept trace back in place; kOutOfRange, with nothing written,
+// when the file no longer holds them or their ns changed.
+korvane::Status restore_traces(korvane::SuFile& file, const KeptTraces& kept);
 
 }  // namespace kv16

@@ -202,5 +202,31 @@ TEST(TimeBreakTest, FileWritesOutsideTheFileChangeNothing) {
   EXPECT_EQ(korvane::test_support::read_file(path), before);
 }
 
+// A correction given up after its rewrite puts the shot's traces back byte
+// for byte; traces the file no longer holds are refused before any write.
+TEST(TimeBreakTest, KeptTracesGoBackWhole) {
+  const TempFolder folder("time-break");
+  const std::filesystem::path path = folder / "line.su";
+  write_line(path, 250);
+  const std::string before = korvane::test_support::read_file(path);
+  {
+    korvane::Result<korvane::SuFile> file =
+        korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_FALSE(keep_traces(*file, 4, 7).has_value()) << "past the file's end";
+    const korvane::Result<KeptTraces> kept = keep_traces(*file, 4, 6);
+    ASSERT_TRUE(kept.has_value());
+    const std::vector<double> picks = {20, 20, 20};
+    ASSERT_TRUE(write_shot_fbp(*file, 4, picks).has_value());
+    ASSERT_TRUE(shift_trace_samples(*file, 4, 6, 3).has_value());
+    ASSERT_NE(korvane::test_support::read_file(path), before);
+    ASSERT_TRUE(restore_traces(*file, *kept).has_value());
+    KeptTraces beyond = *kept;
+    beyond.first_trace = 5;
+    EXPECT_FALSE(restore_traces(*file, beyond).has_value());
+  }
+  EXPECT_EQ(korvane::test_support::read_file(path), before);
+}
+
 }  // namespace
 }  // namespace kv16

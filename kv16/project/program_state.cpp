@@ -27,9 +27,23 @@ SU_Context& su_context() {
   return context;
 }
 
+std::string project_caption(std::string_view project_file) {
+  std::size_t start = 0;
+  std::size_t characters = 0;
+  for (std::size_t i = project_file.size(); i > 0 && characters < 35; --i) {
+    const auto byte = static_cast<unsigned char>(project_file[i - 1]);
+    if ((byte & 0xC0) != 0x80) {
+      ++characters;
+      start = i - 1;
+    }
+  }
+  return std::string(kApp_Title) + "  [" + std::string(project_file.substr(start)) + "]";
+}
+
 ProjectSavedNotice after_project_saved(std::string_view project_file, DisplayState& display) {
   ProjectSavedNotice notice;
-  notice.caption = std::string(kApp_Title) + " [" + std::string(project_file) + "]";
+  // The caption keeps the form it has once the project is open.
+  notice.caption = project_caption(project_file);
   if (display.Mode_Affichage == "BUILD" || display.Mode_Affichage == "CORRECT") {
     notice.message = "File: " + std::string(project_file) + " has been recorded";
   }

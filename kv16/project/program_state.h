@@ -232,9 +232,14 @@ DisplayState& display_state();
 InterpretationState& interpretation_state();
 SU_Context& su_context();
 
+// The main window's caption with a project open, after it was opened and
+// after every save alike: the program title, two blanks, "[", the last 35
+// characters of the path (a UTF-8 character is never cut) and "]".
+std::string project_caption(std::string_view project_file);
+
 // What the main window shows after a project file has been written.
 struct ProjectSavedNotice {
-  std::string caption;                 // program title, " [", Project_File, "]"
+  std::string caption;                 // project_caption of the saved path
   std::optional<std::string> message;  // information box, in modes "BUILD" and "CORRECT" only
 };
 

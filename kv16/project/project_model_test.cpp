@@ -160,7 +160,8 @@ TEST(AfterProjectSaved, ShowsTheMessageOnlyInBuildAndCorrectAndResetsTheMode) {
     display.Mode_Affichage = row.mode;
     display.Mouse_Down_X = 42.0;
     const ProjectSavedNotice notice = after_project_saved("/d/LINE1.KV5", display);
-    EXPECT_EQ(notice.caption, "Korvane 16.5 [/d/LINE1.KV5]");
+    // The same form as when the project was opened.
+    EXPECT_EQ(notice.caption, "Korvane 16.5  [/d/LINE1.KV5]");
     EXPECT_EQ(notice.message.has_value(), row.message);
     EXPECT_EQ(notice.message.value_or(""),
               row.message ? "File: /d/LINE1.KV5 has been recorded" : "");
@@ -174,6 +175,16 @@ TEST(ProgramState, AccessorsGiveOneInstanceEach) {
   EXPECT_EQ(&settings(), &settings());
   EXPECT_EQ(&display_state(), &display_state());
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
+}
+
+TEST(Caption, LastThirtyFiveCharacters) {
+  EXPECT_EQ(project_caption("/d/LINE1.KV5"), "Korvane 16.5  [/d/LINE1.KV5]");
+  const std::string long_path = "/very/long/folder/name/that/goes/on/and/on/LINE1.KV5";
+  EXPECT_EQ(project_caption(long_path),
+            "Korvane 16.5  [" + long_path.substr(long_path.size() - 35) + "]");
+  // 34 ASCII characters after a two-byte "é": the character is kept whole.
+  const std::string accented = "/x/\xC3\xA9" + std::string(34, 'a');
+  EXPECT_EQ(project_caption(accented), "Korvane 16.5  [\xC3\xA9" + std::string(34, 'a') + "]");
 }
 
 }  // namespace

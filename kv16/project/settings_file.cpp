@@ -216,7 +216,8 @@ Status read_settings(const Profile& profile, Settings& settings) {
   settings.Color_Scale_File = reader.path("korvane", "ColorScale", "C:\\Korvane\\default.lvl");
   set_language(reader.text("korvane", "Langue", "E", kSettingsValueBuffer), settings.language);
   reader.flag_into("korvane", "Backup", "True", settings.Backup_On);
-  settings.FBP_Data_File = reader.path("FBP", "Data", "C:\\Korvane6\\data\\demo.evd");
+  // The Windows demonstration file is not on this platform: no default.
+  settings.FBP_Data_File = reader.path("FBP", "Data", "");
   settings.Length_Unit = reader.text("korvane", "Units", "meters", kSettingsValueBuffer);
   settings.Font_Name = reader.text("korvane", "Police", "ARIAL", kSettingsValueBuffer);
   reader.number_into("korvane", "GeoSpace", "5", settings.Geophone_Spacing);

@@ -105,7 +105,9 @@ struct Settings {
   std::string Color_Scale_File = "C:\\Korvane\\default.lvl";  // korvane/ColorScale
   LanguageFlags language;                                     // korvane/Langue
   bool Backup_On = false;  // korvane/Backup: written -1 or 0; the default text "True" reads as 0
-  std::string FBP_Data_File = "C:\\Korvane6\\data\\demo.evd";  // FBP/Data, kept for the file only
+  // FBP/Data, kept for the file only; none by default (the Windows
+  // demonstration file is not on this platform).
+  std::string FBP_Data_File;
   std::string Length_Unit = "meters";  // korvane/Units: exactly "meters" is metres, else feet
   std::string Font_Name = "ARIAL";     // korvane/Police, font of the depth window
   double Geophone_Spacing = 5;         // korvane/GeoSpace, distance units

@@ -223,8 +223,8 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Open_Manual() {
-  const std::string viewer = korvane::GetAssociatedExecutable("PDF");
-  if (viewer.empty()) {
+  const std::optional<korvane::DesktopProgram> viewer = korvane::associated_program("PDF");
+  if (!viewer) {
     korvane::message_box("You must intstall ACROBAT READER from the CD-ROM", Buttons::kOk,
                          Icon::kCritical);
     return;
@@ -234,9 +234,9 @@ void Open_Manual() {
     korvane::message_box("You must install kv16.pdf", Buttons::kOk, Icon::kExclamation);
     return;
   }
-  const QString program = QString::fromStdString(viewer);
-  if (!korvane::start_program(program, {QString::fromStdString(manual.string())})) {
-    korvane::message_box("Unable to shell " + program, Buttons::kOk, Icon::kNone);
+  if (!korvane::start_desktop_program(*viewer, {QString::fromStdString(manual.string())})) {
+    korvane::message_box("Unable to shell " + QString::fromStdString(viewer->program), Buttons::kOk,
+                         Icon::kNone);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,19 +24,19 @@
 #include <filesystem>
 #include <system_error>
 
-#include "kv16/project/window_title.h"
 #include "kv16/project/page_controls.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/settings_file.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/record_draw.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_load.h"
 #include "kv16/record/record_marks.h"
 #include "kv16/record/record_page.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialogs.h"
 #include "platform/elided_text.h"
 #include "platform/key_filter.h"
-#include "platform/dialogs.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
@@ -52,7 +54,6 @@ namespace {
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
-
 
 // The longest SU path the project file and the settings keep: the same as
 // for project paths.
@@ -94,6 +95,26 @@ class SizeGridPress : public QObject {
   std::function<void(int)> move_;
 };
 
+// Something dragged over a frame: its handler runs (nothing is dropped).
+class DragOverFrame : public QObject {
+ public:
+  DragOverFrame(QObject* parent, std::function<void()> over)
+      : QObject(parent), over_(std::move(over)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      over_();
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> over_;
+};
+
 // Design positions in twips of the page.
 constexpr DesignTwips kCombo1{.left = 600, .top = 30, .width = 2200, .height = 330};
 constexpr DesignTwips kCombo6{.left = 3000, .top = 30, .width = 1200, .height = 330};
@@ -111,7 +132,8 @@ RecordPage::RecordPage(QWidget* parent) : QWidget(parent) {
   build_record_controls();
   build_record_mouse();
   for (korvane::CanvasWidget* picture : {ecran_, echelle3_}) {
-    picture->set_redraw([this] { ecran_Resize(); });
+    // One redraw draws the record and its time scale.
+    picture->set_redraw([this] { ecran_Resize(); }, this);
   }
 }
 
@@ -236,6 +258,14 @@ void RecordPage::build_record_controls() {
   button(Command17_, "Command17", "UZ", "Press UZ to display thecomplete record", row1)->hide();
   button(Command21_, "Command21", "Refresh", "Refresh display, no zoom", row1);
   button(Command18_, "Command18", "Load", "Load a new SU file", row1);
+  // The picture beside the load button does what it does.
+  Picture3_ = new QPushButton(record_bar_);
+  Picture3_->setObjectName("Picture3");
+  Picture3_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  Picture3_->setToolTip("Load a new SU file");
+  Picture3_->setFlat(true);
+  Picture3_->setFixedWidth(Picture3_->iconSize().width() + 12);
+  row1->addWidget(Picture3_);
   button(Picture5_, "Picture5", "1", "Click here to set trace size=1", row1);
   Label16_ = new korvane::ElidedLabel(record_bar_);
   Label16_->setObjectName("Label16");
@@ -244,8 +274,17 @@ void RecordPage::build_record_controls() {
   check(Check3_, "Check3", "Trace egalisation", row2);
   check(clip_, "clip", "Clip amplitude", row2);
   check(Check7_, "Check7", "Overdraw records", row2);
-  check(Check6_, "Check6", "Display TT on record", row2);
-  box(Text21_, "Text21", "Enter the TT Number to display on Records", 40, row2)->hide();
+  // Frame6 holds the travel-time marks' controls; something dragged over it
+  // shows the record again with the marks.
+  Frame6_ = new QFrame(record_bar_);
+  Frame6_->setObjectName("Frame6");
+  Frame6_->setAcceptDrops(true);
+  Frame6_->installEventFilter(new DragOverFrame(Frame6_, [this] { Frame6_DragOver(); }));
+  auto* frame6 = new QHBoxLayout(Frame6_);
+  frame6->setContentsMargins(0, 0, 0, 0);
+  row2->addWidget(Frame6_);
+  check(Check6_, "Check6", "Display TT on record", frame6);
+  box(Text21_, "Text21", "Enter the TT Number to display on Records", 40, frame6)->hide();
   check(Check2_, "Check2", "Multi spead profile", row2);
   box(Text13_, "Text13", "Shot station location", 60, row2);
   box(Text18_, "Text18", "Station of the fisrt active geophone", 60, row2);
@@ -253,12 +292,13 @@ void RecordPage::build_record_controls() {
 
   size_grid_->horizontalHeader()->hide();
   size_grid_->verticalHeader()->hide();
-  size_grid_->setToolTip("Click with left mouse button to enlarge, right button to reduce trace size");
+  size_grid_->setToolTip(
+      "Click with left mouse button to enlarge, right button to reduce trace size");
   size_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   size_grid_->viewport()->setMouseTracking(true);
-  size_grid_->viewport()->installEventFilter(
-      new SizeGridPress(size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
-                        [this](int x) { size_grid_MouseMove(x); }));
+  size_grid_->viewport()->installEventFilter(new SizeGridPress(
+      size_grid_, [this](Qt::MouseButton b, int x) { size_grid_MouseDown(b, x); },
+      [this](int x) { size_grid_MouseMove(x); }));
   korvane::install_key_filter(Text11_, ".0123456789");
   korvane::install_key_filter(Text21_, ".0123456789");
   korvane::install_key_filter(Text12_, "0123456789");
@@ -272,6 +312,7 @@ void RecordPage::build_record_controls() {
   connect(Command4_, &QPushButton::clicked, this, &RecordPage::Command4_Click);
   connect(Command17_, &QPushButton::clicked, this, &RecordPage::Command17_Click);
   connect(Command18_, &QPushButton::clicked, this, &RecordPage::Command18_Click);
+  connect(Picture3_, &QPushButton::clicked, this, &RecordPage::Picture3_Click);
   connect(Command10_, &QPushButton::clicked, this, &RecordPage::Command10_Click);
   connect(Command15_, &QPushButton::clicked, this, &RecordPage::Command15_Click);
   connect(Command25_, &QPushButton::clicked, this, &RecordPage::Command25_Click);
@@ -310,54 +351,31 @@ void RecordPage::set_record_window(int record) {
 // Loading.
 
 bool RecordPage::read_record_file(const std::string& path, bool number_when_needed) {
-  ProjectModel& model = project_model();
-  SU_Context& context = su_context();
+  // Every question and the numbering come first: a load stopped at any of
+  // them leaves the record on screen, its geometry, its label and the
+  // project's paths as they were.
   korvane::Result<RecordGeometry> geometry = read_record_geometry(std::filesystem::path(path));
   if (!geometry) {
     korvane::message_box(qs(geometry_error_text(path, geometry.error())), Buttons::kOk,
                          Icon::kCritical, app_title());
     return false;
   }
+  if (geometry->partial_trace_bytes != 0) {
+    korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk, Icon::kExclamation,
+                         app_title());
+  }
+  if (number_when_needed && !ask_and_number(path, *geometry)) return false;
+
+  ProjectModel& model = project_model();
+  SU_Context& context = su_context();
+  // A trace pressed on another file is no active trace of this one.
+  if (model.SU_File != path) record_mouse_.Cursor_Trace = 0;
   model.SU_File = path;
   model.SU_File_Unfiltered = unfiltered_record_for(path);
   Label16_->set_elided_text(qs(path));
   context.Nb_Samples = geometry->ns;
   context.Sample_Interval = geometry->dt_us;
   context.Trace_Count = geometry->trace_count;
-  if (geometry->partial_trace_bytes != 0) {
-    korvane::message_box(qs(partial_trace_text(path, *geometry)), Buttons::kOk,
-                         Icon::kExclamation, app_title());
-  }
-  if (number_when_needed) {
-    if (recording_time_exceeds_half_second(geometry->ns, geometry->dt_us) &&
-        korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone,
-                             app_title()) == Answer::kYes) {
-      return false;
-    }
-    if (!is_numbered(*geometry)) {
-      const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
-      const int record_count =
-          records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
-      if (record_count <= 0) return false;
-      const int proposed = proposed_channels(geometry->trace_count, record_count);
-      const auto channels =
-          korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
-      const int channel_count =
-          channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0)
-                   : 0;
-      if (channel_count <= 0) return false;
-      korvane::Result<korvane::SuFile> file =
-          korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
-      korvane::Status numbered = file ? number_records(*file, channel_count)
-                                      : korvane::Status(korvane::Failure{file.error()});
-      if (numbered) numbered = recount_channels(*file, *geometry);
-      if (!numbered) {
-        korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
-                             Icon::kCritical, app_title());
-        return false;
-      }
-    }
-  }
   context.Channels_Per_Record = geometry->channels;
   if (geometry->channels > 0) context.Nb_Records = geometry->nb_records;
   Text9_->setText("1");
@@ -366,6 +384,36 @@ bool RecordPage::read_record_file(const std::string& path, bool number_when_need
   HScroll2_->setPageStep(1);
   HScroll2_->setSingleStep(1);
   HScroll2_->setRange(1, std::max(context.Nb_Records, 1));
+  return true;
+}
+
+bool RecordPage::ask_and_number(const std::string& path, RecordGeometry& geometry) {
+  if (recording_time_exceeds_half_second(geometry.ns, geometry.dt_us) &&
+      korvane::message_box(qs(kRecordingTimeQuestion), Buttons::kYesNo, Icon::kNone, app_title()) ==
+          Answer::kYes) {
+    return false;
+  }
+  if (is_numbered(geometry)) return true;
+  const auto records = korvane::input_box(qs(kRecordCountQuestion), app_title(), "5");
+  const int record_count =
+      records ? korvane::to_int32_or(korvane::leading_number(records->toStdString()), 0) : 0;
+  if (record_count <= 0) return false;
+  const int proposed = proposed_channels(geometry.trace_count, record_count);
+  const auto channels =
+      korvane::input_box(qs(kChannelCountQuestion), app_title(), whole_text(proposed));
+  const int channel_count =
+      channels ? korvane::to_int32_or(korvane::leading_number(channels->toStdString()), 0) : 0;
+  if (channel_count <= 0) return false;
+  korvane::Result<korvane::SuFile> file =
+      korvane::SuFile::open(path, korvane::FileAccess::kReadWrite);
+  korvane::Status numbered =
+      file ? number_records(*file, channel_count) : korvane::Status(korvane::Failure{file.error()});
+  if (numbered) numbered = recount_channels(*file, geometry);
+  if (!numbered) {
+    korvane::message_box(qs(geometry_error_text(path, numbered.error())), Buttons::kOk,
+                         Icon::kCritical, app_title());
+    return false;
+  }
   return true;
 }
 
@@ -559,8 +607,7 @@ void RecordPage::Draw_Record_Traces() {
   request.su_file = model.SU_File;
   request.first_trace = context.First_Trace;
   // A window that runs past the file's end shows the traces that are there.
-  request.last_trace =
-      static_cast<int>(std::min<int64_t>(context.Last_Trace, context.Trace_Count));
+  request.last_trace = static_cast<int>(std::min<int64_t>(context.Last_Trace, context.Trace_Count));
   request.first_sample = std::clamp(context.Record_First_Sample, 1, context.Nb_Samples);
   request.last_sample = std::clamp(context.Record_Last_Sample, 1, context.Nb_Samples);
   request.sample_step = context.Sample_Step;
@@ -679,6 +726,16 @@ void RecordPage::Command17_Click() {
 
 void RecordPage::Command18_Click() {
   Load_SU_File();
+}
+
+void RecordPage::Picture3_Click() {
+  Command18_Click();
+}
+
+void RecordPage::Frame6_DragOver() {
+  if (!Check6_->isChecked() || Text21_->text() == "0") return;
+  set_record_window(HScroll2_->value());
+  Display_Field_Record();
 }
 
 void RecordPage::Check3_Click() {
@@ -806,8 +863,8 @@ void RecordPage::size_grid_MouseDown(Qt::MouseButton button, int x) {
     item->setText(qs(korvane::plain_text(size)));
   }
   if (button == Qt::LeftButton && size >= 0.1) {
-    if (auto file = korvane::SuFile::open(project_model().SU_File,
-                                          korvane::FileAccess::kReadWrite)) {
+    if (auto file =
+            korvane::SuFile::open(project_model().SU_File, korvane::FileAccess::kReadWrite)) {
       const int64_t trace = box_number(Text9_) + column;
       if (trace <= file->trace_count()) (void)file->write_word(trace, korvane::kWordTrid, 1);
     }

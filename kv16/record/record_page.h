@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -27,11 +28,12 @@ class QTableWidget;
 namespace korvane {
 class CanvasWidget;
 class ElidedLabel;
-}
+}  // namespace korvane
 
 namespace kv16 {
 
 class RecordDrawer;
+struct RecordGeometry;
 
 class RecordPage : public QWidget {
   Q_OBJECT
@@ -90,6 +92,10 @@ class RecordPage : public QWidget {
   void Command4_Click();   // zoom armed
   void Command17_Click();  // unzoom
   void Command18_Click();  // load a new SU file
+  void Picture3_Click();   // load a new SU file, the picture beside Command18
+  // Something dragged over Frame6: with the travel-time marks on and a
+  // travel time chosen, the record's window again and the record drawn.
+  void Frame6_DragOver();
   void Command10_Click();  // gain x 0.75
   void Command15_Click();  // gain x 2
   void Command25_Click();  // reverse polarity
@@ -118,8 +124,7 @@ class RecordPage : public QWidget {
   // `key`: Qt::Key value.
   void ecran_KeyDown(int key, Qt::KeyboardModifiers shift);
   void ecran_Resize();
-  void echelle3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x,
-                          double y);
+  void echelle3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
   void echelle3_MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x,
                           double y);
   void echelle3_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
@@ -134,6 +139,9 @@ class RecordPage : public QWidget {
   // The record's path or its picks changed in the open project, which is
   // written to its file.
   void project_save_requested();
+  // A right press while the automatic-picking window is open: the pressed
+  // time, cut to a tenth of a millisecond, for its earliest-break box.
+  void breakfind_time_pressed(const QString& text);
 
  private:
   void build_controls();
@@ -145,9 +153,15 @@ class RecordPage : public QWidget {
   void Draw_Record_Traces();
   void Draw_Record_Picks();
   void Draw_Record_Time_Scale();
-  // Sets SU_File and SU_File_Unfiltered and reads the geometry; false (with
-  // its message shown) when the file cannot be used.
+  // Reads the geometry of `path` and, with `number_when_needed`, asks the
+  // recording-time and numbering questions and numbers the file; only then
+  // sets SU_File, SU_File_Unfiltered, the record context, Label16 and the
+  // trace window. False (with its message shown, or after the user's No or
+  // Cancel) when the load stopped: nothing of the record on screen changed.
   bool read_record_file(const std::string& path, bool number_when_needed);
+  // The questions of a new load and the numbering of an unnumbered file;
+  // false when the user stopped or the numbering failed (its message shown).
+  bool ask_and_number(const std::string& path, RecordGeometry& geometry);
   RecordWindow record_on_screen() const;
   RecordModes record_modes() const;
   PickCell pick_cell_of(int64_t trace) const;
@@ -157,8 +171,8 @@ class RecordPage : public QWidget {
   void reverse_at(double x);
   void release_spectrum(double x, double y);
   void release_zoom(double x, double y);
-  void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2,
-                        double y2, uint32_t fill, uint32_t outline);
+  void draw_rubber_band(korvane::CanvasWidget* picture, double x1, double y1, double x2, double y2,
+                        uint32_t fill, uint32_t outline);
 
   korvane::CanvasWidget* ecran_ = nullptr;
   korvane::CanvasWidget* echelle3_ = nullptr;
@@ -187,6 +201,8 @@ class RecordPage : public QWidget {
   QPushButton* Command15_ = nullptr;
   QPushButton* Command17_ = nullptr;
   QPushButton* Command18_ = nullptr;
+  QPushButton* Picture3_ = nullptr;
+  QFrame* Frame6_ = nullptr;
   QPushButton* Command21_ = nullptr;
   QPushButton* Command23_ = nullptr;
   QPushButton* Command24_ = nullptr;

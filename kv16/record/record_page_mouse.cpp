@@ -3,7 +3,6 @@
 // is worked out in kv16/record (record_mouse, pick_write, time_shift); these
 // handlers read the controls, call that code and write the controls back.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,13 +13,13 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/project/window_title.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/window_title.h"
 #include "kv16/record/pick_write.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_mouse.h"
-#include "kv16/record/time_shift.h"
 #include "kv16/record/record_page.h"
+#include "kv16/record/time_shift.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
@@ -41,8 +40,6 @@ using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
 
-
-
 Button button_of(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return Button::kLeft;
   if (button == Qt::RightButton) return Button::kRight;
@@ -58,14 +55,6 @@ constexpr uint32_t kZoomOutline = 0x000000;
 constexpr uint32_t kTimeBandFill = 0x808080;
 // Right edge of the time band on `echelle3` (its x runs 0 to 10).
 constexpr double kTimeBandRight = 9.8;
-
-// The box of the automatic-picking window that takes the pressed time.
-QLineEdit* breakfind_time_box() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* box = window->findChild<QLineEdit*>("Text55")) return box;
-  }
-  return nullptr;
-}
 
 // The message for a pick or shift that the SU file refused.
 
@@ -131,9 +120,7 @@ void RecordPage::ecran_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, 
     case PressAction::kBreakfindTime:
       mouse.Drag_X1 = x;
       mouse.Drag_X2 = y;
-      if (QLineEdit* box = breakfind_time_box()) {
-        box->setText(qs(breakfind_time_text(y, su_context().Sample_Interval)));
-      }
+      emit breakfind_time_pressed(qs(breakfind_time_text(y, su_context().Sample_Interval)));
       // The press only gives the earliest break and the reference trace: the
       // next pass (the window's scroll bar) uses them.
       return;
@@ -420,12 +407,21 @@ void RecordPage::Label22_Click() {
 void RecordPage::Shift_Traces() {
   const double shift_ms = korvane::leading_number(Combo6_->currentText().toStdString());
   if (shift_ms == 0) return;
+  ProjectModel& model = project_model();
+  const SU_Context& context = su_context();
+  // What a shift needs is named before anything is asked or written.
+  if (model.SU_File.empty() || context.Nb_Samples <= 0) {
+    korvane::message_box(qs(kShiftWithoutRecord), Buttons::kOk, Icon::kExclamation, app_title());
+    return;
+  }
   const auto answer = korvane::input_box(qs(kShiftQuestion), {}, "3");
   const std::optional<ShiftScope> scope = shift_scope(answer.value_or(QString()).toStdString());
   if (!scope) return;
-
-  ProjectModel& model = project_model();
-  const SU_Context& context = su_context();
+  if (*scope == ShiftScope::kActiveTrace && record_mouse_.Cursor_Trace <= 0) {
+    korvane::message_box(qs(kShiftWithoutActiveTrace), Buttons::kOk, Icon::kExclamation,
+                         app_title());
+    return;
+  }
   TimeShiftRequest request{
       .su_file = model.SU_File, .shift_ms = shift_ms, .channels = context.Channels_Per_Record};
   switch (*scope) {

@@ -19,8 +19,8 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
-#include "kv16/record/time_shift.h"
 #include "kv16/record/record_page.h"
+#include "kv16/record/time_shift.h"
 #include "kv16/shell/main_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
@@ -392,6 +392,59 @@ TEST_F(RecordMouseTest, TraceTimeShiftOfTheShotOnDisplaySavesTheProject) {
   dialogs.expect_input("Do you want to shift 1-Active trace 2-Active shot 3-All shots ", "4");
   window_.record_page().Label22_Click();
   EXPECT_EQ(read_file(su_), shifted);
+}
+
+// The shift says what it lacks, in a frame of its own for each row: no
+// record loaded, or "1-Active trace" before any trace was pressed; with a
+// pressed trace answer 1 shifts that trace.
+TEST(TraceShiftMessagesTest, ShiftSaysWhatIsMissing) {
+  const QString question = "Do you want to shift 1-Active trace 2-Active shot 3-All shots ";
+  struct Row {
+    const char* name;
+    bool record_loaded;
+    bool trace_pressed;
+    std::optional<QString> message;  // none: the trace is shifted
+  };
+  const Row rows[] = {
+      {"no record loaded", false, false, QString::fromStdString(std::string(kShiftWithoutRecord))},
+      {"active trace before any press", true, false,
+       QString::fromStdString(std::string(kShiftWithoutActiveTrace))},
+      {"active trace after a press", true, true, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    project_model() = {};
+    display_state() = {};
+    su_context() = {};
+    TempFolder folder;
+    const fs::path su = folder.path() / "LINE1.su";
+    fs::copy_file(kSampleDir / "LINE1.su", su);
+    MainWindow window;
+    window.resize(1280, 900);
+    window.show();
+    if (row.record_loaded) {
+      ASSERT_TRUE(window.record_page().Load_SU_File(su.string()));
+    }
+    if (row.trace_pressed) {
+      window.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, mid(5), 400);
+      ASSERT_EQ(words_of(su, 5).fbp, 1000);
+    }
+    const std::string before = read_file(su);
+    window.findChild<QComboBox*>("Combo6")->setEditText("+5");
+    {
+      ScriptedDialogs dialogs;
+      if (row.record_loaded) dialogs.expect_input(question, "1");
+      if (row.message) dialogs.expect_message(*row.message, Answer::kOk);
+      window.record_page().Label22_Click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    if (row.message) {
+      EXPECT_EQ(read_file(su), before);
+    } else {
+      EXPECT_EQ(words_of(su, 5).fbp, 1050);
+    }
+    window.hide();
+  }
 }
 
 TEST_F(RecordMouseTest, KeysStepTheGainAndTheRecords) {

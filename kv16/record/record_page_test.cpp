@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,13 +21,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_geometry.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/shell/sample_line_frame_test_support.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
+#include "platform/elided_text.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
@@ -75,7 +82,8 @@ class RecordDisplayTest : public testing::Test {
     return found;
   }
   korvane::Canvas& ecran() { return find<korvane::CanvasWidget>("ecran")->canvas(); }
-  std::vector<const Primitive*> drawn(PrimitiveKind kind, std::optional<korvane::Colour> colour = {}) {
+  std::vector<const Primitive*> drawn(PrimitiveKind kind,
+                                      std::optional<korvane::Colour> colour = {}) {
     std::vector<const Primitive*> found;
     for (const Primitive& p : ecran().recorded()) {
       if (p.kind == kind && (!colour || p.colour == *colour)) found.push_back(&p);
@@ -314,15 +322,31 @@ TEST_F(RecordDisplayTest, BadFilesAreReported) {
     const char* message;
   };
   const Row rows[] = {
-      {.name = "dt 0 refused", .ns = 10, .dt = 0, .extra = 0, .loads = false,
+      {.name = "dt 0 refused",
+       .ns = 10,
+       .dt = 0,
+       .extra = 0,
+       .loads = false,
        .message = "not a valid SU file (dt = 0)"},
-      {.name = "ns 0 refused", .ns = 0, .dt = 500, .extra = 0, .loads = false,
+      {.name = "ns 0 refused",
+       .ns = 0,
+       .dt = 500,
+       .extra = 0,
+       .loads = false,
        .message = "not a valid SU file"},
       // A Seismic Unix trace of more samples than kv16 reads: its real ns.
-      {.name = "ns 40000 refused, named", .ns = 40000, .dt = 500, .extra = 0, .loads = false,
+      {.name = "ns 40000 refused, named",
+       .ns = 40000,
+       .dt = 500,
+       .extra = 0,
+       .loads = false,
        .message = "trace 1 has ns 40000, more than the 32767 samples"},
-      {.name = "partial trace reported, whole traces loaded", .ns = 10, .dt = 500, .extra = 100,
-       .loads = true, .message = "is not a whole number of traces: 100 bytes after trace 24"},
+      {.name = "partial trace reported, whole traces loaded",
+       .ns = 10,
+       .dt = 500,
+       .extra = 100,
+       .loads = true,
+       .message = "is not a whole number of traces: 100 bytes after trace 24"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -336,8 +360,7 @@ TEST_F(RecordDisplayTest, BadFilesAreReported) {
     dialogs.expect_message(row.message, Answer::kOk, Match::kContains);
     if (row.loads) {
       dialogs.expect_input("Enter the total number of records for your spread", "1");
-      dialogs.expect_input("Enter the number of channel for each record (must be constant)",
-                           "24");
+      dialogs.expect_input("Enter the number of channel for each record (must be constant)", "24");
     }
     EXPECT_EQ(window_->record_page().Load_SU_File(path.string()), row.loads);
     EXPECT_EQ(dialogs.pending(), 0u);
@@ -411,6 +434,241 @@ TEST_F(RecordDisplayTest, SizeGridPressesScaleTheTrace) {
   QTest::mouseClick(find<QPushButton>("Picture5"), Qt::LeftButton);
   EXPECT_EQ(grid->item(0, 2)->text(), "1");
 }
+
+// Passes every box on to the script, and at one question first does what
+// the user (or another program) does to the file meanwhile.
+class MeddlingDialogs final : public korvane::DialogHandler {
+ public:
+  MeddlingDialogs(ScriptedDialogs& script, QString prompt, std::function<void()> meddle)
+      : script_(script),
+        prompt_(std::move(prompt)),
+        meddle_(std::move(meddle)),
+        previous_(korvane::set_dialog_handler(this)) {}
+  ~MeddlingDialogs() override { korvane::set_dialog_handler(previous_); }
+  korvane::Answer message_box(const korvane::MessageRequest& r) override {
+    return script_.message_box(r);
+  }
+  std::optional<QString> input_box(const korvane::InputRequest& r) override {
+    if (r.prompt == prompt_ && meddle_) meddle_();
+    return script_.input_box(r);
+  }
+  std::optional<QStringList> open_file(const korvane::FileDialogOptions& o) override {
+    return script_.open_file(o);
+  }
+  std::optional<QString> save_file(const korvane::FileDialogOptions& o) override {
+    return script_.save_file(o);
+  }
+  std::optional<uint32_t> colour_dialog(const korvane::ColourRequest& r) override {
+    return script_.colour_dialog(r);
+  }
+  std::optional<korvane::FontChoice> font_dialog(const korvane::FontRequest& r) override {
+    return script_.font_dialog(r);
+  }
+  bool printer_dialog(const QString& title) override { return script_.printer_dialog(title); }
+  std::optional<korvane::MarginsMm> page_setup_dialog(const korvane::PageSetupRequest& r) override {
+    return script_.page_setup_dialog(r);
+  }
+
+ private:
+  ScriptedDialogs& script_;
+  QString prompt_;
+  std::function<void()> meddle_;
+  korvane::DialogHandler* previous_;
+};
+
+// What the frame shows of the record on screen and what the project holds
+// of it.
+struct RecordOnShow {
+  std::string su_file, unfiltered;
+  int ns = 0, dt = 0, channels = 0, records = 0, first = 0, last = 0, current = 0;
+  int64_t traces = 0;
+  QString label, text9, text10;
+  int scroll_value = 0, scroll_maximum = 0;
+  std::size_t drawn = 0;
+  bool operator==(const RecordOnShow&) const = default;
+};
+
+// One way of stopping a load of another record.
+struct StoppedLoad {
+  const char* name;
+  int ns;  // of the other file, 24 unnumbered traces of 250 us
+  std::optional<QString> record_answer;
+  std::optional<QString> channel_answer;
+  bool asks_channels;
+  bool file_truncated_meanwhile;
+};
+
+void PrintTo(const StoppedLoad& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const StoppedLoad kStoppedLoads[] = {
+    {"YesToTheRecordingTime", 2100, std::nullopt, std::nullopt, false, false},
+    {"RecordCountCancelled", 100, std::nullopt, std::nullopt, false, false},
+    {"RecordCountZero", 100, "0", std::nullopt, false, false},
+    {"ChannelCountCancelled", 100, "2", std::nullopt, true, false},
+    {"ChannelCountZero", 100, "2", "0", true, false},
+    {"NumberingFailed", 100, "2", "12", true, true},
+};
+
+// Each row in a frame of its own on the sample line.
+class StoppedLoadTest : public shell_testing::SampleLineInFrame,
+                        public testing::WithParamInterface<StoppedLoad> {
+ protected:
+  RecordOnShow on_show() {
+    const SU_Context& c = su_context();
+    auto* scroll = window_.findChild<QScrollBar*>("HScroll2");
+    return RecordOnShow{
+        .su_file = project_model().SU_File,
+        .unfiltered = project_model().SU_File_Unfiltered,
+        .ns = c.Nb_Samples,
+        .dt = c.Sample_Interval,
+        .channels = c.Channels_Per_Record,
+        .records = c.Nb_Records,
+        .first = c.First_Trace,
+        .last = c.Last_Trace,
+        .current = c.Current_Record,
+        .traces = c.Trace_Count,
+        .label = window_.findChild<korvane::ElidedLabel*>("Label16")->text(),
+        .text9 = window_.findChild<QLineEdit*>("Text9")->text(),
+        .text10 = window_.findChild<QLineEdit*>("Text10")->text(),
+        .scroll_value = scroll->value(),
+        .scroll_maximum = scroll->maximum(),
+        .drawn = window_.findChild<korvane::CanvasWidget*>("ecran")->canvas().recorded().size()};
+  }
+};
+
+// Every load the user stops (a Yes to the recording-time question, a
+// cancelled or 0 record or channel count) or that fails to number the file
+// leaves the record on screen, its geometry, its label and the open
+// project's paths and file as they were, so that a pick afterwards goes to
+// the record on screen.
+TEST_P(StoppedLoadTest, LeavesTheRecordAndTheProjectAsTheyWere) {
+  const StoppedLoad& row = GetParam();
+  const QString records = "Enter the total number of records for your spread";
+  const QString channels = "Enter the number of channel for each record (must be constant)";
+  const fs::path project = folder_.path() / "LINE1.KV5";
+  const std::string project_bytes = read_file(project);
+  const fs::path other = raw_record(folder_.path() / "other.su", 24, row.ns, 250);
+  const std::string other_bytes = read_file(other);
+  const RecordOnShow before = on_show();
+  ASSERT_EQ(before.su_file, (folder_.path() / "LINE1.su").string());
+  ASSERT_GT(before.drawn, 0u);
+  {
+    ScriptedDialogs dialogs;
+    MeddlingDialogs meddling(dialogs, channels, [&] {
+      if (row.file_truncated_meanwhile) write_file(other, "short");
+    });
+    dialogs.expect_open_file(QString::fromStdString(other.string()), "Load ");
+    if (row.ns > 2000) {
+      dialogs.expect_message(QString::fromStdString(std::string(kRecordingTimeQuestion)),
+                             Answer::kYes);
+    } else {
+      dialogs.expect_input(records, row.record_answer);
+      if (row.asks_channels) dialogs.expect_input(channels, row.channel_answer);
+      if (row.file_truncated_meanwhile) {
+        dialogs.expect_message(QString::fromStdString(other.string()), Answer::kOk,
+                               Match::kContains);
+      }
+    }
+    QTest::mouseClick(window_.findChild<QPushButton*>("Command18"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(on_show(), before);
+  EXPECT_EQ(read_file(project), project_bytes);
+  if (!row.file_truncated_meanwhile) {
+    EXPECT_EQ(read_file(other), other_bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStop, StoppedLoadTest, testing::ValuesIn(kStoppedLoads),
+                         [](const testing::TestParamInfo<StoppedLoad>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The record controls the menus and the record bar add to the load button
+// and the marks check box: the menu's "Frequency spectrum", the load
+// picture Picture3 and a drag over Frame6, each in a frame of its own on
+// the sample line.
+struct RecordControlCase {
+  const char* name;
+  std::function<void(MainWindow&, const fs::path& folder)> act_and_check;
+};
+
+void PrintTo(const RecordControlCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+// Drags something over Frame6 with the marks of travel time `tt` ticked,
+// after a zoom to traces 3 to 5 of record 2.
+void drag_over_marks(MainWindow& window, const QString& tt) {
+  window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+  window.findChild<QScrollBar*>("HScroll2")->setValue(2);
+  window.findChild<QCheckBox*>("Check6")->click();
+  window.findChild<QLineEdit*>("Text21")->setText(tt);
+  window.record_page().show_traces("27", "29");
+  QApplication::processEvents();
+  QMimeData data;
+  data.setText("x");
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window.findChild<QFrame*>("Frame6"), &enter);
+}
+
+std::size_t record_drawings(MainWindow& window) {
+  return window.findChild<korvane::CanvasWidget*>("ecran")->canvas().clear_count();
+}
+
+const RecordControlCase kRecordControls[] = {
+    {"FrequencySpectrumMenuArmsTheSpectrumOnTheRecordTab",
+     [](MainWindow& window, const fs::path&) {
+       window.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+       QAction* entry = window.findChild<QAction*>("FS");
+       ASSERT_NE(entry, nullptr);
+       EXPECT_EQ(entry->text(), "Frequency spectrum");
+       entry->trigger();
+       EXPECT_EQ(window.findChild<QTabWidget*>("SSTab1")->currentIndex(), 2);
+       EXPECT_TRUE(window.record_page().record_mouse().Spectrum_Select);
+     }},
+    {"Picture3LoadsANewSuFile",
+     [](MainWindow& window, const fs::path& folder) {
+       const fs::path other = folder / "OTHER.su";
+       fs::copy_file(folder / "LINE1.su", other);
+       auto* picture = window.findChild<QPushButton*>("Picture3");
+       ASSERT_NE(picture, nullptr);
+       EXPECT_EQ(picture->toolTip(), "Load a new SU file");
+       ScriptedDialogs dialogs;
+       dialogs.expect_open_file(QString::fromStdString(other.string()), "Load ");
+       QTest::mouseClick(picture, Qt::LeftButton);
+       EXPECT_EQ(dialogs.pending(), 0u);
+       EXPECT_EQ(project_model().SU_File, other.string());
+     }},
+    {"DragOverFrame6ShowsTheRecordWithTheMarks",
+     [](MainWindow& window, const fs::path&) {
+       const std::size_t before = record_drawings(window);
+       drag_over_marks(window, "2");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text9")->text(), "25");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text10")->text(), "48");
+       EXPECT_GT(record_drawings(window), before);
+     }},
+    {"DragOverFrame6WithoutATravelTimeDoesNothing",
+     [](MainWindow& window, const fs::path&) {
+       drag_over_marks(window, "0");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text9")->text(), "27");
+       EXPECT_EQ(window.findChild<QLineEdit*>("Text10")->text(), "29");
+     }},
+};
+
+class RecordControlTest : public shell_testing::SampleLineInFrame,
+                          public testing::WithParamInterface<RecordControlCase> {};
+
+TEST_P(RecordControlTest, DoesWhatTheRecordBarDoes) {
+  GetParam().act_and_check(window_, folder_.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, RecordControlTest, testing::ValuesIn(kRecordControls),
+                         [](const testing::TestParamInfo<RecordControlCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace kv16

@@ -32,6 +32,13 @@ namespace kv16 {
 inline constexpr std::string_view kShiftQuestion =
     "Do you want to shift 1-Active trace 2-Active shot 3-All shots ";
 
+// What a shift lacks: a record on screen, and for "1-Active trace" a trace
+// pressed on the record.
+inline constexpr std::string_view kShiftWithoutRecord =
+    "No SU file is loaded: load a record before shifting its traces";
+inline constexpr std::string_view kShiftWithoutActiveTrace =
+    "No active trace yet: click the trace on the record first, then shift it";
+
 enum class ShiftScope { kActiveTrace, kActiveShot, kAllShots };
 
 // The scope for an answer to kShiftQuestion, read as its leading number;

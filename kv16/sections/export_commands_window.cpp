@@ -44,8 +44,8 @@ constexpr const char* kNewAscName = "Enter the new ASC file name ";
 // Opens `path` in the desktop's text editor, the file as one argument;
 // "Unable to lauch NOTEPAD " when there is none or it cannot start.
 void open_in_editor(const std::string& path) {
-  const std::string editor = korvane::text_editor_program();
-  const bool started = !editor.empty() && korvane::start_program(qs(editor), {qs(path)});
+  const std::optional<korvane::DesktopProgram> editor = korvane::text_editor();
+  const bool started = editor && korvane::start_desktop_program(*editor, {qs(path)});
   if (!started) korvane::message_box(kEditorFailure, Buttons::kOk, Icon::kNone);
 }
 
@@ -189,8 +189,8 @@ void ExportCommands::Record_Delay_Result() {
     }
   }
   if (!may_write({name}) || !write_export(name, Delay_Csv_Text(model, input))) return;
-  const std::string spreadsheet = korvane::GetAssociatedExecutable("csv");
-  const bool started = !spreadsheet.empty() && korvane::start_program(qs(spreadsheet), {qs(name)});
+  const std::optional<korvane::DesktopProgram> spreadsheet = korvane::associated_program("csv");
+  const bool started = spreadsheet && korvane::start_desktop_program(*spreadsheet, {qs(name)});
   if (!started) korvane::message_box("Unable to launch EXCEL ", Buttons::kOk, Icon::kNone);
 }
 

@@ -113,7 +113,7 @@ void note(const QString& text, Icon icon = Icon::kExclamation) {
 
 ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), grid_(page->grid()) {
   Profile_ = place_picture(page, "Profile", kProfile);
-  Profile_->set_redraw([this] { Dessine_profile(); });
+  Profile_->set_redraw([this] { Dessine_profile(); }, this);
   Profile_->setMouseTracking(true);
   connect(Profile_, &korvane::CanvasWidget::mouse_moved, this,
           [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double z) {
@@ -252,12 +252,11 @@ std::string ProfilePanel::cell_text(int row, int column) const {
 }
 
 bool ProfilePanel::Save_Geometry() {
+  // The grid belongs to its page, which pauses its painting while it fills it.
   if (hooks_.set_chart_cursor) hooks_.set_chart_cursor(Qt::WaitCursor);
-  grid_->setUpdatesEnabled(false);
   Read_Buildgrid(*grid_, project_model());
   if (hooks_.redraw_travel_times) hooks_.redraw_travel_times();
   const bool saved = hooks_.save_project_as && hooks_.save_project_as();
-  grid_->setUpdatesEnabled(true);
   if (hooks_.set_chart_cursor) hooks_.set_chart_cursor(Qt::CrossCursor);
   if (hooks_.geometry_stored) hooks_.geometry_stored();
   return saved;

@@ -168,7 +168,10 @@ void ProfileParametersPage::clear_total_time() {
 
 void ProfileParametersPage::show_project_values() {
   const ProjectModel& model = project_model();
-  Text25_->setText(qs(korvane::number_text(value_of(model.Total_Time))));
+  // The delay-time window keeps the total time in hundredths of a ms; a
+  // value read from elsewhere is shown in hundredths too, not in 15 digits.
+  const double total = korvane::nearest(100 * value_of(model.Total_Time)) / 100;
+  Text25_->setText(qs(korvane::number_text(total)));
 }
 
 void ProfileParametersPage::Combo3_Click() {

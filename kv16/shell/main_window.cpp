@@ -352,6 +352,8 @@ void MainWindow::build_menus() {
   QMenu* traces = submenu(utility, "tm", "Trace management");
   connect(add(traces, "Fldrec", "Update trace number / record number"), &QAction::triggered, this,
           &MainWindow::Fldrec_Click);
+  connect(add(traces, "FS", "Frequency spectrum"), &QAction::triggered, this,
+          &MainWindow::FS_Click);
   add_disabled(utility, {"shiftFBP", "Time pick scale or shift"});
   QMenu* language = submenu(utility, "Langue_M", "Language (Printed texts)");
   for (const MenuEntry& entry : kLanguageEntries) {
@@ -484,6 +486,9 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::Form_Resize() {
   if (SSTab1_ == nullptr || isMinimized()) return;
+  // One resize draws each picture once: the pictures the layout resizes and
+  // the redraws below wait for the batch's end, one run a key.
+  const korvane::RedrawBatch batch;
   travel_->set_chart_cursor(Qt::WaitCursor);
   // On a screen smaller than the smallest window the window keeps to the
   // screen's room rather than to 1024 x 768.
@@ -504,10 +509,10 @@ void MainWindow::Form_Resize() {
     resize(std::max(want_width, width()), std::max(want_height, height()));
   }
   apply_layout(layout);
-  profile_->Dessine_profile();
+  korvane::RedrawBatch::add(profile_, [this] { profile_->Dessine_profile(); });
   switch (layout_redraw_for_mode(display_state().Mode_Affichage)) {
     case LayoutRedraw::kTravelTimes:
-      redraw_travel_time_views();
+      korvane::RedrawBatch::add(travel_, [this] { redraw_travel_time_views(); });
       break;
     case LayoutRedraw::kSeismicProfile:
       depth_->redraw_seismic_profile();
@@ -515,7 +520,7 @@ void MainWindow::Form_Resize() {
     case LayoutRedraw::kNothing:
       break;
   }
-  travel_->set_chart_cursor(Qt::CrossCursor);
+  korvane::RedrawBatch::add(this, [this] { travel_->set_chart_cursor(Qt::CrossCursor); });
 }
 
 void MainWindow::fill_lists() {

@@ -56,6 +56,7 @@ Breakfind* MainWindow::breakfind_window() {
   hooks.unloaded = [this] { record_->set_breakfind_open(false); };
   hooks.surface_pressed = [this] { SSTab1_->setCurrentIndex(kFieldRecordTab); };
   Breakfind_ = new Breakfind(std::move(hooks), this);
+  connect(record_, &RecordPage::breakfind_time_pressed, Breakfind_, &Breakfind::set_earliest_time);
   return Breakfind_;
 }
 

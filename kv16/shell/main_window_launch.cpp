@@ -58,9 +58,11 @@ QStringList arguments(const std::vector<std::string>& args) {
 bool MainWindow::launch(LaunchEntry entry) {
   const LaunchPlan plan = launch_plan(entry, project_model().Project_File);
   if (plan.kind == LaunchKind::kTextEditor) {
-    const std::string editor = korvane::text_editor_program();
-    const bool started = !plan.document.empty() && !editor.empty() &&
-                         korvane::start_program(qs(editor), {qs(plan.document)});
+    // A console editor starts in the desktop's terminal; without one, a
+    // graphical editor of text files, or the message.
+    const std::optional<korvane::DesktopProgram> editor = korvane::text_editor();
+    const bool started = !plan.document.empty() && editor &&
+                         korvane::start_desktop_program(*editor, {qs(plan.document)});
     if (!started) korvane::message_box(qs(plan.failure_text), Buttons::kOk, Icon::kNone);
     return started;
   }
@@ -314,8 +316,8 @@ namespace {
 // message, one the desktop cannot open in `failure` followed by its path.
 // A PDF document of the Info menu, shown by the desktop's PDF program.
 void open_info_document(const std::filesystem::path& document) {
-  const std::string viewer = korvane::GetAssociatedExecutable("PDF");
-  if (viewer.empty()) {
+  const std::optional<korvane::DesktopProgram> viewer = korvane::associated_program("PDF");
+  if (!viewer) {
     korvane::message_box("You must intstall ACROBAT READER from the CD-ROM", Buttons::kOk,
                          Icon::kCritical, app_title());
     return;
@@ -326,9 +328,9 @@ void open_info_document(const std::filesystem::path& document) {
                          app_title());
     return;
   }
-  if (!korvane::start_program(qs(viewer), QStringList{qs(document.string())},
-                              {.working_folder = qs(korvane::program_folder().string())})) {
-    korvane::message_box("Unable to shell " + qs(viewer), Buttons::kOk, Icon::kNone);
+  if (!korvane::start_desktop_program(*viewer, QStringList{qs(document.string())},
+                                      {.working_folder = qs(korvane::program_folder().string())})) {
+    korvane::message_box("Unable to shell " + qs(viewer->program), Buttons::kOk, Icon::kNone);
   }
 }
 

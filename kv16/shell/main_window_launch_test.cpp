@@ -13,12 +13,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "kv16/project/program_state.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
+#include "kv16/shell/sample_line_frame_test_support.h"
 #include "platform/dialog_double.h"
 #include "shared/associated_program.h"
 #include "shared/folders.h"
@@ -266,6 +268,98 @@ TEST_F(LaunchTest, EditDataFileWithoutATextEditorSaysSo) {
   window_->Edit_Mnu_Click();
   EXPECT_EQ(dialogs.pending(), 0u);
 }
+
+// The desktop's text editor is a console program (Terminal=true).
+struct ConsoleEditorCase {
+  const char* name;
+  bool terminal;          // the desktop has a terminal ($TERMINAL, a fake one)
+  bool graphical_listed;  // a graphical editor is listed for text/plain too
+  const char* started;    // the program given the project; nullptr: none, and the message
+};
+
+void PrintTo(const ConsoleEditorCase& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class ConsoleEditorTest : public shell_testing::SampleLineInFrame,
+                          public testing::WithParamInterface<ConsoleEditorCase> {};
+
+// "Edit Data File" on the sample line with a console editor as the text
+// editor: it starts in the desktop's terminal; without a terminal the
+// graphical editor of text files starts instead; without either, the box
+// says the editor cannot be started (no invisible editor is left running).
+TEST_P(ConsoleEditorTest, EditDataFileStartsAConsoleEditorInATerminal) {
+  const ConsoleEditorCase& row = GetParam();
+  if (!korvane::resolve_program("xdg-mime")) GTEST_SKIP() << "xdg-mime is not installed";
+  if (!row.terminal) {
+    EnvGuard no_choice;
+    no_choice.set("TERMINAL", nullptr);
+    if (korvane::terminal_command()) GTEST_SKIP() << "this machine has a terminal";
+  }
+  const fs::path root = folder_.path() / "desktop";
+  EnvGuard env;
+  korvane::test_support::use_fixture_desktop(env, root);
+  // Each program writes the arguments it was given, one a line, beside itself.
+  for (const char* name : {"console-editor", "window-editor", "terminal"}) {
+    write_file(root / name,
+               "#!/bin/sh\n"
+               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.part\"\n"
+               "mv \"$0.args.part\" \"$0.args\"\n");
+    fs::permissions(root / name, fs::perms::owner_all);
+  }
+  env.set("TERMINAL", row.terminal ? (root / "terminal").c_str() : nullptr);
+  write_file(root / "data/applications/console.desktop",
+             "[Desktop Entry]\nType=Application\nName=Console\nTerminal=true\nExec=" +
+                 (root / "console-editor").string() + " %F\n");
+  write_file(root / "data/applications/window.desktop",
+             "[Desktop Entry]\nType=Application\nName=Window\nExec=" +
+                 (root / "window-editor").string() + " %F\n");
+  write_file(root / "config/mimeapps.list", "[Default Applications]\ntext/plain=console.desktop\n");
+  write_file(root / "data/applications/mimeinfo.cache",
+             std::string("[MIME Cache]\ntext/plain=console.desktop;") +
+                 (row.graphical_listed ? "window.desktop;" : "") + "\n");
+  const std::string project = project_model().Project_File;
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Be careful, make a backup copy first...", Answer::kOk);
+    if (row.started == nullptr) dialogs.expect_message("Unable to lauch NOTEPAD ", Answer::kOk);
+    window_.Edit_Mnu_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  std::map<std::string, std::vector<std::string>> expected;
+  if (row.started != nullptr && std::string(row.started) == "terminal") {
+    expected["terminal"] = {"-e", (root / "console-editor").string(), project};
+  } else if (row.started != nullptr) {
+    expected[row.started] = {project};
+  }
+  if (!expected.empty()) {
+    const fs::path args = root / (expected.begin()->first + ".args");
+    for (int k = 0; k < 250 && !fs::exists(args); ++k) QTest::qWait(20);
+  } else {
+    QTest::qWait(100);
+  }
+  for (const char* name : {"console-editor", "window-editor", "terminal"}) {
+    SCOPED_TRACE(name);
+    const fs::path args = root / (std::string(name) + ".args");
+    const auto found = expected.find(name);
+    if (found == expected.end()) {
+      EXPECT_FALSE(fs::exists(args)) << "started without being asked for";
+      continue;
+    }
+    std::string lines;
+    for (const std::string& line : found->second) lines += line + "\n";
+    EXPECT_EQ(read_file(args), lines);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ConsoleEditorTest,
+    testing::Values(ConsoleEditorCase{"InTheTerminal", true, true, "terminal"},
+                    ConsoleEditorCase{"GraphicalWithoutATerminal", false, true, "window-editor"},
+                    ConsoleEditorCase{"NothingToStart", false, false, nullptr}),
+    [](const testing::TestParamInfo<ConsoleEditorCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST_F(LaunchTest, DelayReportIsWrittenInTheProgramFolderAndOpened) {
   project_model().Nb_Shots = 1;

@@ -107,19 +107,6 @@ korvane::Result<std::string> remove_first_blank(const std::string& path) {
   return renamed;
 }
 
-std::string project_caption(std::string_view project_file) {
-  std::size_t start = 0;
-  std::size_t characters = 0;
-  for (std::size_t i = project_file.size(); i > 0 && characters < 35; --i) {
-    const auto byte = static_cast<unsigned char>(project_file[i - 1]);
-    if ((byte & 0xC0) != 0x80) {
-      ++characters;
-      start = i - 1;
-    }
-  }
-  return std::string(kApp_Title) + "  [" + std::string(project_file.substr(start)) + "]";
-}
-
 fs::path backup_file_name(const fs::path& project_file) {
   if (auto existing = korvane::find_side_file(project_file, ".bak")) return *existing;
   return korvane::side_file_name(project_file, ".bak");

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/settings_file.h"
@@ -49,11 +50,6 @@ korvane::Status make_writable(const std::filesystem::path& path);
 // fails, as for a blank in a folder's name whose folder without it is
 // missing; the files renamed before a failed rename get their names back.
 korvane::Result<std::string> remove_first_blank(const std::string& path);
-
-// The main window's caption with a project open: the program title, two
-// blanks, "[", the last 35 characters of the path (a UTF-8 character is never
-// cut) and "]".
-std::string project_caption(std::string_view project_file);
 
 // The backup of a project file: the existing side file ".bak" of any case, or
 // the project path with its extension replaced by ".bak".

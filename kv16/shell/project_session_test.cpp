@@ -376,15 +376,5 @@ TEST(ProjectSessionTest, ModifiedAndShutdownQuestions) {
   EXPECT_FALSE(shutdown_questions(session, model).ask_record);
 }
 
-TEST(Caption, LastThirtyFiveCharacters) {
-  EXPECT_EQ(project_caption("/d/LINE1.KV5"), "Korvane 16.5  [/d/LINE1.KV5]");
-  const std::string long_path = "/very/long/folder/name/that/goes/on/and/on/LINE1.KV5";
-  EXPECT_EQ(project_caption(long_path),
-            "Korvane 16.5  [" + long_path.substr(long_path.size() - 35) + "]");
-  // 34 ASCII characters after a two-byte "é": the character is kept whole.
-  const std::string accented = "/x/\xC3\xA9" + std::string(34, 'a');
-  EXPECT_EQ(project_caption(accented), "Korvane 16.5  [\xC3\xA9" + std::string(34, 'a') + "]");
-}
-
 }  // namespace
 }  // namespace kv16

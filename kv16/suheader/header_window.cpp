@@ -825,16 +825,16 @@ void HeaderWindow::Text5_Click() {
 }
 
 void HeaderWindow::spreadsheet_Click() {
-  const std::string program = korvane::GetAssociatedExecutable("XLS");
-  if (program.empty()) {
+  const std::optional<korvane::DesktopProgram> program = korvane::associated_program("XLS");
+  if (!program) {
     error_box("You must intstall EXCEL");
     return;
   }
   // The data file goes to the program as one argument, never through a shell.
   QStringList args;
   if (!Text5->text().trimmed().isEmpty()) args << Text5->text().trimmed();
-  if (!korvane::start_program(qs(program), args)) {
-    korvane::message_box("Unable to shell " + qs(program) + " ");
+  if (!korvane::start_desktop_program(*program, args)) {
+    korvane::message_box("Unable to shell " + qs(program->program) + " ");
   }
 }
 

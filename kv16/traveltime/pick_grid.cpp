@@ -44,8 +44,7 @@ void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model, const Buildgr
   const BuildgridTexts texts = Buildgrid_Texts(model);
   const int ns = texts.columns - 4;
   const int ng = texts.rows - 3;
-  const bool updates = grid.updatesEnabled();
-  grid.setUpdatesEnabled(false);
+  const korvane::UpdatesPause pause(grid);
 
   korvane::grid_set_size(grid, texts.rows, texts.columns);
   korvane::grid_set_fixed(grid, 1, 1);
@@ -87,7 +86,6 @@ void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model, const Buildgr
   grid.setAutoScroll(false);
   grid.setCurrentCell(ng, ns + 2);
   grid.setAutoScroll(auto_scroll);
-  grid.setUpdatesEnabled(updates);
 }
 
 void Fill_Buildgrid(QTableWidget& grid, const ProjectModel& model) {

@@ -1,9 +1,12 @@
 #include "kv16/traveltime/pick_grid_page.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include "kv16/traveltime/tool_progress_window.h"
 #include "platform/box_text.h"
 #include "platform/dialogs.h"
+#include "platform/elided_text.h"
 #include "platform/grid.h"
 #include "platform/key_filter.h"
 #include "platform/process.h"
@@ -62,7 +66,9 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
                              kCommand20);
   Command16_ = place_control(new QPushButton("FB Shift", this), "Command16", kCommand16);
   Command16_->setToolTip("Use this option to move some FBP upward +  or downward -");
-  Command2_ = place_control(new QPushButton(kCommand2Caption, this), "Command2", kCommand2);
+  // Its caption wraps onto two lines, as the design's button height allows.
+  Command2_ =
+      place_control(new korvane::WrappingButton(kCommand2Caption, this), "Command2", kCommand2);
   Command2_->installEventFilter(this);
   Buildgrid_->installEventFilter(this);
   connect(Command2_, &QPushButton::clicked, this, &PickGridPage::Command2_Click);
@@ -77,6 +83,15 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
 void PickGridPage::fill(const ProjectModel& model) {
   const QSignalBlocker quiet(Buildgrid_);
   Fill_Buildgrid(*Buildgrid_, model);
+  // The tab control's width: a hidden page keeps the size it had when shown.
+  const QWidget* tabs = this;
+  for (const QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (qobject_cast<const QTabWidget*>(up) != nullptr) {
+      tabs = up;
+      break;
+    }
+  }
+  fit_width(tabs->width());
 }
 
 void PickGridPage::clear_grid() {
@@ -90,13 +105,48 @@ void PickGridPage::fit_width(int page_width) {
   // its tab page allows, so that the elevation column is not cut.
   const int last = project_model().Nb_Shots + 2;
   if (last >= Buildgrid_->columnCount()) return;
-  int needed = 2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column <= last; ++column) needed += Buildgrid_->columnWidth(column);
+  const int chrome =
+      2 * Buildgrid_->frameWidth() + Buildgrid_->verticalScrollBar()->sizeHint().width();
+  auto needed = [&] {
+    int width = chrome;
+    for (int column = 0; column <= last; ++column) width += Buildgrid_->columnWidth(column);
+    return width;
+  };
   // The buttons stay beside the grid.
   const int room =
       page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap - side_room_;
-  const int width = std::min(needed, room);
+  // Where the page has no room for the columns at their width (the smallest
+  // window), the shot and receiver columns narrow to what the grid can
+  // show, never below what their texts need; with many shots the grid
+  // scrolls instead.
+  const int shown = std::max(room, Buildgrid_->width()) - chrome - Buildgrid_->columnWidth(0);
+  if (needed() > std::max(room, Buildgrid_->width()) && shown > 0) {
+    const int each = shown / last;
+    if (each >= narrowest_value_column()) {
+      for (int column = 1; column <= last; ++column) {
+        if (Buildgrid_->columnWidth(column) > each) Buildgrid_->setColumnWidth(column, each);
+      }
+    }
+  }
+  const int width = std::min(needed(), room);
   if (width > Buildgrid_->width()) Buildgrid_->resize(width, Buildgrid_->height());
+}
+
+int PickGridPage::narrowest_value_column() const {
+  // The widest text of columns 1 to NS + 2 with the item view's margins on
+  // either side and the grid line.
+  const QFontMetrics metrics(Buildgrid_->font());
+  const int last = std::min(project_model().Nb_Shots + 2, Buildgrid_->columnCount() - 1);
+  int widest = 0;
+  for (int row = 0; row < Buildgrid_->rowCount(); ++row) {
+    for (int column = 1; column <= last; ++column) {
+      widest =
+          std::max(widest, metrics.horizontalAdvance(korvane::grid_text(*Buildgrid_, row, column)));
+    }
+  }
+  const int margin =
+      Buildgrid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Buildgrid_) + 1;
+  return widest + 2 * margin + 1;
 }
 
 void PickGridPage::Buildgrid_Change(int, int) {
@@ -131,11 +181,10 @@ bool PickGridPage::eventFilter(QObject* watched, QEvent* event) {
 void PickGridPage::Command2_Click() {
   {
     const QSignalBlocker quiet(Buildgrid_);
-    Buildgrid_->setUpdatesEnabled(false);
+    const korvane::UpdatesPause pause(*Buildgrid_);
     Read_Buildgrid(*Buildgrid_, project_model());
     if (hooks_.redraw) hooks_.redraw();
     if (hooks_.save_project_as) hooks_.save_project_as();
-    Buildgrid_->setUpdatesEnabled(true);
   }
   if (hooks_.show_tab) hooks_.show_tab(0);
   emit saved_and_displayed();

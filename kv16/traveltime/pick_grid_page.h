@@ -46,12 +46,14 @@ class PickGridPage : public QWidget {
   // The grid, for the chart that refills it after the curves and the
   // windows that edit the picks.
   QTableWidget* grid() { return Buildgrid_; }
-  // Fills the grid from `model`, its change handler quiet.
+  // Fills the grid from `model`, its change handler quiet, and fits its
+  // width to the tab control that holds the page (fit_width).
   void fill(const ProjectModel& model);
   // Leaves one empty cell, its change handler quiet.
   void clear_grid();
   // Widens the grid, within `page_width`, to show its columns up to the
-  // elevation column whole.
+  // elevation column whole; where the page has no room for that, narrows
+  // the shot and receiver columns to fit, never below their texts.
   void fit_width(int page_width);
   // Room, in pixels, that controls placed right of the grid's buttons keep
   // when the grid widens.
@@ -95,6 +97,8 @@ class PickGridPage : public QWidget {
  private:
   // Keeps the buttons right of the grid, whatever its width.
   void place_buttons();
+  // Pixels the widest text of the shot and receiver columns needs.
+  int narrowest_value_column() const;
 
   QTableWidget* Buildgrid_ = nullptr;
   QPushButton* Command20_ = nullptr;

@@ -96,7 +96,8 @@ TravelTimePage::TravelTimePage(QWidget* parent) : QWidget(parent) {
   EchelleY_ = place_picture(this, "EchelleY", kEchelleY);
   EchelleX_ = place_picture(this, "EchelleX", kEchelleX);
   for (korvane::CanvasWidget* picture : {Dromo_, EchelleX_, EchelleY_}) {
-    picture->set_redraw([this] { emit redraw_needed(); });
+    // One redraw draws the chart and both scales.
+    picture->set_redraw([this] { emit redraw_needed(); }, this);
   }
   EchelleX_->installEventFilter(this);
   Picture12_ = place_picture(this, "Picture12", kPicture12);
