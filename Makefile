@@ -19,7 +19,9 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
+# The guide's pictures are taken by the programs (offscreen) before the tests.
 test: build
+	@cmake --build --preset $(PRESET) --target manual_pictures
 	@QT_QPA_PLATFORM=offscreen LC_ALL=C ctest --preset $(PRESET)
 ifeq ($(PRESET),default)
 	@$(MAKE) --no-print-directory sanitizer-test
