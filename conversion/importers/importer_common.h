@@ -172,9 +172,9 @@ struct ImportJob {
   // line's length.
   int64_t repeat = 0;
   // The bytes each record file holds at least for `channels` x `ns` samples
-  // in its format (0: not known, as for text records). run_import refuses a
-  // shorter file (kFileTooShort) before it makes room for its samples, so a
-  // header that claims more than its file holds allocates nothing.
+  // in its format (0: none checked). run_import refuses a shorter file
+  // (kFileTooShort) before it makes room for its samples, so a header or a
+  // typed count that claims more than its file holds allocates nothing.
   uint64_t record_bytes = 0;
   // The reason given for such a file; empty: "L bytes, shorter than the B
   // bytes at least of C channels of N samples".
