@@ -1,10 +1,14 @@
 #pragma once
 // A formatted view of RTF documents: the runs that shared/rtf_text.h reads,
 // put into a QTextDocument with their bold, italic, underline,
-// strikethrough, size, font and colour. Text that is not RTF is shown as
-// plain text.
+// strikethrough, size, font and colour, and its paragraphs with their
+// heading level, indents and spacing (twips at 96 dots per inch). Text that
+// is not RTF is shown as plain text.
+
+#include <QString>
 
 #include <string_view>
+#include <vector>
 
 #include "shared/result.h"
 #include "shared/rtf_text.h"
@@ -21,5 +25,10 @@ void set_rich_text(QTextDocument& document, const RtfDocument& rtf);
 // when the bytes are not valid UTF-8). An RTF document that rtf_document
 // refuses gives its error and leaves `document` as it was.
 Status set_document_text(QTextDocument& document, std::string_view bytes);
+
+// The texts of the blocks of `document` with the heading level `level`
+// (1 a chapter), blanks around them removed, in order; a heading that
+// spans a \line counts as its lines.
+std::vector<QString> document_headings(const QTextDocument& document, int level);
 
 }  // namespace korvane
