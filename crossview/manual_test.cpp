@@ -47,6 +47,8 @@ TEST(CrossviewManual, TheManualTabShowsAChapterForTheWindowAndEachTab) {
     EXPECT_GT(box->height(), size.height() / 2);
     korvane::testing::expect_manual_chapters(*box->document(),
                                              {{title, korvane::testing::tab_captions(window)}});
+    QApplication::processEvents();
+    korvane::testing::expect_shown_from_start(*box);
     if (folder != nullptr) {
       EXPECT_TRUE(
           window.grab().save(QString("%1/crossview-manual-%2.png").arg(folder).arg(size.width())));

@@ -63,6 +63,8 @@ TEST(MeshmakerManual, TheInfoTabShowsAChapterForEveryWindow) {
     EXPECT_GT(box->height(), size.height() / 2);
     EXPECT_TRUE(box->isVisible());
     korvane::testing::expect_manual_chapters(*box->document(), chapters);
+    QApplication::processEvents();
+    korvane::testing::expect_shown_from_start(*box);
     if (folder != nullptr) {
       EXPECT_TRUE(
           window.grab().save(QString("%1/meshmaker-info-%2.png").arg(folder).arg(size.width())));

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace korvane::testing {
@@ -45,6 +47,11 @@ void expect_manual_chapters(const QTextDocument& document,
           << sections[i].join(" | ").toStdString();
     }
   }
+}
+
+void expect_shown_from_start(const QTextEdit& box) {
+  EXPECT_EQ(box.textCursor().position(), 0) << "the cursor at the start";
+  EXPECT_EQ(box.verticalScrollBar()->value(), 0) << "the beginning of the text shown";
 }
 
 }  // namespace korvane::testing

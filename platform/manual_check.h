@@ -10,6 +10,7 @@
 #include <vector>
 
 class QTextDocument;
+class QTextEdit;
 class QWidget;
 
 namespace korvane::testing {
@@ -28,5 +29,9 @@ QStringList tab_captions(const QWidget& window);
 // of its `sections`; an empty document fails with "no manual shown".
 void expect_manual_chapters(const QTextDocument& document,
                             const std::vector<ManualChapterCheck>& chapters);
+
+// Fails the running test unless `box` shows the beginning of its text, its
+// cursor at the start.
+void expect_shown_from_start(const QTextEdit& box);
 
 }  // namespace korvane::testing

@@ -5,6 +5,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "shared/text_encoding.h"
 
@@ -72,6 +73,13 @@ void set_rich_text(QTextDocument& document, const RtfDocument& rtf) {
     cursor.insertText(QString::fromStdString(run.text), format);
   }
   format_paragraphs(document, rtf, text);
+}
+
+Status show_document_text(QTextEdit& box, std::string_view bytes) {
+  Status shown = set_document_text(*box.document(), bytes);
+  box.moveCursor(QTextCursor::Start);
+  box.ensureCursorVisible();
+  return shown;
 }
 
 std::vector<QString> document_headings(const QTextDocument& document, int level) {

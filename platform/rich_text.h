@@ -14,6 +14,7 @@
 #include "shared/rtf_text.h"
 
 class QTextDocument;
+class QTextEdit;
 
 namespace korvane {
 
@@ -25,6 +26,11 @@ void set_rich_text(QTextDocument& document, const RtfDocument& rtf);
 // when the bytes are not valid UTF-8). An RTF document that rtf_document
 // refuses gives its error and leaves `document` as it was.
 Status set_document_text(QTextDocument& document, std::string_view bytes);
+
+// set_document_text into the box's document, then the box shows the
+// beginning of the text with its cursor there (a manual opens at its start,
+// not at its end where the insertion left the cursor).
+Status show_document_text(QTextEdit& box, std::string_view bytes);
 
 // The texts of the blocks of `document` with the heading level `level`
 // (1 a chapter), blanks around them removed, in order; a heading that

@@ -127,6 +127,8 @@ TEST_F(ConversionManualTest, TheInfoTabShowsAChapterForEveryWindow) {
   auto* box = start_->findChild<QTextEdit*>("RichTextBox1");
   ASSERT_NE(box, nullptr);
   korvane::testing::expect_manual_chapters(*box->document(), chapters);
+  QApplication::processEvents();
+  korvane::testing::expect_shown_from_start(*box);
   save_screenshot(*start_, "conversion-info");
 }
 
@@ -141,6 +143,8 @@ TEST_F(ConversionManualTest, TheSegyWindowShowsItsManualOnItsInfoTab) {
   ASSERT_NE(box, nullptr);
   korvane::testing::expect_manual_chapters(
       *box->document(), {{qs(kSegyManualChapters[0]), korvane::testing::tab_captions(*window)}});
+  QApplication::processEvents();
+  korvane::testing::expect_shown_from_start(*box);
   save_screenshot(*window, "segy-info");
   window->close();
 }

@@ -344,7 +344,7 @@ void Utility::SSTab1_Click(int tab) {
   if (!bytes) return;
   // Shown formatted; a file that is no RTF document leaves the box as it was.
   if (korvane::looks_like_rtf(*bytes))
-    (void)korvane::set_document_text(*RichTextBox1->document(), *bytes);
+    (void)korvane::show_document_text(*RichTextBox1, *bytes);
 }
 
 void Utility::Command3_Click() {

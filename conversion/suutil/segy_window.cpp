@@ -268,7 +268,7 @@ void SegyToSuWindow::Form_Load() {
   const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   // Shown formatted; a file that is no RTF document leaves the box empty.
   if (bytes && korvane::looks_like_rtf(*bytes))
-    (void)korvane::set_document_text(*RichTextBox1->document(), *bytes);
+    (void)korvane::show_document_text(*RichTextBox1, *bytes);
 }
 
 fs::path SegyToSuWindow::test_file() const {
