@@ -670,6 +670,11 @@ void small_text_seeds() {
        "{\\colortbl;\\red255\\green0\\blue0;}{\\info{\\title t}}\\f0\\fs28\\b\\cf1 Title"
        "\\b0\\par {\\i\\ul it\\ulnone}\\strike s\\strike0\\'e9\\uc1\\u8364?\\plain\\tab end\\par}");
   seed("rtf", "cut", "{\\rtf1 {\\b half");
+  seed("rtf", "manual_outline",
+       "{\\rtf1\\ansi\\pard\\sa120\\fs32\\b Title\\b0\\par"
+       "{\\pard\\outlinelevel0\\sb360\\b Window\\par}\\pard\\outlinelevel1 Tab\\line two\\par"
+       "\\pard\\li360\\fi-240\\bullet\\~\\~{\\b \"Message\"}\\line what to do\\par"
+       "\\outlinelevel99\\li-99999 deep\\\r\n\\pard last}");
 
   // tablejoin: two lines' results tables (kv16's heading line, an overlap,
   // ";" separators, a missing third layer), then a station file.
