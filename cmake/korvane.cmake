@@ -61,7 +61,6 @@ function(korvane_install_program target)
     file(MAKE_DIRECTORY ${KORVANE_INSTALL_LINK_DIR})
     file(CREATE_LINK ${to_program} ${KORVANE_INSTALL_LINK_DIR}/${target} SYMBOLIC)
     install(FILES ${KORVANE_INSTALL_LINK_DIR}/${target} DESTINATION ${CMAKE_INSTALL_BINDIR})
-    set_property(GLOBAL APPEND PROPERTY KORVANE_LINKED_PROGRAMS ${target})
   endif()
 endfunction()
 

@@ -1,10 +1,10 @@
 #!/bin/sh
-# install_test.sh BUILD_DIR PROBE
+# install_test.sh BUILD_DIR PROBE [BUILD_ONLY...]
 # Installs the build into a temporary prefix and checks that the installation
 # works as the build's program folder does:
-# - every file of the build's program folder (but the build's own generators,
-#   $KORVANE_BUILD_ONLY) is in PREFIX/lib/korvane, and every program of
-#   $KORVANE_LINKED has its link in PREFIX/bin;
+# - every file of the build's program folder (but the build's own generators
+#   BUILD_ONLY) is in PREFIX/lib/korvane, and every program the build made a
+#   link for (BUILD_DIR/install-links) has its link in PREFIX/bin;
 # - every desktop entry starts a program of PREFIX/bin;
 # - each program started from PREFIX/bin (offscreen, with the probe PROBE
 #   preloaded) shows the windows and texts it shows when started from the
@@ -15,7 +15,9 @@
 set -u
 
 build=$(cd "$1" && pwd)
-probe=$2
+# Absolute: the programs kv16 starts run in their own folder.
+probe=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+shift 2
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvane-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -40,14 +42,16 @@ files_of() {
 }
 files_of "$build/bin" >"$work/built.all"
 : >"$work/build-only"
-for name in ${KORVANE_BUILD_ONLY:-}; do echo "$name" >>"$work/build-only"; done
+for name in "$@"; do echo "$name" >>"$work/build-only"; done
 grep -v -x -F -f "$work/build-only" "$work/built.all" >"$work/built" || true
 files_of "$folder" >"$work/installed"
 missing=$(comm -23 "$work/built" "$work/installed")
 [ -z "$missing" ] || fail "not installed beside the programs:" $missing
 [ -s "$work/built" ] || fail "the build's program folder $build/bin is empty"
 
-for name in ${KORVANE_LINKED:-}; do
+linked=$(ls "$build/install-links")
+[ -n "$linked" ] || fail "the build made no links for bin/"
+for name in $linked; do
   link=$prefix/bin/$name
   if [ ! -L "$link" ]; then
     fail "$link is not a link"
@@ -77,7 +81,8 @@ desktop() {
   mkdir -p "$root/home" "$root/system" "$root/data/mime" "$root/data/applications" \
     "$root/config" "$root/out"
   printf '50:application/pdf:*.pdf\n' >"$root/data/mime/globs2"
-  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/viewer.args"\n' "$root" >"$root/viewer"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/viewer.part" && mv "%s/viewer.part" "%s/viewer.args"\n' \
+    "$root" "$root" "$root" >"$root/viewer"
   chmod +x "$root/viewer"
   printf '[Desktop Entry]\nType=Application\nName=Viewer\nExec=%s %%f\n' "$root/viewer" \
     >"$root/data/applications/viewer.desktop"
@@ -142,14 +147,6 @@ KV16_ACTIONS="click:Read User manual;wait:1000;trigger:tosu;trigger:Print_rec;tr
   run "$root" "$prefix/bin/kv16" || fail "kv16 ended with an error: $(cat "$root/stderr")"
 cat "$root"/out/kv16-*.txt
 grep -q '^failed	' "$root"/out/kv16-*.txt && fail "kv16: an entry of the probe was not found"
-if [ -f "$build/bin/manual/kv16.pdf" ]; then
-  [ "$(cat "$root/viewer.args" 2>/dev/null)" = "$folder/manual/kv16.pdf" ] ||
-    fail "kv16 did not show $folder/manual/kv16.pdf in the PDF viewer"
-else
-  echo "note: the build made no manual/kv16.pdf; kv16 is to say so"
-  grep -q '^box	You must install kv16.pdf' "$root"/out/kv16-*.txt ||
-    fail "kv16 does not say that kv16.pdf is missing"
-fi
 # The started programs end through their own probes, within half a minute.
 waited=0
 for name in conversion traceout sheetout tablejoin crossview; do
@@ -164,6 +161,20 @@ for name in conversion traceout sheetout tablejoin crossview; do
     fail "kv16 did not start $folder/$name"
   fi
 done
+# The manual: in the viewer when the build made it, else kv16 says it is missing.
+if [ -f "$build/bin/manual/kv16.pdf" ]; then
+  waited=0
+  while [ ! -f "$root/viewer.args" ] && [ $waited -lt 10 ]; do
+    sleep 1
+    waited=$((waited + 1))
+  done
+  [ "$(cat "$root/viewer.args" 2>/dev/null)" = "$folder/manual/kv16.pdf" ] ||
+    fail "kv16 did not show $folder/manual/kv16.pdf in the PDF viewer"
+else
+  echo "note: the build made no manual/kv16.pdf; kv16 is to say so"
+  grep -q '^box	You must install kv16.pdf' "$root"/out/kv16-*.txt ||
+    fail "kv16 does not say that kv16.pdf is missing"
+fi
 # A started program that never reported is ended here: only the processes
 # whose executable is in this test's prefix.
 for exe in /proc/[0-9]*/exe; do
