@@ -46,7 +46,7 @@ for name in "$@"; do echo "$name" >>"$work/build-only"; done
 grep -v -x -F -f "$work/build-only" "$work/built.all" >"$work/built" || true
 files_of "$folder" >"$work/installed"
 missing=$(comm -23 "$work/built" "$work/installed")
-[ -z "$missing" ] || fail "not installed beside the programs:" $missing
+[ -z "$missing" ] || fail "not installed beside the programs: $(echo "$missing" | tr '\n' ' ')"
 [ -s "$work/built" ] || fail "the build's program folder $build/bin is empty"
 
 linked=$(ls "$build/install-links")
