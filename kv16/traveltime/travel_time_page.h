@@ -24,7 +24,7 @@ class QTableWidget;
 namespace korvane {
 class Canvas;
 class CanvasWidget;
-}
+}  // namespace korvane
 
 namespace kv16 {
 
@@ -109,8 +109,9 @@ class TravelTimePage : public QWidget {
   // A view command changed what the chart shows: it is drawn again (with
   // the pick grid) whatever the mode.
   void chart_redraw_requested();
-  // A pick was moved or deleted on the chart (pick table and SU file
-  // written): the project is to be saved and the views drawn again.
+  // A pick was moved or deleted on the chart (pick table written, and the
+  // SU file's word where the record holds the pick's trace): the project is
+  // to be saved and the views drawn again.
   void pick_edited();
 
  private:
@@ -131,6 +132,9 @@ class TravelTimePage : public QWidget {
   ChartClients* clients_ = nullptr;
   SegmentFit segment_fit_;
   std::function<void()> quick_segment_velocities_;
+  // The record whose missing or short file a pick edit last told about:
+  // further edits into it say nothing until a word is written again.
+  std::string word_skip_told_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);
