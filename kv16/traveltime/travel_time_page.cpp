@@ -519,10 +519,10 @@ void TravelTimePage::edit_selected_pick(double x, double y) {
     return;
   }
   if (*written == PickWordWrite::kWritten) {
-    word_skip_told_.clear();
-  } else if (word_skip_told_ != model.SU_File) {
+    word_skip_told_.reset();
+  } else if (word_skip_told_ != std::pair(model.SU_File, *written)) {
     // Once for the record: every edit into it changes the project only.
-    word_skip_told_ = model.SU_File;
+    word_skip_told_ = std::pair(model.SU_File, *written);
     const QString record = QString::fromStdString(model.SU_File);
     const QString why =
         *written == PickWordWrite::kNoRecord

@@ -9,10 +9,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "kv16/traveltime/chart_clicks.h"
 #include "kv16/traveltime/chart_clients.h"
+#include "kv16/traveltime/pick_edit.h"
 #include "kv16/traveltime/zoom_factors.h"
 
 class QCheckBox;
@@ -132,9 +136,10 @@ class TravelTimePage : public QWidget {
   ChartClients* clients_ = nullptr;
   SegmentFit segment_fit_;
   std::function<void()> quick_segment_velocities_;
-  // The record whose missing or short file a pick edit last told about:
-  // further edits into it say nothing until a word is written again.
-  std::string word_skip_told_;
+  // The record, and why, that a pick edit last told could not take its
+  // word: further edits for the same reason say nothing until a word is
+  // written again.
+  std::optional<std::pair<std::string, PickWordWrite>> word_skip_told_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);
