@@ -89,8 +89,9 @@ class PickEditsInFrame : public SampleLineInFrame, public testing::WithParamInte
   }
 };
 
-// Record 3 (traces 49 .. 72) zoomed on its traces 53 .. 60: channels 1 to 4
-// are receivers 1 to 4 of shot 3, traces 49 to 52, not the traces on screen.
+// Record 3 (traces 49 .. 72) zoomed on its traces 53 .. 60, then on a time
+// window of those: channels 1 to 4 are receivers 1 to 4 of shot 3, traces
+// 49 to 52, neither the traces on screen nor those the unzoom goes back to.
 TEST_P(PickEditsInFrame, FbShiftOnAZoomedRecordMovesTheTypedChannelsOnly) {
   show_tab(2);
   find<QScrollBar>("HScroll2").setValue(3);
@@ -101,7 +102,11 @@ TEST_P(PickEditsInFrame, FbShiftOnAZoomedRecordMovesTheTypedChannelsOnly) {
   page.ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 61 + 500, 400);
   ASSERT_EQ(find<QLineEdit>("Text9").text(), "53");
   ASSERT_EQ(find<QLineEdit>("Text10").text(), "60");
+  page.echelle3_MouseDown(Qt::LeftButton, Qt::NoModifier, 5, 350.4);
+  page.echelle3_MouseUp(Qt::LeftButton, Qt::NoModifier, 5, 120.6);
+  ASSERT_EQ(su_context().Record_First_Sample, 121);
   ASSERT_EQ(su_context().Current_Record, 3);
+  ASSERT_EQ(su_context().Unzoom_First_Trace, 53) << "the unzoom goes back to the zoomed traces";
 
   const std::string before = read_file(record());
   const ProjectModel model_before = project_model();

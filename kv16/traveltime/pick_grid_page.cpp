@@ -371,10 +371,7 @@ void PickGridPage::Command16_Click() {
   ProjectModel& model = project_model();
   const SU_Context& su = su_context();
   const QString title = app_title();
-  // Channels count from the record's first trace, not from the first one
-  // on screen, which a zoom on traces moves.
-  const int record_first_trace = su.Unzoom_First_Trace;
-  if (su.Current_Record < 1 || record_first_trace < 1) {
+  if (su.Current_Record < 1) {
     korvane::message_box("No record is shown: FB Shift moves the picks of the record on show.",
                          Buttons::kOk, korvane::Icon::kExclamation, title);
     return;
@@ -388,9 +385,11 @@ void PickGridPage::Command16_Click() {
   const auto shift =
       korvane::input_box("Shift time to move FB on shot " + qs(record), title, "-10");
   if (!shift || korvane::leading_number(shift->toStdString()) == 0) return;
-  const auto range = Fb_Shift_Range(korvane::leading_number(first->toStdString()),
-                                    korvane::leading_number(last->toStdString()),
-                                    model.Nb_Geophones, record_first_trace);
+  // Channels count from the record's first trace, whatever the zoom shows.
+  const auto range = Fb_Shift_Range(
+      korvane::leading_number(first->toStdString()), korvane::leading_number(last->toStdString()),
+      model.Nb_Geophones,
+      Record_First_Trace(su.Current_Record, su.Channels_Per_Record, model.Nb_Geophones));
   if (!range) return;
   const std::string confirmation = Fb_Shift_Confirmation(first->toStdString(), last->toStdString(),
                                                          shift->toStdString(), record);

@@ -245,7 +245,7 @@ TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
   // Record 3 (traces 49 .. 72) zoomed to traces 53 .. 60: channels still
   // count from the record's first trace.
   su_context().Current_Record = 3;
-  su_context().Unzoom_First_Trace = 49;
+  su_context().Unzoom_First_Trace = 53;
   su_context().First_Trace = 53;
   su_context().Last_Trace = 60;
   const std::string before = read_file(project_model().SU_File);
