@@ -151,6 +151,42 @@ TEST_P(PickEditsInFrame, FbShiftOnAZoomedRecordMovesTheTypedChannelsOnly) {
   screenshot(window_, "pick_grid_after_fb_shift");
 }
 
+// "Load FBP from SU header" takes the record's words into the grid and the
+// project and draws the travel-time views and the profile once, as one
+// redraw does.
+TEST_P(PickEditsInFrame, LoadFbpFillsTheGridAndDrawsTheViewsOnce) {
+  // The record's picks differ from the project's at shot 2, receiver 1
+  // (trace 25) and shot 5, receiver 24 (trace 120).
+  std::string bytes = read_file(record());
+  auto* words = reinterpret_cast<uint8_t*>(bytes.data());
+  korvane::store_le_i16(words + 24 * kTraceBytes + 222, 123);
+  korvane::store_le_i16(words + 119 * kTraceBytes + 222, 0);
+  write_file(record(), bytes);
+  show_tab(1);
+  auto& dromo = find<korvane::CanvasWidget>("Dromo");
+  auto& profile = find<korvane::CanvasWidget>("Profile");
+  std::size_t before = dromo.canvas().clear_count();
+  window_.redraw_travel_time_views();
+  const std::size_t one_redraw = dromo.canvas().clear_count() - before;
+  ASSERT_GE(one_redraw, 1u);
+
+  before = dromo.canvas().clear_count();
+  const std::size_t profile_before = profile.canvas().clear_count();
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("FBP values of the grid will be replaced by FBP from SU Header",
+                           Answer::kOk);
+    QTest::mouseClick(&find<QPushButton>("Command20"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(dromo.canvas().clear_count() - before, one_redraw);
+  EXPECT_EQ(profile.canvas().clear_count() - profile_before, 1u);
+  EXPECT_FLOAT_EQ(project_model().Picks(2, 1), 12.3f);
+  EXPECT_FLOAT_EQ(project_model().Picks(5, 24), 0.0f);
+  EXPECT_NEAR(korvane::leading_number(cell(1, 2)), 12.3, 1e-9);
+  screenshot(window_, "pick_grid_after_load_fbp");
+}
+
 // A cell typed into and left for another control: the profile beside the
 // grid is drawn once more; leaving a cell that was not edited draws nothing.
 TEST_P(PickEditsInFrame, LeavingAnEditedCellRedrawsTheLineProfile) {
