@@ -1,8 +1,8 @@
 // The interpretation windows of kv16/depth and kv16/velocity over the main
 // window on the small screen (1024 x 768) of the placement tests, on the
-// sample line given depths, as the user meets them: with
-// KORVANE_SCREENSHOTS=<folder> each is pictured there; without, the test is
-// skipped. Every window must open wholly on the screen.
+// sample line given depths, as the user meets them: every window opens
+// wholly on the screen; with KORVANE_SCREENSHOTS=<folder> each is pictured
+// there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,12 +25,10 @@ namespace {
 using korvane::testing::kSmallScreen;
 using shell_testing::SeismicProfileInFrame;
 
-// KORVANE_SCREENSHOTS=<folder>: each interpretation window of kv16/depth and
-// kv16/velocity over the main window at 1024 x 768, on the line with depths,
-// as the user meets it (the window drawn where it opens over the frame).
-TEST_F(SeismicProfileInFrame, InterpretationWindowScreenshots) {
+// Each interpretation window of kv16/depth and kv16/velocity over the main
+// window at 1024 x 768, on the line with depths, where it opens.
+TEST_F(SeismicProfileInFrame, InterpretationWindowsOpenOnTheSmallScreen) {
   const char* dir = std::getenv("KORVANE_SCREENSHOTS");
-  if (dir == nullptr) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   project_model() = {};
   start();
   project_model().Total_Time = 60;
@@ -46,14 +44,18 @@ TEST_F(SeismicProfileInFrame, InterpretationWindowScreenshots) {
     }
     return shown;
   };
+  int kept = 0;
   const auto keep = [&](const QString& name, const std::vector<QWidget*>& windows) {
+    ++kept;
     for (QWidget* top : windows) EXPECT_TRUE(korvane::testing::inside_screen(*top, kSmallScreen));
+    if (dir == nullptr) return;
     EXPECT_TRUE(korvane::testing::screen_picture(kSmallScreen, &window_)
                     .save(QString("%1/%2.png").arg(dir, name)));
   };
   // A window opened by `open`; a modal one is pictured and closed while up.
   const auto picture = [&](const QString& name, const std::function<void()>& open) {
     SCOPED_TRACE(name.toStdString());
+    const int before = kept;
     QTimer::singleShot(200, [&] {
       if (QWidget* modal = QApplication::activeModalWidget()) {
         keep(name, {modal});
@@ -66,6 +68,7 @@ TEST_F(SeismicProfileInFrame, InterpretationWindowScreenshots) {
     if (!shown.empty()) keep(name, shown);
     for (QWidget* top : shown) top->hide();
     QApplication::processEvents();
+    EXPECT_GT(kept, before) << "no window opened";
   };
   DepthWindows& depth = window_.depth_windows();
   VelocityWindows& velocity = window_.velocity_windows();
