@@ -303,6 +303,42 @@ TEST_F(SectionDisplayTest, ContouringLevelFileKeepsItsColoursOrSaysSo) {
   EXPECT_EQ(levels[2].colour, korvane::rgb(255, 0, 0));
 }
 
+// "Grid using ABC data" on a two-layer line (8 m of 500 m/s over 2000 m/s,
+// no V3): No to the two-layer question draws the two layers under the whole
+// line, from receiver 1's distance, and nothing else.
+TEST_F(SectionDisplayTest, TwoLayerAbcLineAnsweredNoDrawsItsTwoLayers) {
+  ProjectModel& model = project_model();
+  for (int g = 1; g <= 24; ++g) {
+    auto& t = model.Receiver_Table;
+    t(receiver_row::kDistance, g) = static_cast<float>(2.5 + 5 * (g - 1));
+    t(receiver_row::kDelayTime, g) = 7.7f;
+    t(receiver_row::kV1, g) = 500;
+    t(receiver_row::kV2, g) = 2000;
+    t(receiver_row::kE1, g) = 8;
+    t(receiver_row::kBedrockDepth, g) = 8.0123f;
+  }
+  model.Line_Length = 120;
+  choose("Combo4", 1);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("With two layers, ABC is not possible, add a third level, Quit ?",
+                           Answer::kNo);
+    display_->Command13_Click();
+  }
+  screenshot("abc_two_layers");
+  const korvane::SectionChartData& chart = section_->chart().chart();
+  EXPECT_DOUBLE_EQ(chart.x0, 2.5);
+  ASSERT_EQ(chart.nx, 48);
+  for (int i = 1; i < chart.nx; ++i) {
+    for (int j = 1; j <= chart.ny; ++j) {
+      const double z = chart.y0 + (j - 1) * chart.dy;
+      const double v = chart.values[static_cast<std::size_t>((i - 1) * chart.ny + (j - 1))];
+      const double want = z > 100.3 ? 0 : z > 92.3 ? 500 : 2000;
+      ASSERT_EQ(v, want) << "column " << i << " at " << z;
+    }
+  }
+}
+
 TEST_F(SectionDisplayTest, Pictures) {
   {
     ScriptedDialogs dialogs;
