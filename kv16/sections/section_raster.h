@@ -171,7 +171,7 @@ struct SectionLabel {
   // remark's X): the chart draws it there, whatever raster it is on.
   double distance = 0;
   std::string text;
-  int text_size = 0;  // chart units; drawn as points / 3
+  int text_size = 0;  // chart units; drawn as 5/9 of a point each (kPointsPerLabelUnit)
   int offset_x = 0;
   int offset_y = 0;  // negative: above the anchor
   bool leader = false;
