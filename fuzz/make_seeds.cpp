@@ -606,6 +606,10 @@ void project_seeds(const fs::path& sample_line) {
   seed("kv16_grm", "no_receiver", std::string(1, '\0') + "0  0\r\n");
   seed("level_file", "levels", "LVL\r\n400 #0000FF\r\n1200 0 255 0\r\n2800\r\n");
   seed("level_file", "colours", "0 #0000FF\n50 0,255,0\n100 #FF0000\n");
+  seed("level_file", "lvl2",
+       "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor\r\n"
+       "400 0 \"Black\" \"Solid\" 0 \"R0 G0 B255 A100\" \"White\" \"Solid\" 1\r\n"
+       "1500 1 \"Black\" \"Solid\" 0 \"Sea Mist\" \"White\r\n2000 \"R300 G\" 'x\r\n");
 
   // An older file: tenths in sections 3 and 4, nine labels, no end shot.
   std::string kv4 = " 2             115           3 \r\n 1230  1505  0 \r\n 990  69  2000 \r\n";

@@ -452,6 +452,9 @@ MainLayout MainWindow::current_layout() const {
   layout.dromo1 = twips(laid_out("dromo1"));
   layout.EchelleY1 = twips(laid_out("EchelleY1"));
   layout.Chart3D1 = twips(laid_out("Chart3D1"));
+  layout.olectra_print = twips(laid_out("olectra_print"));
+  layout.Command22 = twips(laid_out("Command22"));
+  layout.Command8 = twips(laid_out("Command8"));
   return layout;
 }
 
@@ -480,6 +483,9 @@ void MainWindow::apply_layout(const MainLayout& layout) {
   set(laid_out("Chart3D1"), layout.Chart3D1);
   set(laid_out("dromo1"), layout.dromo1);
   set(laid_out("EchelleY1"), layout.EchelleY1);
+  set(laid_out("olectra_print"), layout.olectra_print);
+  set(laid_out("Command22"), layout.Command22);
+  set(laid_out("Command8"), layout.Command8);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
