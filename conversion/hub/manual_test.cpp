@@ -26,7 +26,6 @@
 #include "conversion/importers/importers_windows.h"
 #include "conversion/suutil/segy_manual.h"
 #include "conversion/suutil/suutil_windows.h"
-#include "kv16/suheader/su_file_utility_window.h"
 #include "platform/dialog_double.h"
 #include "platform/manual_check.h"
 #include "shared/file_tests.h"
@@ -53,7 +52,6 @@ class ConversionManualTest : public ::testing::Test {
  protected:
   ConversionManualTest() {
     register_hub_windows(windows_);
-    suheader::register_suheader_utility_windows(windows_);
     register_importers_windows(windows_);
     register_suutil_windows(windows_);
     register_convert_windows(windows_);
