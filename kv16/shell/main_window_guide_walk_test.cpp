@@ -1,0 +1,265 @@
+// The user's guide's first chapter as one test: the walk-through sample line
+// LINE2 opened in the real main window, and each step of the walk as the
+// user takes it, checked against the sample model (450, 1600 and 3500 m/s,
+// interfaces 4 m and 14 m below the ground).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/record/record_page.h"
+#include "kv16/record/ruler_window.h"
+#include "kv16/shell/main_window.h"
+#include "kv16/traveltime/chart_cursor.h"
+#include "kv16/traveltime/travel_time_page.h"
+#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/quick_interpret_window.h"
+#include "kv16/velocity/quick_tables.h"
+#include "kv16/velocity/velocity_windows.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialog_double.h"
+#include "platform/grid.h"
+#include "samples/sample_model.h"
+#include "shared/folders.h"
+#include "shared/numbers.h"
+#include "shared/test_support.h"
+
+namespace kv16 {
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::Answer;
+using korvane::Match;
+using korvane::ScriptedDialogs;
+
+const fs::path kWalkLineDir = KORVANE_WALK_LINE_DIR;
+
+class GuideWalk : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove(korvane::settings_file(kSettingsFileName));
+    project_model() = {};
+    settings() = {};
+    display_state() = {};
+    interpretation_state() = {};
+    su_context() = {};
+    for (const char* name : {"LINE2.KV5", "LINE2.su", "LINE2.xyz", "LINE2_shots.xyz"}) {
+      fs::copy_file(kWalkLineDir / name, folder_ / name);
+    }
+    ProjectModel model;
+    ASSERT_TRUE(Read_Project_File(model, project()).has_value());
+    model.SU_File = (folder_ / "LINE2.su").string();
+    ASSERT_TRUE(Write_Project_File(model, project()).has_value());
+  }
+  void TearDown() override {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  }
+
+  fs::path project() const { return folder_ / "LINE2.KV5"; }
+  QAction* entry(const char* name) { return window_.findChild<QAction*>(name); }
+  template <typename T>
+  T* find(const char* name) {
+    T* found = window_.findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void show_tab(int tab) { find<QTabWidget>("SSTab1")->setCurrentIndex(tab); }
+  // KORVANE_SCREENSHOTS=<folder> keeps a picture of each step for a person.
+  void picture(const char* name, QWidget* widget = nullptr) {
+    if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
+      QApplication::processEvents();
+      (widget != nullptr ? widget : &window_)
+          ->grab()
+          .save(QString(folder) + "/walk-" + name + ".png");
+    }
+  }
+
+  const samples::LayeredModel layers_ = samples::walk_line_model();
+  const samples::LineGeometry geometry_ = samples::walk_line_geometry();
+  korvane::test_support::TempFolder folder_{"guide-walk"};
+  MainWindow window_;
+};
+
+[[maybe_unused]] double number(const QString& text) {
+  return korvane::leading_number(text.toStdString());
+}
+
+TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
+  // --- Open the project -------------------------------------------------
+  StartOptions options;
+  options.args = {project().string()};
+  options.decimal_separator = ".";
+  window_.resize(1024, 768);
+  window_.Form_Load(options);
+  const ProjectModel& model = project_model();
+  ASSERT_EQ(model.Project_File, project().string());
+  ASSERT_EQ(model.Nb_Shots, 7);
+  ASSERT_EQ(model.Nb_Geophones, 24);
+  EXPECT_EQ(value_of(model.Line_Length), 120.0);
+  picture("opened");
+
+  // --- The record page and its picks --------------------------------------
+  show_tab(kFieldRecordTab);
+  EXPECT_EQ(su_context().Nb_Records, 7);
+  EXPECT_EQ(su_context().Channels_Per_Record, 24);
+  find<QScrollBar>("HScroll2")->setValue(4);
+  EXPECT_EQ(find<QLineEdit>("Text12")->text(), "4/ FLDR 4");
+  {
+    std::vector<double> marks;
+    for (const korvane::Primitive& p :
+         find<korvane::CanvasWidget>("ecran")->canvas().recorded()) {
+      // A pick mark is a short red stroke across its trace at its sample.
+      if (p.kind == korvane::PrimitiveKind::kLine && p.colour == korvane::kRed &&
+          p.points[0].y() == p.points[1].y()) {
+        marks.push_back(p.points[0].y());
+      }
+    }
+    ASSERT_EQ(marks.size(), 24u);
+    for (int r = 1; r <= 24; ++r) {
+      const double t = samples::first_arrival_ms(layers_, geometry_.geophones[r - 1] - 60.0);
+      // Half a sample and the fbp word's tenth of a millisecond.
+      EXPECT_NEAR(marks[static_cast<size_t>(r - 1)] * 0.25, t, 0.18) << "receiver " << r;
+    }
+  }
+  picture("record");
+
+  // --- The travel-time chart ----------------------------------------------
+  show_tab(kTravelTimeTab);
+  window_.redraw_travel_time_views();
+  picture("chart");
+  {
+    // A circle on every pick, at the receiver's distance and the pick's time.
+    const double factor = Mouse_Time_Factor_Of(model);
+    int found = 0;
+    std::vector<QPointF> circles;
+    for (const korvane::Primitive& p : window_.travel_time_page().chart().recorded()) {
+      if (p.kind == korvane::PrimitiveKind::kCircle) circles.push_back(p.points[0]);
+    }
+    for (int i = 1; i <= 7; ++i) {
+      for (int j = 1; j <= 24; ++j) {
+        const double x = geometry_.geophones[static_cast<size_t>(j - 1)] * 96 / 120;
+        const double t = samples::first_arrival_ms(
+            layers_, geometry_.geophones[static_cast<size_t>(j - 1)] - geometry_.shots[static_cast<size_t>(i - 1)]);
+        for (const QPointF& c : circles) {
+          if (std::fabs(c.x() - x) < 1e-6 && std::fabs(c.y() * factor - t) < 0.011) {
+            ++found;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(found, 7 * 24);
+  }
+
+  // --- The velocities of each shot: quick interpretation ----------------
+  // For each shot on the line, three layers, the limits set between the
+  // branches (10 m and 35 m from the shot, past the crossovers at 10.7 m
+  // and 34.4 m), then "OK, SAVE".
+  entry("QuickInterpretation")->trigger();
+  QuickInterpretWindow* quick = window_.velocity_windows().existing_quick_window();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_EQ(quick->shot_box()->count(), 5) << "shots 2 to 6 lie on the line";
+  const auto cell = [&](int row, int column) {
+    return korvane::grid_text(*quick->grid(), row, column);
+  };
+  for (int item = 0; item < 5; ++item) {
+    const int shot = item + 2;
+    const double p = geometry_.shots[static_cast<size_t>(shot - 1)];
+    SCOPED_TRACE("shot " + std::to_string(shot));
+    quick->shot_box()->setCurrentIndex(item);
+    quick->Combo1_Click();
+    quick->layer_box()->setCurrentIndex(2);
+    quick->Combo2_Click();
+    auto& markers = display_state().Quick_Markers;
+    const double u = 96.0 / 120.0;
+    // Limits kept on the chart: a side too short for the deepest layer gets
+    // its last limit at its last receiver or before its first.
+    const auto at = [&](double metres) { return std::clamp(metres, -5.0, 115.0) * u; };
+    if (p == 0) {
+      markers[1][1] = at(10), markers[1][2] = at(35);
+    } else {
+      markers[1][1] = at(p - 35), markers[1][2] = at(p - 10);
+      markers[2][1] = at(p + 10), markers[2][2] = at(p + 35);
+    }
+    quick->Quick_Segment_Velocities();
+    // Velocities on both sides (the deepest layer where the side reaches
+    // it: not left of shot 3 at 30 m, nor right of shot 5 at 90 m).
+    for (int column : {quick_column::kVLeft, quick_column::kVRight}) {
+      SCOPED_TRACE(column == quick_column::kVLeft ? "left" : "right");
+      EXPECT_NEAR(number(cell(1, column)), 450, 2);
+      EXPECT_NEAR(number(cell(2, column)), 1600, 2);
+      const bool short_side = (shot == 3 && column == quick_column::kVLeft) ||
+                              (shot == 5 && column == quick_column::kVRight);
+      if (short_side) {
+        EXPECT_EQ(cell(3, column), "");
+      } else {
+        EXPECT_NEAR(number(cell(3, column)), 3500, 5);
+        EXPECT_NEAR(number(cell(3, column + 1)), samples::intercept_time_ms(layers_, 2), 0.1);
+      }
+    }
+    EXPECT_NEAR(number(cell(2, quick_column::kITLeft)), samples::intercept_time_ms(layers_, 1),
+                0.1);
+    EXPECT_EQ(number(cell(1, quick_column::kThick)), 4);
+    EXPECT_EQ(number(cell(2, quick_column::kThick)), 10);
+    EXPECT_EQ(number(cell(3, quick_column::kDepth)), 14);
+    if (shot == 4) picture("quick", quick);
+    ScriptedDialogs dialogs;
+    quick->save_button()->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  {
+    // Each shot's layers are in the project file.
+    ProjectModel saved;
+    ASSERT_TRUE(Read_Project_File(saved, project()).has_value());
+    for (int shot = 2; shot <= 6; ++shot) {
+      SCOPED_TRACE("saved shot " + std::to_string(shot));
+      EXPECT_NEAR(saved.Velocity_A(shot, 1), 450, 2);
+      EXPECT_NEAR(saved.Velocity_B(shot, 2), 1600, 2);
+      EXPECT_NEAR(shot == 3 ? saved.Velocity_B(shot, 3) : saved.Velocity_A(shot, 3), 3500, 5);
+      EXPECT_NEAR(value_of(saved.Shot_Thickness(shot, 1)), 4, 0.05);
+      EXPECT_NEAR(value_of(saved.Shot_Thickness(shot, 2)), 10, 0.05);
+    }
+  }
+  quick->close();
+
+  // --- The depth computation under each shot --------------------------------
+  entry("IT_Compute")->trigger();
+  auto* depth = window_.findChild<FcalculWindow*>("Fcalcul");
+  ASSERT_NE(depth, nullptr);
+  for (int shot = 2; shot <= 6; ++shot) {
+    SCOPED_TRACE("depth under shot " + std::to_string(shot));
+    depth->shot_scroll()->setValue(shot);
+    depth->findChild<QPushButton*>("Command1")->click();
+    const auto field = [&](const char* name) { return number(depth->field(name)->text()); };
+    EXPECT_NEAR(field("Text1"),
+                samples::elevation_at(geometry_, geometry_.shots[static_cast<size_t>(shot - 1)]),
+                0.005);
+    EXPECT_NEAR(field("Text13"), 1600, 2) << "true velocity of layer 2";
+    EXPECT_NEAR(field("Text14"), 3500, 5) << "true velocity of layer 3";
+    EXPECT_NEAR(field("Text27"), 4, 0.02) << "thickness of layer 1";
+    EXPECT_NEAR(field("Text28"), 10, 0.02) << "thickness of layer 2";
+    EXPECT_NEAR(field("Text33"), 14, 0.02) << "depth of the 3500 m/s refractor";
+  }
+}
+
+}  // namespace
+}  // namespace kv16
