@@ -24,6 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "kv16/depth/abc_grid_window.h"
+#include "kv16/depth/delay_window.h"
+#include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
@@ -259,6 +262,73 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
     EXPECT_NEAR(field("Text28"), 10, 0.02) << "thickness of layer 2";
     EXPECT_NEAR(field("Text33"), 14, 0.02) << "depth of the 3500 m/s refractor";
   }
+  depth->close();
+
+  // --- Delay times and the ABC depths -----------------------------------------
+  // Each offset shot's curve moved onto its end shot's where both run on the
+  // 3500 m/s refractor: by 30 m / 3500 m/s = 8.57 ms, to the scroll bar's
+  // step. The delay time is then the refractor's intercept time, 28.75 ms.
+  window_.depth_windows().DTDetName_Click();
+  DelayWindow* delay = window_.depth_windows().delay_window();
+  ASSERT_TRUE(delay->isVisible());
+  const auto delay_box = [&](const char* name) { return delay->findChild<QLineEdit*>(name)->text(); };
+  EXPECT_EQ(delay_box("Text1").trimmed(), "2");
+  EXPECT_EQ(delay_box("Text3").trimmed(), "1");
+  EXPECT_EQ(delay_box("Text2").trimmed(), "6");
+  EXPECT_EQ(delay_box("Text4").trimmed(), "7");
+  EXPECT_NEAR(delay->total_time(), samples::first_arrival_ms(layers_, 120), 0.01);
+  const double time_factor = display_state().Time_Factor == 0 ? 1 : display_state().Time_Factor;
+  const double offset_time = 30.0 / 3.5;
+  const int shift = static_cast<int>(std::lround(offset_time / time_factor / 0.25));
+  delay->findChild<QScrollBar*>("VScroll1")->setValue(shift);
+  delay->findChild<QScrollBar*>("VScroll2")->setValue(shift);
+  picture("delay");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Do you want to use the First Breaks of the End Shot", Answer::kNo,
+                           Match::kContains);
+    dialogs.expect_message("Do you want to save the Delay times", Answer::kYes);
+    dialogs.expect_message("Compute thickness below all reveivers", Answer::kYes);
+    delay->findChild<QPushButton*>("Command2")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  // Receiver k's delay time: the two shifted offset-shot times less the
+  // total time, cut to the tenth. Receivers 2 to 23 get the intercept time of
+  // the 3500 m/s refractor; receivers 1 and 24, 32.5 m from an offset shot
+  // (short of the 34.4 m crossover), take that shot's 1600 m/s arrival and
+  // come out half a millisecond short.
+  const double shifted = shift * 0.25 * time_factor;
+  const double total = samples::first_arrival_ms(layers_, 120);
+  std::vector<double> delays(25);
+  for (int r = 1; r <= 24; ++r) {
+    const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+    delays[static_cast<size_t>(r)] = samples::first_arrival_ms(layers_, x + 30) - shifted +
+                                     samples::first_arrival_ms(layers_, 150 - x) - shifted - total;
+    EXPECT_NEAR(model.Receiver_Table(receiver_row::kDelayTime, r),
+                delays[static_cast<size_t>(r)] - 0.05, 0.06)
+        << "receiver " << r;
+    if (r > 1 && r < 24) {
+      EXPECT_NEAR(delays[static_cast<size_t>(r)], samples::intercept_time_ms(layers_, 2), 0.15);
+    }
+  }
+  AbcGridWindow* abc = window_.depth_windows().abc_grid_window();
+  ASSERT_TRUE(abc->isVisible());
+  abc->findChild<QLineEdit*>("Text2")->setText("3");
+  abc->findChild<QPushButton*>("CalculBt")->click();
+  picture("abc", abc);
+  // 14 m, less under receivers 1 and 24 by their short delay times turned
+  // into thickness of the 1600 m/s layer.
+  const double v2 = 1600, v3 = 3500;
+  const double metres_per_ms = v2 * v3 / (2 * std::sqrt(v3 * v3 - v2 * v2)) / 1000;
+  for (int r = 1; r <= 24; ++r) {
+    const double expected =
+        14 + (delays[static_cast<size_t>(r)] - samples::intercept_time_ms(layers_, 2)) *
+                 metres_per_ms;
+    EXPECT_NEAR(model.Receiver_Table(receiver_row::kBedrockDepth, r), expected, 0.15)
+        << "receiver " << r;
+  }
+  abc->findChild<QPushButton*>("SaveBt")->click();
+  abc->close();
 }
 
 }  // namespace
