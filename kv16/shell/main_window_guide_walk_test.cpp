@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +31,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
+#include "kv16/sections/profile_panel.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_cursor.h"
@@ -329,6 +331,128 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
   }
   abc->findChild<QPushButton*>("SaveBt")->click();
   abc->close();
+
+  // --- GRM: the analysis, then the depth computation ---------------------------
+  std::vector<QString> grm_windows;
+  std::vector<std::vector<QString>> grm_grid;
+  int tries = 0;
+  std::function<void()> answer = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || (!grm_windows.empty() && modal->objectName() == grm_windows.back())) {
+      if (++tries < 200) QTimer::singleShot(10, answer);
+      return;
+    }
+    grm_windows.push_back(modal->objectName());
+    if (modal->objectName() == "GRM") {
+      picture("grm-analysis", modal);
+      modal->findChild<QRadioButton*>("Option3")->click();  // depth computation
+      modal->findChild<QPushButton*>("Command1")->click();
+      QTimer::singleShot(10, answer);
+    } else {
+      modal->findChild<QPushButton*>("Command2")->click();  // "&CALCUL"
+      picture("grm-depth", modal);
+      auto* grid = modal->findChild<QTableWidget*>("GRM_Grid");
+      for (int row = 0; row < grid->rowCount(); ++row) {
+        std::vector<QString> cells;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          cells.push_back(korvane::grid_text(*grid, row, column));
+        }
+        grm_grid.push_back(cells);
+      }
+      modal->close();
+    }
+  };
+  QTimer::singleShot(10, answer);
+  {
+    ScriptedDialogs dialogs;
+    window_.findChild<QAction*>("GRM_mnu")->trigger();
+    while (tries < 200 && grm_windows.size() < 2) {
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+  }
+  EXPECT_EQ(grm_windows, (std::vector<QString>{"GRM", "GRM_depth"}));
+  // Rows 2 .. 25 are receivers 1 .. 24. At XY = 2 receivers 1 and 24 have
+  // no partner on the line; receivers 2 and 23 take the 1600 m/s arrivals
+  // of receivers 1 and 24 and come out a little deep.
+  ASSERT_EQ(grm_grid.size(), 26u);
+  for (int r = 2; r <= 23; ++r) {
+    SCOPED_TRACE("GRM at receiver " + std::to_string(r));
+    const auto& row = grm_grid[static_cast<size_t>(r + 1)];
+    const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+    const bool next_to_end = r == 2 || r == 23;
+    if (!next_to_end) {
+      EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
+    }
+    EXPECT_NEAR(number(row[7]), 4, 0.02) << "layer 1";
+    EXPECT_NEAR(number(row[9]), 14, next_to_end ? 0.35 : 0.12) << "bedrock depth";
+    EXPECT_NEAR(number(row[10]), samples::elevation_at(geometry_, x) - number(row[9]), 0.1)
+        << "bedrock elevation";
+  }
+  for (int r : {1, 24}) EXPECT_EQ(grm_grid[static_cast<size_t>(r + 1)][9], "") << r;
+
+  // --- The line geometry from the station XYZ files -----------------------------
+  // The geometry cells of the pick grid emptied first, so that what the
+  // project holds afterwards comes from the files.
+  QTableWidget* buildgrid = find<QTableWidget>("Buildgrid");
+  for (int r = 1; r <= 24; ++r) {
+    korvane::grid_set_text(*buildgrid, r, 8, "0");
+    korvane::grid_set_text(*buildgrid, r, 9, "0");
+  }
+  for (int shot = 1; shot <= 7; ++shot) {
+    korvane::grid_set_text(*buildgrid, 25, shot, "0");
+    korvane::grid_set_text(*buildgrid, 26, shot, "0");
+  }
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_open_file(QString::fromStdString((folder_ / "LINE2.xyz").string()),
+                             "Korvane XYZ Shot");
+    dialogs.expect_message("Do you want to check the XYZ file ?", Answer::kNo);
+    dialogs.expect_message(
+        "Do you want to record the real distance and elevation of geophones in Korvane file ?",
+        Answer::kYes);
+    if (settings().Geophone_Spacing == 0) {
+      dialogs.expect_input("Enter the avearage distance between two geophones", "5");
+    }
+    dialogs.expect_message("Real geophone distances and elevations have been recorded. Do you "
+                           "want to read another file with XYZ shot ?",
+                           Answer::kYes);
+    dialogs.expect_open_file(QString::fromStdString((folder_ / "LINE2_shots.xyz").string()),
+                             "Korvane XYZ Shot");
+    dialogs.expect_message("Do you want to check the XYZ file ?", Answer::kNo);
+    dialogs.expect_message(
+        "Do you want to record the real distance and elevation for shots in Korvane file ?",
+        Answer::kYes);
+    dialogs.expect_input("Enter Offset shot 1 distance (0=No offset)", "30");
+    dialogs.expect_message(
+        "Real XYZ have been recorded in Korvane file. Do you want to save your modifications ",
+        Answer::kYes);
+    // The project saved under its own name, which the user confirms.
+    dialogs.expect_save_file(QString::fromStdString(project().string()), "Select a Korvane File ");
+    dialogs.expect_replace(Answer::kYes);
+    window_.findChild<ProfilePanel*>()->Command7_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  {
+    ProjectModel saved;
+    ASSERT_TRUE(Read_Project_File(saved, project()).has_value());
+    for (int r = 1; r <= 24; ++r) {
+      const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+      EXPECT_FLOAT_EQ(saved.Receiver_Table(receiver_row::kDistance, r), static_cast<float>(x))
+          << "receiver " << r;
+      EXPECT_NEAR(saved.Receiver_Table(receiver_row::kElevation, r),
+                  samples::elevation_at(geometry_, x), 0.005)
+          << "receiver " << r;
+    }
+    for (int shot = 1; shot <= 7; ++shot) {
+      const double p = geometry_.shots[static_cast<size_t>(shot - 1)];
+      EXPECT_EQ(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p) << "shot " << shot;
+      EXPECT_NEAR(value_of(saved.Shot_Elevation[static_cast<size_t>(shot)]),
+                  samples::elevation_at(geometry_, p), 0.005)
+          << "shot " << shot;
+    }
+  }
+  show_tab(1);
+  picture("geometry");
 }
 
 }  // namespace
