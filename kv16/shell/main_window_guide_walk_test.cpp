@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
 #include "kv16/sections/profile_panel.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/seismic_profile_page.h"
+#include "platform/section_chart.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_cursor.h"
@@ -57,6 +61,11 @@ using korvane::Match;
 using korvane::ScriptedDialogs;
 
 const fs::path kWalkLineDir = KORVANE_WALK_LINE_DIR;
+// The tabs after "Field Record" (kv16/sections/section_display.h names the
+// last, but repeats kTravelTimeTab of kv16/record/ruler_window.h).
+constexpr int kPickGridTab = 1;
+constexpr int kParametersTab = 3;
+constexpr int kSeismicProfileTab = 4;
 
 class GuideWalk : public testing::Test {
  protected:
@@ -359,12 +368,14 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
         }
         grm_grid.push_back(cells);
       }
+      modal->findChild<QPushButton*>("Command1")->click();  // "SAVE": the GRM file
       modal->close();
     }
   };
   QTimer::singleShot(10, answer);
   {
     ScriptedDialogs dialogs;
+    dialogs.expect_message("recorded", Answer::kOk, Match::kContains);
     window_.findChild<QAction*>("GRM_mnu")->trigger();
     while (tries < 200 && grm_windows.size() < 2) {
       QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -451,8 +462,56 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
           << "shot " << shot;
     }
   }
-  show_tab(1);
+  show_tab(kPickGridTab);
   picture("geometry");
+
+  // --- The coloured sections -------------------------------------------------
+  // "Display profile" for the shot-point depths and for the GRM depths: under
+  // every receiver 450 m/s down to 4 m, 1600 m/s down to 14 m, 3500 m/s
+  // below. The GRM section from receiver 3 to 21: its columns towards
+  // receiver 23 mix in that receiver's low refractor velocity.
+  show_tab(kParametersTab);
+  auto* source = find<QComboBox>("Combo4");
+  const korvane::SectionChartData& section = window_.seismic_profile_page().chart().chart();
+  const auto section_value = [&](double x, double elevation) -> std::optional<double> {
+    const int i = static_cast<int>(std::lround((x - section.x0) / section.dx)) + 1;
+    const int j = static_cast<int>(std::lround((elevation - section.y0) / section.dy)) + 1;
+    if (i < 1 || i > section.nx || j < 1 || j > section.ny) return std::nullopt;
+    return section.values[static_cast<size_t>((i - 1) * section.ny + (j - 1))];
+  };
+  struct SectionRun {
+    int item;
+    const char* title;
+    int first_receiver, last_receiver;
+  };
+  for (const SectionRun& run : {SectionRun{0, "Shot point depth computation", 1, 24},
+                                SectionRun{2, "GRM method depth computation", 3, 21}}) {
+    SCOPED_TRACE(run.title);
+    show_tab(kParametersTab);
+    source->setCurrentIndex(run.item);
+    window_.profile_parameters_page().Combo4_Click();
+    {
+      ScriptedDialogs dialogs;  // no box: the project is saved, the section shown
+      find<QPushButton>("Command13")->click();
+    }
+    EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), kSeismicProfileTab);
+    EXPECT_EQ(QString::fromStdString(section.header).trimmed(), run.title);
+    picture(run.item == 0 ? "section-shots" : "section-grm");
+    for (int r = run.first_receiver; r <= run.last_receiver; ++r) {
+      SCOPED_TRACE("receiver " + std::to_string(r));
+      const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+      const double ground = samples::elevation_at(geometry_, x);
+      const struct {
+        double depth, velocity, tolerance;
+      } layers[] = {{2, 450, 2}, {9, 1600, 3}, {20, 3500, 10}};
+      for (const auto& layer : layers) {
+        const std::optional<double> v = section_value(x, ground - layer.depth);
+        ASSERT_TRUE(v.has_value()) << layer.depth << " m deep";
+        EXPECT_NEAR(*v, layer.velocity, layer.tolerance) << layer.depth << " m deep";
+      }
+    }
+  }
+  EXPECT_TRUE(fs::exists(folder_ / "line2.dat")) << "the velocity grid file";
 }
 
 }  // namespace
