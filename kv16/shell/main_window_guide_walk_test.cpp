@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
 #include "kv16/sections/seismic_profile_page.h"
+#include "platform/print_output.h"
 #include "platform/section_chart.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
@@ -512,6 +514,30 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
     }
   }
   EXPECT_TRUE(fs::exists(folder_ / "line2.dat")) << "the velocity grid file";
+
+  // --- Printing the depth section ----------------------------------------------
+  // "Print / Record" with the output "Print": without a printer the page
+  // goes to a PDF file, whose name the user gives.
+  if (!korvane::printer_installed()) {
+    show_tab(kParametersTab);
+    find<QComboBox>("Combo3")->setCurrentIndex(1);
+    show_tab(kSeismicProfileTab);
+    const fs::path pdf = folder_ / "line2.pdf";
+    {
+      ScriptedDialogs dialogs;
+      dialogs.expect_save_file(QString::fromStdString(pdf.string()));
+      window_.seismic_profile_page().olectra_print().click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    QFile file(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1) << "one page";
+    if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
+      fs::copy_file(pdf, fs::path(folder) / "walk-section.pdf", fs::copy_options::overwrite_existing);
+    }
+  }
 }
 
 }  // namespace
