@@ -27,9 +27,12 @@
 #include <string>
 #include <vector>
 
+#include "crossview/crossview_state.h"
+#include "crossview/profile_table.h"
 #include "kv16/depth/abc_grid_window.h"
 #include "kv16/depth/delay_window.h"
 #include "kv16/depth/depth_windows.h"
+#include "kv16/depth/results_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
@@ -52,7 +55,9 @@
 #include "samples/sample_model.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
+#include "shared/results_table.h"
 #include "shared/test_support.h"
+#include "tablejoin/stations.h"
 
 namespace kv16 {
 namespace {
@@ -537,6 +542,73 @@ TEST_F(GuideWalk, FromTheRecordsToThePrintedSection) {
     if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
       fs::copy_file(pdf, fs::path(folder) / "walk-section.pdf", fs::copy_options::overwrite_existing);
     }
+  }
+
+  // --- The results table ------------------------------------------------------
+  entry("Print_Comput")->trigger();
+  ResultsWindow* results = window_.depth_windows().results_window();
+  ASSERT_TRUE(results->isVisible());
+  // One row a shot on the line, numbered from the project's name ("LINE2"
+  // begins with no number: -1 to 3), with its layers.
+  ASSERT_EQ(results->grid()->rowCount(), 6);
+  const auto result = [&](int row, std::size_t field) {
+    return number(korvane::grid_text(*results->grid(), row, static_cast<int>(field)));
+  };
+  namespace rt = korvane::results_table;
+  for (int row = 1; row <= 5; ++row) {
+    SCOPED_TRACE("results row " + std::to_string(row));
+    EXPECT_EQ(result(row, rt::kStation), row - 2);
+    EXPECT_NEAR(result(row, rt::kV1), 450, 2);
+    EXPECT_NEAR(result(row, rt::kE1), 4, 0.02);
+    EXPECT_NEAR(result(row, rt::kV2), 1600, 2);
+    EXPECT_NEAR(result(row, rt::kE2), 10, 0.02);
+    EXPECT_NEAR(result(row, rt::kV3), 3500, 5);
+  }
+  picture("results", results);
+  results->findChild<QPushButton*>("Command1")->click();  // "Save": LINE2.csv
+  const fs::path csv = folder_ / "LINE2.csv";
+  ASSERT_TRUE(fs::exists(csv));
+  results->close();
+
+  // crossview reads it as its profile, from the first station to the last.
+  {
+    struct Prompts : crossview::LoadPrompts {
+      std::optional<std::string> ask(const std::string&, const std::string& proposed) override {
+        return proposed;
+      }
+      void critical(const std::string& text) override { ADD_FAILURE() << text; }
+    } prompts;
+    crossview::CrossviewState state;
+    ASSERT_EQ(crossview::Lecture_CSV(state, csv.string(), prompts), crossview::LoadOutcome::kLoaded);
+    EXPECT_EQ(state.First_Station, -1);
+    EXPECT_EQ(state.Last_Station, 3);
+    ASSERT_EQ(state.Profile_Data.size(), 5u);
+    for (const crossview::ProfileEntry& e : state.Profile_Data) {
+      SCOPED_TRACE("crossview station " + std::to_string(e.station));
+      EXPECT_NEAR(e.v1, 450, 2);
+      EXPECT_NEAR(e.e1, 4, 0.02);
+      EXPECT_NEAR(e.v2, 1600, 2);
+      EXPECT_NEAR(e.e2, 10, 0.02);
+      EXPECT_NEAR(e.v3, 3500, 5);
+    }
+  }
+  // tablejoin reads it by the same positions, and keeps one row a station.
+  {
+    const korvane::Result<tablejoin::Table> table = tablejoin::read_table_file(csv);
+    ASSERT_TRUE(table.has_value()) << table.error().detail;
+    EXPECT_EQ(rt::column_mismatch(*table), std::nullopt);
+    ASSERT_EQ(table->size(), 6u);
+    for (std::size_t row = 1; row < table->size(); ++row) {
+      SCOPED_TRACE("tablejoin row " + std::to_string(row));
+      const korvane::CsvRow& cells = (*table)[row];
+      EXPECT_EQ(tablejoin::station_of(cells), static_cast<double>(row) - 2);
+      EXPECT_NEAR(korvane::leading_number(cells[rt::kE1]), 4, 0.02);
+      EXPECT_NEAR(korvane::leading_number(cells[rt::kV3]), 3500, 5);
+    }
+    tablejoin::Table joined(table->begin() + 1, table->end());
+    EXPECT_TRUE(tablejoin::average_stations(joined).empty());
+    const std::string final_text = tablejoin::final_table_text(joined);
+    EXPECT_EQ(std::count(final_text.begin(), final_text.end(), '\n'), 6) << final_text;
   }
 }
 
