@@ -30,6 +30,7 @@
 #include "crossview/crossview_state.h"
 #include "crossview/profile_table.h"
 #include "kv16/depth/abc_grid_window.h"
+#include "kv16/depth/delay_times.h"
 #include "kv16/depth/delay_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/depth/results_window.h"
@@ -119,6 +120,15 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     }
   }
 
+  // The model's first break at a receiver from a shot (numbers from 1).
+  double first_break(int shot, int receiver) const {
+    return samples::first_arrival_ms(layers_, geophone(receiver) - shot_position(shot));
+  }
+  double geophone(int receiver) const {
+    return geometry_.geophones[static_cast<size_t>(receiver - 1)];
+  }
+  double shot_position(int shot) const { return geometry_.shots[static_cast<size_t>(shot - 1)]; }
+
   // Open the project.
   void open_the_project() {
     StartOptions options;
@@ -136,10 +146,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     QTableWidget* grid = find<QTableWidget>("Buildgrid");
     for (int i = 1; i <= 7; ++i) {
       for (int j = 1; j <= 24; ++j) {
-        const double t =
-            samples::first_arrival_ms(layers_, geometry_.geophones[static_cast<size_t>(j - 1)] -
-                                                   geometry_.shots[static_cast<size_t>(i - 1)]);
-        EXPECT_NEAR(number(korvane::grid_text(*grid, j, i)), t, 0.01)
+        EXPECT_NEAR(number(korvane::grid_text(*grid, j, i)), first_break(i, j), 0.01)
             << "shot " << i << ", receiver " << j;
       }
     }
@@ -165,9 +172,9 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       ASSERT_EQ(marks.size(), 24u);
       for (int r = 1; r <= 24; ++r) {
-        const double t = samples::first_arrival_ms(layers_, geometry_.geophones[r - 1] - 60.0);
         // Half a sample and the fbp word's tenth of a millisecond.
-        EXPECT_NEAR(marks[static_cast<size_t>(r - 1)] * 0.25, t, 0.18) << "receiver " << r;
+        EXPECT_NEAR(marks[static_cast<size_t>(r - 1)] * 0.25, first_break(4, r), 0.18)
+            << "receiver " << r;
       }
     }
     picture("record");
@@ -189,10 +196,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       for (int i = 1; i <= 7; ++i) {
         for (int j = 1; j <= 24; ++j) {
-          const double x = geometry_.geophones[static_cast<size_t>(j - 1)] * 96 / 120;
-          const double t =
-              samples::first_arrival_ms(layers_, geometry_.geophones[static_cast<size_t>(j - 1)] -
-                                                     geometry_.shots[static_cast<size_t>(i - 1)]);
+          const double x = geophone(j) * 96 / 120;
+          const double t = first_break(i, j);
           for (const QPointF& c : circles) {
             if (std::fabs(c.x() - x) < 1e-6 && std::fabs(c.y() * factor - t) < 0.011) {
               ++found;
@@ -219,7 +224,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     };
     for (int item = 0; item < 5; ++item) {
       const int shot = item + 2;
-      const double p = geometry_.shots[static_cast<size_t>(shot - 1)];
+      const double p = shot_position(shot);
       SCOPED_TRACE("shot " + std::to_string(shot));
       quick->shot_box()->setCurrentIndex(item);
       quick->Combo1_Click();
@@ -288,9 +293,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       depth->shot_scroll()->setValue(shot);
       depth->findChild<QPushButton*>("Command1")->click();
       const auto field = [&](const char* name) { return number(depth->field(name)->text()); };
-      EXPECT_NEAR(field("Text1"),
-                  samples::elevation_at(geometry_, geometry_.shots[static_cast<size_t>(shot - 1)]),
-                  0.005);
+      EXPECT_NEAR(field("Text1"), samples::elevation_at(geometry_, shot_position(shot)), 0.005);
       EXPECT_NEAR(field("Text13"), 1600, 2) << "true velocity of layer 2";
       EXPECT_NEAR(field("Text14"), 3500, 5) << "true velocity of layer 3";
       EXPECT_NEAR(field("Text27"), 4, 0.02) << "thickness of layer 1";
@@ -319,7 +322,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     EXPECT_NEAR(delay->total_time(), samples::first_arrival_ms(layers_, 120), 0.01);
     const double time_factor = display_state().Time_Factor == 0 ? 1 : display_state().Time_Factor;
     const double offset_time = 30.0 / 3.5;
-    const int shift = static_cast<int>(std::lround(offset_time / time_factor / 0.25));
+    const int shift = static_cast<int>(std::lround(offset_time / time_factor / Shift_Of_Scroll(1)));
     delay->findChild<QScrollBar*>("VScroll1")->setValue(shift);
     delay->findChild<QScrollBar*>("VScroll2")->setValue(shift);
     picture("delay");
@@ -337,14 +340,12 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     // the 3500 m/s refractor; receivers 1 and 24, 32.5 m from an offset shot
     // (short of the 34.4 m crossover), take that shot's 1600 m/s arrival and
     // come out half a millisecond short.
-    const double shifted = shift * 0.25 * time_factor;
+    const double shifted = Shift_Of_Scroll(shift) * time_factor;
     const double total = samples::first_arrival_ms(layers_, 120);
     std::vector<double> delays(25);
     for (int r = 1; r <= 24; ++r) {
-      const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
-      delays[static_cast<size_t>(r)] = samples::first_arrival_ms(layers_, x + 30) - shifted +
-                                       samples::first_arrival_ms(layers_, 150 - x) - shifted -
-                                       total;
+      delays[static_cast<size_t>(r)] =
+          first_break(1, r) - shifted + first_break(7, r) - shifted - total;
       EXPECT_NEAR(model.Receiver_Table(receiver_row::kDelayTime, r),
                   delays[static_cast<size_t>(r)] - 0.05, 0.06)
           << "receiver " << r;
@@ -428,7 +429,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     for (int r = 2; r <= 23; ++r) {
       SCOPED_TRACE("GRM at receiver " + std::to_string(r));
       const auto& row = grm_grid[static_cast<size_t>(r + 1)];
-      const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+      const double x = geophone(r);
       const bool next_to_end = r == 2 || r == 23;
       if (!next_to_end) {
         EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
@@ -490,7 +491,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       ProjectModel saved;
       ASSERT_TRUE(Read_Project_File(saved, project()).has_value());
       for (int r = 1; r <= 24; ++r) {
-        const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+        const double x = geophone(r);
         EXPECT_FLOAT_EQ(saved.Receiver_Table(receiver_row::kDistance, r), static_cast<float>(x))
             << "receiver " << r;
         EXPECT_NEAR(saved.Receiver_Table(receiver_row::kElevation, r),
@@ -498,7 +499,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
             << "receiver " << r;
       }
       for (int shot = 1; shot <= 7; ++shot) {
-        const double p = geometry_.shots[static_cast<size_t>(shot - 1)];
+        const double p = shot_position(shot);
         EXPECT_EQ(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p) << "shot " << shot;
         EXPECT_NEAR(value_of(saved.Shot_Elevation[static_cast<size_t>(shot)]),
                     samples::elevation_at(geometry_, p), 0.005)
@@ -544,7 +545,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       picture(run.item == 0 ? "section-shots" : "section-grm");
       for (int r = run.first_receiver; r <= run.last_receiver; ++r) {
         SCOPED_TRACE("receiver " + std::to_string(r));
-        const double x = geometry_.geophones[static_cast<size_t>(r - 1)];
+        const double x = geophone(r);
         const double ground = samples::elevation_at(geometry_, x);
         const struct {
           double depth, velocity, tolerance;
