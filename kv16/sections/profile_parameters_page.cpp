@@ -15,6 +15,7 @@
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/window_title.h"
+#include "kv16/sections/export_names.h"
 #include "kv16/sections/line_geometry.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
@@ -179,9 +180,9 @@ void ProfileParametersPage::Combo3_Click() {
   if (project.empty()) return;
   if (Combo3_->currentIndex() == 0) {
     // "Save as WMF" writes an SVG picture.
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".svg").string()));
+    Text35_->setText(QString::fromStdString(export_file_name(project, ".svg")));
   } else if (Combo3_->currentIndex() == 2) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
+    Text35_->setText(QString::fromStdString(export_file_name(project, ".jpg")));
   }
 }
 

@@ -272,7 +272,7 @@ TEST_F(SectionDisplayTest, Pictures) {
   // "Save as WMF" writes the SVG picture chosen, under the proposed name.
   const QString svg = QString::fromStdString((folder_ / "line1._p.svg").string());
   choose("Combo3", 0);
-  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "Line1.svg").string()));
+  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "line1.svg").string()));
   {
     ScriptedDialogs dialogs;
     dialogs.expect_save_file(svg, "Select a Windows Meta File name ");
@@ -331,7 +331,7 @@ TEST_F(SectionDisplayTest, Pictures) {
               1);
   }
   // "Print" leaves the name that "Save as JPG" showed.
-  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "Line1.jpg").string()));
+  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "line1.jpg").string()));
 
   // The clipboard gets the chart's picture.
   choose("Combo3", 3);

@@ -1,0 +1,499 @@
+// manual_pictures: the guide's pictures, taken by the programs themselves.
+//
+//   manual_pictures LINE_FOLDER GUIDE_FOLDER OUT_FOLDER
+//
+// Every picture a chapter of GUIDE_FOLDER names (`![…](pictures/NAME.png)`)
+// is looked up in GUIDE_FOLDER/pictures.txt (NAME, program, the steps that
+// open the window: see window_steps.h). The tool copies the sample line of
+// LINE_FOLDER into a folder of its own, opens it in the program's main window
+// at 1024 x 768 (offscreen), takes the steps and writes OUT_FOLDER/NAME.png.
+// It ends with 1, naming each picture it could not make, when one is missing.
+// Its settings and work files go to a temporary folder, never the user's.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kv16/project/project_file.h"
+#include "kv16/project/project_model.h"
+#include "kv16/shell/main_window.h"
+#include "manual/book_sources.h"
+#include "manual/pictures_tool/window_steps.h"
+#include "platform/dialogs.h"
+#include "recordtools/fieldconv/fieldconv_window.h"
+#include "recordtools/picker/pointeur_window.h"
+
+namespace fs = std::filesystem;
+using korvane::manual::StepKind;
+using korvane::manual::WindowStep;
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+// Answers every box as a user who closes it would, and keeps its text for
+// the report of a picture that could not be made.
+class ClosingDialogs final : public korvane::DialogHandler {
+ public:
+  korvane::Answer message_box(const korvane::MessageRequest& request) override {
+    shown.push_back(request.text.toStdString());
+    return korvane::refusal_answer(request.buttons);
+  }
+  std::optional<QString> input_box(const korvane::InputRequest& request) override {
+    shown.push_back(request.prompt.toStdString());
+    return std::nullopt;
+  }
+  std::optional<QStringList> open_file(const korvane::FileDialogOptions& options) override {
+    shown.push_back("open dialog " + options.title.toStdString());
+    return std::nullopt;
+  }
+  std::optional<QString> save_file(const korvane::FileDialogOptions& options) override {
+    shown.push_back("save dialog " + options.title.toStdString());
+    return std::nullopt;
+  }
+  std::optional<uint32_t> colour_dialog(const korvane::ColourRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<korvane::FontChoice> font_dialog(const korvane::FontRequest&) override {
+    return std::nullopt;
+  }
+  bool printer_dialog(const QString&) override { return false; }
+  std::optional<korvane::MarginsMm> page_setup_dialog(const korvane::PageSetupRequest&) override {
+    return std::nullopt;
+  }
+  void beep() override {}
+
+  std::vector<std::string> shown;
+};
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+QString bare(QString text) {
+  text.remove('&');
+  return text.trimmed();
+}
+
+// The picture of a window: its client area under a title bar of its caption.
+QImage picture_of(QWidget* window) {
+  const QPixmap client = window->grab();
+  const int bar = 26;
+  QImage image(client.width(), client.height() + bar, QImage::Format_RGB32);
+  image.fill(QColor(0xdc, 0xdc, 0xdc));
+  QPainter p(&image);
+  p.fillRect(QRect(0, 0, image.width(), bar), QColor(0x2f, 0x4f, 0x7f));
+  p.setPen(Qt::white);
+  QFont font = window->font();
+  font.setBold(true);
+  font.setPixelSize(13);
+  p.setFont(font);
+  p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
+             window->windowTitle());
+  p.drawPixmap(0, bar, client);
+  return image;
+}
+
+void settle(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+std::set<QWidget*> visible_windows() {
+  std::set<QWidget*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible()) windows.insert(w);
+  }
+  return windows;
+}
+
+QWidget* new_window(const std::set<QWidget*>& before) {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.count(modal)) {
+    return modal;
+  }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || before.count(w) || qobject_cast<QMenu*>(w)) continue;
+    if (w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup) continue;
+    return w;
+  }
+  return nullptr;
+}
+
+QAction* menu_action(QMenuBar* bar, const std::vector<std::string>& path) {
+  if (!bar || path.empty()) return nullptr;
+  QList<QAction*> actions = bar->actions();
+  QAction* found = nullptr;
+  for (const std::string& item : path) {
+    found = nullptr;
+    for (QAction* a : actions) {
+      if (bare(a->text()) == QString::fromStdString(item).trimmed()) {
+        found = a;
+        break;
+      }
+    }
+    if (!found) return nullptr;
+    if (found->menu()) {
+      emit found->menu()->aboutToShow();
+      actions = found->menu()->actions();
+    }
+  }
+  return found;
+}
+
+QAction* toolbar_action(QWidget* main, const std::string& text) {
+  const QString wanted = QString::fromStdString(text);
+  for (QToolBar* bar : main->findChildren<QToolBar*>()) {
+    for (QAction* a : bar->actions()) {
+      if (bare(a->text()) == wanted || a->toolTip().trimmed() == wanted ||
+          a->objectName() == wanted) {
+        return a;
+      }
+    }
+  }
+  return nullptr;
+}
+
+QAbstractButton* button_in(QWidget* window, const std::string& text) {
+  if (!window) return nullptr;
+  const QString wanted = QString::fromStdString(text);
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    if (!b->isVisible()) continue;
+    if (bare(b->text()) == wanted || b->objectName() == wanted) return b;
+  }
+  return nullptr;
+}
+
+bool select_tab(QWidget* main, const std::string& text) {
+  for (QTabWidget* tabs : main->findChildren<QTabWidget*>()) {
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (bare(tabs->tabText(i)) == QString::fromStdString(text)) {
+        tabs->setCurrentIndex(i);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void close_window(QWidget* window) {
+  if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    dialog->reject();
+  }
+  if (window) window->close();
+}
+
+struct Shot {
+  std::string name;
+  std::string heading;
+};
+
+class Photographer {
+ public:
+  Photographer(QWidget* main, fs::path out, ClosingDialogs& dialogs)
+      : main_(main), out_(std::move(out)), dialogs_(dialogs) {}
+
+  // Takes the steps, writes the picture and closes what the steps opened;
+  // an error text, or empty.
+  std::string take(const Shot& shot, const std::vector<WindowStep>& steps) {
+    if (steps.empty()) return "no steps to open the window";
+    dialogs_.shown.clear();
+    QPointer<QWidget> opened;
+    std::string error;
+    bool saved = false;
+    std::vector<QPointer<QWidget>> to_close;
+    for (size_t i = 0; i < steps.size() && error.empty(); ++i) {
+      const WindowStep& step = steps[i];
+      const bool last = i + 1 == steps.size();
+      const std::set<QWidget*> before = visible_windows();
+      // A window the step shows modally is taken from inside its own loop.
+      QTimer watch;
+      watch.setInterval(100);
+      int ticks = 0;
+      QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || before.count(modal)) return;
+        if (++ticks < 4) return;
+        watch.stop();
+        if (last) {
+          saved = save(shot, modal, error);
+        } else {
+          error = "step " + std::to_string(i + 1) + " opened a modal window before the last step";
+        }
+        close_window(modal);
+      });
+      watch.start();
+      switch (step.kind) {
+        case StepKind::kMain:
+          break;
+        case StepKind::kTab:
+          if (!select_tab(main_, step.path.front())) error = "no tab \"" + step.path.front() + "\"";
+          break;
+        case StepKind::kMenu: {
+          auto* window = qobject_cast<QMainWindow*>(opened ? opened.data() : main_);
+          QAction* action = menu_action(window ? window->menuBar() : nullptr, step.path);
+          if (!action && opened) {
+            window = qobject_cast<QMainWindow*>(main_);
+            action = menu_action(window ? window->menuBar() : nullptr, step.path);
+          }
+          if (!action) {
+            error = "no menu entry \"" + join(step.path) + "\"";
+          } else if (!action->isEnabled()) {
+            error = "the menu entry \"" + join(step.path) + "\" is disabled";
+          } else {
+            action->trigger();
+          }
+          break;
+        }
+        case StepKind::kToolbar: {
+          QAction* action = toolbar_action(main_, step.path.front());
+          if (!action) {
+            error = "no toolbar entry \"" + step.path.front() + "\"";
+          } else {
+            action->trigger();
+          }
+          break;
+        }
+        case StepKind::kButton: {
+          QAbstractButton* button = button_in(opened, step.path.front());
+          if (!button) button = button_in(main_, step.path.front());
+          if (!button) {
+            error = "no button \"" + step.path.front() + "\"";
+          } else {
+            button->click();
+          }
+          break;
+        }
+      }
+      settle(300);
+      watch.stop();
+      if (!error.empty() || saved) break;
+      if (QWidget* w = new_window(before)) {
+        opened = w;
+        to_close.emplace_back(w);
+      }
+      if (last) {
+        QWidget* subject = opened;
+        if (step.kind == StepKind::kTab || step.kind == StepKind::kMain || !subject) {
+          if (step.kind != StepKind::kTab && step.kind != StepKind::kMain) {
+            error = "the steps opened no window";
+          } else {
+            subject = main_;
+          }
+        }
+        if (error.empty()) saved = save(shot, subject, error);
+      }
+    }
+    for (auto it = to_close.rbegin(); it != to_close.rend(); ++it) close_window(*it);
+    settle(100);
+    if (!saved && error.empty()) error = "no picture was taken";
+    if (!error.empty() && !dialogs_.shown.empty())
+      error += "; boxes shown: " + join(dialogs_.shown);
+    return error;
+  }
+
+ private:
+  static std::string join(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& p : parts) text += (text.empty() ? "" : " > ") + p;
+    return text;
+  }
+
+  bool save(const Shot& shot, QWidget* window, std::string& error) {
+    window->raise();
+    settle(150);
+    const QImage image = picture_of(window);
+    const QString path = QString::fromStdString((out_ / (shot.name + ".png")).string());
+    if (image.isNull() || !image.save(path)) {
+      error = "cannot write " + path.toStdString();
+      return false;
+    }
+    const QString title = window == main_ ? current_tab_text() : window->windowTitle().trimmed();
+    const QString heading = QString::fromStdString(shot.heading);
+    if (!heading.isEmpty() && !title.contains(heading) && !heading.contains(title)) {
+      std::fprintf(stderr, "manual_pictures: %s shows \"%s\" under the heading \"%s\"\n",
+                   shot.name.c_str(), qPrintable(title), qPrintable(heading));
+    }
+    return true;
+  }
+
+  QString current_tab_text() const {
+    const auto tabs = main_->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) return main_->windowTitle().trimmed();
+    return bare(tabs.front()->tabText(tabs.front()->currentIndex()));
+  }
+
+  QWidget* main_;
+  fs::path out_;
+  ClosingDialogs& dialogs_;
+};
+
+// The sample line copied into `work`, its project pointing at the copy of its
+// SU file; the project's path, or empty.
+fs::path copy_line(const fs::path& line, const fs::path& work) {
+  fs::path project;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(line, ec)) {
+    if (!entry.is_regular_file()) continue;
+    fs::copy_file(entry.path(), work / entry.path().filename(),
+                  fs::copy_options::overwrite_existing, ec);
+    std::string ext = entry.path().extension().string();
+    for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (ext == ".KV5" && project.empty()) project = work / entry.path().filename();
+  }
+  if (project.empty()) return {};
+  kv16::ProjectModel model;
+  if (!kv16::Read_Project_File(model, project)) return {};
+  model.SU_File = (work / fs::path(model.SU_File).filename()).string();
+  if (!kv16::Write_Project_File(model, project)) return {};
+  return project;
+}
+
+std::unique_ptr<QWidget> open_program(const std::string& program, const fs::path& project) {
+  if (program == "kv16") {
+    auto window = std::make_unique<kv16::MainWindow>();
+    kv16::StartOptions options;
+    options.args = {project.string()};
+    options.decimal_separator = ".";
+    korvane::set_program_title("Korvane V.17 ");
+    window->Form_Load(options);
+    return window;
+  }
+  if (program == "picker") {
+    korvane::set_program_title(picker::kPickerCaption);
+    return std::make_unique<picker::TPointeur>();
+  }
+  if (program == "fieldconv") {
+    korvane::set_program_title("SEG2 TO SU CONVERTER");
+    fieldconv::TForm1Options options;
+    options.start_folder = QString::fromStdString(project.parent_path().string());
+    return std::make_unique<fieldconv::TForm1>(options);
+  }
+  return nullptr;
+}
+
+int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
+  std::vector<int> bad;
+  const auto list = korvane::manual::read_picture_list(read_text(guide / "pictures.txt"), &bad);
+  for (int number : bad) {
+    std::fprintf(stderr,
+                 "manual_pictures: pictures.txt line %d is not NAME TAB program TAB steps\n",
+                 number);
+  }
+  std::map<std::string, korvane::manual::PictureEntry> entries;
+  for (const auto& e : list) entries[e.name] = e;
+
+  // The pictures the chapters name, with the heading each stands under.
+  std::map<std::string, std::vector<Shot>> by_program;
+  std::vector<std::string> failures;
+  std::set<std::string> seen;
+  for (const fs::path& chapter : korvane::manual::chapter_files(guide)) {
+    const std::string text = read_text(chapter);
+    std::string heading;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+      const auto h = korvane::manual::headings_of(l);
+      if (!h.empty()) heading = h.front().text;
+      for (const std::string& name : korvane::manual::pictures_of(l)) {
+        if (!seen.insert(name).second) continue;
+        const auto it = entries.find(name);
+        if (it == entries.end()) {
+          failures.push_back(name + ": no line in pictures.txt (" + chapter.filename().string() +
+                             ")");
+          continue;
+        }
+        by_program[it->second.program].push_back({name, heading});
+      }
+    }
+  }
+
+  fs::create_directories(out);
+  ClosingDialogs dialogs;
+  korvane::set_dialog_handler(&dialogs);
+  int made = 0;
+  for (const auto& [program, shots] : by_program) {
+    // A fresh copy in the build tree beside the pictures, whose path the
+    // main window's caption shows.
+    const fs::path work = out.parent_path() / "line" / line.filename();
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::create_directories(work, ec);
+    const fs::path project = copy_line(line, work);
+    if (program == "kv16" && project.empty()) {
+      for (const Shot& s : shots) failures.push_back(s.name + ": no project in " + line.string());
+      continue;
+    }
+    std::unique_ptr<QWidget> main = open_program(program, project);
+    if (!main) {
+      for (const Shot& s : shots) failures.push_back(s.name + ": no program \"" + program + "\"");
+      continue;
+    }
+    main->resize(kWidth, kHeight);
+    main->show();
+    settle(400);
+    Photographer photographer(main.get(), out, dialogs);
+    for (const Shot& shot : shots) {
+      main->resize(kWidth, kHeight);
+      const std::string error =
+          photographer.take(shot, korvane::manual::parse_steps(entries[shot.name].how));
+      if (error.empty()) {
+        ++made;
+      } else {
+        failures.push_back(shot.name + ": " + error);
+      }
+    }
+    main->hide();
+    settle(100);
+  }
+  korvane::set_dialog_handler(nullptr);
+  std::printf("manual_pictures: %d pictures written into %s\n", made, out.string().c_str());
+  for (const std::string& f : failures) std::fprintf(stderr, "manual_pictures: %s\n", f.c_str());
+  return failures.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Settings and work files of the programs stay in a folder of the tool's own.
+  QTemporaryDir home;
+  qputenv("KORVANE_WINDIR", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("kv16");
+  std::setlocale(LC_NUMERIC, "C");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: manual_pictures LINE_FOLDER GUIDE_FOLDER OUT_FOLDER\n");
+    return 2;
+  }
+  return run(argv[1], argv[2], argv[3]);
+}

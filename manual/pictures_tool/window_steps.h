@@ -1,0 +1,28 @@
+#pragma once
+// The steps that open a window for its picture, read from the third field of
+// a pictures.txt line. Steps are separated by " ; ":
+//   tab TEXT            shows the main window's page whose tab reads TEXT
+//   menu A > B > C      triggers the menu entry C of the menu B of the menu A
+//   toolbar TEXT        triggers the toolbar entry whose text or tip is TEXT
+//   button TEXT         clicks the visible button captioned TEXT (or named TEXT)
+//                       in the window opened last, else in the main window
+//   main                the main window as it stands
+// A step without a keyword is a menu path when it holds " > ", else a tab.
+// The picture is the window the last step opened, or the main window after a
+// "tab" or "main" step.
+
+#include <string>
+#include <vector>
+
+namespace korvane::manual {
+
+enum class StepKind { kTab, kMenu, kToolbar, kButton, kMain };
+
+struct WindowStep {
+  StepKind kind = StepKind::kMain;
+  std::vector<std::string> path{};  // the menu path, or the one text
+};
+
+std::vector<WindowStep> parse_steps(const std::string& how);
+
+}  // namespace korvane::manual

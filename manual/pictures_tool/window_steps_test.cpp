@@ -1,0 +1,33 @@
+#include "manual/pictures_tool/window_steps.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane::manual {
+namespace {
+
+TEST(WindowSteps, KeywordsAndBarePaths) {
+  const auto steps = parse_steps(
+      "tab Field Record ; menu Utility > Trace management > Ruler;toolbar GRM; button Command4; "
+      "main; Travel Time > Zoom; First break times");
+  ASSERT_EQ(steps.size(), 7u);
+  EXPECT_EQ(steps[0].kind, StepKind::kTab);
+  EXPECT_EQ(steps[0].path.front(), "Field Record");
+  EXPECT_EQ(steps[1].kind, StepKind::kMenu);
+  EXPECT_EQ(steps[1].path, (std::vector<std::string>{"Utility", "Trace management", "Ruler"}));
+  EXPECT_EQ(steps[2].kind, StepKind::kToolbar);
+  EXPECT_EQ(steps[3].kind, StepKind::kButton);
+  EXPECT_EQ(steps[4].kind, StepKind::kMain);
+  EXPECT_EQ(steps[5].kind, StepKind::kMenu) << "a path without a keyword is a menu path";
+  EXPECT_EQ(steps[6].kind, StepKind::kTab) << "a text without a keyword is a tab";
+  EXPECT_TRUE(parse_steps(" ; ").empty());
+}
+
+TEST(WindowSteps, AKeywordStartsAWordOnly) {
+  const auto steps = parse_steps("menus");
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].kind, StepKind::kTab);
+  EXPECT_EQ(steps[0].path.front(), "menus");
+}
+
+}  // namespace
+}  // namespace korvane::manual
