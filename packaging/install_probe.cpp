@@ -66,6 +66,8 @@ void report(QTextStream& out) {
   };
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
+    // Reads the boxes platform/dialogs shows in the installed program; the
+    // probe itself shows none.
     if (auto* box = qobject_cast<QMessageBox*>(top)) {
       lines << u"box\t"_s + first_line(box->text());
       continue;
