@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/abem_file.h"
 #include "platform/dialogs.h"
@@ -103,8 +104,7 @@ void AbemWindow::Command1_Click() {
   auto interval = int16_of(Text5, "the sample rate");
   if (!interval) return;
   while (*interval == 0) {
-    const auto answer = korvane::input_box("Enter the samplerate in microS",
-                                           to_qstring(std::string(kCheckTitle)), "0");
+    const auto answer = korvane::input_box("Enter the samplerate in microS", check_title(), "0");
     if (!answer) return;
     interval = korvane::to_int16(korvane::leading_number(to_std(*answer)));
     if (!interval) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/ambrogeo_file.h"
 #include "platform/dialogs.h"
@@ -103,7 +104,7 @@ void AmbrogeoWindow::Command1_Click() {
 
 void AmbrogeoWindow::Command2_Click() {
   korvane::message_box(ambrogeo_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+                       check_title());
 }
 
 }  // namespace conversion

@@ -32,10 +32,6 @@ QString ascii_table_info_text() {
 
 namespace {
 
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
-
 korvane::FileDialogOptions table_dialog() {
   return file_dialog("ASCII file selection", "TXT file |*.TXT");
 }

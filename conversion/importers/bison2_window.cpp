@@ -26,7 +26,6 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using window_text::check_title;
 using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;

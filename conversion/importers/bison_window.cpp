@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/bison5000_file.h"
 #include "platform/dialogs.h"
@@ -158,7 +159,7 @@ void BisonWindow::Command1_Click() {
 
 void BisonWindow::Command2_Click() {
   korvane::message_box(bison_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+                       check_title());
 }
 
 }  // namespace conversion

@@ -194,7 +194,7 @@ bool ConvertWindow::checks() {
   }
   if (korvane::FileExists(state_.Output_Path) != 0 &&
       korvane::message_box("Outfile name already exists, kill this file ?", Buttons::kYesNo,
-                           Icon::kQuestion, qs(kCheckTitle)) != Answer::kYes) {
+                           Icon::kQuestion, check_title()) != Answer::kYes) {
     return false;
   }
   return true;

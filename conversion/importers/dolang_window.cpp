@@ -38,10 +38,6 @@ QString dolang_info_text() {
 
 namespace {
 
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
-
 void error_box(const QString& text) {
   korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kCritical, check_title());
 }

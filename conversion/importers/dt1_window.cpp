@@ -155,7 +155,7 @@ void Dt1Window::Command3_Click() {
   if (korvane::FileExists(st.Output_Path) != 0 &&
       korvane::message_box("Output file name already exists, kill this file ?",
                            korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                           to_qstring(std::string(kCheckTitle))) != korvane::Answer::kYes)
+                           check_title()) != korvane::Answer::kYes)
     return;
   const auto removed = int16_of(Text3, "the time zero");
   if (!removed) return;
@@ -213,7 +213,7 @@ void Dt1Window::Command3_Click() {
 
 void Dt1Window::Command5_Click() {
   korvane::message_box(dt1_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+                       check_title());
 }
 
 }  // namespace conversion

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/es1225_file.h"
 #include "platform/dialogs.h"
@@ -122,8 +123,7 @@ void Es1225Window::Command4_Click() {
 void Es1225Window::report_failure(const ImportFailure& failure) {
   if (failure.reason == kWrongFileLength) {
     korvane::message_box(to_qstring(std::string(kWrongFileLength) + "\r\n" + failure.file),
-                         korvane::Buttons::kOk, korvane::Icon::kCritical,
-                         to_qstring(std::string(kCheckTitle)));
+                         korvane::Buttons::kOk, korvane::Icon::kCritical, check_title());
     return;
   }
   show_report(failure);

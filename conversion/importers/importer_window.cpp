@@ -124,13 +124,12 @@ bool ImporterWindow::may_replace_output(const std::string& output) {
   return korvane::FileExists(output) == 0 ||
          korvane::message_box("Outfile name already exists, kill this file ?",
                               korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                              to_qstring(std::string(kCheckTitle))) == korvane::Answer::kYes;
+                              check_title()) == korvane::Answer::kYes;
 }
 
 void ImporterWindow::show_recorded(const std::string& output) {
   korvane::message_box(to_qstring("Conversion OK! " + output + " has been recorded"),
-                       korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+                       korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
 }
 
 std::optional<int16_t> ImporterWindow::int16_of(const QLineEdit* box, const char* what) {
@@ -149,7 +148,7 @@ std::optional<int32_t> ImporterWindow::int32_of(const QLineEdit* box, const char
 
 std::optional<int32_t> ask_nonzero(const QString& prompt, const QString& proposed, bool sixteen) {
   for (;;) {
-    const auto answer = korvane::input_box(prompt, to_qstring(std::string(kCheckTitle)), proposed);
+    const auto answer = korvane::input_box(prompt, check_title(), proposed);
     if (!answer) return std::nullopt;
     const double number = korvane::leading_number(to_std(*answer));
     std::optional<int32_t> value = korvane::to_int32(number);

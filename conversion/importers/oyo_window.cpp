@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/oyo_file.h"
 #include "platform/dialogs.h"
@@ -98,8 +99,8 @@ void OyoWindow::Select_i() {
   const OyoParameters parameters = read_oyo_parameters(header);
   Text3->setText(digits(korvane::to_int32_or(korvane::leading_number(parameters.channels), 0)));
   for (;;) {
-    const auto answer = korvane::input_box("Enter the number of channels",
-                                           to_qstring(std::string(kCheckTitle)), Text3->text());
+    const auto answer =
+        korvane::input_box("Enter the number of channels", check_title(), Text3->text());
     if (!answer) return;
     Text3->setText(*answer);
     if (korvane::leading_number(to_std(*answer)) != 0.0) break;
@@ -129,7 +130,7 @@ void OyoWindow::Command1_Click() {
       korvane::message_box(
           to_qstring(output + " file name already exists, this will will remplaced !"),
           korvane::Buttons::kOkCancel, korvane::Icon::kQuestion,
-          to_qstring(std::string(kCheckTitle))) != korvane::Answer::kOk)
+          check_title()) != korvane::Answer::kOk)
     return;
   // The interval box holds milliseconds.
   const auto job = record_job({.channels = Text3,

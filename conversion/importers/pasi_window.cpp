@@ -93,14 +93,14 @@ void PasiWindow::Command1_Click() {
   ProgressBar1->hide();
   if (done)
     korvane::message_box("Conversion, done !", korvane::Buttons::kOk, korvane::Icon::kInformation,
-                         to_qstring(std::string(kCheckTitle)));
+                         check_title());
 }
 
 void PasiWindow::Command2_Click() {
   korvane::message_box(
       " This modules convert LCM-12 seismograph data to SU format, just select files and press on "
       "CONVERT button",
-      korvane::Buttons::kOk, korvane::Icon::kInformation, to_qstring(std::string(kCheckTitle)));
+      korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
 }
 
 }  // namespace conversion

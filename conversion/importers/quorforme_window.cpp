@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
@@ -226,7 +227,7 @@ void QuorformeWindow::Command6_Click() {
 void QuorformeWindow::report_failure(const ImportFailure& failure) {
   if (failure.reason == kVerifyParameters) {
     korvane::message_box(to_qstring(std::string(kVerifyParameters)), korvane::Buttons::kOk,
-                         korvane::Icon::kCritical, to_qstring(std::string(kCheckTitle)));
+                         korvane::Icon::kCritical, check_title());
     return;
   }
   show_report(failure);

@@ -124,7 +124,7 @@ void RamacWindow::Lit_RAMAC() {
         to_qstring("The FREQUENCY of the header gives a sample interval of " +
                    korvane::plain_text(*ramac_interval(header)) + " ns, its TIMEWINDOW / SAMPLES " +
                    korvane::plain_text(*other) + " ns: check the sample rate"),
-        korvane::Buttons::kOk, korvane::Icon::kExclamation, to_qstring(std::string(kCheckTitle)));
+        korvane::Buttons::kOk, korvane::Icon::kExclamation, check_title());
   }
 }
 
@@ -135,7 +135,7 @@ void RamacWindow::Command1_Click() {
   if (korvane::FileExists(st.Output_Path) != 0 &&
       korvane::message_box("Output file name already exists, kill this file ?",
                            korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                           to_qstring(std::string(kCheckTitle))) != korvane::Answer::kYes)
+                           check_title()) != korvane::Answer::kYes)
     return;
   std::optional<int16_t> dt;
   for (;;) {
@@ -148,8 +148,7 @@ void RamacWindow::Command1_Click() {
       return;
     }
     if (*dt != 0) break;
-    const auto answer = korvane::input_box(" Enter the sampling rate (nanoS)",
-                                           to_qstring(std::string(kCheckTitle)), "0");
+    const auto answer = korvane::input_box(" Enter the sampling rate (nanoS)", check_title(), "0");
     if (!answer) return;
     Text4->setText(*answer);
   }

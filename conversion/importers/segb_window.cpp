@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
 
@@ -59,7 +60,7 @@ void SegbWindow::Command5_Click() {
 
 void SegbWindow::Command1_Click() {
   korvane::message_box("Available on request", korvane::Buttons::kOk, korvane::Icon::kCritical,
-                       to_qstring(std::string(kCheckTitle)));
+                       check_title());
 }
 
 }  // namespace conversion

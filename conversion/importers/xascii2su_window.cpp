@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/ascii_column_file.h"
 #include "platform/dialogs.h"
@@ -31,9 +32,6 @@ QString xascii_info_text() {
 
 namespace {
 
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
 
 }  // namespace
 
