@@ -49,15 +49,12 @@ AbemWindow::AbemWindow(QWidget* parent) : ImporterWindow("abem", "ABEM mark 3 to
   grid->addWidget(List1, 1, 0, 1, 2);
   grid->addWidget(Text2, 2, 0);
   grid->addWidget(Command3, 2, 1);
-  int row = 3;
-  for (auto [label, box] : {std::pair{"Trace number", Text3}, std::pair{"Number of sample", Text4},
-                            std::pair{"Number of files", Text6}, std::pair{"Sample rate", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
-  grid->addWidget(ProgressBar1, row++, 0, 1, 2);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 1);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Trace number", Text3},
+                                {"Number of sample", Text4},
+                                {"Number of files", Text6},
+                                {"Sample rate", Text5}});
+  add_foot(grid, row, 2, Command2, Command1);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -103,10 +105,12 @@ bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
   });
   if (!outcome.ok()) {
     report_failure(*outcome.failure);
+    ProgressBar1->hide();
     return false;
   }
   // A second conversion with other values refreshes this output unasked.
   output_consent_.allow_rewrite(to_qstring(job.output.string()));
+  ProgressBar1->hide();
   return true;
 }
 
@@ -128,8 +132,11 @@ bool ImporterWindow::may_replace_output(const std::string& output) {
 }
 
 void ImporterWindow::show_recorded(const std::string& output) {
-  korvane::message_box(to_qstring("Conversion OK! " + output + " has been recorded"),
-                       korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
+  show_info(to_qstring("Conversion OK! " + output + " has been recorded"));
+}
+
+void ImporterWindow::show_info(const QString& text) {
+  korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
 }
 
 std::optional<int16_t> ImporterWindow::int16_of(const QLineEdit* box, const char* what) {
@@ -204,6 +211,22 @@ QLineEdit* ImporterWindow::add_text_box(const char* name, const QString& text, c
   box->setObjectName(name);
   if (!tip.isEmpty()) box->setToolTip(tip);
   return box;
+}
+
+int ImporterWindow::add_labelled_boxes(QGridLayout* grid, int row,
+                                       std::initializer_list<LabelledBox> boxes) {
+  for (const LabelledBox& labelled : boxes) {
+    grid->addWidget(new QLabel(labelled.label, this), row, 0);
+    grid->addWidget(labelled.box, row++, 1);
+  }
+  return row;
+}
+
+void ImporterWindow::add_foot(QGridLayout* grid, int row, int columns, QPushButton* left,
+                              QPushButton* right) {
+  grid->addWidget(ProgressBar1, row, 0, 1, columns);
+  grid->addWidget(left, row + 1, 0);
+  grid->addWidget(right, row + 1, columns - 1);
 }
 
 void ImporterWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "conversion/importers/importer_common.h"
 #include "platform/dialogs.h"
 
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -58,7 +60,8 @@ class ImporterWindow : public QWidget {
   bool may_convert(const ImportJob& job);
 
   // Runs the conversion with ProgressBar1 following the traces and the window
-  // kept responsive; shows the report of a failure and returns false then.
+  // kept responsive, and hides ProgressBar1 at the end; shows the report of a
+  // failure (before the bar is hidden) and returns false then.
   bool run(const ImportJob& job, const RecordReader& reader);
 
   // How run() reports a failure: the report box unless a window says
@@ -76,6 +79,8 @@ class ImporterWindow : public QWidget {
   static bool may_replace_output(const std::string& output);
   // Their success box: "Conversion OK! " + output + " has been recorded".
   static void show_recorded(const std::string& output);
+  // An information box (OK) titled as the program's checks.
+  static void show_info(const QString& text);
 
   // The number a box's text begins with, as a 16- or 32-bit integer; on a
   // value that does not fit, the report (6) naming `what` and no value.
@@ -103,6 +108,18 @@ class ImporterWindow : public QWidget {
   // A button and a text box of the window, found by `name`.
   QPushButton* add_button(const char* name, const QString& caption);
   QLineEdit* add_text_box(const char* name, const QString& text, const QString& tip = {});
+
+  // A box of the window's grid and the label on its left.
+  struct LabelledBox {
+    const char* label;
+    QWidget* box;
+  };
+  // One row per box from `row` on, the label in column 0 and the box in
+  // column 1; returns the row after the last.
+  int add_labelled_boxes(QGridLayout* grid, int row, std::initializer_list<LabelledBox> boxes);
+  // The foot of a grid `columns` wide: ProgressBar1 across row `row`, and on
+  // the row below `left` in the first column and `right` in the last.
+  void add_foot(QGridLayout* grid, int row, int columns, QPushButton* left, QPushButton* right);
 
   // Empties the list when the window closes.
   void closeEvent(QCloseEvent* event) override;

@@ -62,18 +62,15 @@ OyoWindow::OyoWindow(QWidget* parent)
   grid->addWidget(List1, 1, 0, 1, 3);
   grid->addWidget(Text2, 2, 0, 1, 2);
   grid->addWidget(Command4, 2, 2);
-  int row = 3;
-  for (auto [label, box] : {std::pair{"Trace number", Text3}, std::pair{"Number of sample", Text4},
-                            std::pair{"Number of files", Text5}, std::pair{"Record length", Text1},
-                            std::pair{"Sample rate", Text6}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Trace number", Text3},
+                                {"Number of sample", Text4},
+                                {"Number of files", Text5},
+                                {"Record length", Text1},
+                                {"Sample rate", Text6}});
   grid->addWidget(linteger, 3, 2);
   grid->addWidget(sinteger, 4, 2);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 2);
+  add_foot(grid, row, 3, Command2, Command1);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -1,6 +1,5 @@
 #include "conversion/importers/ramac_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
+#include "conversion/importers/double_click.h"
 #include "conversion/importers/dt1_file.h"
 #include "conversion/importers/ramac_file.h"
 #include "platform/dialogs.h"
@@ -57,32 +57,23 @@ RamacWindow::RamacWindow(QWidget* parent)
   grid->addWidget(Text1, 0, 1, 1, 2);
   grid->addWidget(new QLabel("Output SU file name", this), 1, 0);
   grid->addWidget(Text5, 1, 1, 1, 2);
-  int row = 2;
-  for (auto [label, box] :
-       {std::pair{"Number of channel", Text2}, std::pair{"Samples per trace", Text6},
-        std::pair{"Sample rate (NanoS)", Text4}, std::pair{"Recording time (ns)", Text7},
-        std::pair{"Trace spacing", Text3}, std::pair{"Time zero at point", Text8}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 2,
+                               {{"Number of channel", Text2},
+                                {"Samples per trace", Text6},
+                                {"Sample rate (NanoS)", Text4},
+                                {"Recording time (ns)", Text7},
+                                {"Trace spacing", Text3},
+                                {"Time zero at point", Text8}});
   grid->addWidget(RichTextBox1, 2, 2, 6, 1);
   grid->addWidget(ProgressBar1, row++, 0, 1, 3);
   grid->addWidget(Command1, row, 2);
   RichTextBox1->setMinimumSize(300, 180);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text1->installEventFilter(this);
+  on_double_click(Text1, [this] { Lit_RAMAC(); });
 
   connect(Command3, &QPushButton::clicked, this, &RamacWindow::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &RamacWindow::Command1_Click);
   connect(Text1, &QLineEdit::textChanged, this, &RamacWindow::Text1_Change);
-}
-
-bool RamacWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::MouseButtonDblClick) {
-    Lit_RAMAC();
-    return true;
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void RamacWindow::Command3_Click() {
