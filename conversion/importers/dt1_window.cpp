@@ -32,14 +32,6 @@ QString dt1_info_text() {
       "  \r\n");
 }
 
-namespace {
-
-QString box_number(const std::optional<double>& value) {
-  return value ? to_qstring(korvane::plain_text(*value)) : QString();
-}
-
-}  // namespace
-
 Dt1Window::Dt1Window(QWidget* parent) : ImporterWindow("DT1", "Radar EKKO DT1 to SU", parent) {
   Command1 = add_button("Command1", "Input file");
   Command2 = add_button("Command2", "Output file");
@@ -110,12 +102,12 @@ void Dt1Window::Choix_IP() {
   const std::string decoded = korvane::decode_text(*text);
   RichTextBox1->setPlainText(to_qstring(decoded));
   const Dt1Header header = read_dt1_header(decoded);
-  Text6->setText(box_number(header.samples));
-  Text3->setText(box_number(header.time_zero));
-  Text8->setText(box_number(header.traces));
-  Text7->setText(box_number(header.window));
-  Text5->setText(box_number(dt1_interval(header)));
-  Text4->setText(box_number(dt1_spacing(header)));
+  Text6->setText(number_or_empty(header.samples));
+  Text3->setText(number_or_empty(header.time_zero));
+  Text8->setText(number_or_empty(header.traces));
+  Text7->setText(number_or_empty(header.window));
+  Text5->setText(number_or_empty(dt1_interval(header)));
+  Text4->setText(number_or_empty(dt1_spacing(header)));
 }
 
 void Dt1Window::Choix_OP() {

@@ -24,6 +24,10 @@ QString to_qstring(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+QString number_or_empty(const std::optional<double>& value) {
+  return value ? to_qstring(korvane::plain_text(*value)) : QString();
+}
+
 std::string to_std(const QString& text) {
   return text.toStdString();
 }

@@ -143,5 +143,8 @@ QString to_qstring(const std::string& text);
 std::string to_std(const QString& text);
 // A whole number in plain digits ("480").
 QString digits(int64_t value);
+// A number read from a file's header in plain text ("250", "0.5"); empty
+// when the header gave none.
+QString number_or_empty(const std::optional<double>& value);
 
 }  // namespace conversion

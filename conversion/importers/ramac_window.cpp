@@ -25,10 +25,6 @@ namespace conversion {
 
 namespace {
 
-QString box_number(const std::optional<double>& value) {
-  return value ? to_qstring(korvane::plain_text(*value)) : QString();
-}
-
 double number_of(const QLineEdit* box) {
   return korvane::leading_number(to_std(box->text()));
 }
@@ -105,11 +101,11 @@ void RamacWindow::Lit_RAMAC() {
   const std::string decoded = korvane::decode_text(*text);
   RichTextBox1->setPlainText(to_qstring(decoded));
   const RamacHeader header = read_ramac_header(decoded);
-  Text6->setText(box_number(header.samples));
-  Text2->setText(box_number(header.traces));
-  Text4->setText(box_number(ramac_interval(header)));
-  Text7->setText(box_number(header.window));
-  Text3->setText(box_number(header.spacing));
+  Text6->setText(number_or_empty(header.samples));
+  Text2->setText(number_or_empty(header.traces));
+  Text4->setText(number_or_empty(ramac_interval(header)));
+  Text7->setText(number_or_empty(header.window));
+  Text3->setText(number_or_empty(header.spacing));
   if (const auto other = ramac_window_interval_if_other(header)) {
     korvane::message_box(
         to_qstring("The FREQUENCY of the header gives a sample interval of " +
