@@ -45,10 +45,7 @@ AbemWindow::AbemWindow(QWidget* parent) : ImporterWindow("abem", "ABEM mark 3 to
   Text5 = add_text_box("Text5", "480", "Don't forget the sample rate !!!");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command4, 0, 0, 1, 2);
-  grid->addWidget(List1, 1, 0, 1, 2);
-  grid->addWidget(Text2, 2, 0);
-  grid->addWidget(Command3, 2, 1);
+  add_head(grid, 2, Command4, Command3);
   int row = add_labelled_boxes(grid, 3,
                                {{"Trace number", Text3},
                                 {"Number of sample", Text4},

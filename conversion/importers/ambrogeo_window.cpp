@@ -55,10 +55,7 @@ AmbrogeoWindow::AmbrogeoWindow(QWidget* parent)
   frame->addWidget(Option4);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
+  add_head(grid, 3, Command5, Command4);
   int row = add_labelled_boxes(grid, 3,
                                {{"Number of files to convert", Text6},
                                 {"Number of sample", Text3},

@@ -64,10 +64,7 @@ BisonWindow::BisonWindow(QWidget* parent) : ImporterWindow("Bison", "Bison 5000"
   setWindowFlags(windowFlags() | Qt::Tool);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
+  add_head(grid, 3, Command5, Command4);
   int row = add_labelled_boxes(grid, 3,
                                {{"Number of files to convert", Text6},
                                 {"File Header size", Text7},

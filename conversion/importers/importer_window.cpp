@@ -226,6 +226,14 @@ int ImporterWindow::add_labelled_boxes(QGridLayout* grid, int row,
   return row;
 }
 
+void ImporterWindow::add_head(QGridLayout* grid, int columns, QPushButton* choose,
+                              QPushButton* output) {
+  grid->addWidget(choose, 0, 0, 1, columns);
+  grid->addWidget(List1, 1, 0, 1, columns);
+  grid->addWidget(Text2, 2, 0, 1, columns - 1);
+  grid->addWidget(output, 2, columns - 1);
+}
+
 void ImporterWindow::add_foot(QGridLayout* grid, int row, int columns, QPushButton* left,
                               QPushButton* right) {
   grid->addWidget(ProgressBar1, row, 0, 1, columns);

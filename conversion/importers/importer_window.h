@@ -117,6 +117,10 @@ class ImporterWindow : public QWidget {
   // One row per box from `row` on, the label in column 0 and the box in
   // column 1; returns the row after the last.
   int add_labelled_boxes(QGridLayout* grid, int row, std::initializer_list<LabelledBox> boxes);
+  // The head of a grid `columns` wide: `choose` across row 0, List1 across
+  // row 1, and on row 2 Text2 across all but the last column and `output` in
+  // the last.
+  void add_head(QGridLayout* grid, int columns, QPushButton* choose, QPushButton* output);
   // The foot of a grid `columns` wide: ProgressBar1 across row `row`, and on
   // the row below `left` in the first column and `right` in the last.
   void add_foot(QGridLayout* grid, int row, int columns, QPushButton* left, QPushButton* right);

@@ -58,10 +58,7 @@ OyoWindow::OyoWindow(QWidget* parent)
   sinteger->setObjectName("sinteger");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command3, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
+  add_head(grid, 3, Command3, Command4);
   int row = add_labelled_boxes(grid, 3,
                                {{"Trace number", Text3},
                                 {"Number of sample", Text4},

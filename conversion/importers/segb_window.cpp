@@ -27,10 +27,7 @@ SegbWindow::SegbWindow(QWidget* parent) : ImporterWindow("SEGB", "SEG_B to SU", 
   Label9->setObjectName("Label9");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 2);
-  grid->addWidget(List1, 1, 0, 1, 2);
-  grid->addWidget(Text2, 2, 0);
-  grid->addWidget(Command4, 2, 1);
+  add_head(grid, 2, Command5, Command4);
   int row = add_labelled_boxes(grid, 3,
                                {{"Number of files to convert", Text6},
                                 {"Trace number per record", Text3},
