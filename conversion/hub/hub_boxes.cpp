@@ -8,13 +8,10 @@
 #include "shared/numbers.h"
 
 namespace conversion {
-namespace {
 
 QString check_title() {
   return QString::fromUtf8(kCheckTitle.data(), static_cast<qsizetype>(kCheckTitle.size()));
 }
-
-}  // namespace
 
 korvane::FileDialogOptions file_dialog(const QString& title, const QString& filter,
                                        const QString& file_name, const ConversionState& state) {

@@ -14,6 +14,9 @@
 
 namespace conversion {
 
+// The title of conversion's checks, questions and reports (kCheckTitle).
+QString check_title();
+
 // Options of a file dialog of conversion: the window's title, filter and
 // proposed name, starting in Current_Folder (empty: the dialog's own choice).
 korvane::FileDialogOptions file_dialog(const QString& title, const QString& filter,

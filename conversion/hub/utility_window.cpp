@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/window_registry.h"
 #include "platform/dialogs.h"
@@ -47,9 +48,6 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString check_title() {
-  return qs(kCheckTitle);
-}
 QString program_title() {
   return qs(kProgramTitle);
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/abem_file.h"
 #include "platform/dialogs.h"
@@ -44,19 +45,13 @@ AbemWindow::AbemWindow(QWidget* parent) : ImporterWindow("abem", "ABEM mark 3 to
   Text5 = add_text_box("Text5", "480", "Don't forget the sample rate !!!");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command4, 0, 0, 1, 2);
-  grid->addWidget(List1, 1, 0, 1, 2);
-  grid->addWidget(Text2, 2, 0);
-  grid->addWidget(Command3, 2, 1);
-  int row = 3;
-  for (auto [label, box] : {std::pair{"Trace number", Text3}, std::pair{"Number of sample", Text4},
-                            std::pair{"Number of files", Text6}, std::pair{"Sample rate", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
-  grid->addWidget(ProgressBar1, row++, 0, 1, 2);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 1);
+  add_head(grid, 2, Command4, Command3);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Trace number", Text3},
+                                {"Number of sample", Text4},
+                                {"Number of files", Text6},
+                                {"Sample rate", Text5}});
+  add_foot(grid, row, 2, Command2, Command1);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -103,8 +98,7 @@ void AbemWindow::Command1_Click() {
   auto interval = int16_of(Text5, "the sample rate");
   if (!interval) return;
   while (*interval == 0) {
-    const auto answer = korvane::input_box("Enter the samplerate in microS",
-                                           to_qstring(std::string(kCheckTitle)), "0");
+    const auto answer = korvane::input_box("Enter the samplerate in microS", check_title(), "0");
     if (!answer) return;
     interval = korvane::to_int16(korvane::leading_number(to_std(*answer)));
     if (!interval) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/ambrogeo_file.h"
 #include "platform/dialogs.h"
@@ -54,21 +55,14 @@ AmbrogeoWindow::AmbrogeoWindow(QWidget* parent)
   frame->addWidget(Option4);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
-  int row = 3;
-  for (auto [label, box] :
-       {std::pair{"Number of files to convert", Text6}, std::pair{"Number of sample", Text3},
-        std::pair{"Trace number per record", Text1}, std::pair{"Sample rate", Text4}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  add_head(grid, 3, Command5, Command4);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Number of files to convert", Text6},
+                                {"Number of sample", Text3},
+                                {"Trace number per record", Text1},
+                                {"Sample rate", Text4}});
   grid->addWidget(Frame1, 3, 2, 4, 1);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 2);
+  add_foot(grid, row, 3, Command2, Command1);
   List1->setMinimumSize(420, 140);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,14 +90,12 @@ void AmbrogeoWindow::Command1_Click() {
   const auto job =
       record_job({.channels = Text1, .ns = Text3, .interval = Text4, .count = Text6}, {});
   if (!job || !may_convert(*job)) return;
-  const bool done = run(ambrogeo_job(*job), ambrogeo_record_reader(job->channels, job->ns));
-  ProgressBar1->hide();
-  if (done) korvane::message_box("OK, Conversion done");
+  if (run(ambrogeo_job(*job), ambrogeo_record_reader(job->channels, job->ns)))
+    korvane::message_box("OK, Conversion done");
 }
 
 void AmbrogeoWindow::Command2_Click() {
-  korvane::message_box(ambrogeo_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+  show_info(ambrogeo_info_text());
 }
 
 }  // namespace conversion

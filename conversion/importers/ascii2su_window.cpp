@@ -32,10 +32,6 @@ QString ascii_table_info_text() {
 
 namespace {
 
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
-
 korvane::FileDialogOptions table_dialog() {
   return file_dialog("ASCII file selection", "TXT file |*.TXT");
 }
@@ -89,12 +85,8 @@ Ascii2SuWindow::Ascii2SuWindow(QWidget* parent)
   grid->addWidget(Command1, 0, 2);
   grid->addWidget(Text2, 1, 0, 1, 2);
   grid->addWidget(Command2, 1, 2);
-  int row = 2;
-  for (auto [label, box] : {std::pair{"Number of samples", Text3}, std::pair{"Sample rate", Text4},
-                            std::pair{"Trace number", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(
+      grid, 2, {{"Number of samples", Text3}, {"Sample rate", Text4}, {"Trace number", Text5}});
   grid->addWidget(Check1, 2, 2);
   grid->addWidget(ProgressBar1, row++, 0, 1, 3);
   grid->addWidget(Command5, row, 0);
@@ -242,8 +234,7 @@ void Ascii2SuWindow::Command4_Click() {
 }
 
 void Ascii2SuWindow::Command5_Click() {
-  korvane::message_box(ascii_table_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       check_title());
+  show_info(ascii_table_info_text());
 }
 
 }  // namespace conversion

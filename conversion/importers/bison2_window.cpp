@@ -1,6 +1,5 @@
 #include "conversion/importers/bison2_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/su_batch.h"
 #include "conversion/hub/window_registry.h"
+#include "conversion/importers/double_click.h"
 #include "conversion/suutil/su_repairs.h"
 #include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
@@ -26,7 +26,6 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using window_text::check_title;
 using window_text::qs;
 using korvane::Answer;
 using korvane::Buttons;
@@ -75,27 +74,13 @@ Bison2Window::Bison2Window(ConversionState& state) : QWidget(nullptr), state_(st
   for (QPushButton* button : {Command3, Command4, Command5}) buttons->addWidget(button);
   column->addLayout(buttons);
   resize(420, 150);
-  Text1->installEventFilter(this);
-  Text2->installEventFilter(this);
+  on_double_click(Text1, [this] { Choix_IP(); });
+  on_double_click(Text2, [this] { Choix_OP(); });
   connect(Command1, &QPushButton::clicked, this, &Bison2Window::Choix_IP);
   connect(Command2, &QPushButton::clicked, this, &Bison2Window::Choix_OP);
   connect(Command3, &QPushButton::clicked, this, &Bison2Window::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Bison2Window::Command4_Click);
   connect(Command5, &QPushButton::clicked, this, &Bison2Window::Command5_Click);
-}
-
-bool Bison2Window::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Text1) {
-      Choix_IP();
-      return true;
-    }
-    if (watched == Text2) {
-      Choix_OP();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void Bison2Window::Choix_IP() {

@@ -37,9 +37,6 @@ class Bison2Window : public QWidget {
   QPushButton* Command4;
   QPushButton* Command5;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   ConversionState& state_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QTest>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -105,6 +107,17 @@ TEST_F(Bison2, InfoAndRegistry) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->windowTitle(), "Bison2 conversion using Bison2SU");
   shown->close();
+}
+
+TEST_F(Bison2, DoubleClickOnThePathBoxesOpensTheirChoices) {
+  Bison2Window window(state_);
+  dialogs_.expect_open_file(q(data_ / "shot 'a'.DAT"), "Bison file selection");
+  QTest::mouseDClick(window.Text1, Qt::LeftButton);
+  EXPECT_EQ(window.Text1->text(), q(data_ / "shot 'a'.DAT"));
+  dialogs_.expect_save_file(std::nullopt, "SU file selection");
+  QTest::mouseDClick(window.Text2, Qt::LeftButton);
+  EXPECT_EQ(window.Text2->text(), q(data_ / "shot 'a'.SU")) << "a cancelled choice changed the box";
+  EXPECT_EQ(dialogs_.pending(), 0u);
 }
 
 TEST(Bison2Program, FallsBackToPath) {

@@ -1,6 +1,5 @@
 #include "conversion/importers/bison_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/bison5000_file.h"
+#include "conversion/importers/double_click.h"
 #include "platform/dialogs.h"
 #include "shared/numbers.h"
 
@@ -63,41 +64,26 @@ BisonWindow::BisonWindow(QWidget* parent) : ImporterWindow("Bison", "Bison 5000"
   setWindowFlags(windowFlags() | Qt::Tool);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
-  int row = 3;
-  for (auto [label, box] :
-       {std::pair{"Number of files to convert", Text6}, std::pair{"File Header size", Text7},
-        std::pair{"Trace number per record", Text3}, std::pair{"Number of sample", Text4},
-        std::pair{"Sample rate", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  add_head(grid, 3, Command5, Command4);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Number of files to convert", Text6},
+                                {"File Header size", Text7},
+                                {"Trace number per record", Text3},
+                                {"Number of sample", Text4},
+                                {"Sample rate", Text5}});
   grid->addWidget(Frame1, 3, 2, 5, 1);
   grid->addWidget(Label9, row, 0);
   grid->addWidget(Label8, row++, 1);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 2);
+  add_foot(grid, row, 3, Command2, Command1);
   List1->setMinimumSize(420, 140);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text2->installEventFilter(this);
+  on_double_click(Text2, [this] { Outputfile(); });
 
   connect(Command5, &QPushButton::clicked, this, &BisonWindow::Command5_Click);
   connect(Command4, &QPushButton::clicked, this, &BisonWindow::Command4_Click);
   connect(Command1, &QPushButton::clicked, this, &BisonWindow::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &BisonWindow::Command2_Click);
-}
-
-bool BisonWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text2 && event->type() == QEvent::MouseButtonDblClick) {
-    Outputfile();
-    return true;
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void BisonWindow::Command5_Click() {
@@ -150,15 +136,12 @@ void BisonWindow::Command1_Click() {
   ImportJob sized = *job;
   sized.record_bytes =
       bison_record_bytes(static_cast<uint64_t>(header_size), job->channels, job->ns);
-  const bool done =
-      run(sized, bison_record_reader(static_cast<uint64_t>(header_size), job->channels, job->ns));
-  ProgressBar1->hide();
-  if (done) korvane::message_box("OK, Conversion done");
+  if (run(sized, bison_record_reader(static_cast<uint64_t>(header_size), job->channels, job->ns)))
+    korvane::message_box("OK, Conversion done");
 }
 
 void BisonWindow::Command2_Click() {
-  korvane::message_box(bison_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+  show_info(bison_info_text());
 }
 
 }  // namespace conversion

@@ -29,9 +29,6 @@ class BisonWindow : public ImporterWindow {
   void Command1_Click();
   void Command2_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QPushButton* Command5 = nullptr;
   QPushButton* Command4 = nullptr;

@@ -1,7 +1,6 @@
 #include "conversion/importers/convert_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "conversion/hub/su_batch.h"
 #include "conversion/hub/window_registry.h"
 #include "conversion/importers/bison2_window.h"
+#include "conversion/importers/double_click.h"
 #include "conversion/importers/kgs_file.h"
 #include "conversion/suutil/su_repairs.h"
 #include "conversion/suutil/window_text.h"
@@ -106,26 +106,14 @@ ConvertWindow::ConvertWindow(ConversionState& state) : QWidget(nullptr), state_(
   column->addLayout(buttons);
   resize(440, 150);
   korvane::centre_on_screen(this);
-  Text1->installEventFilter(this);
-  Text2->installEventFilter(this);
+  on_double_click(Text1, [this] { Lecture(); });
+  on_double_click(Text2, [this] { Choix_out(); });
   connect(Command1, &QPushButton::clicked, this, &ConvertWindow::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &ConvertWindow::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &ConvertWindow::Lecture);
   connect(Command4, &QPushButton::clicked, this, &ConvertWindow::Choix_out);
   const std::string& first = state_.Current_File.empty() ? state_.Input_Path : state_.Current_File;
   if (!first.empty()) Text1->setText(QString::fromStdString(first));
-}
-
-bool ConvertWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && (watched == Text1 || watched == Text2)) {
-    if (watched == Text1) {
-      Lecture();
-    } else {
-      Choix_out();
-    }
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void ConvertWindow::Lecture() {
@@ -194,7 +182,7 @@ bool ConvertWindow::checks() {
   }
   if (korvane::FileExists(state_.Output_Path) != 0 &&
       korvane::message_box("Outfile name already exists, kill this file ?", Buttons::kYesNo,
-                           Icon::kQuestion, qs(kCheckTitle)) != Answer::kYes) {
+                           Icon::kQuestion, check_title()) != Answer::kYes) {
     return false;
   }
   return true;

@@ -41,9 +41,6 @@ class ConvertWindow : public QWidget {
   QPushButton* Command1;
   QPushButton* Command2;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   bool checks();
   void convert_kgs_mode(bool integer);

@@ -1,7 +1,6 @@
 #include "conversion/importers/dolang_window.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/dolang_file.h"
+#include "conversion/importers/double_click.h"
 #include "platform/dialogs.h"
 #include "shared/file_read.h"
 #include "shared/file_tests.h"
@@ -37,10 +37,6 @@ QString dolang_info_text() {
 }
 
 namespace {
-
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
 
 void error_box(const QString& text) {
   korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kCritical, check_title());
@@ -77,14 +73,12 @@ DolangWindow::DolangWindow(QWidget* parent)
   grid->addWidget(Command5, 2, 1);
   grid->addWidget(Text8, 3, 0);
   grid->addWidget(Command3, 3, 1);
-  int row = 4;
-  for (auto [label, box] :
-       {std::pair{"Number of channel / record", Text2}, std::pair{"Number of records", Text3},
-        std::pair{"Sample rate (microS)", Text4}, std::pair{"Samples per trace", Text6},
-        std::pair{"Recording time (ms)", Text7}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 4,
+                               {{"Number of channel / record", Text2},
+                                {"Number of records", Text3},
+                                {"Sample rate (microS)", Text4},
+                                {"Samples per trace", Text6},
+                                {"Recording time (ms)", Text7}});
   grid->addWidget(Label8, row++, 0, 1, 2);
   grid->addWidget(ProgressBar1, row++, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
@@ -94,8 +88,8 @@ DolangWindow::DolangWindow(QWidget* parent)
   grid->addLayout(buttons, row, 0, 1, 2);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text5->installEventFilter(this);
-  Text8->installEventFilter(this);
+  on_double_click(Text5, [this] { Choix_SU(); });
+  on_double_click(Text8, [this] { Read_info_file(); });
 
   connect(Command6, &QPushButton::clicked, this, &DolangWindow::Command6_Click);
   connect(Command3, &QPushButton::clicked, this, &DolangWindow::Command3_Click);
@@ -103,20 +97,6 @@ DolangWindow::DolangWindow(QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, &DolangWindow::Command1_Click);
   connect(Command4, &QPushButton::clicked, this, &DolangWindow::Command4_Click);
   connect(Command2, &QPushButton::clicked, this, &DolangWindow::Command2_Click);
-}
-
-bool DolangWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Text5) {
-      Choix_SU();
-      return true;
-    }
-    if (watched == Text8) {
-      Read_info_file();
-      return true;
-    }
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void DolangWindow::Command6_Click() {
@@ -245,13 +225,11 @@ void DolangWindow::Command1_Click() {
                              Label8->setText(to_qstring("Converting " + path.string()));
                            });
   if (!run(job, reader)) return;
-  korvane::message_box("OK Conversion done", korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       check_title());
+  show_info("OK Conversion done");
 }
 
 void DolangWindow::Command4_Click() {
-  korvane::message_box(dolang_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       check_title());
+  show_info(dolang_info_text());
 }
 
 void DolangWindow::Command2_Click() {

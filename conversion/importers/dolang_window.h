@@ -31,9 +31,6 @@ class DolangWindow : public ImporterWindow {
   void Command4_Click();
   void Command2_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QPushButton* Command6 = nullptr;
   QPushButton* Command5 = nullptr;

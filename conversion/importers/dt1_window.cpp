@@ -1,6 +1,5 @@
 #include "conversion/importers/dt1_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
+#include "conversion/importers/double_click.h"
 #include "conversion/importers/dt1_file.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
@@ -31,14 +31,6 @@ QString dt1_info_text() {
       " Number of sample per trace is necessary ! \r\n"
       "  \r\n");
 }
-
-namespace {
-
-QString box_number(const std::optional<double>& value) {
-  return value ? to_qstring(korvane::plain_text(*value)) : QString();
-}
-
-}  // namespace
 
 Dt1Window::Dt1Window(QWidget* parent) : ImporterWindow("DT1", "Radar EKKO DT1 to SU", parent) {
   Command1 = add_button("Command1", "Input file");
@@ -64,41 +56,24 @@ Dt1Window::Dt1Window(QWidget* parent) : ImporterWindow("DT1", "Radar EKKO DT1 to
   grid->addWidget(Text1, 0, 1, 1, 2);
   grid->addWidget(Command2, 1, 0);
   grid->addWidget(Text2, 1, 1, 1, 2);
-  int row = 2;
-  for (auto [label, box] :
-       {std::pair{"Number of channel", Text8}, std::pair{"Samples per trace", Text6},
-        std::pair{"Sampling rate (nS)", Text5}, std::pair{"Recording time (nS)", Text7},
-        std::pair{"Trace spacing (cm)", Text4}, std::pair{"Time zero at point", Text3}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 2,
+                               {{"Number of channel", Text8},
+                                {"Samples per trace", Text6},
+                                {"Sampling rate (nS)", Text5},
+                                {"Recording time (nS)", Text7},
+                                {"Trace spacing (cm)", Text4},
+                                {"Time zero at point", Text3}});
   grid->addWidget(RichTextBox1, 2, 2, 6, 1);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command5, row, 0);
-  grid->addWidget(Command3, row, 2);
+  add_foot(grid, row, 3, Command5, Command3);
   RichTextBox1->setMinimumSize(300, 180);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text1->installEventFilter(this);
-  Text2->installEventFilter(this);
+  on_double_click(Text1, [this] { Choix_IP(); });
+  on_double_click(Text2, [this] { Choix_OP(); });
 
   connect(Command1, &QPushButton::clicked, this, &Dt1Window::Command1_Click);
   connect(Command3, &QPushButton::clicked, this, &Dt1Window::Command3_Click);
   connect(Command5, &QPushButton::clicked, this, &Dt1Window::Command5_Click);
-}
-
-bool Dt1Window::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick) {
-    if (watched == Text1) {
-      Choix_IP();
-      return true;
-    }
-    if (watched == Text2) {
-      Choix_OP();
-      return true;
-    }
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void Dt1Window::Command1_Click() {
@@ -127,12 +102,12 @@ void Dt1Window::Choix_IP() {
   const std::string decoded = korvane::decode_text(*text);
   RichTextBox1->setPlainText(to_qstring(decoded));
   const Dt1Header header = read_dt1_header(decoded);
-  Text6->setText(box_number(header.samples));
-  Text3->setText(box_number(header.time_zero));
-  Text8->setText(box_number(header.traces));
-  Text7->setText(box_number(header.window));
-  Text5->setText(box_number(dt1_interval(header)));
-  Text4->setText(box_number(dt1_spacing(header)));
+  Text6->setText(number_or_empty(header.samples));
+  Text3->setText(number_or_empty(header.time_zero));
+  Text8->setText(number_or_empty(header.traces));
+  Text7->setText(number_or_empty(header.window));
+  Text5->setText(number_or_empty(dt1_interval(header)));
+  Text4->setText(number_or_empty(dt1_spacing(header)));
 }
 
 void Dt1Window::Choix_OP() {
@@ -155,7 +130,7 @@ void Dt1Window::Command3_Click() {
   if (korvane::FileExists(st.Output_Path) != 0 &&
       korvane::message_box("Output file name already exists, kill this file ?",
                            korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                           to_qstring(std::string(kCheckTitle))) != korvane::Answer::kYes)
+                           check_title()) != korvane::Answer::kYes)
     return;
   const auto removed = int16_of(Text3, "the time zero");
   if (!removed) return;
@@ -205,15 +180,13 @@ void Dt1Window::Command3_Click() {
                       korvane::to_int32_or(spacing * static_cast<double>(trace.trace - 1), 0));
                 }};
   job.repeat = *traces;
-  const bool done = run(radar_line_job(job, kDt1TraceHeaderBytes, *traces, *ns),
-                        dt1_trace_reader(*traces, *ns, *removed));
-  ProgressBar1->hide();
-  if (done) korvane::message_box("OK, Conversion done");
+  if (run(radar_line_job(job, kDt1TraceHeaderBytes, *traces, *ns),
+          dt1_trace_reader(*traces, *ns, *removed)))
+    korvane::message_box("OK, Conversion done");
 }
 
 void Dt1Window::Command5_Click() {
-  korvane::message_box(dt1_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+  show_info(dt1_info_text());
 }
 
 }  // namespace conversion

@@ -24,9 +24,6 @@ class Dt1Window : public ImporterWindow {
   void Command3_Click();
   void Command5_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;  // no action

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/es1225_file.h"
 #include "platform/dialogs.h"
@@ -78,18 +79,13 @@ Es1225Window::Es1225Window(QWidget* parent)
   grid->addWidget(Check3, 2, 2);
   grid->addWidget(Text2, 3, 0, 1, 2);
   grid->addWidget(Command4, 3, 2);
-  int row = 4;
-  for (auto [label, box] : {std::pair<const char*, QWidget*>{"Number of files", Text3},
-                            {"Number of sample", Text4},
-                            {"Traces / rec", Text5},
-                            {"Record length", Combo1},
-                            {"Samplerate", Text1}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 2);
+  int row = add_labelled_boxes(grid, 4,
+                               {{"Number of files", Text3},
+                                {"Number of sample", Text4},
+                                {"Traces / rec", Text5},
+                                {"Record length", Combo1},
+                                {"Samplerate", Text1}});
+  add_foot(grid, row, 3, Command2, Command1);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -122,8 +118,7 @@ void Es1225Window::Command4_Click() {
 void Es1225Window::report_failure(const ImportFailure& failure) {
   if (failure.reason == kWrongFileLength) {
     korvane::message_box(to_qstring(std::string(kWrongFileLength) + "\r\n" + failure.file),
-                         korvane::Buttons::kOk, korvane::Icon::kCritical,
-                         to_qstring(std::string(kCheckTitle)));
+                         korvane::Buttons::kOk, korvane::Icon::kCritical, check_title());
     return;
   }
   show_report(failure);

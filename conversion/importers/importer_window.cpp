@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -20,6 +22,10 @@ namespace conversion {
 
 QString to_qstring(const std::string& text) {
   return QString::fromStdString(text);
+}
+
+QString number_or_empty(const std::optional<double>& value) {
+  return value ? to_qstring(korvane::plain_text(*value)) : QString();
 }
 
 std::string to_std(const QString& text) {
@@ -103,10 +109,12 @@ bool ImporterWindow::run(const ImportJob& job, const RecordReader& reader) {
   });
   if (!outcome.ok()) {
     report_failure(*outcome.failure);
+    ProgressBar1->hide();
     return false;
   }
   // A second conversion with other values refreshes this output unasked.
   output_consent_.allow_rewrite(to_qstring(job.output.string()));
+  ProgressBar1->hide();
   return true;
 }
 
@@ -124,13 +132,15 @@ bool ImporterWindow::may_replace_output(const std::string& output) {
   return korvane::FileExists(output) == 0 ||
          korvane::message_box("Outfile name already exists, kill this file ?",
                               korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                              to_qstring(std::string(kCheckTitle))) == korvane::Answer::kYes;
+                              check_title()) == korvane::Answer::kYes;
 }
 
 void ImporterWindow::show_recorded(const std::string& output) {
-  korvane::message_box(to_qstring("Conversion OK! " + output + " has been recorded"),
-                       korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       to_qstring(std::string(kCheckTitle)));
+  show_info(to_qstring("Conversion OK! " + output + " has been recorded"));
+}
+
+void ImporterWindow::show_info(const QString& text) {
+  korvane::message_box(text, korvane::Buttons::kOk, korvane::Icon::kInformation, check_title());
 }
 
 std::optional<int16_t> ImporterWindow::int16_of(const QLineEdit* box, const char* what) {
@@ -149,7 +159,7 @@ std::optional<int32_t> ImporterWindow::int32_of(const QLineEdit* box, const char
 
 std::optional<int32_t> ask_nonzero(const QString& prompt, const QString& proposed, bool sixteen) {
   for (;;) {
-    const auto answer = korvane::input_box(prompt, to_qstring(std::string(kCheckTitle)), proposed);
+    const auto answer = korvane::input_box(prompt, check_title(), proposed);
     if (!answer) return std::nullopt;
     const double number = korvane::leading_number(to_std(*answer));
     std::optional<int32_t> value = korvane::to_int32(number);
@@ -205,6 +215,30 @@ QLineEdit* ImporterWindow::add_text_box(const char* name, const QString& text, c
   box->setObjectName(name);
   if (!tip.isEmpty()) box->setToolTip(tip);
   return box;
+}
+
+int ImporterWindow::add_labelled_boxes(QGridLayout* grid, int row,
+                                       std::initializer_list<LabelledBox> boxes) {
+  for (const LabelledBox& labelled : boxes) {
+    grid->addWidget(new QLabel(labelled.label, this), row, 0);
+    grid->addWidget(labelled.box, row++, 1);
+  }
+  return row;
+}
+
+void ImporterWindow::add_head(QGridLayout* grid, int columns, QPushButton* choose,
+                              QPushButton* output) {
+  grid->addWidget(choose, 0, 0, 1, columns);
+  grid->addWidget(List1, 1, 0, 1, columns);
+  grid->addWidget(Text2, 2, 0, 1, columns - 1);
+  grid->addWidget(output, 2, columns - 1);
+}
+
+void ImporterWindow::add_foot(QGridLayout* grid, int row, int columns, QPushButton* left,
+                              QPushButton* right) {
+  grid->addWidget(ProgressBar1, row, 0, 1, columns);
+  grid->addWidget(left, row + 1, 0);
+  grid->addWidget(right, row + 1, columns - 1);
 }
 
 void ImporterWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "conversion/importers/importer_common.h"
 #include "platform/dialogs.h"
 
+class QGridLayout;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
@@ -58,7 +60,8 @@ class ImporterWindow : public QWidget {
   bool may_convert(const ImportJob& job);
 
   // Runs the conversion with ProgressBar1 following the traces and the window
-  // kept responsive; shows the report of a failure and returns false then.
+  // kept responsive, and hides ProgressBar1 at the end; shows the report of a
+  // failure (before the bar is hidden) and returns false then.
   bool run(const ImportJob& job, const RecordReader& reader);
 
   // How run() reports a failure: the report box unless a window says
@@ -76,6 +79,8 @@ class ImporterWindow : public QWidget {
   static bool may_replace_output(const std::string& output);
   // Their success box: "Conversion OK! " + output + " has been recorded".
   static void show_recorded(const std::string& output);
+  // An information box (OK) titled as the program's checks.
+  static void show_info(const QString& text);
 
   // The number a box's text begins with, as a 16- or 32-bit integer; on a
   // value that does not fit, the report (6) naming `what` and no value.
@@ -104,6 +109,22 @@ class ImporterWindow : public QWidget {
   QPushButton* add_button(const char* name, const QString& caption);
   QLineEdit* add_text_box(const char* name, const QString& text, const QString& tip = {});
 
+  // A box of the window's grid and the label on its left.
+  struct LabelledBox {
+    const char* label;
+    QWidget* box;
+  };
+  // One row per box from `row` on, the label in column 0 and the box in
+  // column 1; returns the row after the last.
+  int add_labelled_boxes(QGridLayout* grid, int row, std::initializer_list<LabelledBox> boxes);
+  // The head of a grid `columns` wide: `choose` across row 0, List1 across
+  // row 1, and on row 2 Text2 across all but the last column and `output` in
+  // the last.
+  void add_head(QGridLayout* grid, int columns, QPushButton* choose, QPushButton* output);
+  // The foot of a grid `columns` wide: ProgressBar1 across row `row`, and on
+  // the row below `left` in the first column and `right` in the last.
+  void add_foot(QGridLayout* grid, int row, int columns, QPushButton* left, QPushButton* right);
+
   // Empties the list when the window closes.
   void closeEvent(QCloseEvent* event) override;
 
@@ -126,5 +147,8 @@ QString to_qstring(const std::string& text);
 std::string to_std(const QString& text);
 // A whole number in plain digits ("480").
 QString digits(int64_t value);
+// A number read from a file's header in plain text ("250", "0.5"); empty
+// when the header gave none.
+QString number_or_empty(const std::optional<double>& value);
 
 }  // namespace conversion

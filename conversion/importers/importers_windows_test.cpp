@@ -480,6 +480,46 @@ TEST_F(ImporterWindows, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_NE(registry.find("abem"), nullptr) << "the window closed after a failure";
 }
 
+// A double click on a path box runs that box's file choice; a single click,
+// or a double click on a box without a choice, opens nothing.
+TEST_F(ImporterWindows, DoubleClickOnAPathBoxOpensItsFileChoice) {
+  struct Case {
+    const char* window;
+    const char* box;
+    korvane::DialogKind dialog;
+    const char* title;
+  };
+  using korvane::DialogKind;
+  for (const Case& c :
+       {Case{"Bison", "Text2", DialogKind::kSaveFile, "SU File name selection"},
+        Case{"DOLANG", "Text5", DialogKind::kSaveFile, "Seismic Unix Output file selection"},
+        Case{"DOLANG", "Text8", DialogKind::kOpenFile, "DOLANG Info File selection"},
+        Case{"DT1", "Text1", DialogKind::kOpenFile, "DT1 file selection"},
+        Case{"DT1", "Text2", DialogKind::kSaveFile, "SU file selection"},
+        Case{"Radar_F", "Text1", DialogKind::kOpenFile, "File selection"},
+        Case{"quorforme", "Text2", DialogKind::kSaveFile, "Output File selection"}}) {
+    SCOPED_TRACE(std::string(c.window) + " " + c.box);
+    ScriptedDialogs boxes;  // this window's dialogs alone
+    QWidget* window = open(c.window);
+    auto* box = child<QLineEdit>(window, c.box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(boxes.shown().empty()) << "a single click opened a dialog";
+    if (c.dialog == DialogKind::kSaveFile) {
+      boxes.expect_save_file(std::nullopt, c.title);
+    } else {
+      boxes.expect_open_file(std::nullopt, c.title);
+    }
+    QTest::mouseDClick(box, Qt::LeftButton);
+    EXPECT_EQ(boxes.pending(), 0u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().kind, c.dialog);
+    window->close();
+    run_deferred_deletes();
+  }
+  QTest::mouseDClick(child<QLineEdit>(open("Bison"), "Text6"), Qt::LeftButton);
+  EXPECT_TRUE(dialogs.shown().empty()) << "the count box opened a dialog";
+}
+
 // Every importer window, as the start window opens it: it fits a 1024 x 768
 // screen whole. CONVERSION_SCREENSHOT=<base> saves <base>-<window>.png.
 TEST_F(ImporterWindows, EveryImporterWindowFitsA1024By768Screen) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shared/atomic_file.h"
+#include "shared/su_header_words.h"
 
 namespace conversion {
 namespace {
@@ -15,8 +16,7 @@ using korvane::ErrorCode;
 using korvane::fail;
 
 int16_t word16(std::span<const uint8_t, 240> kgs, int byte) {
-  return static_cast<int16_t>(static_cast<uint16_t>(kgs[static_cast<size_t>(byte)] |
-                                                    (kgs[static_cast<size_t>(byte) + 1] << 8)));
+  return korvane::load_le_i16(kgs.data() + byte);
 }
 
 void store(std::span<uint8_t, 240> su, int byte, int width, int32_t value) {
@@ -118,14 +118,10 @@ korvane::Result<int64_t> convert_kgs(const fs::path& input, const fs::path& outp
       std::memcpy(su.data() + 240, trace.data() + 240, 4 * static_cast<size_t>(kgs->ns));
     } else {
       for (int j = 0; j < kgs->ns; ++j) {
-        const auto at = static_cast<size_t>(240 + 2 * j);
-        const auto sample = static_cast<int16_t>(static_cast<uint16_t>(trace[at] | (trace[at + 1] << 8)));
-        const float value = sample;
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, 4);
-        for (int k = 0; k < 4; ++k) {
-          su[static_cast<size_t>(240 + 4 * j + k)] = static_cast<uint8_t>(bits >> (8 * k));
-        }
+        const auto at = static_cast<size_t>(j);
+        korvane::store_le_f32(
+            su.data() + 240 + 4 * at,
+            static_cast<float>(korvane::load_le_i16(trace.data() + 240 + 2 * at)));
       }
     }
     if (auto written = out->write(su); !written) return fail(written.error().code, written.error().detail);

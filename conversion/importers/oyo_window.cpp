@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/oyo_file.h"
 #include "platform/dialogs.h"
@@ -57,22 +58,16 @@ OyoWindow::OyoWindow(QWidget* parent)
   sinteger->setObjectName("sinteger");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command3, 0, 0, 1, 3);
-  grid->addWidget(List1, 1, 0, 1, 3);
-  grid->addWidget(Text2, 2, 0, 1, 2);
-  grid->addWidget(Command4, 2, 2);
-  int row = 3;
-  for (auto [label, box] : {std::pair{"Trace number", Text3}, std::pair{"Number of sample", Text4},
-                            std::pair{"Number of files", Text5}, std::pair{"Record length", Text1},
-                            std::pair{"Sample rate", Text6}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  add_head(grid, 3, Command3, Command4);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Trace number", Text3},
+                                {"Number of sample", Text4},
+                                {"Number of files", Text5},
+                                {"Record length", Text1},
+                                {"Sample rate", Text6}});
   grid->addWidget(linteger, 3, 2);
   grid->addWidget(sinteger, 4, 2);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 3);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 2);
+  add_foot(grid, row, 3, Command2, Command1);
   List1->setMinimumSize(420, 140);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -98,8 +93,8 @@ void OyoWindow::Select_i() {
   const OyoParameters parameters = read_oyo_parameters(header);
   Text3->setText(digits(korvane::to_int32_or(korvane::leading_number(parameters.channels), 0)));
   for (;;) {
-    const auto answer = korvane::input_box("Enter the number of channels",
-                                           to_qstring(std::string(kCheckTitle)), Text3->text());
+    const auto answer =
+        korvane::input_box("Enter the number of channels", check_title(), Text3->text());
     if (!answer) return;
     Text3->setText(*answer);
     if (korvane::leading_number(to_std(*answer)) != 0.0) break;
@@ -129,7 +124,7 @@ void OyoWindow::Command1_Click() {
       korvane::message_box(
           to_qstring(output + " file name already exists, this will will remplaced !"),
           korvane::Buttons::kOkCancel, korvane::Icon::kQuestion,
-          to_qstring(std::string(kCheckTitle))) != korvane::Answer::kOk)
+          check_title()) != korvane::Answer::kOk)
     return;
   // The interval box holds milliseconds.
   const auto job = record_job({.channels = Text3,

@@ -37,16 +37,12 @@ PasiWindow::PasiWindow(QWidget* parent) : ImporterWindow("pasi", "LCM-112", pare
   grid->addWidget(Label8, 2, 1);
   grid->addWidget(Text2, 3, 0);
   grid->addWidget(Command4, 3, 1);
-  int row = 4;
-  for (auto [label, box] :
-       {std::pair{"Number of files to convert", Text6}, std::pair{"Trace number per record", Text3},
-        std::pair{"Number of sample", Text4}, std::pair{"Sample rate (micros)", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
-  grid->addWidget(ProgressBar1, row++, 0, 1, 2);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 1);
+  int row = add_labelled_boxes(grid, 4,
+                               {{"Number of files to convert", Text6},
+                                {"Trace number per record", Text3},
+                                {"Number of sample", Text4},
+                                {"Sample rate (micros)", Text5}});
+  add_foot(grid, row, 2, Command2, Command1);
   List1->setMinimumSize(420, 140);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -89,18 +85,13 @@ void PasiWindow::Command1_Click() {
       record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {.duse = 0});
   if (!job || !may_convert(*job)) return;
   job->record_bytes = pasi_record_bytes(job->channels, job->ns);
-  const bool done = run(*job, pasi_record_reader());
-  ProgressBar1->hide();
-  if (done)
-    korvane::message_box("Conversion, done !", korvane::Buttons::kOk, korvane::Icon::kInformation,
-                         to_qstring(std::string(kCheckTitle)));
+  if (run(*job, pasi_record_reader())) show_info("Conversion, done !");
 }
 
 void PasiWindow::Command2_Click() {
-  korvane::message_box(
+  show_info(
       " This modules convert LCM-12 seismograph data to SU format, just select files and press on "
-      "CONVERT button",
-      korvane::Buttons::kOk, korvane::Icon::kInformation, to_qstring(std::string(kCheckTitle)));
+      "CONVERT button");
 }
 
 }  // namespace conversion

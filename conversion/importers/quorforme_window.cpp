@@ -1,6 +1,5 @@
 #include "conversion/importers/quorforme_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -14,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
+#include "conversion/importers/double_click.h"
 #include "platform/dialogs.h"
 #include "platform/grid.h"
 #include "platform/window_helpers.h"
@@ -110,14 +111,13 @@ QuorformeWindow::QuorformeWindow(QWidget* parent)
   grid->addWidget(Label8, 3, 1);
   grid->addWidget(new QLabel("File size with your values", this), 4, 0);
   grid->addWidget(Text9, 4, 1);
-  int row = 5;
-  for (auto [label, box] :
-       {std::pair{"Number of files to convert", Text6}, std::pair{"File Header size", Text7},
-        std::pair{"Trace header size", Text8}, std::pair{"Trace number per record", Text3},
-        std::pair{"Number of sample", Text4}, std::pair{"Sample rate (microS)", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 5,
+                               {{"Number of files to convert", Text6},
+                                {"File Header size", Text7},
+                                {"Trace header size", Text8},
+                                {"Trace number per record", Text3},
+                                {"Number of sample", Text4},
+                                {"Sample rate (microS)", Text5}});
   grid->addWidget(frame, 5, 2, 3, 1);
   grid->addWidget(Command6, 8, 2);
   grid->addWidget(Command2, 9, 2);
@@ -127,7 +127,7 @@ QuorformeWindow::QuorformeWindow(QWidget* parent)
   Grid1->horizontalHeader()->setStretchLastSection(true);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text2->installEventFilter(this);
+  on_double_click(Text2, [this] { Outputfile(); });
 
   connect(Command5, &QPushButton::clicked, this, &QuorformeWindow::Command5_Click);
   connect(Command3, &QPushButton::clicked, this, &QuorformeWindow::Command3_Click);
@@ -138,14 +138,6 @@ QuorformeWindow::QuorformeWindow(QWidget* parent)
 
   adjustSize();
   korvane::centre_on_screen(this);
-}
-
-bool QuorformeWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text2 && event->type() == QEvent::MouseButtonDblClick) {
-    Outputfile();
-    return true;
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void QuorformeWindow::closeEvent(QCloseEvent* event) {
@@ -226,7 +218,7 @@ void QuorformeWindow::Command6_Click() {
 void QuorformeWindow::report_failure(const ImportFailure& failure) {
   if (failure.reason == kVerifyParameters) {
     korvane::message_box(to_qstring(std::string(kVerifyParameters)), korvane::Buttons::kOk,
-                         korvane::Icon::kCritical, to_qstring(std::string(kCheckTitle)));
+                         korvane::Icon::kCritical, check_title());
     return;
   }
   show_report(failure);
@@ -256,9 +248,7 @@ void QuorformeWindow::Command1_Click() {
     return;
   }
   job->record_bytes = *bytes;
-  const bool done = run(*job, generic_record_reader(*layout));
-  ProgressBar1->hide();
-  if (done) korvane::message_box("OK, Conversion done");
+  if (run(*job, generic_record_reader(*layout))) korvane::message_box("OK, Conversion done");
 }
 
 void QuorformeWindow::Command2_Click() {

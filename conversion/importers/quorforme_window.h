@@ -37,7 +37,6 @@ class QuorformeWindow : public ImporterWindow {
   void Command2_Click();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void report_failure(const ImportFailure& failure) override;
   // Keeps the list: this window's choice lasts while the program runs.
   void closeEvent(QCloseEvent* event) override;

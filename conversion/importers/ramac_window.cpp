@@ -1,6 +1,5 @@
 #include "conversion/importers/ramac_window.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include "conversion/hub/conversion_state.h"
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
+#include "conversion/importers/double_click.h"
 #include "conversion/importers/dt1_file.h"
 #include "conversion/importers/ramac_file.h"
 #include "platform/dialogs.h"
@@ -24,10 +24,6 @@
 namespace conversion {
 
 namespace {
-
-QString box_number(const std::optional<double>& value) {
-  return value ? to_qstring(korvane::plain_text(*value)) : QString();
-}
 
 double number_of(const QLineEdit* box) {
   return korvane::leading_number(to_std(box->text()));
@@ -57,32 +53,23 @@ RamacWindow::RamacWindow(QWidget* parent)
   grid->addWidget(Text1, 0, 1, 1, 2);
   grid->addWidget(new QLabel("Output SU file name", this), 1, 0);
   grid->addWidget(Text5, 1, 1, 1, 2);
-  int row = 2;
-  for (auto [label, box] :
-       {std::pair{"Number of channel", Text2}, std::pair{"Samples per trace", Text6},
-        std::pair{"Sample rate (NanoS)", Text4}, std::pair{"Recording time (ns)", Text7},
-        std::pair{"Trace spacing", Text3}, std::pair{"Time zero at point", Text8}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(grid, 2,
+                               {{"Number of channel", Text2},
+                                {"Samples per trace", Text6},
+                                {"Sample rate (NanoS)", Text4},
+                                {"Recording time (ns)", Text7},
+                                {"Trace spacing", Text3},
+                                {"Time zero at point", Text8}});
   grid->addWidget(RichTextBox1, 2, 2, 6, 1);
   grid->addWidget(ProgressBar1, row++, 0, 1, 3);
   grid->addWidget(Command1, row, 2);
   RichTextBox1->setMinimumSize(300, 180);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  Text1->installEventFilter(this);
+  on_double_click(Text1, [this] { Lit_RAMAC(); });
 
   connect(Command3, &QPushButton::clicked, this, &RamacWindow::Command3_Click);
   connect(Command1, &QPushButton::clicked, this, &RamacWindow::Command1_Click);
   connect(Text1, &QLineEdit::textChanged, this, &RamacWindow::Text1_Change);
-}
-
-bool RamacWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::MouseButtonDblClick) {
-    Lit_RAMAC();
-    return true;
-  }
-  return ImporterWindow::eventFilter(watched, event);
 }
 
 void RamacWindow::Command3_Click() {
@@ -114,17 +101,17 @@ void RamacWindow::Lit_RAMAC() {
   const std::string decoded = korvane::decode_text(*text);
   RichTextBox1->setPlainText(to_qstring(decoded));
   const RamacHeader header = read_ramac_header(decoded);
-  Text6->setText(box_number(header.samples));
-  Text2->setText(box_number(header.traces));
-  Text4->setText(box_number(ramac_interval(header)));
-  Text7->setText(box_number(header.window));
-  Text3->setText(box_number(header.spacing));
+  Text6->setText(number_or_empty(header.samples));
+  Text2->setText(number_or_empty(header.traces));
+  Text4->setText(number_or_empty(ramac_interval(header)));
+  Text7->setText(number_or_empty(header.window));
+  Text3->setText(number_or_empty(header.spacing));
   if (const auto other = ramac_window_interval_if_other(header)) {
     korvane::message_box(
         to_qstring("The FREQUENCY of the header gives a sample interval of " +
                    korvane::plain_text(*ramac_interval(header)) + " ns, its TIMEWINDOW / SAMPLES " +
                    korvane::plain_text(*other) + " ns: check the sample rate"),
-        korvane::Buttons::kOk, korvane::Icon::kExclamation, to_qstring(std::string(kCheckTitle)));
+        korvane::Buttons::kOk, korvane::Icon::kExclamation, check_title());
   }
 }
 
@@ -135,7 +122,7 @@ void RamacWindow::Command1_Click() {
   if (korvane::FileExists(st.Output_Path) != 0 &&
       korvane::message_box("Output file name already exists, kill this file ?",
                            korvane::Buttons::kYesNo, korvane::Icon::kQuestion,
-                           to_qstring(std::string(kCheckTitle))) != korvane::Answer::kYes)
+                           check_title()) != korvane::Answer::kYes)
     return;
   std::optional<int16_t> dt;
   for (;;) {
@@ -148,8 +135,7 @@ void RamacWindow::Command1_Click() {
       return;
     }
     if (*dt != 0) break;
-    const auto answer = korvane::input_box(" Enter the sampling rate (nanoS)",
-                                           to_qstring(std::string(kCheckTitle)), "0");
+    const auto answer = korvane::input_box(" Enter the sampling rate (nanoS)", check_title(), "0");
     if (!answer) return;
     Text4->setText(*answer);
   }

@@ -22,9 +22,6 @@ class RamacWindow : public ImporterWindow {
   void Text1_Change();
   void Command1_Click();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   QPushButton* Command3 = nullptr;
   QPushButton* Command1 = nullptr;

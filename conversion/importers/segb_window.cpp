@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "platform/dialogs.h"
 
@@ -26,21 +27,14 @@ SegbWindow::SegbWindow(QWidget* parent) : ImporterWindow("SEGB", "SEG_B to SU", 
   Label9->setObjectName("Label9");
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(Command5, 0, 0, 1, 2);
-  grid->addWidget(List1, 1, 0, 1, 2);
-  grid->addWidget(Text2, 2, 0);
-  grid->addWidget(Command4, 2, 1);
-  int row = 3;
-  for (auto [label, box] :
-       {std::pair{"Number of files to convert", Text6}, std::pair{"Trace number per record", Text3},
-        std::pair{"Number of sample", Text4}, std::pair{"Sample rate (micros)", Text5}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  add_head(grid, 2, Command5, Command4);
+  int row = add_labelled_boxes(grid, 3,
+                               {{"Number of files to convert", Text6},
+                                {"Trace number per record", Text3},
+                                {"Number of sample", Text4},
+                                {"Sample rate (micros)", Text5}});
   grid->addWidget(Label9, row++, 0);
-  grid->addWidget(ProgressBar1, row++, 0, 1, 2);
-  grid->addWidget(Command2, row, 0);
-  grid->addWidget(Command1, row, 1);
+  add_foot(grid, row, 2, Command2, Command1);
   List1->setMinimumSize(420, 140);
   ProgressBar1->hide();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -59,7 +53,7 @@ void SegbWindow::Command5_Click() {
 
 void SegbWindow::Command1_Click() {
   korvane::message_box("Available on request", korvane::Buttons::kOk, korvane::Icon::kCritical,
-                       to_qstring(std::string(kCheckTitle)));
+                       check_title());
 }
 
 }  // namespace conversion

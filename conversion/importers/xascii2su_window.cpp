@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/importers/ascii_column_file.h"
 #include "platform/dialogs.h"
@@ -31,9 +32,6 @@ QString xascii_info_text() {
 
 namespace {
 
-QString check_title() {
-  return to_qstring(std::string(kCheckTitle));
-}
 
 }  // namespace
 
@@ -58,12 +56,8 @@ XAscii2SuWindow::XAscii2SuWindow(QWidget* parent)
   grid->addWidget(List1, 1, 0, 1, 3);
   grid->addWidget(Text2, 2, 0, 1, 2);
   grid->addWidget(Command2, 2, 2);
-  int row = 3;
-  for (auto [label, box] : {std::pair{"Number of samples", Text3}, std::pair{"Trace number", Text5},
-                            std::pair{"Sample rate", Text4}}) {
-    grid->addWidget(new QLabel(label, this), row, 0);
-    grid->addWidget(box, row++, 1);
-  }
+  int row = add_labelled_boxes(
+      grid, 3, {{"Number of samples", Text3}, {"Trace number", Text5}, {"Sample rate", Text4}});
   grid->addWidget(Check1, 3, 2);
   grid->addWidget(ProgressBar1, row++, 0, 1, 3);
   grid->addWidget(Command5, row, 0);
@@ -166,8 +160,7 @@ void XAscii2SuWindow::Command4_Click() {
 }
 
 void XAscii2SuWindow::Command5_Click() {
-  korvane::message_box(xascii_info_text(), korvane::Buttons::kOk, korvane::Icon::kInformation,
-                       check_title());
+  show_info(xascii_info_text());
 }
 
 }  // namespace conversion

@@ -33,7 +33,6 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using window_text::check_title;
 using window_text::fixed_window;
 using window_text::less_last;
 using window_text::path_of;

@@ -28,7 +28,6 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using window_text::check_title;
 using window_text::fixed_window;
 using window_text::kelto;
 using window_text::less_last;

@@ -8,6 +8,7 @@
 #include "conversion/hub/hub_helpers.h"
 #include "shared/numbers.h"
 #include "shared/su_file.h"
+#include "shared/su_header_words.h"
 
 namespace conversion {
 namespace {
@@ -20,9 +21,6 @@ constexpr uint64_t kFormatCodeByte = 3224;
 constexpr uint64_t kFirstNsByte = 3714;
 constexpr int kMaxDrawnSamples = 10000;
 
-int16_t le16(const uint8_t* bytes) {
-  return static_cast<int16_t>(static_cast<uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
 int16_t be16(const uint8_t* bytes) {
   return static_cast<int16_t>(static_cast<uint16_t>((bytes[0] << 8) | bytes[1]));
 }
@@ -88,16 +86,16 @@ korvane::Result<SegyFirstTrace> read_segy_first_trace(const fs::path& path) {
   SegyFirstTrace first;
   first.file_bytes = *length;
   const int16_t code_be = be16(code.data());
-  const int16_t code_le = le16(code.data());
+  const int16_t code_le = korvane::load_le_i16(code.data());
   if (code_be >= 1 && code_be <= 16) {
     first.big_endian = true;
   } else if (code_le >= 1 && code_le <= 16) {
     first.big_endian = false;
   } else {
-    first.big_endian = le16(words.data()) < 100;
+    first.big_endian = korvane::load_le_i16(words.data()) < 100;
   }
-  const int16_t ns_le = le16(words.data());
-  const int16_t dt_le = le16(words.data() + 2);
+  const int16_t ns_le = korvane::load_le_i16(words.data());
+  const int16_t dt_le = korvane::load_le_i16(words.data() + 2);
   first.format_code = first.big_endian ? code_be : code_le;
   first.ns = first.big_endian ? Swap_Bytes(ns_le) : ns_le;
   first.dt = first.big_endian ? Swap_Bytes(dt_le) : dt_le;

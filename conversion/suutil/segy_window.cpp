@@ -37,7 +37,6 @@ namespace fs = std::filesystem;
 using korvane::Answer;
 using korvane::Buttons;
 using korvane::Icon;
-using window_text::check_title;
 using window_text::less_last;
 using window_text::path_of;
 using window_text::path_text;

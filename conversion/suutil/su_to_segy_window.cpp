@@ -25,7 +25,6 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using window_text::check_title;
 using window_text::path_of;
 using korvane::Answer;
 using korvane::Buttons;

@@ -25,7 +25,6 @@ namespace {
 
 using korvane::Buttons;
 using korvane::Icon;
-using window_text::check_title;
 using window_text::path_of;
 using window_text::qs;
 

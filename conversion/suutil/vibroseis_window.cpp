@@ -36,7 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::Buttons;
 using korvane::Icon;
-using window_text::check_title;
 using window_text::less_last;
 using window_text::path_of;
 using window_text::qs;

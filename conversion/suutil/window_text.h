@@ -17,10 +17,6 @@ namespace conversion::window_text {
 inline QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-// Title of the checks, questions and reports of the utilities.
-inline QString check_title() {
-  return qs(kCheckTitle);
-}
 // The program title, for boxes that give none of their own.
 inline QString kelto() {
   return qs(kProgramTitle);
