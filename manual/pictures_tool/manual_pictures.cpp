@@ -8,6 +8,8 @@
 // LINE_FOLDER into a folder of its own, opens it in the program's main window
 // at 1024 x 768 (offscreen), takes the steps and writes OUT_FOLDER/NAME.png.
 // It ends with 1, naming each picture it could not make, when one is missing.
+// With --list it prints the menu paths, toolbar entries and tabs of a
+// program's main window instead, the names pictures.txt uses.
 // Its settings and work files go to a temporary folder, never the user's.
 #include <QAbstractButton>
 #include <QAction>
@@ -103,6 +105,13 @@ QString bare(QString text) {
   return text.trimmed();
 }
 
+// The title bar's text: the window's title, or the program's name for a
+// window without one, as the desktop shows it.
+QString title_of(QWidget* window) {
+  const QString title = window->windowTitle().trimmed();
+  return title.isEmpty() ? QApplication::applicationDisplayName().trimmed() : title;
+}
+
 // The picture of a window: its client area under a title bar of its caption.
 QImage picture_of(QWidget* window) {
   const QPixmap client = window->grab();
@@ -117,7 +126,7 @@ QImage picture_of(QWidget* window) {
   font.setPixelSize(13);
   p.setFont(font);
   p.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
-             window->windowTitle());
+             title_of(window));
   p.drawPixmap(0, bar, client);
   return image;
 }
@@ -336,7 +345,7 @@ class Photographer {
       error = "cannot write " + path.toStdString();
       return false;
     }
-    const QString title = window == main_ ? current_tab_text() : window->windowTitle().trimmed();
+    const QString title = window == main_ ? current_tab_text() : title_of(window);
     const QString heading = QString::fromStdString(shot.heading);
     if (!heading.isEmpty() && !title.contains(heading) && !heading.contains(title)) {
       std::fprintf(stderr, "manual_pictures: %s shows \"%s\" under the heading \"%s\"\n",
@@ -383,21 +392,57 @@ std::unique_ptr<QWidget> open_program(const std::string& program, const fs::path
     kv16::StartOptions options;
     options.args = {project.string()};
     options.decimal_separator = ".";
-    korvane::set_program_title("Korvane V.17 ");
+    QApplication::setApplicationDisplayName("Korvane V.17 ");
     window->Form_Load(options);
     return window;
   }
   if (program == "picker") {
+    QApplication::setApplicationDisplayName(picker::kPickerCaption);
     korvane::set_program_title(picker::kPickerCaption);
     return std::make_unique<picker::TPointeur>();
   }
   if (program == "fieldconv") {
+    QApplication::setApplicationDisplayName("SEG2 TO SU CONVERTER");
     korvane::set_program_title("SEG2 TO SU CONVERTER");
     fieldconv::TForm1Options options;
     options.start_folder = QString::fromStdString(project.parent_path().string());
     return std::make_unique<fieldconv::TForm1>(options);
   }
   return nullptr;
+}
+
+void print_menu(QMenu* menu, const std::string& path) {
+  emit menu->aboutToShow();
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    const std::string item = path + " > " + bare(a->text()).toStdString();
+    std::printf("%s%s\n", item.c_str(), a->isEnabled() ? "" : "  (disabled)");
+    if (a->menu()) print_menu(a->menu(), item);
+  }
+}
+
+// The menu paths, toolbar entries and tabs of a program's main window, for
+// the writers of pictures.txt.
+int list_entries(const std::string& program, const fs::path& line, const fs::path& work) {
+  fs::create_directories(work);
+  const fs::path project = copy_line(line, work);
+  std::unique_ptr<QWidget> main = open_program(program, project);
+  if (!main) return 1;
+  if (auto* window = qobject_cast<QMainWindow*>(main.get())) {
+    for (QAction* a : window->menuBar()->actions()) {
+      if (a->menu()) print_menu(a->menu(), "menu " + bare(a->text()).toStdString());
+    }
+  }
+  for (QToolBar* bar : main->findChildren<QToolBar*>()) {
+    for (QAction* a : bar->actions()) {
+      if (!a->isSeparator()) std::printf("toolbar %s\n", a->toolTip().toStdString().c_str());
+    }
+  }
+  for (QTabWidget* tabs : main->findChildren<QTabWidget*>()) {
+    for (int i = 0; i < tabs->count(); ++i)
+      std::printf("tab %s\n", bare(tabs->tabText(i)).toStdString().c_str());
+  }
+  return 0;
 }
 
 int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
@@ -491,8 +536,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("kv16");
   std::setlocale(LC_NUMERIC, "C");
+  if (argc == 5 && std::string(argv[1]) == "--list") {
+    ClosingDialogs dialogs;
+    korvane::set_dialog_handler(&dialogs);
+    const int result = list_entries(argv[2], argv[3], argv[4]);
+    korvane::set_dialog_handler(nullptr);
+    return result;
+  }
   if (argc != 4) {
-    std::fprintf(stderr, "usage: manual_pictures LINE_FOLDER GUIDE_FOLDER OUT_FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: manual_pictures LINE_FOLDER GUIDE_FOLDER OUT_FOLDER\n"
+                 "       manual_pictures --list PROGRAM LINE_FOLDER WORK_FOLDER\n");
     return 2;
   }
   return run(argv[1], argv[2], argv[3]);
