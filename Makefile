@@ -40,20 +40,24 @@ fuzz: deps
 	@cmake --build --preset fuzz
 	@sh fuzz/run.sh build/fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-# kv16 opens a working copy of the sample line in the per-user work folder,
-# made from the build's pristine sample when it is missing and never
-# overwritten: the user's picks survive the next build, run and test.
-WORK_LINE = $${XDG_DATA_HOME:-$$HOME/.local/share}/korvane/line1
+# kv16 opens a working copy of the walk-through sample line LINE2 in the
+# per-user work folder, made from the build's pristine sample where a file is
+# missing and never overwritten: the user's picks survive the next build, run
+# and test.
+WORK_LINE = $${XDG_DATA_HOME:-$$HOME/.local/share}/korvane/line2
+SAMPLE_LINE = $(BUILD)/samples/line2
 
 run: build
 	@if [ ! -x $(BIN)/kv16 ]; then echo "kv16 is not built yet"; exit 1; fi
 	@work="$(WORK_LINE)"; \
-	if [ ! -e "$$work/LINE1.KV5" ]; then \
-	  mkdir -p "$$work" && \
-	  { [ -e "$$work/LINE1.su" ] || cp "$(BUILD)/samples/line1/LINE1.su" "$$work/LINE1.su"; } && \
-	  $(BIN)/make_sample_project "$$work" || exit 1; \
+	mkdir -p "$$work" || exit 1; \
+	for f in LINE2.su LINE2.xyz LINE2_shots.xyz; do \
+	  [ -e "$$work/$$f" ] || cp "$(SAMPLE_LINE)/$$f" "$$work/$$f" || exit 1; \
+	done; \
+	if [ ! -e "$$work/LINE2.KV5" ]; then \
+	  $(BIN)/make_sample_project "$$work" LINE2 || exit 1; \
 	fi; \
-	$(BIN)/kv16 "\"$$work/LINE1.KV5\""
+	$(BIN)/kv16 "\"$$work/LINE2.KV5\""
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do "$$b"; done

@@ -2,7 +2,7 @@
 // (lines, fields, values, distances and spacing check) and the window's
 // table fill, next to reading the same bytes and cutting them into lines, and
 // next to filling a QTableWidget with the same cells (the grid the window
-// does not use, for the decision in ARCHITECTURE.md). A 1,000,000-line file
+// does not use, for the decision in meshmaker/DESIGN.md). A 1,000,000-line file
 // goes through the same read once, for its time and peak memory, and then
 // through the window's load (Display_XYZ), for its time and peak memory. The charts
 // of 200,000 points next to as many bare points, "3D.dat" next to writing

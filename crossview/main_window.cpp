@@ -684,32 +684,27 @@ void Main::Command14_Click() {
 
 // ------------------------------------------------------------------ exports
 
-void Main::error_box(const std::string& number_and_reason) {
-  korvane::message_box(qs("Error nb " + number_and_reason + " happens"), Buttons::kOk,
-                       Icon::kCritical, kMsgTitle);
+void Main::error_box(int number, const std::string& reason) {
+  korvane::message_box(korvane::error_nb_text(number, qs(reason)), Buttons::kOk, Icon::kCritical,
+                       kMsgTitle);
 }
 
 void Main::Save_WMF(std::string& name) {
   const std::optional<std::string> proposed = picture_name(state_.CSV_File_Name);
   if (!proposed) {
-    error_box(" 5  No table was selected: the picture has no name");
+    error_box(5, "No table was selected: the picture has no name");
     return;
   }
   name = *proposed;
-  const std::optional<QString> typed =
-      korvane::input_box("Enter the file name", "WMF file option", qs(name));
-  // Cancel, or an emptied name: nothing is written.
-  if (!typed || typed->isEmpty()) return;
+  // Cancel, an emptied name or an existing file not to be replaced: nothing
+  // is written.
+  const std::optional<QString> typed = korvane::ask_picture_file(qs(name), kMsgTitle);
+  if (!typed) return;
   name = ss(*typed);
-  if (korvane::file_exists(name) &&
-      korvane::message_box(qs(name + " alreday exists, replace this file ?"), Buttons::kYesNo,
-                           Icon::kQuestion, kMsgTitle) != Answer::kYes) {
-    return;
-  }
   (void)VSPrint1->copy_picture(false);
   // The picture replaces the old file only once it is written whole.
   if (korvane::Status saved = VSPrint1->save_picture_svg(name, false); !saved) {
-    error_box(" 75  " + saved.error().detail);
+    error_box(75, saved.error().detail);
   }
 }
 

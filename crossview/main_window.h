@@ -109,7 +109,7 @@ class Main : public QWidget {
   void paper_label(bool nearest = true);
   // The grid's cells as rows.
   std::vector<korvane::CsvRow> grid_rows() const;
-  void error_box(const std::string& number_and_reason);
+  void error_box(int number, const std::string& reason);
   void load_manual();
   // The open dialog of a table or reference-point file, in the data folder.
   std::optional<QString> choose_csv(const char* filter) const;

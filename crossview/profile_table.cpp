@@ -8,6 +8,7 @@
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/results_table.h"
+#include "shared/separator_rewrite.h"
 #include "shared/text_encoding.h"
 #include "shared/text_util.h"
 
@@ -38,7 +39,7 @@ korvane::Result<std::string> normalise_separators(const std::string& path) {
   std::string& text = *bytes;
   if (text.find('\0') != std::string::npos) return korvane::fail(ErrorCode::kBadFormat, path);
   if (text.find(';') == std::string::npos) return bytes;
-  std::replace(text.begin(), text.end(), ';', ',');
+  text = korvane::separators_to_commas(text, korvane::SeparatorKind::kSemicolon);
   if (korvane::Status written = korvane::write_file_atomically(path, text); !written) {
     return korvane::Failure{written.error()};
   }
@@ -133,8 +134,7 @@ LoadOutcome Lecture_CSV(CrossviewState& state, const std::string& path, LoadProm
       prompts.critical(refused_file_text(path, again.error()));
       return LoadOutcome::kRefused;
     }
-    std::replace(again->begin(), again->end(), ';', ',');
-    bytes = std::move(again);
+    bytes = korvane::separators_to_commas(*again, korvane::SeparatorKind::kSemicolon);
   }
   std::vector<CsvRow> grid = korvane::split_csv_text(korvane::decode_text(*bytes));
   // tablejoin's joined table has no heading line: its first line is a station.

@@ -21,7 +21,8 @@ class LoadPrompts {
   virtual void critical(const std::string& text) = 0;
 };
 
-// Turns every ";" of the file into ",", in place, keeping every other byte.
+// Turns every ";" of the file into "," (shared/separator_rewrite), in place,
+// keeping every other byte.
 // The file is written (through a temporary file renamed over it) only when
 // it holds a ";". The bytes read, after the change, come back. kBadFormat
 // (detail: the path) for a file that holds NUL bytes, which is no text;

@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QLineEdit>
 
+#include "platform/dialogs.h"
 #include "platform/print_preview.h"
+#include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "shared/page_document.h"
 
@@ -73,6 +75,30 @@ void table_cell_bold(PageDocument& document, int32_t row) {
   } else if (row <= 0 && !document.font().bold) {
     document.set_font_bold(true);
   }
+}
+
+QString error_nb_text(int number, const QString& description) {
+  // number_text writes the number as Str does: a blank before it unless it
+  // is negative.
+  return QStringLiteral("Error nb ") + QString::fromStdString(number_text(number)) +
+         QStringLiteral("  ") + description + QStringLiteral(" happens");
+}
+
+std::optional<QString> ask_picture_file(const QString& proposed, const QString& title) {
+  const std::optional<QString> answer =
+      input_box(QStringLiteral("Enter the file name"), QStringLiteral("WMF file option"), proposed);
+  if (!answer || answer->trimmed().isEmpty()) return std::nullopt;
+  if (file_exists(answer->toStdString()) &&
+      message_box(*answer + QStringLiteral(" alreday exists, replace this file ?"), Buttons::kYesNo,
+                  Icon::kQuestion, title) != Answer::kYes) {
+    return std::nullopt;
+  }
+  return answer;
+}
+
+QString recorded_text(const QString& name, std::uintmax_t bytes) {
+  return name + QString::fromStdString(number_text(nearest(static_cast<double>(bytes) / 1000))) +
+         QStringLiteral(" Kb has been recorded");
 }
 
 }  // namespace korvane

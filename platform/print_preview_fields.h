@@ -1,11 +1,13 @@
 #pragma once
 // What the Parameters windows of sheetout and traceout share around their
 // print preview: the zoom lists and the preview settings' click rules, the
-// upper-margin field, and the handlers of the preview's events. Each window
-// calls these from its own slots.
+// upper-margin field, and the handlers of the preview's events; and what
+// every print program shares around its picture files. Each window calls
+// these from its own slots.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -46,5 +48,18 @@ void preview_idle();
 
 // The per-cell event of table drawing: row 0 or less bold, the rows below regular.
 void table_cell_bold(PageDocument& document, int32_t row);
+
+// The picture files of the print programs (sheetout, traceout, crossview).
+// "Error nb  <number>  <description> happens": their failure text, the
+// number with a blank before it unless it is negative.
+QString error_nb_text(int number, const QString& description);
+// Asks for the picture's file name: "Enter the file name" (title "WMF file
+// option") with `proposed` filled in, then, for a name that exists,
+// "<name> alreday exists, replace this file ?" (Yes/No under `title`). The
+// name to write; nullopt when cancelled, left blank or not to be replaced.
+std::optional<QString> ask_picture_file(const QString& proposed, const QString& title);
+// "<name><size> Kb has been recorded", the size in whole kilobytes of 1000
+// bytes, as the programs report a written picture.
+QString recorded_text(const QString& name, std::uintmax_t bytes);
 
 }  // namespace korvane

@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "platform/dialog_double.h"
 #include "platform/print_preview.h"
 #include "shared/page_document.h"
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
@@ -149,6 +151,44 @@ TEST(PreviewFields, LongRendersSignalIdle) {
     vp.document().line(i % 10000, 0, i % 10000, 100);
   vp.end_doc();
   EXPECT_GE(idle.count(), 1);
+}
+
+TEST(PictureFiles, TextsOfTheFailureAndTheRecordedFile) {
+  EXPECT_EQ(error_nb_text(75, "Path/File access error"),
+            "Error nb  75  Path/File access error happens");
+  EXPECT_EQ(error_nb_text(-3, "x"), "Error nb -3  x happens");
+  EXPECT_EQ(recorded_text("/data/LINE1.svg", 12345), "/data/LINE1.svg 12 Kb has been recorded");
+  EXPECT_EQ(recorded_text("a.svg", 12500), "a.svg 12 Kb has been recorded");
+  EXPECT_EQ(recorded_text("a.svg", 400), "a.svg 0 Kb has been recorded");
+}
+
+TEST(PictureFiles, AskedNameAndTheReplaceQuestion) {
+  test_support::TempFolder temp("korvane-picture");
+  const QString existing = QString::fromStdString((temp.path() / "old.svg").string());
+  test_support::write_file(temp.path() / "old.svg", "x");
+  const QString fresh = QString::fromStdString((temp.path() / "new.svg").string());
+  const QString question = existing + " alreday exists, replace this file ?";
+  struct Case {
+    const char* what;
+    std::optional<QString> typed;
+    std::optional<Answer> replace;  // the answer to the question, when asked
+    std::optional<QString> expected;
+  };
+  const Case cases[] = {
+      {"cancelled", std::nullopt, std::nullopt, std::nullopt},
+      {"left blank", QString("   "), std::nullopt, std::nullopt},
+      {"a new name", fresh, std::nullopt, fresh},
+      {"an existing file, replaced", existing, Answer::kYes, existing},
+      {"an existing file, kept", existing, Answer::kNo, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDialogs dialogs;
+    dialogs.expect_input("Enter the file name", c.typed);
+    if (c.replace) dialogs.expect_message(question, *c.replace);
+    EXPECT_EQ(ask_picture_file("proposed.svg", "Title"), c.expected);
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
 }
 
 }  // namespace

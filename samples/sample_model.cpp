@@ -6,7 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "shared/atomic_file.h"
 #include "shared/fbp.h"
+#include "shared/numbers.h"
+#include "shared/station_xyz.h"
 #include "shared/su_file.h"
 #include "shared/su_header_words.h"
 #include "shared/su_stream.h"
@@ -23,6 +26,10 @@ LayeredModel two_layer_model() {
 
 LayeredModel three_layer_model() {
   return {.velocities = {500.0, 1500.0, 3000.0}, .thicknesses = {5.0, 10.0}};
+}
+
+LayeredModel walk_line_model() {
+  return {.velocities = {450.0, 1600.0, 3500.0}, .thicknesses = {4.0, 10.0}};
 }
 
 Status check_model(const LayeredModel& model) {
@@ -86,6 +93,61 @@ LineGeometry sample_geometry() {
   geometry.shots = {0.0, 30.0, 60.0, 90.0, 120.0};
   for (int g = 0; g < 24; ++g) geometry.geophones.push_back(2.5 + 5.0 * g);
   return geometry;
+}
+
+LineGeometry walk_line_geometry() {
+  LineGeometry geometry = sample_geometry();
+  geometry.shots = {-30.0, 0.0, 30.0, 60.0, 90.0, 120.0, 150.0};
+  geometry.slope = 0.016;
+  geometry.elevation = 100.0 + 30.0 * geometry.slope;
+  geometry.scalel = -100;
+  geometry.map = {.easting = 1000.0, .northing = 2000.0, .east = 0.8, .north = 0.6};
+  return geometry;
+}
+
+double elevation_at(const LineGeometry& geometry, double position) {
+  return geometry.elevation + geometry.slope * position;
+}
+
+namespace {
+
+double to_millimetre(double value) {
+  return korvane::nearest(value * 1000.0) / 1000.0;
+}
+
+// An elevation as the trace headers hold it.
+double header_elevation(const LineGeometry& geometry, double elevation) {
+  const double factor =
+      geometry.scalel < 0 ? -static_cast<double>(geometry.scalel) : 1.0 / geometry.scalel;
+  return korvane::nearest(elevation * factor);
+}
+
+Status write_xyz(const std::filesystem::path& path, const LineGeometry& geometry,
+                 const std::vector<double>& positions) {
+  std::string text;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const MapPoint point = map_point(geometry, positions[i]);
+    text += korvane::station_xyz_line(static_cast<double>(i + 1), point.x, point.y, point.z);
+  }
+  return korvane::write_file_atomically(path, text);
+}
+
+}  // namespace
+
+MapPoint map_point(const LineGeometry& geometry, double position) {
+  // The horizontal distance from position 0 under a ground of constant slope.
+  const double horizontal = position * std::sqrt(1.0 - geometry.slope * geometry.slope);
+  return {.x = to_millimetre(geometry.map.easting + geometry.map.east * horizontal),
+          .y = to_millimetre(geometry.map.northing + geometry.map.north * horizontal),
+          .z = to_millimetre(elevation_at(geometry, position))};
+}
+
+Status write_geophone_xyz(const std::filesystem::path& path, const LineGeometry& geometry) {
+  return write_xyz(path, geometry, geometry.geophones);
+}
+
+Status write_shot_xyz(const std::filesystem::path& path, const LineGeometry& geometry) {
+  return write_xyz(path, geometry, geometry.shots);
 }
 
 namespace {
@@ -154,6 +216,9 @@ Status write_line(const std::filesystem::path& path, const LayeredModel& model,
                   const LineGeometry& geometry, const TraceSynthesis& synthesis) {
   if (Status ok = check_model(model); !ok) return ok;
   if (geometry.ns < 1 || geometry.ns > 32767) return fail(ErrorCode::kInvalidArgument, "ns");
+  if (geometry.scalel != 1 && geometry.scalel != -100) {
+    return fail(ErrorCode::kInvalidArgument, "scalel must be 1 or -100");
+  }
 
   std::filesystem::path temporary = path;
   temporary += ".tmp";
@@ -178,9 +243,9 @@ Status write_line(const std::filesystem::path& path, const LayeredModel& model,
             {korvane::kWordTracf, static_cast<double>(g + 1)},
             {korvane::kWordEp, static_cast<double>(s + 1)},
             {korvane::kWordTrid, 1.0},
-            {korvane::kWordGelev, geometry.elevation},
-            {korvane::kWordSelev, geometry.elevation},
-            {korvane::kWordScalel, 1.0},
+            {korvane::kWordGelev, header_elevation(geometry, elevation_at(geometry, gx))},
+            {korvane::kWordSelev, header_elevation(geometry, elevation_at(geometry, sx))},
+            {korvane::kWordScalel, static_cast<double>(geometry.scalel)},
             {korvane::kWordScalco, -10.0},
             {korvane::kWordSx, 10.0 * sx},
             {korvane::kWordGx, 10.0 * gx},
@@ -188,7 +253,8 @@ Status write_line(const std::filesystem::path& path, const LayeredModel& model,
             {korvane::kWordDt, static_cast<double>(geometry.dt_us)},
             // The line comes picked, as the sample project's picks are.
             {korvane::kWordFbp,
-             static_cast<double>(korvane::fbp_from_ms(first_arrival_ms(model, gx - sx)).value_or(0))},
+             static_cast<double>(
+                 korvane::fbp_from_ms(first_arrival_ms(model, gx - sx)).value_or(0))},
         };
         for (const auto& w : words) {
           if (Status ok = header.set(w.word, w.value); !ok) return ok;

@@ -75,4 +75,17 @@ std::optional<fs::path> find_side_file(const fs::path& path, std::string_view ex
   return find_file_nocase(side);
 }
 
+bool same_file(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error) && !error) return true;
+  const auto full = [](const fs::path& path) {
+    std::error_code failed;
+    fs::path absolute = fs::absolute(path, failed);
+    if (failed) return path.lexically_normal();
+    fs::path resolved = fs::weakly_canonical(absolute, failed);
+    return failed ? absolute.lexically_normal() : resolved;
+  };
+  return full(a) == full(b);
+}
+
 }  // namespace korvane

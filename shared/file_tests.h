@@ -42,6 +42,12 @@ std::filesystem::path side_file_name(const std::filesystem::path& path, std::str
 // none or the folder cannot be read.
 std::optional<std::filesystem::path> find_file_nocase(const std::filesystem::path& path);
 
+// True when `a` and `b` name one file: the same file when both exist (through
+// a link, a hard link, "." or ".."), else the same absolute path once the
+// links of its existing part and its "." and ".." are resolved. A path that
+// cannot be made absolute names no file but itself.
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // find_file_nocase(side_file_name(path, ext)): the project's ".su" file
 // whether it is stored as "demo1.su", "DEMO1.SU" or "Demo1.Su".
 std::optional<std::filesystem::path> find_side_file(const std::filesystem::path& path,

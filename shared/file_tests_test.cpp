@@ -182,5 +182,33 @@ TEST_F(FileTestsTest, FolderNamesAreNotFolded) {
   EXPECT_EQ(find_file_nocase(root_ / "data" / "Demo1.SU"), root_ / "data" / "demo1.su");
 }
 
+TEST_F(FileTestsTest, SameFileHoweverSpelled) {
+  touch(root_ / "a.su");
+  touch(root_ / "b.su");
+  fs::create_directory(root_ / "sub");
+  fs::create_symlink(root_ / "a.su", root_ / "link.su");
+  fs::create_hard_link(root_ / "a.su", root_ / "hard.su");
+  struct Case {
+    fs::path a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {root_ / "a.su", root_ / "a.su", true},
+      {root_ / "a.su", root_ / "sub" / ".." / "a.su", true},
+      {root_ / "a.su", root_ / "." / "a.su", true},
+      {root_ / "a.su", root_ / "link.su", true},
+      {root_ / "a.su", root_ / "hard.su", true},
+      {root_ / "a.su", root_ / "b.su", false},
+      // Not there yet: the same place however spelled, also through a link.
+      {root_ / "new.su", root_ / "sub" / ".." / "new.su", true},
+      {root_ / "new.su", root_ / "other.su", false},
+      {root_ / "a.su", root_ / "new.su", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(same_file(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(same_file(c.b, c.a), c.same) << c.b << " / " << c.a;
+  }
+}
+
 }  // namespace
 }  // namespace korvane

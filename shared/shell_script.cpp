@@ -39,18 +39,6 @@ std::optional<std::string> command_text(const ShellCommand& command, std::string
   return line;
 }
 
-// True when a and b name the same file: the same inode when both exist, else
-// the same absolute path once "." and ".." are resolved.
-bool same_file(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (fs::equivalent(a, b, ec) && !ec) return true;
-  fs::path pa = fs::absolute(a, ec);
-  if (ec) return false;
-  fs::path pb = fs::absolute(b, ec);
-  if (ec) return false;
-  return pa.lexically_normal() == pb.lexically_normal();
-}
-
 // A script is run by its owner and read by everyone, whatever the umask.
 constexpr fs::perms kScriptMode = static_cast<fs::perms>(0755);
 

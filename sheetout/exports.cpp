@@ -12,9 +12,4 @@ std::string proposed_picture_name(const std::string& project_file, int plot_type
   return stem + (plot_type >= 4 ? "z.svg" : "svg");
 }
 
-std::string recorded_message(const std::string& name, std::uintmax_t bytes) {
-  return name + korvane::number_text(korvane::nearest(static_cast<double>(bytes) / 1000)) +
-         " Kb has been recorded";
-}
-
 }  // namespace sheetout

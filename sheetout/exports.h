@@ -13,8 +13,4 @@ namespace sheetout {
 // section (LINE1z.svg). Empty without a project.
 std::string proposed_picture_name(const std::string& project_file, int plot_type);
 
-// name + the size in kilobytes (bytes / 1000, nearest, signed form) +
-// " Kb has been recorded".
-std::string recorded_message(const std::string& name, std::uintmax_t bytes);
-
 }  // namespace sheetout

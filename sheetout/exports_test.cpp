@@ -37,11 +37,5 @@ TEST(Exports, ProposedPictureNames) {
   }
 }
 
-TEST(Exports, RecordedSizeInKilobytes) {
-  EXPECT_EQ(recorded_message("/data/LINE1.svg", 12345), "/data/LINE1.svg 12 Kb has been recorded");
-  EXPECT_EQ(recorded_message("a.svg", 12500), "a.svg 12 Kb has been recorded");
-  EXPECT_EQ(recorded_message("a.svg", 400), "a.svg 0 Kb has been recorded");
-}
-
 }  // namespace
 }  // namespace sheetout

@@ -14,6 +14,7 @@
 #include "platform/drawing_program.h"
 #include "platform/grid.h"
 #include "platform/print_preview.h"
+#include "platform/print_preview_fields.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 #include "sheetout/exports.h"
@@ -148,17 +149,12 @@ void ParametersWindow::Command21_Click() {
 void ParametersWindow::Record_WMF_Click() {
   if (vp_->page_count() < 1) return;
   const std::string proposed = proposed_picture_name(state_.project.Project_File, state_.Plot_Type);
-  const std::optional<QString> answer = korvane::input_box("Enter the file name", "WMF file option",
-                                                           QString::fromStdString(proposed));
-  // A cancelled or empty name writes nothing.
-  if (!answer || answer->trimmed().isEmpty()) return;
+  // A cancelled or empty name, or an existing file not to be replaced,
+  // writes nothing.
+  const std::optional<QString> answer =
+      korvane::ask_picture_file(QString::fromStdString(proposed), kMessageTitle);
+  if (!answer) return;
   const std::string name = answer->toStdString();
-  if (korvane::file_exists(name)) {
-    const korvane::Answer replace =
-        korvane::message_box(*answer + " alreday exists, replace this file ?",
-                             korvane::Buttons::kYesNo, korvane::Icon::kQuestion, kMessageTitle);
-    if (replace != korvane::Answer::kYes) return;
-  }
   // The plot with its scales and titles; the page's title and results
   // table stay out.
   crop_to_plot_with_labels();
@@ -169,15 +165,16 @@ void ParametersWindow::Record_WMF_Click() {
   if (!saved) {
     const korvane::Error& error = saved.error();
     korvane::message_box(
-        QString::fromStdString("Error nb " + korvane::number_text(static_cast<int>(error.code)) +
-                               "  " + korvane::error_code_name(error.code) + " " + error.detail +
-                               " happens"),
+        korvane::error_nb_text(
+            static_cast<int>(error.code),
+            QString::fromStdString(std::string(korvane::error_code_name(error.code)) + " " +
+                                   error.detail)),
         korvane::Buttons::kOk, korvane::Icon::kCritical, kMessageTitle);
     return;
   }
   std::error_code size_error;
   const std::uintmax_t bytes = std::filesystem::file_size(name, size_error);
-  info(QString::fromStdString(recorded_message(name, size_error ? 0 : bytes)));
+  info(korvane::recorded_text(*answer, size_error ? 0 : bytes));
 }
 
 void ParametersWindow::Command24_Click() {

@@ -724,9 +724,8 @@ void Parameters::Command11_Click() {
 }
 
 void Parameters::picture_error(int number, const QString& description) {
-  korvane::message_box(QStringLiteral("Error nb ") + q(korvane::number_text(number)) +
-                           QStringLiteral("  ") + description + QStringLiteral(" happens"),
-                       Buttons::kOk, Icon::kCritical, kTitle);
+  korvane::message_box(korvane::error_nb_text(number, description), Buttons::kOk, Icon::kCritical,
+                       kTitle);
 }
 
 void Parameters::Record_WMF_Click() {
@@ -739,15 +738,9 @@ void Parameters::Record_WMF_Click() {
     return;
   }
   const QString proposed = q(state_.SU_File.substr(0, state_.SU_File.size() - 2) + "svg");
-  const auto answer = korvane::input_box(QStringLiteral("Enter the file name"),
-                                         QStringLiteral("WMF file option"), proposed);
-  if (!answer || answer->trimmed().isEmpty()) return;
+  const std::optional<QString> answer = korvane::ask_picture_file(proposed, kTitle);
+  if (!answer) return;
   const QString name = *answer;
-  if (korvane::file_exists(s(name)) &&
-      korvane::message_box(name + QStringLiteral(" alreday exists, replace this file ?"),
-                           Buttons::kYesNo, Icon::kQuestion, kTitle) != Answer::kYes) {
-    return;
-  }
   const bool cropped = check_value(crop) == 1;
   if (cropped) set_crop();
   (void)vp_->copy_picture(cropped);
@@ -757,8 +750,8 @@ void Parameters::Record_WMF_Click() {
     picture_error(75, QStringLiteral("Path/File access error"));
     return;
   }
-  const double kb = korvane::nearest(static_cast<double>(QFileInfo(name).size()) / 1000.0);
-  korvane::message_box(name + q(korvane::number_text(kb)) + QStringLiteral(" Kb has been recorded"),
+  korvane::message_box(korvane::recorded_text(name, static_cast<std::uintmax_t>(std::max<qint64>(
+                                                        QFileInfo(name).size(), 0))),
                        Buttons::kOk, Icon::kInformation, kTitle);
 }
 

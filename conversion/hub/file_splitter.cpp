@@ -16,12 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using korvane::ErrorCode;
 
-bool same_file(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
-}
-
 // Copies `bytes` bytes (all that is left for kToEnd) from `in` to `out`.
 constexpr uint64_t kToEnd = UINT64_MAX;
 korvane::Status copy_bytes(int in, korvane::OutputFile& out, uint64_t bytes,
@@ -32,7 +26,8 @@ korvane::Status copy_bytes(int in, korvane::OutputFile& out, uint64_t bytes,
     auto got = korvane::read_some(in, std::span(buffer.data(), want));
     if (!got) return korvane::fail(ErrorCode::kReadFailed, source.string());
     if (*got == 0) {
-      if (bytes != kToEnd) return korvane::fail(ErrorCode::kReadFailed, source.string() + ": shorter than it was");
+      if (bytes != kToEnd)
+        return korvane::fail(ErrorCode::kReadFailed, source.string() + ": shorter than it was");
       break;
     }
     if (auto written = out.write(std::span(buffer.data(), *got)); !written) return written;
@@ -79,8 +74,8 @@ std::optional<fs::path> join_proposal(const fs::path& piece) {
     const size_t start = body.rfind('_', end - 1);
     if (start == std::string::npos) return std::nullopt;
     const std::string digits = body.substr(start + 1, end - start - 1);
-    if (!digits.empty() &&
-        std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); })) {
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                       [](unsigned char c) { return std::isdigit(c); })) {
       const std::string stem = body.substr(0, start);
       const std::string ext = body.substr(end + 1);
       if (stem.empty()) return std::nullopt;
@@ -114,7 +109,8 @@ korvane::Status split_file(const fs::path& source, int64_t size, int count,
 
 korvane::Result<uint64_t> join_files(const std::vector<fs::path>& pieces, const fs::path& output) {
   for (const fs::path& piece : pieces) {
-    if (same_file(piece, output)) return korvane::fail(ErrorCode::kInvalidArgument, piece.string());
+    if (korvane::same_file(piece, output))
+      return korvane::fail(ErrorCode::kInvalidArgument, piece.string());
   }
   auto out = korvane::OutputFile::create(output);
   if (!out) return korvane::Failure{out.error()};

@@ -77,12 +77,6 @@ korvane::Status copy_input(const Input& input, const fs::path& path, std::vector
   return {};
 }
 
-bool same_file(const fs::path& a, const fs::path& b) {
-  std::error_code ec;
-  if (fs::equivalent(a, b, ec) && !ec) return true;
-  return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
-
 // Appends `second` to the existing file `first` in place; on failure the
 // file is cut back to its old length.
 korvane::Status append_in_place(const fs::path& first, const Input& second_input,
@@ -153,7 +147,7 @@ korvane::Status Concat_Files(const fs::path& first, const fs::path& second,
   if (!second_input) return korvane::Failure{second_input.error()};
   std::vector<uint8_t> buffer(korvane::kBlockBytes);
 
-  if (first_input->file && same_file(first, output)) {
+  if (first_input->file && korvane::same_file(first, output)) {
     return append_in_place(first, *second_input, second, buffer);
   }
   auto out = korvane::OutputFile::create(output);

@@ -14,13 +14,6 @@ namespace fs = std::filesystem;
 using korvane::ErrorCode;
 using korvane::fail;
 
-fs::path canonical_form(const fs::path& path) {
-  std::error_code error;
-  fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
-  if (error) full = fs::absolute(path, error).lexically_normal();
-  return full;
-}
-
 // Copies `count` bytes of `fd` from `offset` to the end of `out`, in blocks.
 korvane::Status copy_range(int fd, uint64_t offset, uint64_t count, korvane::OutputFile& out,
                            std::vector<uint8_t>& block, const std::string& name) {
@@ -38,12 +31,6 @@ korvane::Status copy_range(int fd, uint64_t offset, uint64_t count, korvane::Out
 }
 
 }  // namespace
-
-bool same_file(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  return canonical_form(a) == canonical_form(b);
-}
 
 korvane::Result<ReversalFile> read_reversal_file(const fs::path& path) {
   auto file = korvane::SuFile::open(path, korvane::FileAccess::kReadOnly);
@@ -84,19 +71,19 @@ korvane::Status reverse_channels(const fs::path& path, const ReversalRange& rang
     return fail(ErrorCode::kInvalidArgument, "channels, traces and records count from 1");
   }
   if (range.last_channel > range.channels) {
-    return fail(ErrorCode::kInvalidArgument,
-                "last trace " + std::to_string(range.last_channel) + " above " +
-                    std::to_string(range.channels) + " channels");
+    return fail(ErrorCode::kInvalidArgument, "last trace " + std::to_string(range.last_channel) +
+                                                 " above " + std::to_string(range.channels) +
+                                                 " channels");
   }
   if (range.first_channel > range.last_channel || range.first_record > range.last_record) {
     return {};
   }
   if (range.last_record > su->trace_count() ||
       (range.last_record - 1) * range.channels + range.last_channel > su->trace_count()) {
-    return fail(ErrorCode::kOutOfRange,
-                path.string() + ": record " + std::to_string(range.last_record) +
-                    " reaches past the file's " + std::to_string(su->trace_count()) +
-                    " whole traces");
+    return fail(ErrorCode::kOutOfRange, path.string() + ": record " +
+                                            std::to_string(range.last_record) +
+                                            " reaches past the file's " +
+                                            std::to_string(su->trace_count()) + " whole traces");
   }
   auto file = korvane::open_existing_file(path, korvane::FileAccess::kReadWrite);
   if (!file) return fail(file.error().code, file.error().detail);
@@ -170,13 +157,13 @@ korvane::Result<uint64_t> extract_traces(const fs::path& input, const fs::path& 
   uint64_t bytes = 0;
   if (first <= last) {
     std::vector<uint8_t> block(korvane::kBlockBytes);
-    const int64_t per_block = std::max<int64_t>(
-        1, static_cast<int64_t>(korvane::kBlockBytes) / su->trace_bytes());
+    const int64_t per_block =
+        std::max<int64_t>(1, static_cast<int64_t>(korvane::kBlockBytes) / su->trace_bytes());
     for (int64_t t = first; t <= last; t += per_block) {
       const int64_t count = std::min(per_block, last - t + 1);
       const uint64_t length = static_cast<uint64_t>(count * su->trace_bytes());
-      if (auto copied = copy_range(in->fd(), su->trace_offset(t), length, *out, block,
-                                   input.string());
+      if (auto copied =
+              copy_range(in->fd(), su->trace_offset(t), length, *out, block, input.string());
           !copied) {
         return fail(copied.error().code, copied.error().detail);
       }

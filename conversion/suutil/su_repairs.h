@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/file_tests.h"
 #include "shared/result.h"
 #include "shared/su_file.h"
 
 namespace conversion {
 
-// True when both paths name the same file, however spelled ("./a.su",
-// "data/../a.su", a link), whether or not it exists.
-bool same_file(const std::filesystem::path& a, const std::filesystem::path& b);
+// Whether two paths name one file, however spelled (shared/file_tests.h).
+using korvane::same_file;
 
 // What the channel order reversal reads of a file.
 struct ReversalFile {

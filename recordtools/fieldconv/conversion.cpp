@@ -7,6 +7,7 @@
 #include "recordtools/fieldconv/seg2_keywords.h"
 #include "recordtools/seg2/seg2_file.h"
 #include "shared/atomic_file.h"
+#include "shared/file_tests.h"
 #include "shared/su_file.h"
 #include "shared/su_stream.h"
 
@@ -110,11 +111,6 @@ FileResult convert_file(const std::filesystem::path& path, Run& run) {
   return result;
 }
 
-bool same_file(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error) && !error;
-}
-
 }  // namespace
 
 ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& inputs,
@@ -175,7 +171,7 @@ ConversionReport convert_seg2_files(const std::vector<std::filesystem::path>& in
   if (!options.kill_seg2_files) return report;
   for (const auto& path : converted) {
     // A list that names the output itself must not erase what was just written.
-    if (same_file(path, output)) continue;
+    if (korvane::same_file(path, output)) continue;
     std::error_code error;
     if (std::filesystem::remove(path, error) && !error) {
       report.erased.push_back(path);

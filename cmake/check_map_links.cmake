@@ -1,0 +1,43 @@
+# Checks that the suite map names only what exists: every Markdown link of
+# ARCHITECTURE.md, and every backquoted path whose first part is a folder of
+# the repository (a module may be named without its .h or .cpp; a * is a
+# pattern that must match at least one file).
+#
+#   cmake -DROOT=<repository> -P cmake/check_map_links.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT ROOT)
+  message(FATAL_ERROR "check_map_links: ROOT (the repository) is not set")
+endif()
+file(READ "${ROOT}/ARCHITECTURE.md" map)
+file(GLOB top RELATIVE "${ROOT}" LIST_DIRECTORIES true "${ROOT}/*")
+set(missing "")
+string(REGEX MATCHALL "\\]\\([^)]+\\)" links "${map}")
+foreach(link IN LISTS links)
+  string(REGEX REPLACE "^\\]\\(([^)#]+).*\\)$" "\\1" path "${link}")
+  if(NOT EXISTS "${ROOT}/${path}")
+    list(APPEND missing "${path}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "`[A-Za-z0-9_./*-]+/[A-Za-z0-9_./*-]+`" quoted "${map}")
+foreach(item IN LISTS quoted)
+  string(REGEX REPLACE "^`(.*)`$" "\\1" path "${item}")
+  string(REGEX REPLACE "/$" "" path "${path}")
+  string(REGEX REPLACE "/.*$" "" first "${path}")
+  if(NOT first IN_LIST top)
+    continue()
+  endif()
+  if(path MATCHES "\\*")
+    file(GLOB found "${ROOT}/${path}")
+    if(NOT found)
+      list(APPEND missing "${path}")
+    endif()
+  elseif(NOT EXISTS "${ROOT}/${path}" AND NOT EXISTS "${ROOT}/${path}.h"
+         AND NOT EXISTS "${ROOT}/${path}.cpp")
+    list(APPEND missing "${path}")
+  endif()
+endforeach()
+if(missing)
+  list(REMOVE_DUPLICATES missing)
+  list(JOIN missing "\n  " text)
+  message(FATAL_ERROR "ARCHITECTURE.md names what does not exist:\n  ${text}")
+endif()
