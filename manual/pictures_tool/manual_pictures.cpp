@@ -31,6 +31,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,21 +59,38 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-// Answers every box as a user who closes it would, and keeps its text for
-// the report of a picture that could not be made.
+// Answers the boxes with the answers the steps gave, in order, and every
+// other box as a user who closes it would; keeps each box's text for the
+// report of a picture that could not be made.
 class ClosingDialogs final : public korvane::DialogHandler {
  public:
   korvane::Answer message_box(const korvane::MessageRequest& request) override {
     shown.push_back(request.text.toStdString());
+    if (!answers.empty()) {
+      const std::string a = answers.front();
+      const std::pair<const char*, korvane::Answer> named[] = {
+          {"Yes", korvane::Answer::kYes},
+          {"No", korvane::Answer::kNo},
+          {"OK", korvane::Answer::kOk},
+          {"Cancel", korvane::Answer::kCancel}};
+      for (const auto& [text, answer] : named) {
+        if (a == text && korvane::answer_fits(request.buttons, answer)) {
+          answers.pop_front();
+          return answer;
+        }
+      }
+    }
     return korvane::refusal_answer(request.buttons);
   }
   std::optional<QString> input_box(const korvane::InputRequest& request) override {
     shown.push_back(request.prompt.toStdString());
-    return std::nullopt;
+    return next_text();
   }
   std::optional<QStringList> open_file(const korvane::FileDialogOptions& options) override {
     shown.push_back("open dialog " + options.title.toStdString());
-    return std::nullopt;
+    const auto name = next_text();
+    if (!name) return std::nullopt;
+    return QStringList{QString::fromStdString((folder / name->toStdString()).string())};
   }
   std::optional<QString> save_file(const korvane::FileDialogOptions& options) override {
     shown.push_back("save dialog " + options.title.toStdString());
@@ -91,6 +109,16 @@ class ClosingDialogs final : public korvane::DialogHandler {
   void beep() override {}
 
   std::vector<std::string> shown;
+  std::deque<std::string> answers;
+  fs::path folder;  // where the file dialogs' answers are
+
+ private:
+  std::optional<QString> next_text() {
+    if (answers.empty()) return std::nullopt;
+    const QString text = QString::fromStdString(answers.front());
+    answers.pop_front();
+    return text;
+  }
 };
 
 std::string read_text(const fs::path& path) {
@@ -235,108 +263,127 @@ class Photographer {
   std::string take(const Shot& shot, const std::vector<WindowStep>& steps) {
     if (steps.empty()) return "no steps to open the window";
     dialogs_.shown.clear();
-    QPointer<QWidget> opened;
-    std::string error;
-    bool saved = false;
-    std::vector<QPointer<QWidget>> to_close;
-    for (size_t i = 0; i < steps.size() && error.empty(); ++i) {
-      const WindowStep& step = steps[i];
-      const bool last = i + 1 == steps.size();
-      const std::set<QWidget*> before = visible_windows();
-      // A window the step shows modally is taken from inside its own loop.
-      QTimer watch;
-      watch.setInterval(100);
-      int ticks = 0;
-      QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || before.count(modal)) return;
-        if (++ticks < 4) return;
-        watch.stop();
-        if (last) {
-          saved = save(shot, modal, error);
-        } else {
-          error = "step " + std::to_string(i + 1) + " opened a modal window before the last step";
-        }
-        close_window(modal);
-      });
-      watch.start();
-      switch (step.kind) {
-        case StepKind::kMain:
-          break;
-        case StepKind::kTab:
-          if (!select_tab(main_, step.path.front())) error = "no tab \"" + step.path.front() + "\"";
-          break;
-        case StepKind::kMenu: {
-          auto* window = qobject_cast<QMainWindow*>(opened ? opened.data() : main_);
-          QAction* action = menu_action(window ? window->menuBar() : nullptr, step.path);
-          if (!action && opened) {
-            window = qobject_cast<QMainWindow*>(main_);
-            action = menu_action(window ? window->menuBar() : nullptr, step.path);
-          }
-          if (!action) {
-            error = "no menu entry \"" + join(step.path) + "\"";
-          } else if (!action->isEnabled()) {
-            error = "the menu entry \"" + join(step.path) + "\" is disabled";
-          } else {
-            action->trigger();
-          }
-          break;
-        }
-        case StepKind::kToolbar: {
-          QAction* action = toolbar_action(main_, step.path.front());
-          if (!action) {
-            error = "no toolbar entry \"" + step.path.front() + "\"";
-          } else {
-            action->trigger();
-          }
-          break;
-        }
-        case StepKind::kButton: {
-          QAbstractButton* button = button_in(opened, step.path.front());
-          if (!button) button = button_in(main_, step.path.front());
-          if (!button) {
-            error = "no button \"" + step.path.front() + "\"";
-          } else {
-            button->click();
-          }
-          break;
-        }
-      }
-      settle(300);
-      watch.stop();
-      if (!error.empty() || saved) break;
-      if (QWidget* w = new_window(before)) {
-        opened = w;
-        to_close.emplace_back(w);
-      }
-      if (last) {
-        QWidget* subject = opened;
-        if (step.kind == StepKind::kTab || step.kind == StepKind::kMain || !subject) {
-          if (step.kind != StepKind::kTab && step.kind != StepKind::kMain) {
-            error = "the steps opened no window";
-          } else {
-            subject = main_;
-          }
-        }
-        if (error.empty()) saved = save(shot, subject, error);
-      }
-    }
-    for (auto it = to_close.rbegin(); it != to_close.rend(); ++it) close_window(*it);
+    dialogs_.answers.clear();
+    shot_ = &shot;
+    steps_ = &steps;
+    error_.clear();
+    saved_ = false;
+    run_from(0, nullptr);
     settle(100);
-    if (!saved && error.empty()) error = "no picture was taken";
-    if (!error.empty() && !dialogs_.shown.empty())
-      error += "; boxes shown: " + join(dialogs_.shown);
-    return error;
+    if (!saved_ && error_.empty()) error_ = "no picture was taken";
+    if (!error_.empty() && !dialogs_.shown.empty()) {
+      error_ += "; boxes shown: " + join(dialogs_.shown);
+    }
+    return error_;
   }
 
  private:
+  // Takes step i and the ones after it. A window a step shows modally is
+  // found from inside its own event loop, where the next steps then run;
+  // each window a step opened is closed once the steps after it are done.
+  void run_from(size_t i, QPointer<QWidget> opened) {
+    if (i == steps_->size() || !error_.empty() || saved_) return;
+    const WindowStep& step = (*steps_)[i];
+    const bool last = i + 1 == steps_->size();
+    const std::set<QWidget*> before = visible_windows();
+    QTimer watch;
+    watch.setInterval(100);
+    int ticks = 0;
+    bool went_modal = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || before.count(modal)) return;
+      if (++ticks < 4) return;
+      watch.stop();
+      went_modal = true;
+      QPointer<QWidget> window = modal;
+      if (last) {
+        saved_ = save(modal, error_);
+      } else {
+        run_from(i + 1, window);
+      }
+      if (window) close_window(window);
+    });
+    watch.start();
+    do_step(step, opened);
+    if (step.kind != StepKind::kAnswer) settle(300);
+    watch.stop();
+    if (went_modal || !error_.empty() || saved_) return;
+    QPointer<QWidget> shown = new_window(before);
+    if (shown) opened = shown;
+    if (last) {
+      if (step.kind == StepKind::kTab || step.kind == StepKind::kMain ||
+          step.kind == StepKind::kAnswer) {
+        saved_ = save(main_, error_);
+      } else if (shown) {
+        saved_ = save(shown, error_);
+      } else {
+        error_ = "the steps opened no window";
+      }
+    } else {
+      run_from(i + 1, opened);
+    }
+    if (shown) close_window(shown);
+  }
+
+  void do_step(const WindowStep& step, QWidget* opened) {
+    switch (step.kind) {
+      case StepKind::kMain:
+        break;
+      case StepKind::kAnswer:
+        dialogs_.answers.push_back(step.path.front());
+        break;
+      case StepKind::kTab:
+        if (!select_tab(main_, step.path.front())) error_ = "no tab \"" + step.path.front() + "\"";
+        break;
+      case StepKind::kMenu: {
+        auto* window = qobject_cast<QMainWindow*>(opened ? opened : main_);
+        QAction* action = menu_action(window ? window->menuBar() : nullptr, step.path);
+        if (!action && opened) {
+          window = qobject_cast<QMainWindow*>(main_);
+          action = menu_action(window ? window->menuBar() : nullptr, step.path);
+        }
+        if (!action) {
+          error_ = "no menu entry \"" + join(step.path) + "\"";
+        } else if (!action->isEnabled()) {
+          error_ = "the menu entry \"" + join(step.path) + "\" is disabled";
+        } else {
+          action->trigger();
+        }
+        break;
+      }
+      case StepKind::kToolbar: {
+        QAction* action = toolbar_action(main_, step.path.front());
+        if (!action) {
+          error_ = "no toolbar entry \"" + step.path.front() + "\"";
+        } else {
+          action->trigger();
+        }
+        break;
+      }
+      case StepKind::kButton: {
+        QAbstractButton* button = button_in(opened, step.path.front());
+        if (!button) button = button_in(main_, step.path.front());
+        if (!button) {
+          error_ = "no button \"" + step.path.front() + "\"";
+        } else if (!button->isEnabled()) {
+          error_ = "the button \"" + step.path.front() + "\" is disabled";
+        } else {
+          button->click();
+        }
+        break;
+      }
+    }
+  }
+
   static std::string join(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& p : parts) text += (text.empty() ? "" : " > ") + p;
     return text;
   }
 
-  bool save(const Shot& shot, QWidget* window, std::string& error) {
+  bool save(QWidget* window, std::string& error) {
+    const Shot& shot = *shot_;
     window->raise();
     settle(150);
     const QImage image = picture_of(window);
@@ -363,6 +410,10 @@ class Photographer {
   QWidget* main_;
   fs::path out_;
   ClosingDialogs& dialogs_;
+  const Shot* shot_ = nullptr;
+  const std::vector<WindowStep>* steps_ = nullptr;
+  std::string error_;
+  bool saved_ = false;
 };
 
 // The sample line copied into `work`, its project pointing at the copy of its
@@ -492,6 +543,7 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
     fs::remove_all(work, ec);
     fs::create_directories(work, ec);
     const fs::path project = copy_line(line, work);
+    dialogs.folder = work;
     if (program == "kv16" && project.empty()) {
       for (const Shot& s : shots) failures.push_back(s.name + ": no project in " + line.string());
       continue;

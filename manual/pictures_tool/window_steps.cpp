@@ -43,6 +43,8 @@ std::vector<WindowStep> parse_steps(const std::string& how) {
       steps.push_back({StepKind::kMenu, split(rest, ">")});
     } else if (starts_with_word(part, "toolbar", rest)) {
       steps.push_back({StepKind::kToolbar, {rest}});
+    } else if (starts_with_word(part, "answer", rest)) {
+      steps.push_back({StepKind::kAnswer, {rest}});
     } else if (starts_with_word(part, "button", rest)) {
       steps.push_back({StepKind::kButton, {rest}});
     } else if (part.find('>') != std::string::npos) {

@@ -7,6 +7,10 @@
 //   button TEXT         clicks the visible button captioned TEXT (or named TEXT)
 //                       in the window opened last, else in the main window
 //   main                the main window as it stands
+//   answer TEXT         the answer to the next box the steps bring up: Yes,
+//                       No, OK or Cancel for a message box, the text for an
+//                       input box, a file name in the line's folder for a
+//                       file dialog (boxes without an answer are closed)
 // A step without a keyword is a menu path when it holds " > ", else a tab.
 // The picture is the window the last step opened, or the main window after a
 // "tab" or "main" step.
@@ -16,7 +20,7 @@
 
 namespace korvane::manual {
 
-enum class StepKind { kTab, kMenu, kToolbar, kButton, kMain };
+enum class StepKind { kTab, kMenu, kToolbar, kButton, kMain, kAnswer };
 
 struct WindowStep {
   StepKind kind = StepKind::kMain;

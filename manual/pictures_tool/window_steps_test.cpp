@@ -22,6 +22,15 @@ TEST(WindowSteps, KeywordsAndBarePaths) {
   EXPECT_TRUE(parse_steps(" ; ").empty());
 }
 
+TEST(WindowSteps, AnswersKeepTheirText) {
+  const auto steps =
+      parse_steps("answer Yes; answer LINE2.su ; answer  5 ; menu File > New travel time");
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].kind, StepKind::kAnswer);
+  EXPECT_EQ(steps[1].path.front(), "LINE2.su");
+  EXPECT_EQ(steps[2].path.front(), "5");
+}
+
 TEST(WindowSteps, AKeywordStartsAWordOnly) {
   const auto steps = parse_steps("menus");
   ASSERT_EQ(steps.size(), 1u);
