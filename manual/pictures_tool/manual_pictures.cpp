@@ -513,6 +513,9 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
   std::set<std::string> seen;
   for (const fs::path& chapter : korvane::manual::chapter_files(guide)) {
     const std::string text = read_text(chapter);
+    // Chapters 01 to 09 walk a line: their sections are steps, not windows,
+    // so their pictures are not checked against the headings.
+    const bool window_sections = chapter.filename().string().compare(0, 2, "10") >= 0;
     std::string heading;
     std::istringstream lines(text);
     for (std::string l; std::getline(lines, l);) {
@@ -526,7 +529,7 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
                              ")");
           continue;
         }
-        by_program[it->second.program].push_back({name, heading});
+        by_program[it->second.program].push_back({name, window_sections ? heading : ""});
       }
     }
   }
