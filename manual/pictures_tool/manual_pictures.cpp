@@ -12,12 +12,16 @@
 // program's main window instead, the names pictures.txt uses.
 // Its settings and work files go to a temporary folder, never the user's.
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,14 +45,17 @@
 #include <string>
 #include <vector>
 
+#include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/project_model.h"
+#include "kv16/project/settings_file.h"
 #include "kv16/shell/main_window.h"
 #include "manual/book_sources.h"
 #include "manual/pictures_tool/window_steps.h"
 #include "platform/dialogs.h"
 #include "recordtools/fieldconv/fieldconv_window.h"
 #include "recordtools/picker/pointeur_window.h"
+#include "shared/folders.h"
 
 namespace fs = std::filesystem;
 using korvane::manual::StepKind;
@@ -241,6 +248,49 @@ bool select_tab(QWidget* main, const std::string& text) {
   return false;
 }
 
+// Types into the box or list named `name`, as a user does: the text, then
+// Enter, then the focus leaves.
+bool type_into(QWidget* window, const std::string& name, const std::string& text) {
+  if (!window) return false;
+  const QString value = QString::fromStdString(text);
+  if (auto* box = window->findChild<QLineEdit*>(QString::fromStdString(name))) {
+    box->setFocus();
+    box->setText(value);
+    emit box->textEdited(value);
+    emit box->returnPressed();
+    emit box->editingFinished();
+    return true;
+  }
+  if (auto* list = window->findChild<QComboBox*>(QString::fromStdString(name))) {
+    const int index = list->findText(value);
+    if (index >= 0) {
+      list->setCurrentIndex(index);
+      emit list->activated(index);
+    } else if (list->isEditable()) {
+      list->setEditText(value);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool scroll(QWidget* window, const std::string& name, const std::string& value) {
+  if (!window) return false;
+  auto* bar = window->findChild<QAbstractSlider*>(QString::fromStdString(name));
+  if (!bar) return false;
+  if (value == "max") {
+    bar->setValue(bar->maximum());
+  } else if (value == "min") {
+    bar->setValue(bar->minimum());
+  } else {
+    bar->setValue(QString::fromStdString(value).toInt());
+  }
+  emit bar->sliderReleased();
+  return true;
+}
+
 void close_window(QWidget* window) {
   if (auto* dialog = qobject_cast<QDialog*>(window)) {
     dialog->reject();
@@ -264,6 +314,7 @@ class Photographer {
     if (steps.empty()) return "no steps to open the window";
     dialogs_.shown.clear();
     dialogs_.answers.clear();
+    windows_.clear();
     shot_ = &shot;
     steps_ = &steps;
     error_.clear();
@@ -287,7 +338,7 @@ class Photographer {
     const bool last = i + 1 == steps_->size();
     const std::set<QWidget*> before = visible_windows();
     QTimer watch;
-    watch.setInterval(100);
+    watch.setInterval(50);
     int ticks = 0;
     bool went_modal = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -297,6 +348,7 @@ class Photographer {
       watch.stop();
       went_modal = true;
       QPointer<QWidget> window = modal;
+      windows_.push_back(window);
       if (last) {
         saved_ = save(modal, error_);
       } else {
@@ -305,18 +357,31 @@ class Photographer {
       if (window) close_window(window);
     });
     watch.start();
-    do_step(step, opened);
-    if (step.kind != StepKind::kAnswer) settle(300);
+    do_step(step);
+    // A step that may open a window waits for it; typing and scrolling only
+    // for the redraw.
+    const bool opens = step.kind == StepKind::kMenu || step.kind == StepKind::kToolbar ||
+                       step.kind == StepKind::kButton || step.kind == StepKind::kTab;
+    settle(opens ? 250 : step.kind == StepKind::kAnswer ? 0 : 60);
     watch.stop();
     if (went_modal || !error_.empty() || saved_) return;
     QPointer<QWidget> shown = new_window(before);
-    if (shown) opened = shown;
+    if (shown) {
+      opened = shown;
+      windows_.push_back(shown);
+    }
     if (last) {
-      if (step.kind == StepKind::kTab || step.kind == StepKind::kMain ||
-          step.kind == StepKind::kAnswer) {
+      // The window the last step opened; else, after a step inside a
+      // window, that window; else the main window after a tab or "main".
+      const bool in_window = step.kind == StepKind::kButton || step.kind == StepKind::kType ||
+                             step.kind == StepKind::kScroll || step.kind == StepKind::kAnswer;
+      if (step.kind == StepKind::kTab || step.kind == StepKind::kMain) {
         saved_ = save(main_, error_);
       } else if (shown) {
         saved_ = save(shown, error_);
+      } else if (in_window) {
+        QWidget* subject = top_window();
+        saved_ = save(subject ? subject : main_, error_);
       } else {
         error_ = "the steps opened no window";
       }
@@ -326,23 +391,50 @@ class Photographer {
     if (shown) close_window(shown);
   }
 
-  void do_step(const WindowStep& step, QWidget* opened) {
+  // The newest window the steps opened that is still shown.
+  QWidget* top_window() const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+      if (*it && (*it)->isVisible()) return *it;
+    }
+    return nullptr;
+  }
+
+  // The first of the shown windows the steps opened, newest first, then the
+  // main window, for which `found` gives something.
+  template <typename Found>
+  auto in_windows(Found found) const {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+      if (!*it || !(*it)->isVisible()) continue;
+      if (auto result = found(it->data())) return result;
+    }
+    return found(main_);
+  }
+
+  void do_step(const WindowStep& step) {
     switch (step.kind) {
       case StepKind::kMain:
         break;
       case StepKind::kAnswer:
         dialogs_.answers.push_back(step.path.front());
         break;
+      case StepKind::kType:
+        if (!in_windows([&](QWidget* w) { return type_into(w, step.path[0], step.path[1]); })) {
+          error_ = "no box \"" + step.path[0] + "\"";
+        }
+        break;
+      case StepKind::kScroll:
+        if (!in_windows([&](QWidget* w) { return scroll(w, step.path[0], step.path[1]); })) {
+          error_ = "no scroll bar \"" + step.path[0] + "\"";
+        }
+        break;
       case StepKind::kTab:
         if (!select_tab(main_, step.path.front())) error_ = "no tab \"" + step.path.front() + "\"";
         break;
       case StepKind::kMenu: {
-        auto* window = qobject_cast<QMainWindow*>(opened ? opened : main_);
-        QAction* action = menu_action(window ? window->menuBar() : nullptr, step.path);
-        if (!action && opened) {
-          window = qobject_cast<QMainWindow*>(main_);
-          action = menu_action(window ? window->menuBar() : nullptr, step.path);
-        }
+        QAction* action = in_windows([&](QWidget* w) {
+          auto* window = qobject_cast<QMainWindow*>(w);
+          return menu_action(window ? window->menuBar() : nullptr, step.path);
+        });
         if (!action) {
           error_ = "no menu entry \"" + join(step.path) + "\"";
         } else if (!action->isEnabled()) {
@@ -362,8 +454,8 @@ class Photographer {
         break;
       }
       case StepKind::kButton: {
-        QAbstractButton* button = button_in(opened, step.path.front());
-        if (!button) button = button_in(main_, step.path.front());
+        QAbstractButton* button =
+            in_windows([&](QWidget* w) { return button_in(w, step.path.front()); });
         if (!button) {
           error_ = "no button \"" + step.path.front() + "\"";
         } else if (!button->isEnabled()) {
@@ -410,6 +502,7 @@ class Photographer {
   QWidget* main_;
   fs::path out_;
   ClosingDialogs& dialogs_;
+  std::vector<QPointer<QWidget>> windows_;  // the windows the steps opened, oldest first
   const Shot* shot_ = nullptr;
   const std::vector<WindowStep>* steps_ = nullptr;
   std::string error_;
@@ -435,6 +528,17 @@ fs::path copy_line(const fs::path& line, const fs::path& work) {
   model.SU_File = (work / fs::path(model.SU_File).filename()).string();
   if (!kv16::Write_Project_File(model, project)) return {};
   return project;
+}
+
+// kv16's program-wide values as a fresh start has them.
+void reset_program_state() {
+  std::error_code ec;
+  fs::remove(korvane::settings_file(kv16::kSettingsFileName), ec);
+  kv16::project_model() = {};
+  kv16::settings() = {};
+  kv16::display_state() = {};
+  kv16::interpretation_state() = {};
+  kv16::su_context() = {};
 }
 
 std::unique_ptr<QWidget> open_program(const std::string& program, const fs::path& project) {
@@ -538,30 +642,35 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
   ClosingDialogs dialogs;
   korvane::set_dialog_handler(&dialogs);
   int made = 0;
+  // Each picture starts afresh: a new copy of the line in the build tree
+  // beside the pictures (whose path the main window's caption shows), a
+  // clean program state and a new main window, so that no picture depends on
+  // the steps of another.
+  const fs::path work = out.parent_path() / "line" / line.filename();
   for (const auto& [program, shots] : by_program) {
-    // A fresh copy in the build tree beside the pictures, whose path the
-    // main window's caption shows.
-    const fs::path work = out.parent_path() / "line" / line.filename();
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    fs::create_directories(work, ec);
-    const fs::path project = copy_line(line, work);
-    dialogs.folder = work;
-    if (program == "kv16" && project.empty()) {
-      for (const Shot& s : shots) failures.push_back(s.name + ": no project in " + line.string());
-      continue;
-    }
-    std::unique_ptr<QWidget> main = open_program(program, project);
-    if (!main) {
-      for (const Shot& s : shots) failures.push_back(s.name + ": no program \"" + program + "\"");
-      continue;
-    }
-    main->resize(kWidth, kHeight);
-    main->show();
-    settle(400);
-    Photographer photographer(main.get(), out, dialogs);
     for (const Shot& shot : shots) {
+      std::error_code ec;
+      fs::remove_all(work, ec);
+      fs::create_directories(work, ec);
+      const fs::path project = copy_line(line, work);
+      dialogs.folder = work;
+      if (program == "kv16" && project.empty()) {
+        failures.push_back(shot.name + ": no project in " + line.string());
+        continue;
+      }
+      reset_program_state();
+      std::unique_ptr<QWidget> main = open_program(program, project);
+      if (!main) {
+        failures.push_back(shot.name + ": no program \"" + program + "\"");
+        continue;
+      }
+      // Shown first: the programs keep a window being shown on the screen,
+      // which the offscreen platform makes small.
+      main->show();
+      settle(100);
       main->resize(kWidth, kHeight);
+      settle(250);
+      Photographer photographer(main.get(), out, dialogs);
       const std::string error =
           photographer.take(shot, korvane::manual::parse_steps(entries[shot.name].how));
       if (error.empty()) {
@@ -569,9 +678,13 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
       } else {
         failures.push_back(shot.name + ": " + error);
       }
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != main.get() && w->isVisible()) close_window(w);
+      }
+      main->hide();
+      main.reset();
+      settle(50);
     }
-    main->hide();
-    settle(100);
   }
   korvane::set_dialog_handler(nullptr);
   std::printf("manual_pictures: %d pictures written into %s\n", made, out.string().c_str());
@@ -582,9 +695,22 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Settings and work files of the programs stay in a folder of the tool's own.
   QTemporaryDir home;
+  // An offscreen screen of 1280 x 1024 at 96 dots per inch, as a user's
+  // monitor: the programs keep their windows on the screen, and the
+  // platform's own screen is smaller than the main window.
+  const QString screens = home.filePath("screens.json");
+  if (QFile file(screens); file.open(QIODevice::WriteOnly)) {
+    file.write(
+        "{\"windowFrameMargins\": true, \"screens\": [{\"name\": \"monitor\", \"x\": 0, "
+        "\"y\": 0, \"width\": 1280, \"height\": 1024, \"logicalDpi\": 96, "
+        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+  }
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.isEmpty() || platform == "offscreen") {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
+  }
   qputenv("KORVANE_WINDIR", home.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
