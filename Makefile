@@ -6,7 +6,7 @@ FUZZ_JOBS ?= 4
 BUILD := build/$(PRESET)
 BIN := $(BUILD)/bin
 
-.PHONY: all deps configure build test sanitizer-test fuzz run bench clean
+.PHONY: all deps configure build test sanitizer-test fuzz run bench package clean
 
 all: build
 
@@ -58,6 +58,10 @@ run: build
 	  $(BIN)/make_sample_project "$$work" LINE2 || exit 1; \
 	fi; \
 	$(BIN)/kv16 "\"$$work/LINE2.KV5\""
+
+# A Debian package of the installed suite: build/<preset>/package/korvane_*.deb.
+package: build
+	@cmake --build --preset $(PRESET) --target package
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do "$$b"; done

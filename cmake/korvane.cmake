@@ -39,3 +39,33 @@ function(korvane_add_core_tests_target)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvane_add_core_tests_target)
+
+# The installed suite keeps the build's program folder whole in one folder,
+# KORVANE_INSTALL_PROGRAM_DIR (lib/korvane under the prefix), so that the
+# programs, the tools, the manuals and the level files find each other there
+# as they do in build/<preset>/bin; the programs a user starts get a relative
+# link in bin/ (cmake/DESIGN.md).
+include(GNUInstallDirs)
+set(KORVANE_INSTALL_PROGRAM_DIR lib/korvane)
+set(KORVANE_INSTALL_LINK_DIR ${CMAKE_BINARY_DIR}/install-links)
+
+# korvane_install_program(<target> [LINK]): installs the executable into the
+# program folder; LINK adds bin/<target>, a link to it, for a program a user
+# starts by name.
+function(korvane_install_program target)
+  cmake_parse_arguments(I "LINK" "" "" ${ARGN})
+  install(TARGETS ${target} RUNTIME DESTINATION ${KORVANE_INSTALL_PROGRAM_DIR})
+  if(I_LINK)
+    file(RELATIVE_PATH to_program ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+      ${CMAKE_INSTALL_PREFIX}/${KORVANE_INSTALL_PROGRAM_DIR}/${target})
+    file(MAKE_DIRECTORY ${KORVANE_INSTALL_LINK_DIR})
+    file(CREATE_LINK ${to_program} ${KORVANE_INSTALL_LINK_DIR}/${target} SYMBOLIC)
+    install(FILES ${KORVANE_INSTALL_LINK_DIR}/${target} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endfunction()
+
+# korvane_install_program_files(<files...>): files the build copies into the
+# program folder (a level file, a template), installed beside the programs.
+function(korvane_install_program_files)
+  install(FILES ${ARGN} DESTINATION ${KORVANE_INSTALL_PROGRAM_DIR})
+endfunction()

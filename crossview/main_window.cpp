@@ -472,7 +472,7 @@ void Main::load_manual() {
   korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
   // Formatted as the RTF says; a file it cannot read leaves the box as it was.
-  (void)korvane::set_document_text(*RichTextBox1->document(), *bytes);
+  (void)korvane::show_document_text(*RichTextBox1, *bytes);
 }
 
 // ---------------------------------------------------------- procedures, rules

@@ -106,13 +106,13 @@ TEST_F(MainTest, ManualTabShowsTheManualAgainAfterALoad) {
   auto* tabs = control<QTabWidget>(window, "SSTab1");
   auto* manual = control<QTextEdit>(window, "RichTextBox1");
   tabs->setCurrentIndex(3);
-  ASSERT_TRUE(manual->toPlainText().startsWith("How to draw profiles"));
+  ASSERT_TRUE(manual->toPlainText().startsWith("crossview: how to draw profiles"));
   manual->setPlainText("something else");
   tabs->setCurrentIndex(0);
   ScriptedDialogs dialogs;
   load(window, dialogs);
   tabs->setCurrentIndex(3);
-  EXPECT_TRUE(manual->toPlainText().startsWith("How to draw profiles"));
+  EXPECT_TRUE(manual->toPlainText().startsWith("crossview: how to draw profiles"));
   // Formatted, as the RTF says: the title in bold.
   QTextCursor cursor(manual->document());
   cursor.setPosition(2);

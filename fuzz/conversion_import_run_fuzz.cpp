@@ -1,13 +1,16 @@
 // The importers' readers of record files by path, run as a conversion runs
 // them (run_import, two records of the same file): the reader is picked by
-// the first input byte, the channels and samples by the second (1 to 8 of 1
-// to 32), the rest is the record file. OYO and ABEM records take their
-// counts from their own headers as their windows propose them, uncapped,
-// and the binary formats set the bytes a record needs, as their windows do,
-// so that a header claiming more than its file holds is refused before any
-// room is made for it. A conversion writes every trace or fails, and a failed
-// one leaves no output behind. Also the Bison header read by blocks, the
-// table check, and the start and length of a file.
+// the first input byte, the channels and samples by the next four (16-bit
+// each, any value, as a user may type them), the rest is the record file.
+// OYO, ABEM and Ambrogeo records take their counts from their own headers as
+// their windows propose them, uncapped, and every format sets the least
+// bytes a record of its counts holds, as its window does, so that a file
+// claiming more than it holds is refused before any room is made for it: the
+// room a reader is given is never more than four bytes a byte of its file
+// (a Dolang record: of each of its channel files). A conversion writes every
+// trace or fails, and a failed one leaves no output behind. Also the Bison
+// header read by blocks, the table check, and the start and length of a
+// file.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,6 +30,7 @@
 #include "conversion/importers/oyo_file.h"
 #include "conversion/importers/pasi_file.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/input_fields.h"
 #include "shared/numbers.h"
 
 namespace fs = std::filesystem;
@@ -57,12 +61,15 @@ enum Reader : uint8_t {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
-  const auto reader_kind = static_cast<Reader>(data[0] % kReaders);
-  const uint8_t pick = data[0] / kReaders;
-  const int32_t channels = (data[1] & 0x07) + 1;
-  const int32_t ns = (data[1] >> 3) + 1;
-  const std::span<const uint8_t> bytes(data + 2, size - 2);
+  if (size < 1) return 0;
+  korvane::fuzz::InputFields fields(data, size);
+  const uint8_t first = fields.byte();
+  const auto reader_kind = static_cast<Reader>(first % kReaders);
+  const uint8_t pick = first / kReaders;
+  const int32_t channels = fields.int16();
+  const int32_t ns = fields.int16();
+  const std::string_view rest = fields.rest();
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(rest.data()), rest.size());
   const fs::path record = korvane::fuzz::write_scratch_file("R1.DAT", bytes);
   const fs::path output = korvane::fuzz::scratch_folder() / "R1.SU";
   std::error_code ignored;
@@ -95,11 +102,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       reader = conversion::abem_record_reader(job.channels, job.ns);
       break;
     }
-    case kAmbrogeo: reader = conversion::ambrogeo_record_reader(channels, ns); break;
+    case kAmbrogeo: {
+      const auto start = conversion::read_file_start(record, 4096);
+      const conversion::AmbrogeoHeader header =
+          conversion::read_ambrogeo_header(start.value_or(std::string()));
+      job.channels = korvane::to_int16_or(korvane::leading_number(header.channels), 0);
+      job.ns = korvane::to_int16_or(korvane::leading_number(header.samples), 0);
+      job = conversion::ambrogeo_job(job);
+      reader = conversion::ambrogeo_record_reader(job.channels, job.ns);
+      break;
+    }
     case kBison: {
       const auto header = conversion::read_bison_header(record);
       expect(header.has_value(), "a readable file has a Bison header");
       expect(header->size <= bytes.size() + 1, "the header lies within the file");
+      if (channels < 1) return 0;  // the window refuses no channels
       job.record_bytes = conversion::bison_record_bytes(header->size, channels, ns);
       reader = conversion::bison_record_reader(header->size, channels, ns);
       break;
@@ -133,40 +150,65 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        .channels = channels,
                                        .ns = ns,
                                        .type = static_cast<conversion::GenericSamples>(pick % 3)};
+      // The window refuses a layout with traces before the file's start.
+      const auto least = conversion::generic_record_bytes(layout);
+      if (!least) return 0;
+      job.record_bytes = *least;
       reader = conversion::generic_record_reader(layout);
       break;
     }
-    case kPasi: reader = conversion::pasi_record_reader(); break;
+    case kPasi:
+      job.record_bytes = conversion::pasi_record_bytes(channels, ns);
+      reader = conversion::pasi_record_reader();
+      break;
     case kAsciiTable:
       if (conversion::check_ascii_table(record, channels, ns)) return 0;
       reader = conversion::ascii_table_reader(pick & 1, channels, ns);
       break;
     case kAsciiColumn:
       job.channels = 1;
+      job.record_bytes = conversion::ascii_column_bytes(ns);
       reader = conversion::ascii_column_reader();
       break;
     case kDolang:
+      // The window lists at most 99 channel files.
+      if (channels < 1 || 2 * channels > conversion::kMaxRecords) return 0;
+      job.record_bytes = conversion::dolang_channel_bytes(ns);
       reader = conversion::dolang_record_reader(
           std::vector<fs::path>(static_cast<size_t>(2 * channels), record), channels, ns, {});
       break;
     case kDt1:
     case kRadar: {
-      // A radar line: one file read one trace a record.
-      const int64_t traces = pick % 4 + 1;
-      const int32_t removed = (pick / 4) % 3;
+      // A radar line: one file read one trace a record, as many traces as
+      // typed (a header's count).
+      const int64_t traces = channels;
+      const int32_t removed = pick % 3;
+      const uint64_t trace_header = reader_kind == kDt1 ? conversion::kDt1TraceHeaderBytes
+                                                        : static_cast<uint64_t>(pick % 5) * 16;
       job.records = {record};
       job.repeat = traces;
       job.channels = 1;
-      if (removed >= ns) return 0;
+      if (traces < 1 || ns < 1 || removed >= ns) return 0;
       job.ns = ns - removed;  // the samples after time zero, as the windows ask
+      job = conversion::radar_line_job(job, trace_header, traces, ns);
       reader = reader_kind == kDt1
                    ? conversion::dt1_trace_reader(traces, ns, removed)
-                   : conversion::radar_trace_reader(pick % 5 * 16, traces, ns, removed);
+                   : conversion::radar_trace_reader(trace_header, traces, ns, removed);
       break;
     }
     case kReaders: return 0;
   }
-  const conversion::ImportOutcome outcome = conversion::run_import(job, reader);
+  // Room for a record's samples comes only after its file was found long
+  // enough for them.
+  const uint64_t files_per_record = reader_kind == kDolang ? static_cast<uint64_t>(channels) : 1;
+  const conversion::RecordReader watched = [&](const fs::path& path, int r,
+                                               conversion::RecordSamples& out) {
+    expect(4 * static_cast<uint64_t>(out.samples.size()) <=
+               4 * files_per_record * static_cast<uint64_t>(bytes.size()),
+           "no more room than four bytes a byte of the record's files");
+    return reader(path, r, out);
+  };
+  const conversion::ImportOutcome outcome = conversion::run_import(job, watched);
   const int64_t records = job.repeat != 0 ? job.repeat : static_cast<int64_t>(job.records.size());
   if (outcome.ok()) {
     expect(outcome.traces == records * job.channels, "every trace is written");

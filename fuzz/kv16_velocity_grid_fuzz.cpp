@@ -35,13 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                     static_cast<size_t>(grid->ny),
                           "a grid holds nx * ny nodes");
     for (double z : grid->z) {
-      if (std::isnan(z)) {
-        korvane::fuzz::expect(method == GridMethod::kTriangulation,
-                              "only the triangulation leaves nodes blank");
-        continue;
-      }
+      if (std::isnan(z)) continue;
       korvane::fuzz::expect(z >= lo - slack && z <= hi + slack,
                             "a node lies within the velocities read");
+    }
+    // The neighbour methods leave only the air blank: above a blank node of
+    // a column every node is blank.
+    if (method == GridMethod::kTriangulation) continue;
+    for (int i = 0; i < grid->nx; ++i) {
+      bool air = false;
+      for (int j = 0; j < grid->ny; ++j) {
+        const bool blank = std::isnan(grid->at(i, j));
+        korvane::fuzz::expect(!air || blank, "the neighbour methods leave only the air blank");
+        air = air || blank;
+      }
     }
     korvane::fuzz::expect(dsaa_text(*grid).rfind("DSAA\r\n", 0) == 0, "the grid text starts DSAA");
   }

@@ -123,12 +123,15 @@ void su_seeds(const fs::path& sample_line) {
 // ---------------------------------------------------------------------------
 // Conversion's record files (importers, KGS), its SU and SEG-Y utilities and
 // hub file steps, and kv16's SU file scan. The importer targets take a reader
-// byte and a counts byte first: channels (b & 7) + 1, ns (b >> 3) + 1.
+// byte, then the channels and ns as typed, 16-bit little-endian each.
 
 std::string importer_input(int reader, int pick, int channels, int ns, std::string_view file) {
-  const auto counts = static_cast<uint8_t>((channels - 1) | ((ns - 1) << 3));
-  return std::string{static_cast<char>(reader + 12 * pick), static_cast<char>(counts)} +
-         std::string(file);
+  std::string input{static_cast<char>(reader + 12 * pick)};
+  for (const int count : {channels, ns}) {
+    input += static_cast<char>(count & 0xFF);
+    input += static_cast<char>((count >> 8) & 0xFF);
+  }
+  return input + std::string(file);
 }
 
 void put_le(std::string& bytes, size_t at, uint32_t value, int width) {
@@ -159,6 +162,10 @@ std::vector<RecordSeed> record_seeds() {
     for (int c = 0; c < 24; ++c) ambrogeo += std::to_string(k * 100 - c) + (c % 8 == 7 ? "\r\n" : ",");
   }
   seeds.push_back({"ambrogeo", 0, 0, 2, 3, ambrogeo});
+  // A header claiming 8000 channels of 32767 samples over the same numbers.
+  std::string ambrogeo_claims = ambrogeo;
+  ambrogeo_claims.replace(ambrogeo_claims.find("\r\n2\r\n3\r\n"), 8, "\r\n8000\r\n32767\r\n");
+  seeds.push_back({"ambrogeo_header_claims", 0, 0, 2, 3, ambrogeo_claims});
   seeds.push_back({"items", 1, 0, 2, 3, "1, 2.5\r\n\"3\" ,x\n-4,,7\n"});
   // Bison 5000: 18 header lines, ETX ETX at an even offset, then per channel
   // nearest(1.25 x 4) = 5 words, the fifth a scale word.
@@ -187,6 +194,11 @@ std::vector<RecordSeed> record_seeds() {
   oyo.replace(2881, 4, "  10");
   for (int i = 0; i < 6; ++i) put_le(oyo, 6144 + 4 * static_cast<size_t>(i), static_cast<uint32_t>(i * 1000 - 2500), 4);
   seeds.push_back({"oyo", 3, 0, 2, 3, oyo});
+  // The same record whose header claims 9999 channels of 9999 samples.
+  std::string oyo_claims = oyo;
+  oyo_claims.replace(2866, 4, "9999");
+  oyo_claims.replace(2870, 4, "9999");
+  seeds.push_back({"oyo_header_claims", 3, 0, 2, 3, oyo_claims});
   // ES-1225: 47 bytes of header, two blocks of 2 x 3 + 48 bytes, 2 final
   // bytes; block c begins with its samples.
   std::string es(47 + 2 * 54 + 2, '\0');
@@ -221,6 +233,7 @@ std::vector<RecordSeed> record_seeds() {
   seeds.push_back({"dzt_header", 7, 1, 2, 3, dzt});
   seeds.push_back({"ascii_column", 8, 0, 1, 3, "1.5\n-2\n3e2\n"});
   seeds.push_back({"dolang_info", 9, 0, 2, 3, "A,B,C,D,2,1,0,100,50\r\n"});
+  seeds.push_back({"dolang_info_claims", 9, 0, 2, 32767, "A,B,C,D,99,1,0,100,32767\r\n"});
   // DT1: two traces of a 128-byte header and three samples.
   std::string dt1(2 * (128 + 6), '\0');
   for (int t = 0; t < 2; ++t)
@@ -278,8 +291,17 @@ void conversion_reader_seeds() {
     const std::string full = importer_input(record.reader, record.pick, record.channels, record.ns, record.file);
     seed("conversion_importers", record.name, full);
     seed("conversion_importers", std::string(record.name) + "_short", full.substr(0, full.size() * 2 / 3));
-    if (record.reader != 1 && std::string_view(record.name).find("header") == std::string_view::npos)
+    // The same bytes with counts typed far beyond what they hold: 8000
+    // channels (or traces) of 32767 samples, a gigabyte of samples.
+    const std::string claims = importer_input(record.reader, record.pick, 8000, 32767, record.file);
+    seed("conversion_importers", std::string(record.name) + "_typed_claims", claims);
+    if (record.reader != 1 &&
+        std::string_view(record.name).find("dt1_header") == std::string_view::npos &&
+        std::string_view(record.name).find("ramac_header") == std::string_view::npos &&
+        std::string_view(record.name).find("dzt_header") == std::string_view::npos) {
       seed("conversion_import_run", record.name, full);
+      seed("conversion_import_run", std::string(record.name) + "_typed_claims", claims);
+    }
   }
   // An ABEM record for the conversion loop: a 2048-byte text header
   // (channels on line 113), then two channels of three 16-bit samples.
@@ -584,6 +606,10 @@ void project_seeds(const fs::path& sample_line) {
   seed("kv16_grm", "no_receiver", std::string(1, '\0') + "0  0\r\n");
   seed("level_file", "levels", "LVL\r\n400 #0000FF\r\n1200 0 255 0\r\n2800\r\n");
   seed("level_file", "colours", "0 #0000FF\n50 0,255,0\n100 #FF0000\n");
+  seed("level_file", "lvl2",
+       "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor\r\n"
+       "400 0 \"Black\" \"Solid\" 0 \"R0 G0 B255 A100\" \"White\" \"Solid\" 1\r\n"
+       "1500 1 \"Black\" \"Solid\" 0 \"Sea Mist\" \"White\r\n2000 \"R300 G\" 'x\r\n");
 
   // An older file: tenths in sections 3 and 4, nine labels, no end shot.
   std::string kv4 = " 2             115           3 \r\n 1230  1505  0 \r\n 990  69  2000 \r\n";
@@ -648,6 +674,11 @@ void small_text_seeds() {
        "{\\colortbl;\\red255\\green0\\blue0;}{\\info{\\title t}}\\f0\\fs28\\b\\cf1 Title"
        "\\b0\\par {\\i\\ul it\\ulnone}\\strike s\\strike0\\'e9\\uc1\\u8364?\\plain\\tab end\\par}");
   seed("rtf", "cut", "{\\rtf1 {\\b half");
+  seed("rtf", "manual_outline",
+       "{\\rtf1\\ansi\\pard\\sa120\\fs32\\b Title\\b0\\par"
+       "{\\pard\\outlinelevel0\\sb360\\b Window\\par}\\pard\\outlinelevel1 Tab\\line two\\par"
+       "\\pard\\li360\\fi-240\\bullet\\~\\~{\\b \"Message\"}\\line what to do\\par"
+       "\\outlinelevel99\\li-99999 deep\\\r\n\\pard last}");
 
   // tablejoin: two lines' results tables (kv16's heading line, an overlap,
   // ";" separators, a missing third layer), then a station file.

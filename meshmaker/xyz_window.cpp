@@ -364,7 +364,7 @@ void XyzWindow::load_manual() {
   const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
   // Formatted as the RTF says; a file it cannot read leaves the box as it was.
-  (void)korvane::set_document_text(*RichTextBox2->document(), *bytes);
+  (void)korvane::show_document_text(*RichTextBox2, *bytes);
 }
 
 void XyzWindow::Form_Load() {

@@ -80,6 +80,8 @@ class XyzWindowTest : public testing::Test {
     dialogs_.expect_message("Read " + qpath(file), Answer::kYes);
     window.Form_Load();
   }
+  // The build's program folder, taken before the test puts its own in place.
+  const fs::path built_ = korvane::test_support::build_program_folder();
   TempFolder folder_;
   TempFolder bin_;
   EnvGuard env_;
@@ -851,9 +853,11 @@ TEST_F(XyzWindowTest, DerivedFilesAskBeforeReplacingAFile) {
   }
 }
 
-// The "Data" tab with a red cell and the "Info" tab, saved into
-// $KORVANE_SCREENSHOT_DIR when it is set, for a person to look at.
+// The "Data" tab with a red cell and the "Info" tab with the build's manual,
+// saved into $KORVANE_SCREENSHOT_DIR when it is set, for a person to look at.
 TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
+  fs::create_directory(bin_ / "manual");
+  fs::copy_file(built_ / "manual" / "XYZ_edit.rtf", bin_ / "manual" / "XYZ_edit.rtf");
   const fs::path file = folder_ / "line1.txt";
   std::string text;
   for (int i = 0; i < 30; ++i) {
@@ -873,6 +877,8 @@ TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
   QApplication::processEvents();
   const QImage info = window.grab().toImage();
   EXPECT_FALSE(info.isNull());
+  EXPECT_FALSE(control<QTextEdit>(window, "RichTextBox2")->document()->isEmpty())
+      << "the Info tab shows the manual";
   control<QTabWidget>(window, "Tab")->setCurrentIndex(2);
   QApplication::processEvents();
   const QImage elevation = window.grab().toImage();

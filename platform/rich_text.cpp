@@ -1,17 +1,62 @@
 #include "platform/rich_text.h"
 
+#include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "shared/text_encoding.h"
 
 namespace korvane {
+namespace {
+
+// Twips to pixels at 96 dots per inch.
+constexpr double pixels(int twips) {
+  return twips / 15.0;
+}
+
+QTextBlockFormat block_format(const RtfParagraphFormat& paragraph) {
+  QTextBlockFormat format;
+  format.setHeadingLevel(paragraph.heading_level);
+  format.setLeftMargin(pixels(paragraph.left_indent));
+  format.setTextIndent(pixels(paragraph.first_line_indent));
+  format.setTopMargin(pixels(paragraph.space_before));
+  format.setBottomMargin(pixels(paragraph.space_after));
+  return format;
+}
+
+// Gives each paragraph's blocks its formatting; `text` is the document's
+// text as the runs hold it (UTF-8), whose paragraphs end at byte offsets.
+void format_paragraphs(QTextDocument& document, const RtfDocument& rtf, const std::string& text) {
+  QTextCursor cursor(&document);
+  size_t start = 0;
+  int position = 0;
+  for (const RtfParagraph& paragraph : rtf.paragraphs) {
+    const size_t end = std::min(paragraph.end, text.size());
+    if (end < start) continue;
+    const int length = static_cast<int>(
+        QString::fromUtf8(text.data() + start, static_cast<qsizetype>(end - start)).size());
+    // The last character of a paragraph that ends in its \par is the block
+    // separator, which belongs to the next block.
+    const bool ends_in_break = end > start && text[end - 1] == '\n';
+    cursor.setPosition(position);
+    cursor.setPosition(position + length - (ends_in_break ? 1 : 0), QTextCursor::KeepAnchor);
+    cursor.setBlockFormat(block_format(paragraph.format));
+    position += length;
+    start = end;
+  }
+}
+
+}  // namespace
 
 void set_rich_text(QTextDocument& document, const RtfDocument& rtf) {
   document.clear();
   QTextCursor cursor(&document);
+  std::string text;
   for (const RtfRun& run : rtf.runs) {
+    text += run.text;
     QTextCharFormat format;
     format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(run.format.italic);
@@ -27,6 +72,24 @@ void set_rich_text(QTextDocument& document, const RtfDocument& rtf) {
     }
     cursor.insertText(QString::fromStdString(run.text), format);
   }
+  format_paragraphs(document, rtf, text);
+}
+
+Status show_document_text(QTextEdit& box, std::string_view bytes) {
+  Status shown = set_document_text(*box.document(), bytes);
+  box.moveCursor(QTextCursor::Start);
+  box.ensureCursorVisible();
+  return shown;
+}
+
+std::vector<QString> document_headings(const QTextDocument& document, int level) {
+  std::vector<QString> headings;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().headingLevel() != level) continue;
+    const QString heading = block.text().trimmed();
+    if (!heading.isEmpty()) headings.push_back(heading);
+  }
+  return headings;
 }
 
 Status set_document_text(QTextDocument& document, std::string_view bytes) {

@@ -62,21 +62,26 @@ std::vector<SectionChartLevel> levels_with_colours(const std::vector<double>& va
   return levels;
 }
 
-std::optional<std::vector<SectionChartLevel>> parse_level_file(std::string_view text) {
+std::optional<std::vector<SectionChartLevel>> parse_level_file(std::string_view text,
+                                                               std::size_t* unread_colours) {
+  if (unread_colours != nullptr) *unread_colours = 0;
   const auto entries = parse_levels(text);
   if (!entries) return std::nullopt;
   const std::vector<Colour> ramp = default_level_colours(entries->size());
   std::vector<SectionChartLevel> levels;
   for (std::size_t k = 0; k < entries->size(); ++k) {
     levels.push_back({(*entries)[k].value, (*entries)[k].colour.value_or(ramp[k])});
+    if (unread_colours != nullptr && (*entries)[k].colour_unread) ++*unread_colours;
   }
   return levels;
 }
 
-std::optional<std::vector<SectionChartLevel>> read_level_file(const std::string& path) {
+std::optional<std::vector<SectionChartLevel>> read_level_file(const std::string& path,
+                                                              std::size_t* unread_colours) {
+  if (unread_colours != nullptr) *unread_colours = 0;
   const auto text = read_whole_file(path, uint64_t{1} << 20);
   if (!text) return std::nullopt;
-  return parse_level_file(text.value());
+  return parse_level_file(text.value(), unread_colours);
 }
 
 std::optional<Colour> band_colour(const SectionChartData& chart, double value) {

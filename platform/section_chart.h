@@ -82,10 +82,14 @@ std::vector<Colour> default_level_colours(std::size_t count);
 std::vector<SectionChartLevel> levels_with_colours(const std::vector<double>& values);
 
 // The levels of a level file's text; no value when it holds none.
-std::optional<std::vector<SectionChartLevel>> parse_level_file(std::string_view text);
+// `unread_colours`, when given, receives the number of levels whose colour
+// the file gave in a form not understood (they take the ramp's colour).
+std::optional<std::vector<SectionChartLevel>> parse_level_file(
+    std::string_view text, std::size_t* unread_colours = nullptr);
 // Reads a level file (at most 1 MB); no value when it cannot be read or holds
 // no level.
-std::optional<std::vector<SectionChartLevel>> read_level_file(const std::string& path);
+std::optional<std::vector<SectionChartLevel>> read_level_file(
+    const std::string& path, std::size_t* unread_colours = nullptr);
 
 // Draws the chart over the whole target of `canvas` (its scale becomes
 // pixels). `zoom`: the data region shown; none: the whole raster. Returns the
@@ -103,8 +107,7 @@ QImage render_section_chart(const SectionChartData& chart, QSize size,
 Status save_section_chart_svg(const SectionChartData& chart, QSize size, const std::string& path,
                               const std::optional<ChartRegion>& zoom = {});
 // JPEG, quality 90.
-Status save_section_chart_jpeg(const SectionChartData& chart, QSize size,
-                               const std::string& path,
+Status save_section_chart_jpeg(const SectionChartData& chart, QSize size, const std::string& path,
                                const std::optional<ChartRegion>& zoom = {});
 // Draws on a print page, scaled to it.
 Status print_section_chart(const SectionChartData& chart, PageTarget& page,

@@ -25,8 +25,7 @@ SectionChartData small_chart() {
   chart.dy = 0.25;
   chart.x0 = 0;
   chart.y0 = 100;
-  chart.values = {3000, 3000, 3000, 3000, 500, 500, 500, 500,
-                  3000, 3000, 3000, 3000, 0,   0,   0,   0};
+  chart.values = {3000, 3000, 3000, 3000, 500, 500, 500, 500, 3000, 3000, 3000, 3000, 0, 0, 0, 0};
   chart.levels = {{400, rgb(0, 0, 255)}, {1000, rgb(0, 255, 0)}, {2800, rgb(255, 0, 0)}};
   chart.header = "Shot point depth computation     ";
   chart.footer = "Line 1";
@@ -47,6 +46,31 @@ TEST(SectionChart, LevelAndColourFiles) {
   EXPECT_EQ((*levels)[0], (SectionChartLevel{400, rgb(255, 0, 0)}));
   EXPECT_EQ((*levels)[1], (SectionChartLevel{1200, rgb(0, 255, 0)}));
   EXPECT_EQ((*levels)[2].value, 2000);  // a colour of the ramp
+  // The contouring program's own form keeps its fill colours (the third
+  // quoted field) and counts the ones it cannot read.
+  std::size_t unread = 99;
+  const auto lvl2 = parse_level_file(
+      "LVL2\r\n"
+      "'Level Flags LColor LStyle LWidth FFGColor FBGColor FPattern FMode\r\n"
+      "400 0 \"Black\" \"Solid\" 0 \"R0 G0 B200\" \"White\" \"Solid\" 1\r\n"
+      "1500 1 \"Black\" \"Solid\" 0 \"Yellow\" \"White\" \"Solid\" 1 ' sand\r\n"
+      "3000 0 \"Black\" \"Solid\" 0 \"R255 G0 B0 A100\" \"White\" \"Solid\" 1\r\n"
+      "4000 0 \"Black\" \"Solid\" 0 \"Sea Mist\" \"White\" \"Solid\" 1\r\n",
+      &unread);
+  ASSERT_TRUE(lvl2);
+  ASSERT_EQ(lvl2->size(), 4u);
+  EXPECT_EQ((*lvl2)[0], (SectionChartLevel{400, rgb(0, 0, 200)}));
+  EXPECT_EQ((*lvl2)[1], (SectionChartLevel{1500, rgb(255, 255, 0)}));
+  EXPECT_EQ((*lvl2)[2], (SectionChartLevel{3000, rgb(255, 0, 0)}));
+  EXPECT_EQ((*lvl2)[3].value, 4000);
+  EXPECT_EQ(unread, 1u);
+  const auto lvl3 = parse_level_file(
+      "LVL3\n'Level Flags LColor LStyle LWidth FVersion FFGColor\n"
+      "800 0 \"Black\" \"Solid\" 0 1 \"R10 G20 B30\" \"White\" \"Solid\" 1\n",
+      &unread);
+  ASSERT_TRUE(lvl3);
+  EXPECT_EQ((*lvl3)[0], (SectionChartLevel{800, rgb(10, 20, 30)}));
+  EXPECT_EQ(unread, 0u);
   EXPECT_FALSE(parse_level_file("no levels here\n"));
   EXPECT_FALSE(parse_level_file(""));
   EXPECT_FALSE(read_level_file("/nonexistent/korvane.lvl"));
@@ -70,8 +94,8 @@ TEST(SectionChart, BandsAndHoles) {
   const struct {
     double value;
     std::optional<Colour> colour;
-  } rows[] = {{0, std::nullopt},          {300, rgb(0, 0, 255)},  {400, rgb(0, 0, 255)},
-              {999, rgb(0, 0, 255)},      {1000, rgb(0, 255, 0)}, {2800, rgb(255, 0, 0)},
+  } rows[] = {{0, std::nullopt},     {300, rgb(0, 0, 255)},  {400, rgb(0, 0, 255)},
+              {999, rgb(0, 0, 255)}, {1000, rgb(0, 255, 0)}, {2800, rgb(255, 0, 0)},
               {9000, rgb(255, 0, 0)}};
   for (const auto& row : rows) EXPECT_EQ(band_colour(chart, row.value), row.colour) << row.value;
 
@@ -84,10 +108,10 @@ TEST(SectionChart, BandsAndHoles) {
   Canvas canvas(target);
   const ChartPlot plot = draw_section_chart(canvas, plain);
   const auto colour_at = [&](double x, double y) {
-    const double px = plot.left + (x - plot.region.x_min) / (plot.region.x_max - plot.region.x_min) *
-                                      plot.width;
-    const double py = plot.top + (plot.region.y_max - y) /
-                                     (plot.region.y_max - plot.region.y_min) * plot.height;
+    const double px =
+        plot.left + (x - plot.region.x_min) / (plot.region.x_max - plot.region.x_min) * plot.width;
+    const double py =
+        plot.top + (plot.region.y_max - y) / (plot.region.y_max - plot.region.y_min) * plot.height;
     return target.image().pixelColor(static_cast<int>(px), static_cast<int>(py));
   };
   EXPECT_EQ(colour_at(0, 101.5), QColor(0, 0, 255));   // column 1, row 7: 500
@@ -126,9 +150,8 @@ TEST(SectionChart, PicturesHaveTheChartsSize) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
   EXPECT_TRUE(bytes.startsWith("%PDF"));
-  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-                bytes.count("/Type /Page "),
-            1);
+  EXPECT_EQ(
+      bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }
 
 TEST(SectionChart, CtrlRegionZoomsToItsBoxAndRGoesBack) {

@@ -7,6 +7,15 @@
 // line: a position from 0 to 100 and a colour in the same forms. Lines that
 // do not begin with a number (a heading, a remark) are skipped, and so are
 // stops without a colour or outside 0 .. 100. Colours are 0x00BBGGRR.
+//
+// A level file whose first line is "LVL2" or "LVL3" (the contouring
+// program's own forms) holds a level, its flags and then quoted fields a
+// line; the level's fill colour is its third quoted field (after the line
+// colour and the line style), "Rxxx Gyyy Bzzz" (an "Aaaa" after it ignored)
+// or one of the basic colour names (Black, White, Red, Green, Blue, Yellow,
+// Cyan, Magenta, and their spellings with a space); a fill colour that is
+// neither is counted as unread and the level keeps no colour. A "'" starts
+// a remark to the end of the line.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +28,8 @@ namespace korvane {
 struct LevelEntry {
   double value = 0;
   std::optional<uint32_t> colour;
+  // The line gave a colour this reader does not understand.
+  bool colour_unread = false;
   bool operator==(const LevelEntry&) const = default;
 };
 // The levels in rising order; no value when the text holds none.

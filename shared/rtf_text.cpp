@@ -27,6 +27,7 @@ struct Group {
   int unicode_skip = 1;        // \ucN: fallback characters after each \uN
   Table table = Table::kNone;  // the font or colour table being read
   RtfFormat format{};
+  RtfParagraphFormat paragraph{};
 };
 
 void append_utf8(std::string& out, uint32_t code) {
@@ -79,7 +80,7 @@ bool skipped_destination(std::string_view word) {
 
 // The text of a control word that stands for a character; empty for others.
 std::string_view word_text(std::string_view word) {
-  if (word == "par" || word == "line" || word == "sect" || word == "page") return "\n";
+  if (word == "line" || word == "sect" || word == "page") return "\n";
   if (word == "tab" || word == "cell") return "\t";
   if (word == "row") return "\n";
   if (word == "emdash") return "\xE2\x80\x94";
@@ -131,12 +132,15 @@ class Reader {
     }
     if (!groups_.empty()) return fail(ErrorCode::kBadFormat, "a group is never closed");
     if (!closed_) return fail(ErrorCode::kBadFormat, "no document");
+    if (paragraphs_.empty() || paragraphs_.back().end < out_.size())
+      paragraphs_.push_back({out_.size(), last_paragraph_});
     return std::move(out_);
   }
 
   RtfDocument document() && {
     RtfDocument doc;
     doc.runs = std::move(runs_);
+    doc.paragraphs = std::move(paragraphs_);
     doc.fonts = std::move(fonts_);
     doc.colours = std::move(colours_);
     return doc;
@@ -146,6 +150,7 @@ class Reader {
   void text(std::string_view t) {
     if (groups_.back().skip || t.empty()) return;
     out_ += t;
+    last_paragraph_ = groups_.back().paragraph;
     const RtfFormat& format = groups_.back().format;
     if (runs_.empty() || !(runs_.back().format == format)) runs_.push_back({{}, format});
     runs_.back().text += t;
@@ -172,6 +177,35 @@ class Reader {
       colour_ = 0;
       colour_given_ = false;
     }
+  }
+
+  // The end of a paragraph: its "\n" and the paragraph formatting in effect.
+  void paragraph_end() {
+    if (groups_.back().skip) return;
+    text("\n");
+    paragraphs_.push_back({out_.size(), groups_.back().paragraph});
+  }
+
+  // Paragraph formatting words; false for other words.
+  bool paragraph_word(std::string_view word, bool has_number, long number) {
+    RtfParagraphFormat& p = groups_.back().paragraph;
+    const int twips = static_cast<int>(std::clamp(number, -31680L, 31680L));
+    if (word == "pard") {
+      p = RtfParagraphFormat{};
+    } else if (word == "outlinelevel" && has_number) {
+      p.heading_level = static_cast<int>(std::clamp(number, 0L, 8L)) + 1;
+    } else if (word == "li" && has_number) {
+      p.left_indent = twips;
+    } else if (word == "fi" && has_number) {
+      p.first_line_indent = twips;
+    } else if (word == "sb" && has_number) {
+      p.space_before = twips;
+    } else if (word == "sa" && has_number) {
+      p.space_after = twips;
+    } else {
+      return false;
+    }
+    return true;
   }
 
   // Character formatting words; false for other words.
@@ -232,7 +266,7 @@ class Reader {
           break;
         case '\r':
         case '\n':
-          text("\n");
+          paragraph_end();
           break;  // "\" before a line break is a \par
         default:
           break;  // \- \| \: and the like
@@ -277,6 +311,10 @@ class Reader {
       group.table = Table::kNone;
     } else if (group.table == Table::kNone && format_word(word, has_number, number)) {
       // the group's formatting changed
+    } else if (group.table == Table::kNone && paragraph_word(word, has_number, number)) {
+      // the paragraph's formatting changed
+    } else if (word == "par") {
+      paragraph_end();
     } else if (word == "u" && has_number) {
       const long code = number < 0 ? number + 65536 : number;
       std::string character;
@@ -331,6 +369,8 @@ class Reader {
   bool closed_ = false;
   std::string out_;
   std::vector<RtfRun> runs_;
+  std::vector<RtfParagraph> paragraphs_;
+  RtfParagraphFormat last_paragraph_{};  // of the last text, for a last paragraph without \par
   std::map<int, std::string> fonts_;
   std::vector<uint32_t> colours_;
   int table_font_ = 0;
@@ -348,6 +388,24 @@ std::string_view after_blanks(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::vector<RtfHeading> rtf_headings(const RtfDocument& document) {
+  std::string text;
+  for (const RtfRun& run : document.runs) text += run.text;
+  std::vector<RtfHeading> headings;
+  size_t start = 0;
+  for (const RtfParagraph& paragraph : document.paragraphs) {
+    const size_t end = std::min(paragraph.end, text.size());
+    if (paragraph.format.heading_level > 0 && end > start) {
+      std::string heading = text.substr(start, end - start);
+      std::replace(heading.begin(), heading.end(), '\n', ' ');
+      if (!trim(heading).empty())
+        headings.push_back({paragraph.format.heading_level, std::string(trim(heading))});
+    }
+    start = std::max(start, end);
+  }
+  return headings;
+}
 
 bool looks_like_rtf(std::string_view bytes) {
   return after_blanks(bytes).starts_with("{\\rtf");

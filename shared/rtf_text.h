@@ -41,24 +41,59 @@ struct RtfFormat {
   bool operator==(const RtfFormat&) const = default;
 };
 
+// The paragraph formatting of a paragraph, as it stands at its \par: \pard
+// resets it; \outlinelevelN makes the paragraph a heading of level N + 1
+// (\outlinelevel0, level 1, a chapter); \liN indents its lines and \fiN its
+// first line against them (negative for a hanging bullet), \sbN and \saN
+// give the space before and after it, all in twips. A group keeps the
+// paragraph formatting it began with.
+struct RtfParagraphFormat {
+  int heading_level = 0;  // 0: body text
+  int left_indent = 0;
+  int first_line_indent = 0;
+  int space_before = 0;
+  int space_after = 0;
+  bool operator==(const RtfParagraphFormat&) const = default;
+};
+
+// A paragraph of the document: it ends at byte `end` of the joined runs'
+// text, after the "\n" of its \par (the last paragraph, without a \par,
+// at the end of the text). The paragraphs cover the text in order.
+struct RtfParagraph {
+  size_t end = 0;
+  RtfParagraphFormat format;
+};
+
 // A run of text (UTF-8) in one formatting.
 struct RtfRun {
   std::string text;
   RtfFormat format;
 };
 
-// The text of a document as runs, with its font table (font number to name,
+// The text of a document as runs and paragraphs, with its font table (font number to name,
 // the ";" and blanks around it dropped) and colour table (0x00BBGGRR in
 // order; an entry without components, the table's usual first, is 0). The
 // runs' texts joined are rtf_plain_text's text.
 struct RtfDocument {
   std::vector<RtfRun> runs;
+  std::vector<RtfParagraph> paragraphs;
   std::map<int, std::string> fonts;
   std::vector<uint32_t> colours;
 };
 
 // The errors of rtf_plain_text.
 Result<RtfDocument> rtf_document(std::string_view bytes);
+
+// A heading of a document: its level (1 a chapter) and its text, line
+// breaks and the blanks around it removed.
+struct RtfHeading {
+  int level = 1;
+  std::string text;
+  bool operator==(const RtfHeading&) const = default;
+};
+
+// The headings of the document, in order.
+std::vector<RtfHeading> rtf_headings(const RtfDocument& document);
 
 // True when the bytes begin like an RTF document ("{\rtf" after blanks).
 bool looks_like_rtf(std::string_view bytes);

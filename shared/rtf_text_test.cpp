@@ -108,5 +108,79 @@ TEST(RtfText, FormattingRunsWithTheirFontsAndColours) {
   EXPECT_EQ(rtf_document("{\\rtf1 cut {\\b").error().code, ErrorCode::kBadFormat);
 }
 
+TEST(RtfText, ParagraphsWithTheirFormatting) {
+  // A manual's shapes: a title, a chapter heading in a group, a hanging
+  // bullet, a paragraph after \pard, a "\" line break and a last paragraph
+  // without \par.
+  const char* rtf =
+      "{\\rtf1\\ansi{\\info{\\title t\\par}}"
+      "\\fs32\\b Title\\b0\\par"
+      "{\\pard\\outlinelevel0\\sb240\\sa120\\b Chapter one\\par}"
+      "\\pard\\li360\\fi-240\\bullet\\tab item\\par"
+      "\\pard body\\line two\\\r\n"
+      "{\\outlinelevel1 Sub}\\par"
+      "\\outlinelevel12 deep\\par"
+      "\\pard tail}";
+  Result<RtfDocument> doc = rtf_document(rtf);
+  ASSERT_TRUE(doc) << doc.error().detail;
+  struct Row {
+    const char* text;
+    RtfParagraphFormat format;
+  };
+  const Row rows[] = {
+      {.text = "Title\n", .format = {}},
+      {.text = "Chapter one\n",
+       .format = {.heading_level = 1, .space_before = 240, .space_after = 120}},
+      {.text = "\xE2\x80\xA2\titem\n", .format = {.left_indent = 360, .first_line_indent = -240}},
+      {.text = "body\ntwo\n", .format = {}},
+      // \outlinelevel inside a group ended before the \par is not the paragraph's.
+      {.text = "Sub\n", .format = {}},
+      {.text = "deep\n", .format = {.heading_level = 9}},
+      {.text = "tail", .format = {}},
+  };
+  std::string text;
+  for (const RtfRun& run : doc->runs) text += run.text;
+  ASSERT_EQ(doc->paragraphs.size(), std::size(rows));
+  size_t start = 0;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].text);
+    EXPECT_EQ(text.substr(start, doc->paragraphs[i].end - start), rows[i].text);
+    EXPECT_EQ(doc->paragraphs[i].format, rows[i].format);
+    start = doc->paragraphs[i].end;
+  }
+  EXPECT_EQ(start, text.size());
+  EXPECT_EQ(rtf_headings(*doc), (std::vector<RtfHeading>{{.level = 1, .text = "Chapter one"},
+                                                         {.level = 9, .text = "deep"}}));
+}
+
+TEST(RtfText, HeadingsOfEdgeDocuments) {
+  struct Row {
+    const char* name;
+    const char* rtf;
+    std::vector<RtfHeading> headings;
+  };
+  const Row rows[] = {
+      {.name = "no paragraph mark: one paragraph",
+       .rtf = "{\\rtf1\\outlinelevel0 Only}",
+       .headings = {{.level = 1, .text = "Only"}}},
+      {.name = "empty heading paragraphs are none",
+       .rtf = "{\\rtf1\\outlinelevel0 \\par  \\par\\pard x}",
+       .headings = {}},
+      {.name = "a heading over a line break is one heading, blanks trimmed",
+       .rtf = "{\\rtf1\\outlinelevel0  A\\line B \\par}",
+       .headings = {{.level = 1, .text = "A B"}}},
+      {.name = "a skipped destination ends no paragraph",
+       .rtf = "{\\rtf1\\outlinelevel0 A{\\*\\x \\par}B\\par}",
+       .headings = {{.level = 1, .text = "AB"}}},
+      {.name = "the empty document", .rtf = "{\\rtf1}", .headings = {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Result<RtfDocument> doc = rtf_document(row.rtf);
+    ASSERT_TRUE(doc) << doc.error().detail;
+    EXPECT_EQ(rtf_headings(*doc), row.headings);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

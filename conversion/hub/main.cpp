@@ -7,9 +7,8 @@
 #include "conversion/hub/hub_windows.h"
 #include "conversion/hub/utility_window.h"
 #include "conversion/hub/window_registry.h"
-#include "kv16/suheader/su_file_utility_window.h"
-#include "conversion/importers/importers_windows.h"
 #include "conversion/importers/convert_window.h"
+#include "conversion/importers/importers_windows.h"
 #include "conversion/suutil/suutil_windows.h"
 #include "platform/dialogs.h"
 
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
       conversion::kProgramTitle.data(), static_cast<qsizetype>(conversion::kProgramTitle.size())));
   conversion::WindowRegistry windows;
   conversion::register_hub_windows(windows);
-  suheader::register_suheader_utility_windows(windows);
   conversion::register_importers_windows(windows);
   conversion::register_suutil_windows(windows);
   conversion::register_convert_windows(windows);

@@ -18,7 +18,6 @@
 #include "conversion/importers/convert_window.h"
 #include "conversion/importers/importers_windows.h"
 #include "conversion/suutil/suutil_windows.h"
-#include "kv16/suheader/su_file_utility_window.h"
 #include "platform/dialog_double.h"
 #include "platform/test_screens.h"
 
@@ -37,7 +36,6 @@ void expect_inside_its_screen(const QWidget& window) {
 TEST(ConversionPlacement, EveryWindowOpensInsideTheScreen) {
   WindowRegistry windows;
   register_hub_windows(windows);
-  suheader::register_suheader_utility_windows(windows);
   register_importers_windows(windows);
   register_suutil_windows(windows);
   register_convert_windows(windows);

@@ -17,15 +17,15 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/window_registry.h"
 #include "platform/dialogs.h"
 #include "platform/process.h"
+#include "platform/rich_text.h"
 #include "platform/window_helpers.h"
+#include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
 #include "shared/rtf_text.h"
@@ -56,15 +56,6 @@ QString program_title() {
 
 QString path_text(const fs::path& path) {
   return QString::fromStdString(path.string());
-}
-
-// The bytes of a file; nullopt when it cannot be read.
-std::optional<std::string> file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
 }
 
 constexpr const char* kInfoLines[] = {
@@ -349,11 +340,11 @@ void Utility::SSTab1_Click(int tab) {
   const std::optional<fs::path> manual =
       korvane::find_file_nocase(korvane::program_folder() / "manual" / "utility.rtf");
   if (!manual || tab != 2) return;
-  const std::optional<std::string> bytes = file_bytes(*manual);
+  const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
   if (!bytes) return;
-  korvane::Result<std::string> text = korvane::rtf_plain_text(*bytes);
-  // A file that is no RTF document leaves the box as it was.
-  if (text) RichTextBox1->setPlainText(QString::fromStdString(*text));
+  // Shown formatted; a file that is no RTF document leaves the box as it was.
+  if (korvane::looks_like_rtf(*bytes))
+    (void)korvane::show_document_text(*RichTextBox1, *bytes);
 }
 
 void Utility::Command3_Click() {

@@ -105,12 +105,28 @@ korvane::Result<RecordTime> decode_ambrogeo_record(std::string_view text, int32_
   return time;
 }
 
+uint64_t ambrogeo_record_bytes(int32_t ns) {
+  const uint64_t numbers = static_cast<uint64_t>(kAmbrogeoChannels) * static_cast<uint64_t>(ns);
+  return (kAmbrogeoFirstSampleLine - 1) + 2 * numbers - 1;
+}
+
+ImportJob ambrogeo_job(ImportJob job) {
+  job.record_bytes = job.ns >= 1 ? ambrogeo_record_bytes(job.ns) : 0;
+  job.stored_channels = std::min(job.channels, kAmbrogeoChannels);
+  job.short_record_reason =
+      "shorter than the " + korvane::plain_text(static_cast<double>(job.record_bytes)) +
+      " bytes at least of " + korvane::plain_text(static_cast<double>(job.ns)) +
+      " sample times of 24 numbers";
+  return job;
+}
+
 RecordReader ambrogeo_record_reader(int32_t channels, int32_t ns) {
-  return [channels, ns](const std::filesystem::path& path, int,
-                        RecordSamples& out) -> std::optional<ImportFailure> {
+  const int32_t stored = std::min(channels, kAmbrogeoChannels);
+  return [stored, ns](const std::filesystem::path& path, int,
+                      RecordSamples& out) -> std::optional<ImportFailure> {
     auto text = korvane::read_whole_file(path);
     if (!text) return import_failure(text.error(), path.string());
-    auto time = decode_ambrogeo_record(*text, channels, ns, out.samples);
+    auto time = decode_ambrogeo_record(*text, stored, ns, out.samples);
     if (!time) return import_failure(time.error(), path.string());
     out.time = *time;
     return std::nullopt;

@@ -46,7 +46,18 @@ RecordTime ambrogeo_time(std::string_view line5, std::string_view line6);
 korvane::Result<RecordTime> decode_ambrogeo_record(std::string_view text, int32_t channels,
                                                    int32_t ns, std::span<float> out);
 
-// The reader of run_import for Ambrogeo records.
+// The least a record file of ns sample times holds: 37 line ends, then
+// 24 x ns numbers of one character at least, one separator between two.
+uint64_t ambrogeo_record_bytes(int32_t ns);
+
+// `job` (its records, channels and ns set) as an Ambrogeo conversion runs it:
+// each record file checked against ambrogeo_record_bytes before room is made
+// for its samples, and room made for 24 channels at most, those above being
+// zeros.
+ImportJob ambrogeo_job(ImportJob job);
+
+// The reader of run_import for Ambrogeo records of the job ambrogeo_job
+// gives.
 RecordReader ambrogeo_record_reader(int32_t channels, int32_t ns);
 
 }  // namespace conversion

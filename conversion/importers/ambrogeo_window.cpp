@@ -96,7 +96,7 @@ void AmbrogeoWindow::Command1_Click() {
   const auto job =
       record_job({.channels = Text1, .ns = Text3, .interval = Text4, .count = Text6}, {});
   if (!job || !may_convert(*job)) return;
-  const bool done = run(*job, ambrogeo_record_reader(job->channels, job->ns));
+  const bool done = run(ambrogeo_job(*job), ambrogeo_record_reader(job->channels, job->ns));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");
 }

@@ -32,6 +32,10 @@ korvane::Status decode_ascii_column(std::string_view text, std::span<float> out)
   return {};
 }
 
+uint64_t ascii_column_bytes(int32_t ns) {
+  return ns < 1 ? 0 : static_cast<uint64_t>(ns);
+}
+
 RecordReader ascii_column_reader() {
   return [](const std::filesystem::path& path, int,
             RecordSamples& out) -> std::optional<ImportFailure> {

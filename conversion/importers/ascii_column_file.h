@@ -20,7 +20,12 @@ int64_t count_ascii_items(std::string_view text);
 // beyond the float range; kInvalidArgument for an `out` of another size.
 korvane::Status decode_ascii_column(std::string_view text, std::span<float> out);
 
-// The reader of run_import for one-column files (one channel per file).
+// The least a file of ns lines holds: a byte a line (its line end, or the
+// last line's one character).
+uint64_t ascii_column_bytes(int32_t ns);
+
+// The reader of run_import for one-column files (one channel per file); the
+// job's record_bytes is ascii_column_bytes.
 RecordReader ascii_column_reader();
 
 }  // namespace conversion

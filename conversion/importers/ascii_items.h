@@ -30,6 +30,12 @@ class ItemReader {
 // The number of items of a text.
 int64_t count_items(std::string_view text);
 
+// The least a text of `count` items holds: a byte each (an empty item is its
+// comma or line end alone), so a file's length bounds the items it can give.
+inline uint64_t least_item_bytes(uint64_t count) {
+  return count;
+}
+
 enum class ItemRounding { kNone, kNearest };
 
 // The first `out.size()` items of a text as floats (rounded to the nearest

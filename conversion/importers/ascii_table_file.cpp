@@ -63,12 +63,17 @@ std::optional<ImportFailure> check_ascii_table(const std::filesystem::path& path
   if (!length) return import_failure(length.error(), path.string());
   if (*length > kMaxTableBytes)
     return ImportFailure{ImportError::kOutOfRange, path.string(), "the table is larger than 1 GiB"};
-  // Every item takes at least its separator, the last one excepted.
-  const uint64_t needed = static_cast<uint64_t>(traces) * static_cast<uint64_t>(ns);
-  if (needed > *length + 1)
-    return ImportFailure{
-        ImportError::kFileTooShort, path.string(),
-        "too short for " + korvane::plain_text(static_cast<double>(needed)) + " values"};
+  if (traces < 1 || ns < 1)
+    return ImportFailure{ImportError::kOutOfRange, path.string(),
+                         "the numbers of samples and traces must be 1 or more"};
+  const uint64_t values = static_cast<uint64_t>(traces) * static_cast<uint64_t>(ns);
+  if (*length < least_item_bytes(values))
+    return ImportFailure{ImportError::kFileTooShort, path.string(),
+                         korvane::plain_text(static_cast<double>(*length)) +
+                             " bytes, too short for " +
+                             korvane::plain_text(static_cast<double>(traces)) + " traces of " +
+                             korvane::plain_text(static_cast<double>(ns)) + " samples (" +
+                             korvane::plain_text(static_cast<double>(values)) + " values)"};
   return std::nullopt;
 }
 

@@ -36,6 +36,10 @@ korvane::Result<DolangInfo> read_dolang_info(std::string_view text) {
   return info;
 }
 
+uint64_t dolang_channel_bytes(int32_t ns) {
+  return ns < 1 ? 0 : least_item_bytes(static_cast<uint64_t>(ns));
+}
+
 bool is_dolang_channel_file(std::string_view path) {
   return !path.empty() && path.back() >= '0' && path.back() <= '9';
 }
@@ -52,6 +56,14 @@ RecordReader dolang_record_reader(std::vector<std::filesystem::path> files, int3
     for (size_t c = 0; c < static_cast<size_t>(channels); ++c) {
       const std::filesystem::path& path = (*list)[first + c];
       if (on_file) on_file(path);
+      const auto length = length_of_file(path);
+      if (!length) return import_failure(length.error(), path.string());
+      if (*length < dolang_channel_bytes(ns))
+        return ImportFailure{
+            ImportError::kFileTooShort, path.string(),
+            korvane::plain_text(static_cast<double>(*length)) + " bytes, shorter than the " +
+                korvane::plain_text(static_cast<double>(dolang_channel_bytes(ns))) +
+                " bytes at least of " + korvane::plain_text(ns) + " samples"};
       auto text = korvane::read_whole_file(path);
       if (!text) return import_failure(text.error(), path.string());
       auto samples = std::span<float>(out.samples)

@@ -33,10 +33,14 @@ korvane::Result<DolangInfo> read_dolang_info(std::string_view text);
 // Whether a chosen file is a channel file: its name ends in a digit.
 bool is_dolang_channel_file(std::string_view path);
 
+// The least a channel file of ns samples holds: a byte an item.
+uint64_t dolang_channel_bytes(int32_t ns);
+
 // The reader of run_import for Dolang records of `channels` channels of `ns`
 // samples: record r reads the channel files (r - 1) x channels to
-// r x channels - 1 of `files`; every trace carries `time`. `on_file`, when
-// set, is told of each channel file before it is read.
+// r x channels - 1 of `files`; every trace carries `time`. A channel file
+// shorter than dolang_channel_bytes is refused (kFileTooShort) before it is
+// read. `on_file`, when set, is told of each channel file before it is read.
 RecordReader dolang_record_reader(std::vector<std::filesystem::path> files, int32_t channels,
                                   int32_t ns, RecordTime time,
                                   std::function<void(const std::filesystem::path&)> on_file = {});

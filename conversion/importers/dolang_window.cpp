@@ -233,7 +233,8 @@ void DolangWindow::Command1_Click() {
                 .ns = *ns,
                 .dt = *interval,
                 .output = st.Output_Path,
-                .style = {.duse = 0, .nhs = 0, .nvs = 0}};
+                .style = {.duse = 0, .nhs = 0, .nvs = 0},
+                .record_bytes = dolang_channel_bytes(*ns)};
   for (int r = 0; r < *records; ++r)
     job.records.emplace_back(files()[static_cast<size_t>(r) * static_cast<size_t>(*channels)]);
   if (!may_convert(job)) return;

@@ -61,6 +61,15 @@ korvane::Status decode_dt1_trace(std::span<const uint8_t> file, int64_t trace, i
   return {};
 }
 
+ImportJob radar_line_job(ImportJob job, uint64_t trace_header_bytes, int64_t traces, int32_t ns) {
+  if (traces < 1 || ns < 1) return job;
+  job.record_bytes =
+      static_cast<uint64_t>(traces) * (trace_header_bytes + 2 * static_cast<uint64_t>(ns));
+  job.short_record_reason = "shorter than " + korvane::plain_text(static_cast<double>(traces)) +
+                            " traces of " + korvane::plain_text(ns) + " samples";
+  return job;
+}
+
 RecordReader dt1_trace_reader(int64_t traces, int32_t ns, int32_t removed) {
   return radar_trace_reader(kDt1TraceHeaderBytes, traces, ns, removed);
 }

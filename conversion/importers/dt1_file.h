@@ -44,6 +44,12 @@ uint64_t dt1_sample_offset(int64_t trace, int32_t ns);
 RecordReader radar_trace_reader(uint64_t trace_header_bytes, int64_t traces, int32_t ns,
                                 int32_t removed);
 
+// `job` (one file, repeat = traces) with the bytes a line of `traces` traces
+// of a `trace_header_bytes` header and ns 16-bit samples takes, so that a
+// shorter file is refused ("shorter than T traces of N samples") before room
+// is made for a trace.
+ImportJob radar_line_job(ImportJob job, uint64_t trace_header_bytes, int64_t traces, int32_t ns);
+
 // The reader of run_import for a DT1 file converted one trace a record:
 // record i is trace i; its samples r + 1 to ns. kFileTooShort (before any
 // trace is written) when the file is shorter than `traces` traces.

@@ -205,7 +205,8 @@ void Dt1Window::Command3_Click() {
                       korvane::to_int32_or(spacing * static_cast<double>(trace.trace - 1), 0));
                 }};
   job.repeat = *traces;
-  const bool done = run(job, dt1_trace_reader(*traces, *ns, *removed));
+  const bool done = run(radar_line_job(job, kDt1TraceHeaderBytes, *traces, *ns),
+                        dt1_trace_reader(*traces, *ns, *removed));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");
 }

@@ -1,5 +1,6 @@
 #include "conversion/importers/generic_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -60,6 +61,19 @@ korvane::Result<uint64_t> generic_trace_offset(const GenericLayout& layout, int3
   if (offset < 0.0 || offset > 9.0e15)
     return korvane::fail(korvane::ErrorCode::kOutOfRange, "a trace before the start of the file");
   return static_cast<uint64_t>(offset);
+}
+
+korvane::Result<uint64_t> generic_record_bytes(const GenericLayout& layout) {
+  if (layout.channels < 1 || layout.ns < 1)
+    return korvane::fail(korvane::ErrorCode::kInvalidArgument, "channels or samples");
+  const auto first = generic_trace_offset(layout, 1);
+  if (!first) return korvane::Failure{first.error()};
+  const auto last = generic_trace_offset(layout, layout.channels);
+  if (!last) return korvane::Failure{last.error()};
+  // The offsets grow (or fall) evenly with the trace: the farthest end is
+  // that of the first or of the last trace.
+  return std::max(*first, *last) + static_cast<uint64_t>(layout.ns) *
+                                       static_cast<uint64_t>(generic_sample_bytes(layout.type));
 }
 
 korvane::Status decode_generic_record(std::span<const uint8_t> file, const GenericLayout& layout,

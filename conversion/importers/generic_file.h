@@ -48,7 +48,15 @@ korvane::Result<uint64_t> generic_trace_offset(const GenericLayout& layout, int3
 korvane::Status decode_generic_record(std::span<const uint8_t> file, const GenericLayout& layout,
                                       std::span<float> out);
 
-// The reader of run_import for files of this layout.
+// The length a file needs for the layout's N traces: the end of the trace
+// that ends farthest (the last, or the first when the trace headers are
+// negative enough). The errors of generic_trace_offset for traces 1 and N;
+// kInvalidArgument for counts below 1.
+korvane::Result<uint64_t> generic_record_bytes(const GenericLayout& layout);
+
+// The reader of run_import for files of this layout; the job's record_bytes
+// is generic_record_bytes, so a file shorter than the layout is refused
+// before room is made for its samples.
 RecordReader generic_record_reader(const GenericLayout& layout);
 
 }  // namespace conversion

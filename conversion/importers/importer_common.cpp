@@ -164,10 +164,19 @@ std::optional<ImportFailure> check_record_length(const ImportJob& job, const fs:
   if (!job.short_record_reason.empty()) {
     return ImportFailure{ImportError::kFileTooShort, file.string(), job.short_record_reason};
   }
-  return ImportFailure{ImportError::kFileTooShort, file.string(),
-                       "shorter than " + korvane::plain_text(static_cast<double>(job.channels)) +
-                           " channels of " + korvane::plain_text(static_cast<double>(job.ns)) +
-                           " samples"};
+  return ImportFailure{
+      ImportError::kFileTooShort, file.string(),
+      korvane::plain_text(static_cast<double>(*length)) + " bytes, shorter than the " +
+          korvane::plain_text(static_cast<double>(job.record_bytes)) + " bytes at least of " +
+          korvane::plain_text(static_cast<double>(job.channels)) +
+          (job.channels == 1 ? " channel of " : " channels of ") +
+          korvane::plain_text(static_cast<double>(job.ns)) + " samples"};
+}
+
+// The channels a record's samples are read for.
+int32_t stored_channels(const ImportJob& job) {
+  return job.stored_channels >= 1 && job.stored_channels <= job.channels ? job.stored_channels
+                                                                         : job.channels;
 }
 
 }  // namespace
@@ -213,6 +222,9 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
   const int64_t total = import_trace_count(job);
   RecordSamples record;
   const size_t ns = static_cast<size_t>(job.ns);
+  const int32_t stored = stored_channels(job);
+  // The samples of the channels a file does not hold.
+  const std::vector<float> zeros(stored < job.channels ? ns : 0, 0.0f);
   int64_t t = 0;
   for (int64_t r = 0; r < record_count; ++r) {
     const fs::path& record_file =
@@ -221,7 +233,7 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
       outcome.failure = std::move(failure);
       return outcome;
     }
-    record.samples.assign(static_cast<size_t>(job.channels) * ns, 0.0f);
+    record.samples.assign(static_cast<size_t>(stored) * ns, 0.0f);
     record.time = {};
     record.words = {};
     if (auto failure = reader(record_file, static_cast<int>(r + 1), record)) {
@@ -237,7 +249,10 @@ ImportOutcome run_import(const ImportJob& job, const RecordReader& reader,
                                 .dt = job.dt,
                                 .time = record.time,
                                 .words = record.words};
-      std::span<const float> samples(record.samples.data() + static_cast<size_t>(c - 1) * ns, ns);
+      const std::span<const float> samples =
+          c <= stored
+              ? std::span<const float>(record.samples.data() + static_cast<size_t>(c - 1) * ns, ns)
+              : std::span<const float>(zeros);
       korvane::TraceHeader header = importer_trace_header(job.style, trace);
       if (job.finish) job.finish(header, trace);
       if (auto status = writer.put(header, samples); !status) {

@@ -143,14 +143,15 @@ RecordCount limit_records(int requested);
 
 // One record file read into samples: channel after channel, ns floats each.
 struct RecordSamples {
-  std::vector<float> samples;  // channels x ns
+  std::vector<float> samples;  // stored channels x ns
   RecordTime time{};
   RecordWords words{};
 };
 
-// Reads the record file `path` (record `record`, from 1) into `out` for
-// `channels` channels of `ns` samples; `out.samples` is already sized. A
-// failure ends the conversion with its report.
+// Reads the record file `path` (record `record`, from 1) into `out` for the
+// job's stored channels (ImportJob::stored_channels) of `ns` samples;
+// `out.samples` is already sized. A failure ends the conversion with its
+// report.
 using RecordReader = std::function<std::optional<ImportFailure>(const std::filesystem::path& path,
                                                                 int record, RecordSamples& out)>;
 
@@ -171,13 +172,18 @@ struct ImportJob {
   // line's length.
   int64_t repeat = 0;
   // The bytes each record file holds at least for `channels` x `ns` samples
-  // in its format (0: not known, as for text records). run_import refuses a
-  // shorter file (kFileTooShort) before it makes room for its samples, so a
-  // header that claims more than its file holds allocates nothing.
+  // in its format (0: none checked). run_import refuses a shorter file
+  // (kFileTooShort) before it makes room for its samples, so a header or a
+  // typed count that claims more than its file holds allocates nothing.
   uint64_t record_bytes = 0;
-  // The reason given for such a file; empty: "shorter than C channels of N
-  // samples".
+  // The reason given for such a file; empty: "L bytes, shorter than the B
+  // bytes at least of C channels of N samples".
   std::string short_record_reason = {};
+  // The channels whose samples a record file holds (0, or a value outside 1
+  // to `channels`: all of them). Room is made for these only; the channels
+  // above them are written as zeros (an Ambrogeo record holds 24, whatever
+  // number its header gives).
+  int32_t stored_channels = 0;
 };
 
 // What a conversion did: the traces written, or its first failure.

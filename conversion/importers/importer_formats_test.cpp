@@ -2,15 +2,20 @@
 // byte, and the records that are too short or hold bad numbers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "conversion/importers/abem_file.h"
 #include "conversion/importers/ambrogeo_file.h"
 #include "conversion/importers/ascii_column_file.h"
+#include "conversion/importers/ascii_table_file.h"
 #include "conversion/importers/bison5000_file.h"
+#include "conversion/importers/dolang_file.h"
 #include "conversion/importers/es1225_file.h"
+#include "conversion/importers/generic_file.h"
 #include "conversion/importers/oyo_file.h"
+#include "conversion/importers/pasi_file.h"
 #include "conversion/importers/ramac_file.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"
@@ -113,6 +118,173 @@ TEST(RecordBytes, AShortRecordIsRefusedBeforeItsSamplesAreMade) {
     EXPECT_EQ(outcome.failure->file, record.string());
     EXPECT_NE(outcome.failure->reason.find("shorter than"), std::string::npos);
   }
+}
+
+// The text records and the described layout, as their windows run them:
+// each format's least record is the file its counts need at the fewest bytes
+// (a number of one character, or an empty item, with one separator), which
+// is read; one byte less is refused, and so is a 2 KB file whose counts claim
+// 8000 channels of 32767 samples (1 GB of samples): before any room is made
+// for them, naming the file and the counts.
+ImportJob one_record(const fs::path& record, int32_t channels, int32_t ns, uint64_t bytes = 0) {
+  ImportJob job;
+  job.records = {record};
+  job.channels = channels;
+  job.ns = ns;
+  job.record_bytes = bytes;
+  return job;
+}
+
+struct ClaimedCounts {
+  const char* name;
+  // The job of one record (the file at `record`) for these counts.
+  std::function<ImportJob(const fs::path& record, int32_t channels, int32_t ns)> job;
+  std::function<RecordReader(const fs::path& record, int32_t channels, int32_t ns)> reader;
+  // The least record of 2 channels of 3 samples.
+  std::string least;
+  const char* counts_named;  // in the reason for 8000 x 32767
+};
+
+TEST(RecordBytes, TextRecordsAreCheckedAgainstTheirCountsBeforeRoomIsMade) {
+  const GenericLayout layout{
+      .header_size = 4, .trace_header_size = 2, .type = GenericSamples::kInt16};
+  auto layout_of = [layout](int32_t channels, int32_t ns) {
+    GenericLayout sized = layout;
+    sized.channels = channels;
+    sized.ns = ns;
+    return sized;
+  };
+  std::string ambrogeo(37, '\n');
+  for (int k = 0; k < 24 * 3; ++k) ambrogeo += k == 0 ? "7" : k % 24 == 0 ? "\r7" : ",7";
+  const ClaimedCounts formats[] = {
+      {"Ambrogeo",
+       [](const fs::path& record, int32_t channels, int32_t ns) {
+         return ambrogeo_job(one_record(record, channels, ns));
+       },
+       [](const fs::path&, int32_t channels, int32_t ns) {
+         return ambrogeo_record_reader(channels, ns);
+       },
+       ambrogeo, "32767 sample times of 24 numbers"},
+      {"PASI",
+       [](const fs::path& record, int32_t channels, int32_t ns) {
+         return one_record(record, channels, ns, pasi_record_bytes(channels, ns));
+       },
+       [](const fs::path&, int32_t, int32_t) { return pasi_record_reader(); }, ",,,,,7",
+       "8000 channels of 32767 samples"},
+      {"Dolang (both channels in one file)",
+       [](const fs::path& record, int32_t channels, int32_t ns) {
+         return one_record(record, channels, ns, dolang_channel_bytes(ns));
+       },
+       [](const fs::path& record, int32_t channels, int32_t ns) {
+         return dolang_record_reader(std::vector<fs::path>(static_cast<size_t>(channels), record),
+                                     channels, ns, {});
+       },
+       "\n\n7", "8000 channels of 32767 samples"},
+      {"described layout",
+       [layout_of](const fs::path& record, int32_t channels, int32_t ns) {
+         return one_record(record, channels, ns,
+                           generic_record_bytes(layout_of(channels, ns)).value());
+       },
+       [layout_of](const fs::path&, int32_t channels, int32_t ns) {
+         return generic_record_reader(layout_of(channels, ns));
+       },
+       std::string(4 + 2 * (2 + 2 * 3), '\x01'), "8000 channels of 32767 samples"},
+  };
+  TempFolder folder;
+  const fs::path record = folder / "R1.DAT";
+  const fs::path output = folder / "OUT.SU";
+  for (const ClaimedCounts& format : formats) {
+    SCOPED_TRACE(format.name);
+    struct Case {
+      const char* name;
+      std::string file;
+      int32_t channels;
+      int32_t ns;
+    };
+    const Case cases[] = {
+        {"the least record", format.least, 2, 3},
+        {"one byte less", format.least.substr(0, format.least.size() - 1), 2, 3},
+        {"2 KB claiming 8000 x 32767", std::string(2048, '7'), 8000, 32767},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      write_file(record, c.file);
+      fs::remove(output);
+      size_t room = 0;
+      const RecordReader inner = format.reader(record, c.channels, c.ns);
+      const ImportOutcome outcome = run_import(
+          [&] {
+            ImportJob job = format.job(record, c.channels, c.ns);
+            job.output = output;
+            return job;
+          }(),
+          [&](const fs::path& path, int r, RecordSamples& out) {
+            room = out.samples.size();
+            return inner(path, r, out);
+          });
+      const bool least = c.file == format.least;
+      EXPECT_EQ(outcome.ok(), least) << (outcome.ok() ? "" : outcome.failure->reason);
+      EXPECT_EQ(room, least ? 6u : 0u) << "room made for the samples";
+      EXPECT_EQ(fs::exists(output), least);
+      if (least) continue;
+      ASSERT_TRUE(outcome.failure);
+      EXPECT_EQ(outcome.failure->number, ImportError::kFileTooShort);
+      EXPECT_EQ(outcome.failure->file, record.string());
+      if (c.channels == 8000) {
+        EXPECT_NE(outcome.failure->reason.find(format.counts_named), std::string::npos)
+            << outcome.failure->reason;
+      }
+    }
+  }
+}
+
+// An Ambrogeo record holds 24 channels whatever its header claims: room is
+// made for those, and the channels above them are written as zeros.
+TEST(RecordBytes, AmbrogeoChannelsAbove24AreZerosWithoutRoom) {
+  TempFolder folder;
+  std::string text(37, '\n');
+  for (int k = 1; k <= 24 * 2; ++k) text += std::to_string(k) + ",";
+  write_file(folder / "A.dta", text);
+  size_t room = 0;
+  const RecordReader inner = ambrogeo_record_reader(30000, 2);
+  ImportJob job = ambrogeo_job(one_record(folder / "A.dta", 30000, 2));
+  job.output = folder / "A.SU";
+  const ImportOutcome outcome =
+      run_import(job, [&](const fs::path& path, int r, RecordSamples& out) {
+        room = out.samples.size();
+        return inner(path, r, out);
+      });
+  ASSERT_TRUE(outcome.ok()) << outcome.failure->reason;
+  EXPECT_EQ(outcome.traces, 30000);
+  EXPECT_EQ(room, 48u);
+  const std::string su = korvane::test_support::read_file(folder / "A.SU");
+  ASSERT_EQ(su.size(), 30000u * 248);
+  auto sample = [&su](size_t trace, size_t i) {
+    return korvane::load_le_f32(reinterpret_cast<const uint8_t*>(su.data()) + trace * 248 + 240 +
+                                4 * i);
+  };
+  EXPECT_EQ(sample(0, 1), 25.0f);
+  EXPECT_EQ(sample(23, 1), 48.0f);
+  EXPECT_EQ(sample(24, 0), 0.0f);
+  EXPECT_EQ(sample(29999, 1), 0.0f);
+}
+
+// A table is checked against its counts before it is read: a byte an item.
+TEST(RecordBytes, AsciiTableCheckedAgainstItsCounts) {
+  TempFolder folder;
+  const fs::path table = folder / "T.TXT";
+  write_file(table, ",,,,,7");
+  EXPECT_FALSE(check_ascii_table(table, 2, 3)) << "six items in six bytes";
+  write_file(table, ",,,,7");
+  const auto failure = check_ascii_table(table, 2, 3);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->number, ImportError::kFileTooShort);
+  EXPECT_EQ(failure->reason, "5 bytes, too short for 2 traces of 3 samples (6 values)");
+  write_file(table, std::string(2048, '1'));
+  const auto claimed = check_ascii_table(table, 32767, 8000);
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->reason,
+            "2048 bytes, too short for 32767 traces of 8000 samples (262136000 values)");
 }
 
 TEST(AbemFile, HeaderValuesAndIntervalTable) {

@@ -10,6 +10,11 @@ korvane::Status decode_pasi_record(std::string_view text, std::span<float> out) 
   return decode_items(text, ItemRounding::kNearest, out);
 }
 
+uint64_t pasi_record_bytes(int32_t traces, int32_t ns) {
+  if (traces < 1 || ns < 1) return 0;
+  return least_item_bytes(static_cast<uint64_t>(traces) * static_cast<uint64_t>(ns));
+}
+
 RecordReader pasi_record_reader() {
   return [](const std::filesystem::path& path, int,
             RecordSamples& out) -> std::optional<ImportFailure> {

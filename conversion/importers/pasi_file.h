@@ -17,7 +17,13 @@ namespace conversion {
 // kTruncated naming the counts when the text holds fewer items.
 korvane::Status decode_pasi_record(std::string_view text, std::span<float> out);
 
-// The reader of run_import for PASI records.
+// The least a record of `traces` traces of `ns` samples holds: a byte an
+// item.
+uint64_t pasi_record_bytes(int32_t traces, int32_t ns);
+
+// The reader of run_import for PASI records; the job's record_bytes is
+// pasi_record_bytes, so a record shorter than its counts is refused before
+// room is made for its samples.
 RecordReader pasi_record_reader();
 
 }  // namespace conversion

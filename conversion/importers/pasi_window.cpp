@@ -85,9 +85,10 @@ void PasiWindow::Command5_Click() {
 }
 
 void PasiWindow::Command1_Click() {
-  const auto job =
+  auto job =
       record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {.duse = 0});
   if (!job || !may_convert(*job)) return;
+  job->record_bytes = pasi_record_bytes(job->channels, job->ns);
   const bool done = run(*job, pasi_record_reader());
   ProgressBar1->hide();
   if (done)

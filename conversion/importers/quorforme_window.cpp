@@ -250,6 +250,12 @@ void QuorformeWindow::Command1_Click() {
   }
   auto job = record_job({.channels = Text3, .ns = Text4, .interval = Text5, .count = Text6}, {});
   if (!job || !may_convert(*job)) return;
+  const auto bytes = generic_record_bytes(*layout);
+  if (!bytes) {
+    report_failure(import_failure(bytes.error(), {}));
+    return;
+  }
+  job->record_bytes = *bytes;
   const bool done = run(*job, generic_record_reader(*layout));
   ProgressBar1->hide();
   if (done) korvane::message_box("OK, Conversion done");

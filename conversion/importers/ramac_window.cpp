@@ -205,7 +205,8 @@ void RamacWindow::Command1_Click() {
         korvane::store_le_f32(b + 188, static_cast<float>(spacing));
       }};
   job.repeat = *traces;
-  if (!run(job, radar_trace_reader(0, *traces, *ns, *removed))) return;
+  if (!run(radar_line_job(job, 0, *traces, *ns), radar_trace_reader(0, *traces, *ns, *removed)))
+    return;
   const uint64_t written = length_of_file(st.Output_Path).value_or(0);
   korvane::message_box(to_qstring("OK Conversion done " + st.Output_Path + "  " +
                                   korvane::number_text(static_cast<double>(written))));

@@ -558,6 +558,13 @@ TEST_F(SeismographWindows, DolangChannelFilesAndInformationFile) {
   set_text(window, "Text3", "2");
   write_file(folder / "SHOT2.A24", "1\r\n2\r\n");
   const std::string before = read_file(folder / "shot1.SU");
+  dialogs.expect_message("File conversion error N°  62\r\n" + q(folder / "SHOT2.A24") +
+                             ": 6 bytes, shorter than the 1024 bytes at least of 1024 samples",
+                         Answer::kOk);
+  click(window, "Command1");
+  EXPECT_EQ(read_file(folder / "shot1.SU"), before);
+  // Long enough, but with too few numbers.
+  write_file(folder / "SHOT2.A24", "1," + std::string(2000, ' ') + "\r\n");
   dialogs.expect_message(
       "File conversion error N°  62\r\n" + q(folder / "SHOT2.A24") + ": only 2 numbers of 1024",
       Answer::kOk);

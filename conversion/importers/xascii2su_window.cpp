@@ -156,6 +156,7 @@ void XAscii2SuWindow::convert_xascii() {
       .output = st.Output_Path,
       .style = {.one_record = true, .nhs = static_cast<int16_t>(Check1->isChecked() ? 95 : 1)}};
   job.records.assign(files().begin(), files().begin() + st.Nb_Traces);
+  job.record_bytes = ascii_column_bytes(job.ns);
   if (!run(job, ascii_column_reader())) return;
   show_recorded(st.Output_Path);
 }

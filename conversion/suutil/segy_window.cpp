@@ -9,8 +9,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -22,8 +20,10 @@
 #include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "platform/key_filter.h"
+#include "platform/rich_text.h"
 #include "platform/window_helpers.h"
 #include "shared/atomic_file.h"
+#include "shared/file_read.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
 #include "shared/numbers.h"
@@ -34,14 +34,14 @@ namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using korvane::Answer;
+using korvane::Buttons;
+using korvane::Icon;
 using window_text::check_title;
 using window_text::less_last;
 using window_text::path_of;
 using window_text::path_text;
 using window_text::qs;
-using korvane::Answer;
-using korvane::Buttons;
-using korvane::Icon;
 
 constexpr int px(int twips) {
   return twips / 15;
@@ -265,11 +265,10 @@ void SegyToSuWindow::Form_Load() {
   const std::optional<fs::path> manual =
       korvane::find_file_nocase(korvane::program_folder() / "manual" / "seg.rtf");
   if (!manual) return;
-  std::ifstream in(*manual, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.bad()) {
-    if (auto text = korvane::rtf_plain_text(bytes)) RichTextBox1->setPlainText(qs(*text));
-  }
+  const korvane::Result<std::string> bytes = korvane::read_whole_file(*manual);
+  // Shown formatted; a file that is no RTF document leaves the box empty.
+  if (bytes && korvane::looks_like_rtf(*bytes))
+    (void)korvane::show_document_text(*RichTextBox1, *bytes);
 }
 
 fs::path SegyToSuWindow::test_file() const {
@@ -282,9 +281,8 @@ void SegyToSuWindow::set_busy(bool busy) {
 }
 
 void SegyToSuWindow::Command1_Click() {
-  korvane::FileDialogOptions options =
-      file_dialog("SEG-Y file selection", "SEG-Y file |*.SGY;*.SEGY|All files|*.*|", "*.SGY",
-                  state_);
+  korvane::FileDialogOptions options = file_dialog(
+      "SEG-Y file selection", "SEG-Y file |*.SGY;*.SEGY|All files|*.*|", "*.SGY", state_);
   options.allow_multiple = true;
   options.must_exist = true;
   const std::optional<QStringList> chosen = korvane::open_files_dialog(options);
@@ -315,18 +313,17 @@ void SegyToSuWindow::read_header(const fs::path& header_file) {
     Text8->setText("0");
   }
   Text5->setText(QString::number(state_.Trace_Count));
-  Text3->setText(
-      QString::number(static_cast<int64_t>(state_.Trace_Count) * whole_value(Text11)));
+  Text3->setText(QString::number(static_cast<int64_t>(state_.Trace_Count) * whole_value(Text11)));
 }
 
 bool SegyToSuWindow::header_check_run(const fs::path& header_file) {
   Read_SU_Folder(state_);
   const fs::path one_trace = work_files_folder() / "tmp.su";
-  const BatchResult run = Run_SU_Batch(
-      {segyread_pipeline({"tape=" + header_file.string(), "endian=0", "conv=1", "over=0",
-                          "trmax=1"},
-                         false, one_trace)},
-      ShowMode::kMinimised, {}, state_);
+  const BatchResult run =
+      Run_SU_Batch({segyread_pipeline(
+                       {"tape=" + header_file.string(), "endian=0", "conv=1", "over=0", "trmax=1"},
+                       false, one_trace)},
+                   ShowMode::kMinimised, {}, state_);
   if (!run.ok()) {
     if (run.outcome == BatchOutcome::kFailed) {
       korvane::message_box(failure_text(" Conversion problem...verify parameters", run),
@@ -381,13 +378,13 @@ void SegyToSuWindow::Command2_Click() {
                          check_title());
     return;
   }
-  const auto params = check_segyread_texts({utf8(Text6->text()), utf8(Text7->text()),
-                                            utf8(Text8->text()), utf8(Text4->text()),
-                                            utf8(Text1->text()), utf8(Text3->text())});
+  const auto params =
+      check_segyread_texts({utf8(Text6->text()), utf8(Text7->text()), utf8(Text8->text()),
+                            utf8(Text4->text()), utf8(Text1->text()), utf8(Text3->text())});
   if (!params) {
-    korvane::message_box(qs(params.error().detail) +
-                             " must be 0 or 1 (Conv=, Over=, Endian=) or a whole number",
-                         Buttons::kOk, Icon::kExclamation, check_title());
+    korvane::message_box(
+        qs(params.error().detail) + " must be 0 or 1 (Conv=, Over=, Endian=) or a whole number",
+        Buttons::kOk, Icon::kExclamation, check_title());
     return;
   }
   if (List1->count() == 0) return;
@@ -411,10 +408,10 @@ void SegyToSuWindow::Command2_Click() {
   state_.Selected_File_Count = static_cast<int16_t>(std::min<int32_t>(records, 32767));
   if (records == 1) {
     set_busy(true);
-    const BatchResult run = Run_SU_Batch(
-        {segyread_pipeline(segyread_words(path_of(List1->item(0)->text()), *params), true,
-                           path_of(output))},
-        ShowMode::kNormal, {}, state_);
+    const BatchResult run =
+        Run_SU_Batch({segyread_pipeline(segyread_words(path_of(List1->item(0)->text()), *params),
+                                        true, path_of(output))},
+                     ShowMode::kNormal, {}, state_);
     set_busy(false);
     Command2->setEnabled(true);
     if (run.outcome == BatchOutcome::kBusy) return;
@@ -441,17 +438,16 @@ void SegyToSuWindow::Command2_Click() {
 }
 
 void SegyToSuWindow::convert_records(const fs::path& output, bool append_old) {
-  const auto params = check_segyread_texts({utf8(Text6->text()), utf8(Text7->text()),
-                                            utf8(Text8->text()), utf8(Text4->text()),
-                                            utf8(Text1->text()), utf8(Text3->text())});
+  const auto params =
+      check_segyread_texts({utf8(Text6->text()), utf8(Text7->text()), utf8(Text8->text()),
+                            utf8(Text4->text()), utf8(Text1->text()), utf8(Text3->text())});
   if (!params) return;
   const int32_t records = whole_value(Text11);
   const fs::path record_file = work_files_folder() / "tempo.su";
   // The records gather in a file beside the output, which takes its place
   // only when every record is in.
-  const fs::path gathered =
-      output.parent_path() /
-      ("." + output.filename().string() + ".part" + std::to_string(::getpid()));
+  const fs::path gathered = output.parent_path() / ("." + output.filename().string() + ".part" +
+                                                    std::to_string(::getpid()));
   struct RemoveGathered {
     const fs::path& path;
     ~RemoveGathered() { remove_quietly(path); }
@@ -529,8 +525,7 @@ void SegyToSuWindow::Command3_Click() {
   if (first && first->format_code == 1 &&
       korvane::message_box("The samples of this file are IBM floats (format 1): this module "
                            "only swaps their bytes, they stay IBM floats. Go on ?",
-                           Buttons::kOkCancel, Icon::kExclamation,
-                           check_title()) != Answer::kOk) {
+                           Buttons::kOkCancel, Icon::kExclamation, check_title()) != Answer::kOk) {
     return;
   }
   const fs::path output = path_of(less_last(*chosen, 4) + ".su");

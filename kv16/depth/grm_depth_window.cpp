@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -162,6 +164,17 @@ void GrmDepthWindow::show_sheet(const GrmSheet& sheet) {
       widest = std::max(widest, metrics.horizontalAdvance(korvane::grid_text(*GRM_Grid_, r, c)));
     if (widest + kCellPadding > GRM_Grid_->columnWidth(c))
       GRM_Grid_->setColumnWidth(c, widest + kCellPadding);
+  }
+  // The window widens to show every column where the screen has the room
+  // (keep_on_screen fits it on the screen as it is shown).
+  int needed = 2 * GRM_Grid_->frameWidth() + GRM_Grid_->verticalScrollBar()->sizeHint().width();
+  if (GRM_Grid_->verticalHeader()->isVisible()) needed += GRM_Grid_->verticalHeader()->width();
+  for (int c = 0; c < GRM_Grid_->columnCount(); ++c) needed += GRM_Grid_->columnWidth(c);
+  const QMargins margins = layout()->contentsMargins();
+  needed += margins.left() + margins.right();
+  if (needed > width()) {
+    setMaximumWidth(std::max(maximumWidth(), needed));
+    resize(needed, height());
   }
 }
 

@@ -153,9 +153,12 @@ TEST_F(GrmDepthWindowTest, CellClicksWarnOnComputedColumnsAndTypingReplaces) {
   EXPECT_EQ(cell(2, 4), "12.5");
 }
 
+// The design's limits: at least 5000 twips high; at most 10300 twips wide,
+// or as wide as its columns need where they need more.
 TEST_F(GrmDepthWindowTest, KeepsItsSizeLimits) {
-  window_->resize(12000 / 15, 4000 / 15);
-  EXPECT_EQ(window_->width(), 10300 / 15);
+  EXPECT_GE(window_->maximumWidth(), 10300 / 15);
+  window_->resize(4000, 4000 / 15);
+  EXPECT_EQ(window_->width(), window_->maximumWidth());
   EXPECT_EQ(window_->height(), 5000 / 15);
 }
 

@@ -104,7 +104,9 @@ struct DisplayState {
   int16_t Quick_Marker = 0;
   // The shot whose curve the chart drew last for an interpretation window.
   int16_t Dromo_Shot = 0;
-  // x and y of the last press on the chart, chart units, not rounded.
+  // x and y of the last press on the chart, chart units, not rounded: the
+  // pick edit compares its release with them, and the depth window takes
+  // the intercept time of a drawn line from them and the release.
   double Drag_X1 = 0;
   double Drag_X2 = 0;
   // The end of the last two-point line, in the units of Line_X1 / Line_Y1

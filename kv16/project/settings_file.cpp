@@ -200,6 +200,10 @@ class KeyWriter {
 
 }  // namespace
 
+std::string Default_Colour_Scale_File() {
+  return (korvane::program_folder() / "default.lvl").string();
+}
+
 std::string sample_working_copy() {
   return (korvane::work_folder() / "line1" / "LINE1.KV5").string();
 }
@@ -213,7 +217,7 @@ Status read_settings(const Profile& profile, Settings& settings) {
   SettingsProjectKeys& project = settings.project;
   project.Project_File = reader.path("DROMO", "File", sample_working_copy());
   project.Project_Dir = reader.path("korvane", "Repertoire", sample_working_folder());
-  settings.Color_Scale_File = reader.path("korvane", "ColorScale", "C:\\Korvane\\default.lvl");
+  settings.Color_Scale_File = reader.path("korvane", "ColorScale", Default_Colour_Scale_File());
   set_language(reader.text("korvane", "Langue", "E", kSettingsValueBuffer), settings.language);
   reader.flag_into("korvane", "Backup", "True", settings.Backup_On);
   // The Windows demonstration file is not on this platform: no default.

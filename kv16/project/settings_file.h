@@ -89,21 +89,25 @@ std::string sample_working_folder();
 // them into its project model after reading and back before writing; the
 // model owns them while the program runs.
 struct SettingsProjectKeys {
-  std::string Project_File = sample_working_copy();  // DROMO/File
-  std::string SU_File;                        // DROMO/SU: written, never read back
+  std::string Project_File = sample_working_copy();   // DROMO/File
+  std::string SU_File;                                // DROMO/SU: written, never read back
   std::string Project_Dir = sample_working_folder();  // korvane/Repertoire, trailing separator
-  int16_t Nb_Shots = 5;                       // Array/Shot, start-up count; never negative
-  int16_t Nb_Geophones = 24;                  // Array/Receiver, start-up count; never negative
+  int16_t Nb_Shots = 5;                               // Array/Shot, start-up count; never negative
+  int16_t Nb_Geophones = 24;  // Array/Receiver, start-up count; never negative
 
   bool operator==(const SettingsProjectKeys&) const = default;
 };
+
+// The level file of the coloured sections when the settings name none: the
+// program folder's default.lvl, as its full path.
+std::string Default_Colour_Scale_File();
 
 // Everything kv16 keeps in Korvan32.INI. A default-constructed Settings holds
 // what a missing file gives, except the language flags (all false until read).
 struct Settings {
   SettingsProjectKeys project;
-  std::string Color_Scale_File = "C:\\Korvane\\default.lvl";  // korvane/ColorScale
-  LanguageFlags language;                                     // korvane/Langue
+  std::string Color_Scale_File = Default_Colour_Scale_File();  // korvane/ColorScale
+  LanguageFlags language;                                      // korvane/Langue
   bool Backup_On = false;  // korvane/Backup: written -1 or 0; the default text "True" reads as 0
   // FBP/Data, kept for the file only; none by default (the Windows
   // demonstration file is not on this platform).

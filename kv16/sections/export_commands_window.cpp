@@ -147,6 +147,35 @@ std::optional<std::string> output_name(const std::string& proposed, const std::s
   return path.string();
 }
 
+// The points of the delay results' XYZ file; no value, after a message
+// that says why, when the file cannot be read or is not a station XYZ file.
+// The export then goes on with X, Y and Z empty.
+std::optional<std::vector<korvane::StationXyzPoint>> read_xyz_points(const std::string& path) {
+  const QString empty = "\r\nThe XYZ file could not be read: X, Y and Z stay empty.";
+  const korvane::Result<std::string> text = read_text_file(path);
+  if (!text) {
+    korvane::message_box(korvane::file_error_text(path, text.error()) + empty, Buttons::kOk,
+                         Icon::kExclamation, app_title());
+    return std::nullopt;
+  }
+  auto points = korvane::read_station_xyz(text.value());
+  if (!points) {
+    korvane::message_box(
+        qs(path + ": " + points.error().detail) + " is not a line \"station, X, Y, Z\"." + empty,
+        Buttons::kOk, Icon::kExclamation, app_title());
+    return std::nullopt;
+  }
+  return std::move(points.value());
+}
+
+// True when a project is open; otherwise "No files loaded", as every
+// export says without one.
+bool project_loaded(const ProjectModel& model) {
+  if (!model.Project_File.empty()) return true;
+  korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical, app_title());
+  return false;
+}
+
 }  // namespace
 
 ExportCommands::ExportCommands(const ProjectModel& open_project, ExportHooks hooks)
@@ -172,10 +201,9 @@ void ExportCommands::Record_Delay_Result() {
     dialog.initial_folder = qs(model.Project_Dir);
     dialog.must_exist = true;
     if (const std::optional<QString> chosen = korvane::open_file_dialog(dialog)) {
-      const korvane::Result<std::string> text = read_text_file(chosen->toStdString());
-      if (text) {
-        auto points = korvane::read_station_xyz(text.value());
-        if (points) input.xyz = std::move(points.value());
+      if (std::optional<std::vector<korvane::StationXyzPoint>> points =
+              read_xyz_points(chosen->toStdString())) {
+        input.xyz = std::move(*points);
       }
     }
   } else {
@@ -200,10 +228,7 @@ void ExportCommands::Rayfract_Click() {
       Answer::kOk) {
     return;
   }
-  if (project_.Project_File.empty()) {
-    korvane::message_box("No files loaded", Buttons::kOk, Icon::kCritical, app_title());
-    return;
-  }
+  if (!project_loaded(project_)) return;
   std::optional<ProjectModel> copy = read_copy(project_.Project_File);
   if (!copy) return;
   const ProjectModel& model = *copy;
@@ -297,7 +322,7 @@ void ExportCommands::optim_Click() {
 
 void ExportCommands::MnuDepthFile_Click() {
   const ProjectModel& model = project_;
-  if (model.Project_File.empty()) return;
+  if (!project_loaded(model)) return;
   if (korvane::message_box(" This option will create an ASCII file (*.KVX) with\r\n"
                            " Distances (x100), elevations(x100) and all depths(x100) \r\n"
                            " below each receiver. Others software can use the data",
@@ -324,7 +349,7 @@ void ExportCommands::MnuDepthFile_Click() {
 
 void ExportCommands::Z_shot_Click() {
   const ProjectModel& model = project_;
-  if (model.Project_File.empty()) return;
+  if (!project_loaded(model)) return;
   const std::string name = Shot_Depth_Report_Name(model.Project_File);
   if (!may_write({name}) || !write_export(name, Shot_Depth_Report_Text(model))) return;
   open_in_editor(name);
@@ -332,7 +357,7 @@ void ExportCommands::Z_shot_Click() {
 
 void ExportCommands::DT_Click() {
   const ProjectModel& model = project_;
-  if (model.Project_File.empty()) return;
+  if (!project_loaded(model)) return;
   if (model.Nb_Geophones <= 0) {
     korvane::message_box("No delay available !!!", Buttons::kOk, Icon::kCritical, app_title());
     return;

@@ -388,7 +388,7 @@ TEST_F(ExportWindowTest, PlotrefaFromAChosenProjectMovesShotOneToZero) {
   EXPECT_EQ(project_file_text(open), before);
   const std::vector<std::string> picks = crlf_lines(read_file(line_ / "other.VS"));
   ASSERT_EQ(picks.size(), 2u + 2u * 5u);
-  EXPECT_EQ(picks[1], "1  3 5.000000");
+  EXPECT_EQ(picks[1], "1  2 5.000000");  // shot 3 has no picks: no block, not counted
   EXPECT_EQ(picks[2], "0.000000 4 0.000000");
   EXPECT_EQ(picks[3], "10.000000 12.000000 2");
   EXPECT_EQ(picks[10], "20.000000 0.000000 2");

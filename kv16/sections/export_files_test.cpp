@@ -195,12 +195,12 @@ TEST(Plotrefa, PickFileLinesWithAndWithoutADistanceToAdd) {
   }
   model.Picks(1, 6) = 23.45f;
   model.Picks(1, 7) = 0;
-  // Shots 3 to 5 have no picks: left out, but counted on line 2.
+  // Shots 3 to 5 have no picks: left out, and line 2 counts the two blocks.
   const std::string text = Plotrefa_Pick_Text(model, {.spacing = 5, .distance_to_add = 0});
   const std::vector<std::string> lines = crlf_lines(text);
   ASSERT_EQ(lines.size(), 2u + 2u * 25u);
   EXPECT_EQ(lines[0], "1977 6 3.000000");
-  EXPECT_EQ(lines[1], "1  5 5.000000");
+  EXPECT_EQ(lines[1], "1  2 5.000000");
   EXPECT_EQ(lines[2], "-5.000000 24 1.500000");
   EXPECT_EQ(lines[8], "12.500000 23.450000 2");
   EXPECT_EQ(lines[9], "15.000000 0.000000 2");
@@ -210,9 +210,12 @@ TEST(Plotrefa, PickFileLinesWithAndWithoutADistanceToAdd) {
   const std::string moved = Plotrefa_Pick_Text(model, {.spacing = 5, .distance_to_add = 10});
   EXPECT_TRUE(has_line(moved, "5.000000 24 1.500000"));
   EXPECT_TRUE(has_line(moved, "22.500000 23.450000 2"));
-  EXPECT_FALSE(
-      Plotrefa_Pick_Text(model, {.spacing = 5, .offset_shots = false}).find("-5.000000 24") !=
-      std::string::npos);
+  // Without offset shots shot 1 (at -5 m) is left out and not counted.
+  const std::vector<std::string> inside =
+      crlf_lines(Plotrefa_Pick_Text(model, {.spacing = 5, .offset_shots = false}));
+  ASSERT_EQ(inside.size(), 2u + 25u);
+  EXPECT_EQ(inside[1], "1  1 5.000000");
+  EXPECT_EQ(inside[2], "0.000000 24 0.000000");
 }
 
 TEST(Plotrefa, ReceiverFileAndSpacingProposal) {

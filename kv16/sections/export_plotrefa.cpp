@@ -40,9 +40,13 @@ bool Plotrefa_Asks_Distance(const ProjectModel& model) {
 }
 
 std::string Plotrefa_Pick_Text(const ProjectModel& model, const PlotrefaOptions& options) {
+  // The count is that of the shot blocks that follow, so a reader that
+  // trusts it finds every block it looks for.
+  const std::vector<int> shots = Tomography_Shots(model, options.offset_shots);
   std::string out = "1977 6 3.000000\r\n";
-  out += "1 " + korvane::number_text(model.Nb_Shots) + " " + six(options.spacing) + "\r\n";
-  for (int i : Tomography_Shots(model, options.offset_shots)) {
+  out += "1 " + korvane::number_text(static_cast<double>(shots.size())) + " " +
+         six(options.spacing) + "\r\n";
+  for (int i : shots) {
     out += six(shot_value(model.Shot_Position, i) + options.distance_to_add) + " " +
            korvane::format_pattern(model.Nb_Geophones, "###0") + " " +
            six(shot_value(model.Shot_Depth, i)) + "\r\n";

@@ -5,7 +5,8 @@
 // Pick file, CR LF lines, fields separated by one blank, numbers "###0.000000"
 // unless said otherwise:
 //   "1977 6 3.000000"
-//   "1 ", Nb_Shots in the signed text form, " ", the station spacing
+//   "1 ", the number of shot blocks below in the signed text form, " ", the
+//   station spacing
 //   per exported shot with picks: position + distance to add, Nb_Geophones
 //     ("###0"), shot depth; then per receiver: distance + distance to add,
 //     the pick as stored (ms), "2"

@@ -22,7 +22,9 @@ using korvane::ErrorCode;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kIdwNeighbours = 12;
 
-bool is_blank_char(char c) { return c == ' ' || c == '\t'; }
+bool is_blank_char(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // --- Reading ----------------------------------------------------------------
 
@@ -34,7 +36,8 @@ std::optional<VelocityPoint> parse_line(std::string_view line) {
     const std::size_t start = pos;
     while (pos < line.size() && !is_blank_char(line[pos])) ++pos;
     if (start == pos) return std::nullopt;
-    const std::optional<double> number = korvane::whole_text_number(line.substr(start, pos - start));
+    const std::optional<double> number =
+        korvane::whole_text_number(line.substr(start, pos - start));
     if (!number || !(std::abs(*number) <= kMaxFileNumber)) return std::nullopt;
     value = *number;
   }
@@ -157,7 +160,49 @@ class KdTree {
   std::vector<std::size_t> order_;
 };
 
-void fill_by_neighbours(NodeGrid& grid, const std::vector<DataNode>& nodes, GridMethod method) {
+// Per lattice column the highest row that holds a point: the ground. A
+// column without a point takes the ground between its nearest neighbours
+// that have one (rounded down); none beyond the outermost ones (-1: the
+// whole column is air).
+std::vector<int> ground_rows(const NodeGrid& grid, const std::vector<DataNode>& nodes) {
+  std::vector<int> top(static_cast<std::size_t>(grid.nx), -1);
+  for (const DataNode& node : nodes) {
+    int& t = top[static_cast<std::size_t>(node.i)];
+    t = std::max(t, node.j);
+  }
+  int left = -1;
+  for (int i = 0; i < grid.nx; ++i) {
+    if (top[static_cast<std::size_t>(i)] >= 0) {
+      left = i;
+      continue;
+    }
+    int right = i + 1;
+    while (right < grid.nx && top[static_cast<std::size_t>(right)] < 0) ++right;
+    if (left < 0 || right >= grid.nx) continue;
+    const double a = top[static_cast<std::size_t>(left)];
+    const double b = top[static_cast<std::size_t>(right)];
+    for (int k = i; k < right; ++k) {
+      top[static_cast<std::size_t>(k)] =
+          static_cast<int>(std::floor(a + (b - a) * (k - left) / (right - left)));
+    }
+    i = right - 1;
+  }
+  return top;
+}
+
+void blank_above_ground(NodeGrid& grid, const std::vector<int>& ground) {
+  for (int j = 0; j < grid.ny; ++j) {
+    for (int i = 0; i < grid.nx; ++i) {
+      if (j > ground[static_cast<std::size_t>(i)]) {
+        grid.z[static_cast<std::size_t>(j) * static_cast<std::size_t>(grid.nx) +
+               static_cast<std::size_t>(i)] = kNaN;
+      }
+    }
+  }
+}
+
+void fill_by_neighbours(NodeGrid& grid, const std::vector<DataNode>& nodes, GridMethod method,
+                        const std::vector<int>& ground) {
   const KdTree tree(nodes);
   const std::size_t k = method == GridMethod::kNearestNeighbour ? 1 : kIdwNeighbours;
   std::vector<std::pair<double, std::size_t>> found;
@@ -165,7 +210,7 @@ void fill_by_neighbours(NodeGrid& grid, const std::vector<DataNode>& nodes, Grid
     for (int i = 0; i < grid.nx; ++i) {
       double& z = grid.z[static_cast<std::size_t>(j) * static_cast<std::size_t>(grid.nx) +
                          static_cast<std::size_t>(i)];
-      if (!std::isnan(z)) continue;
+      if (!std::isnan(z) || j > ground[static_cast<std::size_t>(i)]) continue;
       tree.nearest(grid.x_min + i * grid.x_step, grid.y_min + j * grid.y_step, k, found);
       if (method == GridMethod::kNearestNeighbour) {
         z = nodes[found.front().second].v;
@@ -232,8 +277,8 @@ std::uint64_t hilbert_index(std::uint32_t order, std::uint32_t x, std::uint32_t 
 class Delaunay {
  public:
   struct Triangle {
-    std::array<int, 3> v{};    // counter-clockwise
-    std::array<int, 3> nb{};   // neighbour across the edge opposite v[k], -1 none
+    std::array<int, 3> v{};   // counter-clockwise
+    std::array<int, 3> nb{};  // neighbour across the edge opposite v[k], -1 none
     bool alive = true;
   };
 
@@ -349,8 +394,8 @@ class Delaunay {
     std::sort(edge_from_.begin(), edge_from_.end());
     for (int t : made_) {
       Triangle& tr = tri(t);
-      const auto it = std::lower_bound(edge_from_.begin(), edge_from_.end(),
-                                       std::pair<int, int>{tr.v[2], -1});
+      const auto it =
+          std::lower_bound(edge_from_.begin(), edge_from_.end(), std::pair<int, int>{tr.v[2], -1});
       if (it != edge_from_.end() && it->first == tr.v[2]) {
         tr.nb[1] = it->second;
         tri(it->second).nb[2] = t;
@@ -401,29 +446,29 @@ void fill_by_triangulation(NodeGrid& grid, const std::vector<DataNode>& nodes) {
   // Values found by triangulation go into a second grid, so that a node
   // on a shared edge is not taken as data by the next triangle.
   std::vector<double> filled = grid.z;
-  mesh.for_each_data_triangle([&](const IPoint& a, const IPoint& b, const IPoint& c,
-                                  const std::array<int, 3>& v) {
-    const i64 area = orient(a, b, c);
-    if (area <= 0) return;
-    const i64 x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
-    const i64 y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
-    const double va = nodes[static_cast<std::size_t>(v[0])].v;
-    const double vb = nodes[static_cast<std::size_t>(v[1])].v;
-    const double vc = nodes[static_cast<std::size_t>(v[2])].v;
-    for (i64 y = y0; y <= y1; ++y) {
-      for (i64 x = x0; x <= x1; ++x) {
-        const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.nx) +
-                               static_cast<std::size_t>(x);
-        if (!std::isnan(grid.z[at])) continue;
-        const IPoint q{x, y};
-        const i64 wa = orient(b, c, q), wb = orient(c, a, q), wc = orient(a, b, q);
-        if (wa < 0 || wb < 0 || wc < 0) continue;
-        filled[at] = (static_cast<double>(wa) * va + static_cast<double>(wb) * vb +
-                      static_cast<double>(wc) * vc) /
-                     static_cast<double>(area);
-      }
-    }
-  });
+  mesh.for_each_data_triangle(
+      [&](const IPoint& a, const IPoint& b, const IPoint& c, const std::array<int, 3>& v) {
+        const i64 area = orient(a, b, c);
+        if (area <= 0) return;
+        const i64 x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        const i64 y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        const double va = nodes[static_cast<std::size_t>(v[0])].v;
+        const double vb = nodes[static_cast<std::size_t>(v[1])].v;
+        const double vc = nodes[static_cast<std::size_t>(v[2])].v;
+        for (i64 y = y0; y <= y1; ++y) {
+          for (i64 x = x0; x <= x1; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.nx) +
+                                   static_cast<std::size_t>(x);
+            if (!std::isnan(grid.z[at])) continue;
+            const IPoint q{x, y};
+            const i64 wa = orient(b, c, q), wb = orient(c, a, q), wc = orient(a, b, q);
+            if (wa < 0 || wb < 0 || wc < 0) continue;
+            filled[at] = (static_cast<double>(wa) * va + static_cast<double>(wb) * vb +
+                          static_cast<double>(wc) * vc) /
+                         static_cast<double>(area);
+          }
+        }
+      });
   grid.z = std::move(filled);
 }
 
@@ -481,17 +526,21 @@ std::string grid_method_title(GridMethod method) {
 }
 
 std::string prompt_method_name(int16_t number) {
-  static constexpr std::array<const char*, 9> kNames = {
-      "Inverse Distance", "Kriging",         "Minimum Curvature",
-      "Modified Shepard's Method", "Natural Neighbor", "Nearest Neighbor",
-      "Polynomial Regression",     "Radial Basis Functions",
-      "Triangulation with Linear Interpolation"};
+  static constexpr std::array<const char*, 9> kNames = {"Inverse Distance",
+                                                        "Kriging",
+                                                        "Minimum Curvature",
+                                                        "Modified Shepard's Method",
+                                                        "Natural Neighbor",
+                                                        "Nearest Neighbor",
+                                                        "Polynomial Regression",
+                                                        "Radial Basis Functions",
+                                                        "Triangulation with Linear Interpolation"};
   if (number < 1 || number > 9) return {};
   return kNames[static_cast<std::size_t>(number - 1)];
 }
 
-korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
-                                          GridMethod method, std::size_t max_nodes) {
+korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points, GridMethod method,
+                                          std::size_t max_nodes) {
   if (points.empty()) return korvane::fail(ErrorCode::kBadFormat, "no velocity");
   std::vector<double> xs, ys;
   xs.reserve(points.size());
@@ -522,9 +571,9 @@ korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
   // The first point of each node, so that the nodes keep the file's order.
   std::vector<std::size_t> first(size, points.size());
   for (std::size_t k = 0; k < points.size(); ++k) {
-    const std::size_t at =
-        static_cast<std::size_t>(lattice_index(points[k].z, *ay)) * static_cast<std::size_t>(grid.nx) +
-        static_cast<std::size_t>(lattice_index(points[k].x, *ax));
+    const std::size_t at = static_cast<std::size_t>(lattice_index(points[k].z, *ay)) *
+                               static_cast<std::size_t>(grid.nx) +
+                           static_cast<std::size_t>(lattice_index(points[k].x, *ax));
     sum[at] += points[k].v;
     ++count[at];
     first[at] = std::min(first[at], k);
@@ -545,10 +594,12 @@ korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
     nodes.push_back({i, j, grid.x_min + i * grid.x_step, grid.y_min + j * grid.y_step, grid.z[at]});
   }
   if (nodes.size() == size) return grid;  // no empty node
+  const std::vector<int> ground = ground_rows(grid, nodes);
   if (method == GridMethod::kTriangulation) {
     fill_by_triangulation(grid, nodes);
+    blank_above_ground(grid, ground);
   } else {
-    fill_by_neighbours(grid, nodes, method);
+    fill_by_neighbours(grid, nodes, method, ground);
   }
   return grid;
 }

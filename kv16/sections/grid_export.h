@@ -10,8 +10,12 @@
 // The steps are taken from the file (the smallest gap between distinct X,
 // and between distinct Z, evened out over the whole range); every point goes
 // to its nearest node, and points sharing a node are averaged. A node that
-// holds a point keeps its velocity in every method; only the empty nodes (the
-// cells below 10 m/s, a hole, the air above the ground) are interpolated:
+// holds a point keeps its velocity in every method. The air stays blank, as
+// the section leaves it: a node above the highest point of its column (a
+// column without a point: above the ground between its neighbours, all of it
+// beyond the outermost ones) is never filled. The other empty nodes (the
+// cells below 10 m/s, a hole, the bedrock blanked below its colour
+// thickness) are interpolated:
 // - inverse distance: the weighted mean of the 12 nearest nodes that hold a
 //   point, weights 1 / distance squared, distances in length units;
 // - nearest neighbour: the velocity of the nearest such node (a tie goes to
@@ -104,8 +108,7 @@ struct NodeGrid {
 // kBadFormat "no velocity" for no point; kBadFormat when the points do not
 // span two columns and two rows; kOutOfRange when the lattice would exceed
 // `max_nodes` nodes.
-korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points,
-                                          GridMethod method,
+korvane::Result<NodeGrid> grid_velocities(std::span<const VelocityPoint> points, GridMethod method,
                                           std::size_t max_nodes = kMaxGridNodes);
 
 // The grid as an ASCII grid: "DSAA", then "nx ny", "xlo xhi", "ylo yhi",

@@ -92,8 +92,8 @@ TEST_F(SurferExport, ShortDataFileNameIsRefused) {
 
 TEST_F(SurferExport, RepliesThatAreNoNumberEndSilently) {
   write_file(folder / "line1.dat", section_file());
-  for (std::optional<QString> reply : {std::optional<QString>(), std::optional<QString>(""),
-                                       std::optional<QString>("3abc")}) {
+  for (std::optional<QString> reply :
+       {std::optional<QString>(), std::optional<QString>(""), std::optional<QString>("3abc")}) {
     dialogs.expect_input(kPrompt, reply);
     EXPECT_EQ(run(), nullptr);
   }
@@ -111,11 +111,14 @@ TEST_F(SurferExport, ContourMapOfTheLowerCaseFile) {
   GridMapWindow* window = run();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->kind(), MapKind::kContour);
-  EXPECT_TRUE(window->windowTitle().endsWith("line1.grd - Inverse Distance (in place of 2=Kriging)"))
+  EXPECT_TRUE(
+      window->windowTitle().endsWith("line1.grd - Inverse Distance (in place of 2=Kriging)"))
       << window->windowTitle().toStdString();
   const std::string grid = read_file(folder / "line1.grd");
   EXPECT_EQ(grid.rfind("DSAA\r\n40 ", 0), 0u);
-  EXPECT_EQ(grid.find("1.70141e38"), std::string::npos);  // inverse distance fills every node
+  // Inverse distance fills the pocket under the ground; the air above the
+  // rising ground stays blank, as the section leaves it.
+  EXPECT_NE(grid.find("1.70141e38"), std::string::npos);
   keep_picture(*window, "contour_map.png");
   // Bands of several colours, the level lines in black.
   const QImage& picture = window->picture().picture();
@@ -150,11 +153,11 @@ TEST_F(SurferExport, ImageMapByTriangulationLeavesTheAirBlank) {
   GridMapWindow* window = run();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->kind(), MapKind::kImage);
-  EXPECT_TRUE(window->windowTitle().endsWith(
-      "LINE1.grd - Triangulation with Linear Interpolation"));
+  EXPECT_TRUE(
+      window->windowTitle().endsWith("LINE1.grd - Triangulation with Linear Interpolation"));
   const NodeGrid& grid = window->grid();
-  EXPECT_TRUE(std::isnan(grid.at(0, grid.ny - 1)));   // above the ground at the west end
-  EXPECT_FALSE(std::isnan(grid.at(19, 22)));          // the pocket is filled
+  EXPECT_TRUE(std::isnan(grid.at(0, grid.ny - 1)));  // above the ground at the west end
+  EXPECT_FALSE(std::isnan(grid.at(19, 22)));         // the pocket is filled
   EXPECT_NE(read_file(folder / "LINE1.grd").find("1.70141e38"), std::string::npos);
   keep_picture(*window, "image_map.png");
 }

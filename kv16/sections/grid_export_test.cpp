@@ -49,9 +49,9 @@ NodeGrid grid_of(const std::string& text, GridMethod method) {
 }
 
 TEST(VelocityGridFile, ReadsThreeNumbersALineAndCountsTheRest) {
-  const std::string text =
-      grid_line(0, 98.5, 1200) + "1\t2\t3\n" + "\n" + " .5  -2.25  800  extra\r" + "1,5 2 3\r\n" +
-      "1 2\r\n" + "1e 2 3\r\n" + "x 1 2 3\r\n" + "1 2 -1e13\r\n" + "4 5 6";
+  const std::string text = grid_line(0, 98.5, 1200) + "1\t2\t3\n" + "\n" +
+                           " .5  -2.25  800  extra\r" + "1,5 2 3\r\n" + "1 2\r\n" + "1e 2 3\r\n" +
+                           "x 1 2 3\r\n" + "1 2 -1e13\r\n" + "4 5 6";
   const VelocityGridData data = parse_velocity_grid_text(text);
   const std::vector<VelocityPoint> expected = {
       {0, 98.5, 1200}, {1, 2, 3}, {0.5, -2.25, 800}, {4, 5, 6}};
@@ -103,7 +103,8 @@ TEST(GridLattice, RefusesWhatIsNoSection) {
       {"one column", {{5, 0, 1000}, {5, 1, 1000}}, ErrorCode::kBadFormat},
       {"one row", {{0, 3, 1000}, {1, 3, 1000}}, ErrorCode::kBadFormat},
       {"endless lattice", {{0, 0, 1}, {0.01, 1, 1}, {1e6, 0, 1}}, ErrorCode::kOutOfRange},
-      {"too many nodes", {{0, 0, 1}, {1, 0, 1}, {3000, 0, 1}, {0, 1, 1}, {0, 3000, 1}},
+      {"too many nodes",
+       {{0, 0, 1}, {1, 0, 1}, {3000, 0, 1}, {0, 1, 1}, {0, 3000, 1}},
        ErrorCode::kOutOfRange},
   };
   for (const auto& c : cases) {
@@ -113,19 +114,20 @@ TEST(GridLattice, RefusesWhatIsNoSection) {
   }
 }
 
-// The values at the two missing cells, worked out by hand: inverse distance
+// The values at the inner missing cell, worked out by hand: inverse distance
 // over all ten points with 1 / d^2 (d in metres, rows 0.25 m apart); the
-// nearest point (at the inner hole the cells below and above are both 0.25 m
-// away and the one below comes first in the file); the plane's value on the
-// triangulation inside, blank outside it.
+// nearest point (the cells below and above are both 0.25 m away and the one
+// below comes first in the file); the plane's value on the triangulation.
+// The missing top corner lies above the highest point of its column: air,
+// blank in every method.
 TEST(GridMethods, HoledFileGivesHandComputedValues) {
   const struct {
     GridMethod method;
     double inner;
     std::optional<double> corner;
   } cases[] = {
-      {GridMethod::kInverseDistance, 1500.0201049002735, 1615.8193574933136},
-      {GridMethod::kNearestNeighbour, 1100, 1700},
+      {GridMethod::kInverseDistance, 1500.0201049002735, std::nullopt},
+      {GridMethod::kNearestNeighbour, 1100, std::nullopt},
       {GridMethod::kTriangulation, 1500, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -140,6 +142,31 @@ TEST(GridMethods, HoledFileGivesHandComputedValues) {
       EXPECT_TRUE(std::isnan(grid.at(3, 2))) << name;
     }
     EXPECT_DOUBLE_EQ(grid.at(2, 1), 1600) << name << ": a cell of the file keeps its velocity";
+  }
+}
+
+// The section leaves the air above the ground empty, and so do the grids:
+// columns 0 and 4 reach row 1, columns 1 and 3 row 3, column 2 holds no point
+// (an end blanked by the GRM section, a bedrock hole) and takes the ground of
+// its neighbours; below the ground every empty node is filled.
+TEST(GridMethods, AirAboveTheGroundStaysBlank) {
+  std::string text;
+  const int tops[] = {1, 3, -1, 3, 1};
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j <= tops[i]; ++j) text += grid_line(i, 100 + 0.25 * j, 400 + 100 * j);
+  }
+  for (GridMethod method :
+       {GridMethod::kInverseDistance, GridMethod::kNearestNeighbour, GridMethod::kTriangulation}) {
+    const NodeGrid grid = grid_of(text, method);
+    SCOPED_TRACE(grid_method_title(method));
+    ASSERT_EQ(grid.nx, 5);
+    ASSERT_EQ(grid.ny, 4);
+    for (int i = 0; i < 5; ++i) {
+      const int ground = i == 2 ? 3 : tops[i];
+      for (int j = 0; j < 4; ++j) {
+        EXPECT_EQ(std::isnan(grid.at(i, j)), j > ground) << i << ", " << j;
+      }
+    }
   }
 }
 
@@ -210,17 +237,30 @@ TEST_F(RandomHoles, NeighbourMethodsAgreeWithABruteForceSearch) {
   for (GridMethod method : {GridMethod::kNearestNeighbour, GridMethod::kInverseDistance}) {
     korvane::Result<NodeGrid> grid = grid_velocities(points, method);
     ASSERT_TRUE(grid.has_value());
+    // The ground of each column: its highest point; above it, air.
+    std::vector<int> ground(static_cast<std::size_t>(grid->nx), -1);
+    for (const VelocityPoint& p : points) {
+      const auto i = static_cast<std::size_t>(std::nearbyint((p.x - grid->x_min) / grid->x_step));
+      ground[i] =
+          std::max(ground[i], static_cast<int>(std::nearbyint((p.z - grid->y_min) / grid->y_step)));
+    }
     for (int j = 0; j < grid->ny; j += 3) {
       for (int i = 0; i < grid->nx; i += 2) {
+        if (j > ground[static_cast<std::size_t>(i)]) {
+          EXPECT_TRUE(std::isnan(grid->at(i, j))) << i << ", " << j;
+          continue;
+        }
         const double x = grid->x_min + i * grid->x_step;
         const double z = grid->y_min + j * grid->y_step;
         std::vector<std::pair<double, std::size_t>> by_distance;
         for (std::size_t k = 0; k < points.size(); ++k) {
           // The point's node, placed as the grid places it.
           const double px =
-              grid->x_min + std::nearbyint((points[k].x - grid->x_min) / grid->x_step) * grid->x_step;
+              grid->x_min +
+              std::nearbyint((points[k].x - grid->x_min) / grid->x_step) * grid->x_step;
           const double pz =
-              grid->y_min + std::nearbyint((points[k].z - grid->y_min) / grid->y_step) * grid->y_step;
+              grid->y_min +
+              std::nearbyint((points[k].z - grid->y_min) / grid->y_step) * grid->y_step;
           const double dx = px - x, dz = pz - z;
           by_distance.emplace_back(dx * dx + dz * dz, k);
         }
@@ -234,8 +274,8 @@ TEST_F(RandomHoles, NeighbourMethodsAgreeWithABruteForceSearch) {
           }
           expected = sum / weights;
         }
-        EXPECT_NEAR(grid->at(i, j), expected, 1e-6) << grid_method_title(method) << " " << i
-                                                     << ", " << j;
+        EXPECT_NEAR(grid->at(i, j), expected, 1e-6)
+            << grid_method_title(method) << " " << i << ", " << j;
       }
     }
   }

@@ -1,25 +1,26 @@
 #include "kv16/sections/profile_parameters_page.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/window_title.h"
+#include "kv16/sections/export_names.h"
 #include "kv16/sections/line_geometry.h"
-#include "platform/dialogs.h"
-#include "platform/key_filter.h"
 #include "platform/box_text.h"
+#include "platform/dialogs.h"
 #include "platform/grid.h"
+#include "platform/key_filter.h"
 #include "shared/file_tests.h"
 #include "shared/numbers.h"
 
@@ -65,10 +66,12 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   parameters_frame_ = control(new QGroupBox("Profile parameters", this), "Frame_Profile_parameters",
                               {10, 8, 330, 200});
   QWidget* f = parameters_frame_;
-  Text27_ = box(f, "Text27", "Maximum profile elevation", {8, 24, 190, 22}, {204, 24, 110, 22}, "0");
-  Text32_ = box(f, "Text32", "Profil total height (meters)", {8, 52, 190, 22}, {204, 52, 110, 22},
-                "0");
-  Text33_ = box(f, "Text33", "Minimal profile elevation", {8, 80, 190, 22}, {204, 80, 110, 22}, "0");
+  Text27_ =
+      box(f, "Text27", "Maximum profile elevation", {8, 24, 190, 22}, {204, 24, 110, 22}, "0");
+  Text32_ =
+      box(f, "Text32", "Profil total height (meters)", {8, 52, 190, 22}, {204, 52, 110, 22}, "0");
+  Text33_ =
+      box(f, "Text33", "Minimal profile elevation", {8, 80, 190, 22}, {204, 80, 110, 22}, "0");
   (new QLabel("Type of computation to be used to draw the profile", f))
       ->setGeometry(8, 108, 314, 20);
   Combo4_ = control(new QComboBox(f), "Combo4", {8, 130, 306, 24});
@@ -89,8 +92,8 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   Text26_ = box(Frame2_, "Text26", "Smoothing factor", {8, 86, 150, 22}, {164, 86, 80, 22}, "0.5");
 
   // Frame "Graph option".
-  graph_frame_ = control(new QGroupBox("Graph option", this), "Frame_Graph_option",
-                         {350, 8, 470, 358});
+  graph_frame_ =
+      control(new QGroupBox("Graph option", this), "Frame_Graph_option", {350, 8, 470, 358});
   QWidget* g = graph_frame_;
   Text14_ = box(g, "Text14", "Title", {8, 24, 60, 22}, {72, 24, 386, 22}, {},
                 "Enter here a title for your plot");
@@ -98,10 +101,10 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
                     "select here the display quality, hq take times...");
   Check12_ = check(g, "Check12", "Smoothing", {8, 52, 220, 24},
                    "Click here to smooth the bedrock (3 values average)", false);
-  Text19_ = box(g, "Text19", {}, {}, {8, 82, 300, 22}, "c:\\korvane\\default.lvl");
+  Text19_ = box(g, "Text19", {}, {}, {8, 82, 300, 22}, qs(Default_Colour_Scale_File()));
   Command14_ = control(new QPushButton("Color scale select.", g), "Command14", {314, 80, 144, 26});
-  Check15_ = check(g, "Check15", "Color scale", {8, 112, 220, 22}, "Uncheck to remove velocity legend",
-                   true);
+  Check15_ = check(g, "Check15", "Color scale", {8, 112, 220, 22},
+                   "Uncheck to remove velocity legend", true);
   slope_ = check(g, "slope", "Slope correction", {240, 112, 220, 22},
                  "If checked, the depth will be corrected using shot elevation (migration)", true);
   Text29_ = box(g, "Text29", "Bedrock color thickness", {8, 140, 170, 22}, {184, 140, 80, 22}, "20",
@@ -121,7 +124,8 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
   // Outside the frames.
   remark_grid_ = control(new QTableWidget(this), "remark_grid", {10, 376, 560, 250});
   Combo3_ = control(new QComboBox(this), "Combo3", {580, 376, 200, 24});
-  Text34_ = control(new QLineEdit("?", this), "Text34", {790, 376, 30, 24}, "click to display info");
+  Text34_ =
+      control(new QLineEdit("?", this), "Text34", {790, 376, 30, 24}, "click to display info");
   Text34_->setReadOnly(true);
   Text35_ = control(new QLineEdit(this), "Text35", {580, 406, 240, 24});
   Command13_ = control(new QPushButton("Display profile", this), "Command13", {580, 440, 240, 30},
@@ -137,7 +141,8 @@ ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) 
     korvane::install_key_filter(edit, keys);
   }
 
-  connect(remark_grid_, &QTableWidget::cellChanged, this, &ProfileParametersPage::remark_grid_Change);
+  connect(remark_grid_, &QTableWidget::cellChanged, this,
+          &ProfileParametersPage::remark_grid_Change);
   connect(Combo3_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo3_Click);
   connect(Combo4_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo4_Click);
   connect(Combo5_, &QComboBox::currentIndexChanged, this, &ProfileParametersPage::Combo5_Click);
@@ -179,9 +184,9 @@ void ProfileParametersPage::Combo3_Click() {
   if (project.empty()) return;
   if (Combo3_->currentIndex() == 0) {
     // "Save as WMF" writes an SVG picture.
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".svg").string()));
+    Text35_->setText(QString::fromStdString(export_file_name(project, ".svg")));
   } else if (Combo3_->currentIndex() == 2) {
-    Text35_->setText(QString::fromStdString(korvane::side_file_name(project, ".jpg").string()));
+    Text35_->setText(QString::fromStdString(export_file_name(project, ".jpg")));
   }
 }
 
@@ -211,8 +216,9 @@ SectionControls ProfileParametersPage::section_controls() const {
     std::array<std::string, 4> cells;
     for (int column = 0; column < 4; ++column) {
       cells[static_cast<std::size_t>(column)] =
-          row < remark_grid_->rowCount() ? korvane::grid_text(*remark_grid_, row, column).toStdString()
-                                         : std::string();
+          row < remark_grid_->rowCount()
+              ? korvane::grid_text(*remark_grid_, row, column).toStdString()
+              : std::string();
     }
     c.remarks.push_back(cells);
   }
@@ -274,8 +280,8 @@ void ProfileParametersPage::set_total_time_text(const QString& text) {
 
 void ProfileParametersPage::set_elevation_texts(const QString& max, const QString& min,
                                                 const QString& height) {
-  for (auto [box, text] : {std::pair{Text27_, &max}, std::pair{Text33_, &min},
-                           std::pair{Text32_, &height}}) {
+  for (auto [box, text] :
+       {std::pair{Text27_, &max}, std::pair{Text33_, &min}, std::pair{Text32_, &height}}) {
     const QSignalBlocker quiet(box);
     box->setText(*text);
   }

@@ -1,11 +1,11 @@
 #include "kv16/sections/section_display.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -58,8 +58,7 @@ SectionDisplay::SectionDisplay(ProfileParametersPage& parameters, SeismicProfile
           &SectionDisplay::Command13_Click);
   connect(&section_.olectra_print(), &QPushButton::clicked, this,
           &SectionDisplay::olectra_print_Click);
-  connect(&section_.command22(), &QPushButton::clicked, this,
-          [this] { Surfer_Export(&section_); });
+  connect(&section_.command22(), &QPushButton::clicked, this, [this] { Surfer_Export(&section_); });
 }
 
 void SectionDisplay::Command13_Click() {
@@ -104,8 +103,7 @@ void SectionDisplay::Command13_Click() {
   }
   if (!build) return;
   if (!build->message.empty()) {
-    korvane::message_box(qs(build->message), Buttons::kOk,
-                         Icon::kCritical, app_title());
+    korvane::message_box(qs(build->message), Buttons::kOk, Icon::kCritical, app_title());
   }
   if (!build->grid) {
     if (build->back_to_travel_time && hooks_.show_tab) hooks_.show_tab(kTravelTimeTab);
@@ -140,12 +138,13 @@ void SectionDisplay::Display_Olectra(SectionGrid grid, SectionKind kind) {
     distances.push_back(model.Receiver_Table(receiver_row::kDistance, g));
   }
   const double w = Section_Cell_Width(kind, length, c.display_quality, distances);
+  const double x0 = Section_Origin(kind, distances);
   Limit_Bedrock_Colour(grid, c.bedrock_thickness);
 
   // The velocity grid file beside the project.
   if (!model.Project_File.empty()) {
     const std::string path = export_file_name(model.Project_File, ".dat");
-    if (!korvane::write_file_atomically(path, velocity_grid_text(grid, w, emin))) {
+    if (!korvane::write_file_atomically(path, velocity_grid_text(grid, w, emin, x0))) {
       korvane::message_box(qs(path) + " could not be written", Buttons::kOk, Icon::kExclamation,
                            app_title());
     }
@@ -158,7 +157,7 @@ void SectionDisplay::Display_Olectra(SectionGrid grid, SectionKind kind) {
   for (int i = 1; i <= chart.nx; ++i) {
     for (int j = 1; j <= chart.ny; ++j) chart.values.push_back(grid.at(i, j));
   }
-  chart.x0 = 0;
+  chart.x0 = x0;
   chart.y0 = emin;
   chart.dx = w;
   chart.dy = 0.25;
@@ -168,35 +167,57 @@ void SectionDisplay::Display_Olectra(SectionGrid grid, SectionKind kind) {
   chart.footer = c.title;
   chart.hole = 0;
   chart.show_legend = c.legend;
-
-  // The level list: the removals stay, a readable level file replaces it.
-  const std::vector<double> kept = Remove_Levels(values_of(level_colours_), c.maximum_velocity);
-  std::vector<korvane::SectionChartLevel> levels;
-  for (const auto& level : level_colours_) {
-    if (std::find(kept.begin(), kept.end(), level.value) != kept.end()) levels.push_back(level);
-  }
-  auto loaded = korvane::read_level_file(c.colour_scale_file);
-  if (!loaded) loaded = korvane::read_level_file((korvane::program_folder() / "default.lvl").string());
-  if (loaded) levels = std::move(*loaded);
-  level_colours_ = levels;
-  levels_ = values_of(levels);
-  chart.levels = std::move(levels);
+  chart.levels = section_levels(c);
+  levels_ = values_of(chart.levels);
 
   const LabelOptions label_options{
       .shots = c.shots, .geophones = c.geophones, .scale = c.label_scale};
-  for (const SectionLabel& label : Section_Labels(model, grid.nx(), emin, label_options, c.remarks)) {
+  // A label stands where it marks on the line, kept over the raster: a shot
+  // beyond receiver 1 or the last receiver is labelled at the raster's end,
+  // its text pushed inward.
+  const double x_last = x0 + std::max(grid.nx() - 1, 0) * w;
+  for (const SectionLabel& label :
+       Section_Labels(model, grid.nx(), emin, label_options, c.remarks)) {
     korvane::SectionChartLabel l;
-    l.x = (label.column - 1) * w;
+    l.x = std::clamp(label.distance, std::min(x0, x_last), std::max(x0, x_last));
     l.y = emin + (label.row - 1) * 0.25;
     l.text = label.text;
-    l.size_points = label.text_size / 3.0;
-    l.offset_x_points = label.offset_x / 3.0;
-    l.offset_y_points = label.offset_y / 3.0;
+    l.size_points = label.text_size * kPointsPerLabelUnit;
+    l.offset_x_points = label.offset_x * kPointsPerLabelUnit;
+    l.offset_y_points = label.offset_y * kPointsPerLabelUnit;
     l.leader = label.leader;
     chart.labels.push_back(std::move(l));
   }
   section_.chart().set_chart(std::move(chart));
   section_.show_3d();
+}
+
+std::vector<korvane::SectionChartLevel> SectionDisplay::section_levels(const SectionControls& c) {
+  // The level file first (the one named, else the program folder's
+  // default.lvl), else the list the last section left; then the maximum
+  // velocity's removals, so that they apply whatever file was read.
+  std::size_t unread = 0;
+  std::string read_from = c.colour_scale_file;
+  auto loaded = korvane::read_level_file(read_from, &unread);
+  if (!loaded) {
+    read_from = (korvane::program_folder() / "default.lvl").string();
+    loaded = korvane::read_level_file(read_from, &unread);
+  }
+  if (loaded) level_colours_ = std::move(*loaded);
+  if (loaded && unread > 0 && read_from != unread_colours_reported_) {
+    unread_colours_reported_ = read_from;
+    korvane::message_box(
+        qs(read_from + ": the colours of " + korvane::plain_text(static_cast<double>(unread)) +
+           " level(s) could not be read, they are drawn in the default colours"),
+        Buttons::kOk, Icon::kExclamation, app_title());
+  }
+  const std::vector<double> kept = Remove_Levels(values_of(level_colours_), c.maximum_velocity);
+  std::vector<korvane::SectionChartLevel> levels;
+  for (const auto& level : level_colours_) {
+    if (std::find(kept.begin(), kept.end(), level.value) != kept.end()) levels.push_back(level);
+  }
+  level_colours_ = levels;
+  return levels;
 }
 
 void SectionDisplay::olectra_print_Click() {
@@ -237,8 +258,8 @@ void SectionDisplay::save_picture(bool svg) {
   const ProjectModel& model = project_model();
   korvane::FileDialogOptions options;
   options.initial_folder = qs(model.Project_Dir);
-  options.file_name = qs(picture_file_name(
-      model.Project_File, c.source, svg ? PictureFormat::kSvg : PictureFormat::kJpeg));
+  options.file_name = qs(picture_file_name(model.Project_File, c.source,
+                                           svg ? PictureFormat::kSvg : PictureFormat::kJpeg));
   options.title = svg ? "Select a Windows Meta File name " : "Select a JPG name ";
   options.filter = svg ? " *.svg" : " *.jpg";
   const std::optional<QString> chosen = korvane::save_file_dialog(options);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "kv16/sections/section_raster.h"
@@ -16,6 +17,12 @@ namespace kv16 {
 
 class ProfileParametersPage;
 class SeismicProfilePage;
+struct SectionControls;
+
+// Label sizes and offsets come in chart units (Section_Labels); one unit is
+// drawn as 5/9 of a point, so the default label scale 0.6 gives shot numbers
+// of 10 points, geophone marks of 6.7 and remarks of 13.3.
+inline constexpr double kPointsPerLabelUnit = 5.0 / 9.0;
 
 struct SectionFrameHooks {
   // The frame's guarded write of the project file.
@@ -48,12 +55,17 @@ class SectionDisplay : public QObject {
  private:
   void after_build(SectionKind kind);
   void save_picture(bool svg);
+  // The levels of this section: the level file read, then Text28's
+  // removals; they stay as the list a next section starts from.
+  std::vector<korvane::SectionChartLevel> section_levels(const SectionControls& c);
 
   ProfileParametersPage& parameters_;
   SeismicProfilePage& section_;
   SectionFrameHooks hooks_;
   std::vector<double> levels_;
   std::vector<korvane::SectionChartLevel> level_colours_;
+  // The level file whose unread colours were last reported: said once.
+  std::string unread_colours_reported_;
 };
 
 }  // namespace kv16

@@ -261,6 +261,84 @@ TEST_F(SectionDisplayTest, LevelFileFallsBackToTheProgramFoldersDefault) {
   EXPECT_EQ(text("Text19"), "/nowhere/levels.lvl");
 }
 
+// At the default label scale (0.6) the labels read: shot numbers at 10
+// points, geophone marks at 6.7, remarks at 13.3.
+TEST_F(SectionDisplayTest, LabelsAreReadableAtTheDefaultScale) {
+  ASSERT_EQ(text("Text31"), "0.6");
+  {
+    ScriptedDialogs dialogs;
+    display_->Command13_Click();
+  }
+  const auto& labels = section_->chart().chart().labels;
+  ASSERT_EQ(labels.size(), 3u + 24u + 9u);
+  EXPECT_NEAR(labels[0].size_points, 10, 1e-9);
+  EXPECT_NEAR(labels[3].size_points, 20.0 / 3, 1e-9);
+  EXPECT_NEAR(labels.back().size_points, 40.0 / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(labels[1].x, 57.5);  // shot 2 where it stands
+}
+
+// A level file in the contouring program's own form keeps its colours; a
+// colour it cannot read is said once for that file, not at every display.
+TEST_F(SectionDisplayTest, ContouringLevelFileKeepsItsColoursOrSaysSo) {
+  const fs::path lvl2 = folder_ / "surfer.lvl";
+  std::ofstream(lvl2) << "LVL2\r\n'Level Flags LColor LStyle LWidth FFGColor FBGColor\r\n"
+                         "400 0 \"Black\" \"Solid\" 0 \"R0 G0 B255\" \"White\" \"Solid\" 1\r\n"
+                         "1500 0 \"Black\" \"Solid\" 0 \"Sea Mist\" \"White\" \"Solid\" 1\r\n"
+                         "3000 0 \"Black\" \"Solid\" 0 \"Red\" \"White\" \"Solid\" 1\r\n";
+  set("Text19", QString::fromStdString(lvl2.string()));
+  for (int run = 0; run < 2; ++run) {
+    ScriptedDialogs dialogs;
+    if (run == 0) {
+      dialogs.expect_message(QString::fromStdString(lvl2.string()) +
+                                 ": the colours of 1 level(s) could not be read, they are drawn "
+                                 "in the default colours",
+                             Answer::kOk);
+    }
+    display_->Command13_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  const auto& levels = section_->chart().chart().levels;
+  ASSERT_EQ(levels.size(), 3u);
+  EXPECT_EQ(levels[0].colour, korvane::rgb(0, 0, 255));
+  EXPECT_EQ(levels[2].colour, korvane::rgb(255, 0, 0));
+}
+
+// "Grid using ABC data" on a two-layer line (8 m of 500 m/s over 2000 m/s,
+// no V3): No to the two-layer question draws the two layers under the whole
+// line, from receiver 1's distance, and nothing else.
+TEST_F(SectionDisplayTest, TwoLayerAbcLineAnsweredNoDrawsItsTwoLayers) {
+  ProjectModel& model = project_model();
+  for (int g = 1; g <= 24; ++g) {
+    auto& t = model.Receiver_Table;
+    t(receiver_row::kDistance, g) = static_cast<float>(2.5 + 5 * (g - 1));
+    t(receiver_row::kDelayTime, g) = 7.7f;
+    t(receiver_row::kV1, g) = 500;
+    t(receiver_row::kV2, g) = 2000;
+    t(receiver_row::kE1, g) = 8;
+    t(receiver_row::kBedrockDepth, g) = 8.0123f;
+  }
+  model.Line_Length = 120;
+  choose("Combo4", 1);
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("With two layers, ABC is not possible, add a third level, Quit ?",
+                           Answer::kNo);
+    display_->Command13_Click();
+  }
+  screenshot("abc_two_layers");
+  const korvane::SectionChartData& chart = section_->chart().chart();
+  EXPECT_DOUBLE_EQ(chart.x0, 2.5);
+  ASSERT_EQ(chart.nx, 48);
+  for (int i = 1; i < chart.nx; ++i) {
+    for (int j = 1; j <= chart.ny; ++j) {
+      const double z = chart.y0 + (j - 1) * chart.dy;
+      const double v = chart.values[static_cast<std::size_t>((i - 1) * chart.ny + (j - 1))];
+      const double want = z > 100.3 ? 0 : z > 92.3 ? 500 : 2000;
+      ASSERT_EQ(v, want) << "column " << i << " at " << z;
+    }
+  }
+}
+
 TEST_F(SectionDisplayTest, Pictures) {
   {
     ScriptedDialogs dialogs;
@@ -272,7 +350,7 @@ TEST_F(SectionDisplayTest, Pictures) {
   // "Save as WMF" writes the SVG picture chosen, under the proposed name.
   const QString svg = QString::fromStdString((folder_ / "line1._p.svg").string());
   choose("Combo3", 0);
-  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "Line1.svg").string()));
+  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "line1.svg").string()));
   {
     ScriptedDialogs dialogs;
     dialogs.expect_save_file(svg, "Select a Windows Meta File name ");
@@ -326,12 +404,12 @@ TEST_F(SectionDisplayTest, Pictures) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
-                  bytes.count("/Type /Page "),
-              1);
+    EXPECT_EQ(
+        bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
+        1);
   }
   // "Print" leaves the name that "Save as JPG" showed.
-  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "Line1.jpg").string()));
+  EXPECT_EQ(text("Text35"), QString::fromStdString((folder_ / "line1.jpg").string()));
 
   // The clipboard gets the chart's picture.
   choose("Combo3", 3);

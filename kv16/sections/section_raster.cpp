@@ -37,13 +37,18 @@ double grm(const ProjectModel& model, int row, int receiver) {
   return value_of(model.GRM_Table(row, receiver));
 }
 
-constexpr char kNoLineLength[] =
-    "The line length is 0: enter the line length before drawing a coloured section";
-
 struct Point {
   int c = 0;
   int r = 0;
 };
+
+// The velocity under the deepest boundary of receiver `c`: V4 under a third
+// layer, else the deepest of V3 and V2 the receiver has.
+double bedrock_velocity(const Array2D<float>& table, int c) {
+  if (table(receiver_row::kE2, c) > 0) return table(receiver_row::kV4, c);
+  const double v3 = table(receiver_row::kV3, c);
+  return v3 != 0 ? v3 : table(receiver_row::kV2, c);
+}
 
 int depth_row(double elevation_max, double z) {
   return round_int(4.0 * (elevation_max - z)) + 2;
@@ -149,7 +154,8 @@ TopoSurface trace_surface_topo(const ProjectModel& model, double elevation_max, 
     const double vi = v(i);
     const double vk = v(k);
     for (int m = i + 1; m <= k - 1; ++m) {
-      surface.velocity[static_cast<std::size_t>(m)] = nearest(vi + (vk - vi) / (k - i) * (m - i + 1));
+      surface.velocity[static_cast<std::size_t>(m)] =
+          nearest(vi + (vk - vi) / (k - i) * (m - i + 1));
     }
     i = k;
   }
@@ -180,7 +186,8 @@ double Calcul_Facteur_Pente(const ProjectModel& model, int shot, int first, int 
   } else if (shot >= last) {
     b = shot;
   }
-  const double dx = std::fabs(shot_value(model.Shot_Position, b) - shot_value(model.Shot_Position, a));
+  const double dx =
+      std::fabs(shot_value(model.Shot_Position, b) - shot_value(model.Shot_Position, a));
   const double dz = shot_value(model.Shot_Elevation, b) - shot_value(model.Shot_Elevation, a);
   if (dx == 0) return 1;
   const double factor = std::fabs(std::sqrt(dx * dx + dz * dz) / dx);
@@ -197,7 +204,7 @@ SectionBuild Shot_Grid(const ProjectModel& model, const ShotSectionOptions& opti
   if (smoothing_used) *smoothing_used = f;
   const double length = value_of(model.Line_Length);
   if (length == 0) {
-    build.message = kNoLineLength;
+    build.message = kNoLineLengthMessage;
     return build;
   }
   const ShotRange range = Shots_Inside_Line(model);
@@ -353,6 +360,10 @@ SectionBuild GRM_Grille(const ProjectModel& model, double elevation_max, double 
 SectionBuild GRM_Grille_From(const ProjectModel& grm_results, double elevation_max,
                              double elevation_min) {
   SectionBuild build;
+  if (value_of(grm_results.Line_Length) == 0) {
+    build.message = kNoLineLengthMessage;
+    return build;
+  }
   ProjectModel work = grm_results;
   const int n = work.Nb_Geophones;
   const double xy = work.GRM_XY;
@@ -425,6 +436,10 @@ SectionBuild ABC_Grille(const ProjectModel& model, double elevation_max, double 
     build.back_to_travel_time = true;
     return build;
   }
+  if (value_of(model.Line_Length) == 0) {
+    build.message = kNoLineLengthMessage;
+    return build;
+  }
   bool asked = false;
   for (int r = 1; r <= 6; ++r) {
     for (int j = 2; j <= n - 1; ++j) {
@@ -467,8 +482,7 @@ SectionBuild ABC_Grille(const ProjectModel& model, double elevation_max, double 
         zb = (2 * b(c) + b(c - 1) + b(c + 1)) / 4;
       }
     }
-    grid.set_depth(i, depth_row(elevation_max, zb),
-                   e2 > 0 ? table(receiver_row::kV4, c) : table(receiver_row::kV3, c));
+    grid.set_depth(i, depth_row(elevation_max, zb), bedrock_velocity(table, c));
   }
   join_and_fill_receivers(grid);
   build.grid = std::move(grid);
@@ -485,6 +499,11 @@ double Section_Cell_Width(SectionKind kind, double line_length, int display_qual
   double sum = 0;
   for (std::size_t k = 1; k < n; ++k) sum += receiver_distances[k] - receiver_distances[k - 1];
   return sum / static_cast<double>(n - 1) / 2;
+}
+
+double Section_Origin(SectionKind kind, const std::vector<double>& receiver_distances) {
+  if (kind == SectionKind::kShotPoint || receiver_distances.empty()) return 0;
+  return receiver_distances.front();
 }
 
 std::string Section_Method_Title(SectionKind kind) {
@@ -512,14 +531,15 @@ void Limit_Bedrock_Colour(SectionGrid& grid, double thickness) {
   }
 }
 
-std::string velocity_grid_text(const SectionGrid& grid, double cell_width, double elevation_min) {
+std::string velocity_grid_text(const SectionGrid& grid, double cell_width, double elevation_min,
+                               double origin) {
   std::string text;
   for (int i = 1; i <= grid.nx(); ++i) {
     for (int j = 1; j <= grid.ny(); ++j) {
       const double v = grid.at(i, j);
       if (!(v >= 10)) continue;
       korvane::PrintLine line;
-      line.number((i - 1) * cell_width)
+      line.number(origin + (i - 1) * cell_width)
           .next_zone()
           .number(elevation_min + (j - 1) * 0.25)
           .next_zone()
@@ -558,7 +578,8 @@ std::vector<SectionLabel> Section_Labels(const ProjectModel& model, int nx, doub
     const ShotRange range = Shots_Inside_Line(model);
     for (int shot = range.first; shot <= range.last; ++shot) {
       SectionLabel label;
-      label.column = std::min(round_int(shot_value(model.Shot_Position, shot) / length * nx), nx);
+      label.distance = shot_value(model.Shot_Position, shot);
+      label.column = std::min(round_int(label.distance / length * nx), nx);
       label.row = round_int(4 * (shot_value(model.Shot_Elevation, shot) - elevation_min) - 1.5);
       label.text = "S" + korvane::number_text(shot);
       label.leader = true;
@@ -579,9 +600,10 @@ std::vector<SectionLabel> Section_Labels(const ProjectModel& model, int nx, doub
     for (int g = 1; g <= model.Nb_Geophones; ++g) {
       SectionLabel label;
       label.text = "v";
-      label.column = round_int(model.Receiver_Table(receiver_row::kDistance, g) / length * nx);
-      label.row = round_int(4 * (model.Receiver_Table(receiver_row::kElevation, g) - elevation_min) -
-                            0.5);
+      label.distance = model.Receiver_Table(receiver_row::kDistance, g);
+      label.column = round_int(label.distance / length * nx);
+      label.row =
+          round_int(4 * (model.Receiver_Table(receiver_row::kElevation, g) - elevation_min) - 0.5);
       label.text_size = scaled(20);
       label.offset_y = scaled(-9);
       labels.push_back(label);
@@ -593,6 +615,7 @@ std::vector<SectionLabel> Section_Labels(const ProjectModel& model, int nx, doub
     const double y = korvane::leading_number(cells[1]);
     const double shift = korvane::leading_number(cells[2]);
     label.text = cells[3];
+    label.distance = x;
     label.column = round_int(x / length * nx);
     label.row = round_int(4 * ((y + shift) - elevation_min));
     label.text_size = scaled(40);

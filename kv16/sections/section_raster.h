@@ -3,7 +3,8 @@
 // its three builders (under the shots, from the GRM results, from the ABC
 // depths under the receivers), and the work of the chart step on it.
 //
-// The raster has Grid_NX columns along the line (column 1 at distance 0) and
+// The raster has Grid_NX columns along the line (column 1 at distance 0 for
+// the shot-point raster, at receiver 1 for the GRM and ABC rasters) and
 // Grid_NY rows of a quarter length unit, row 1 at the bottom; a cell holds 0
 // (air, empty) or a layer velocity. A depth row counts quarter units down
 // from Profile_Elevation_Max: depth row r of column x is the cell
@@ -113,12 +114,20 @@ SectionBuild Shot_Grid(const ProjectModel& model, const ShotSectionOptions& opti
 
 // --- GRM and ABC sections ------------------------------------------------
 
+// Every builder ends with this message on a line of length 0: the columns
+// and the labels are placed along the line.
+inline constexpr char kNoLineLengthMessage[] =
+    "The line length is 0: enter the line length before drawing a coloured section";
+
 // GRM_Grille from the GRM file beside the project (GRM_File_Name).
 SectionBuild GRM_Grille(const ProjectModel& model, double elevation_max, double elevation_min);
 // GRM_Grille from GRM results already read (the table of `grm`).
 SectionBuild GRM_Grille_From(const ProjectModel& grm, double elevation_max, double elevation_min);
 
-// ABC_Grille; `smoothing` is Check12.
+// ABC_Grille; `smoothing` is Check12. The bedrock cell of a receiver takes
+// its deepest velocity: V4 under a third layer (E2 > 0), else V3, else V2,
+// so a two-layer line (no V3) answered No to the two-layer question shows its
+// two layers.
 SectionBuild ABC_Grille(const ProjectModel& model, double elevation_max, double elevation_min,
                         bool smoothing, const SectionQuestion& ask);
 
@@ -130,6 +139,11 @@ SectionBuild ABC_Grille(const ProjectModel& model, double elevation_max, double 
 double Section_Cell_Width(SectionKind kind, double line_length, int display_quality,
                           const std::vector<double>& receiver_distances);
 
+// Distance of column 1: 0 for the shot-point raster, receiver 1's distance
+// for the GRM and ABC rasters (receiver g owns column 2g - 1); 0 without
+// receivers.
+double Section_Origin(SectionKind kind, const std::vector<double>& receiver_distances);
+
 // "Shot point depth computation     " and the others (5 trailing blanks).
 std::string Section_Method_Title(SectionKind kind);
 
@@ -138,8 +152,10 @@ std::string Section_Method_Title(SectionKind kind);
 void Limit_Bedrock_Colour(SectionGrid& grid, double thickness);
 
 // The velocity grid file: one line a cell of 10 or more, column by column,
-// bottom to top: X, Z and V each in its print zone, CR LF.
-std::string velocity_grid_text(const SectionGrid& grid, double cell_width, double elevation_min);
+// bottom to top: X = origin + (i - 1) x cell width, Z and V each in its print
+// zone, CR LF.
+std::string velocity_grid_text(const SectionGrid& grid, double cell_width, double elevation_min,
+                               double origin = 0);
 
 // The levels left after removing M, M + 200, ... up to 5600 (M = nearest(Text28)).
 std::vector<double> Remove_Levels(const std::vector<double>& levels, double maximum_velocity);
@@ -149,10 +165,13 @@ std::vector<double> Default_Section_Levels();
 // --- Labels --------------------------------------------------------------
 
 struct SectionLabel {
-  int column = 1;  // anchor cell
+  int column = 1;  // anchor cell; decides the pushes at the line's ends
   int row = 1;
+  // Along-line distance of what the label marks (the shot, the geophone, the
+  // remark's X): the chart draws it there, whatever raster it is on.
+  double distance = 0;
   std::string text;
-  int text_size = 0;  // chart units; drawn as points / 3
+  int text_size = 0;  // chart units; drawn as 5/9 of a point each (kPointsPerLabelUnit)
   int offset_x = 0;
   int offset_y = 0;  // negative: above the anchor
   bool leader = false;

@@ -7,6 +7,7 @@
 
 #include "kv16/project/grm_file.h"
 #include "kv16/project/project_file.h"
+#include "shared/numbers.h"
 #include "shared/test_support.h"
 
 namespace kv16 {
@@ -23,8 +24,8 @@ const SectionQuestion kNoQuestion = [](const std::string& text) {
 struct Shot {
   double x;
   double z;
-  std::vector<double> thickness;   // layers 1..4
-  std::vector<int16_t> velocity;   // apparent velocities of layers 1..5, both sides
+  std::vector<double> thickness;  // layers 1..4
+  std::vector<int16_t> velocity;  // apparent velocities of layers 1..5, both sides
 };
 
 ProjectModel shot_line(const std::vector<Shot>& shots, double length, int receivers = 2) {
@@ -47,6 +48,19 @@ ProjectModel shot_line(const std::vector<Shot>& shots, double length, int receiv
     }
   }
   return model;
+}
+
+// The X of each line of a velocity grid file.
+using VelocityPointsOf = std::vector<double>;
+VelocityPointsOf velocity_points(const std::string& text) {
+  VelocityPointsOf xs;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find("\r\n", start);
+    xs.push_back(korvane::leading_number(text.substr(start, 14)));  // X's print zone
+    start = end + 2;
+  }
+  return xs;
 }
 
 // A raster made by hand: values at (column, depth row), then every listed
@@ -89,10 +103,9 @@ const std::vector<int16_t> kThreeLayers = {500, 1500, 3000};
 
 TEST(ShotSection, LinearJoinTakesTheValuesOfTheNextColumn) {
   // Ground points at depth rows 20 and 30 in columns 11 and 21, V1 1000 and 2000.
-  ProjectModel model = shot_line({{10, 95.5, {5}, {1000, 3000}},
-                                  {20, 93, {5}, {2000, 3000}},
-                                  {120, 93, {5}, {2000, 3000}}},
-                                 120);
+  ProjectModel model = shot_line(
+      {{10, 95.5, {5}, {1000, 3000}}, {20, 93, {5}, {2000, 3000}}, {120, 93, {5}, {2000, 3000}}},
+      120);
   ShotSectionOptions options{.elevation_max = 100, .elevation_min = 80};
   const SectionBuild build = Shot_Grid(model, options, kNoQuestion);
   ASSERT_TRUE(build.grid);
@@ -138,8 +151,8 @@ TEST(ShotSection, ThirdVelocityMissingStopsAfterLayerOne) {
                                   {60, 100, {2, 2, 2}, {500, 1500}},
                                   {120, 100, {2, 2, 2}, {500, 1500}}},
                                  120);
-  const SectionBuild build = Shot_Grid(model, {.elevation_max = 100, .elevation_min = 80},
-                                       kNoQuestion);
+  const SectionBuild build =
+      Shot_Grid(model, {.elevation_max = 100, .elevation_min = 80}, kNoQuestion);
   ASSERT_TRUE(build.grid);
   EXPECT_EQ(build.grid->at_depth(1, 10), 1500);
   EXPECT_EQ(build.grid->at_depth(1, 18), 1500);  // filled, no layer-2 base
@@ -155,18 +168,16 @@ TEST(ShotSection, RefusalsAndQuestions) {
   EXPECT_NE(build.message.find("line length"), std::string::npos);
 
   // Two shots on the line.
-  ProjectModel two = shot_line({{-10, 100, {2}, kThreeLayers},
-                                {0, 100, {2}, kThreeLayers},
-                                {50, 100, {2}, kThreeLayers}},
-                               50);
+  ProjectModel two = shot_line(
+      {{-10, 100, {2}, kThreeLayers}, {0, 100, {2}, kThreeLayers}, {50, 100, {2}, kThreeLayers}},
+      50);
   build = Shot_Grid(two, {.elevation_max = 100, .elevation_min = 90}, kNoQuestion);
   EXPECT_FALSE(build.grid);
   EXPECT_EQ(build.message, " This Graph is not possible with only two shots");
 
   // No depths: the question; Yes ends, No builds the ground line only.
   ProjectModel empty = shot_line(
-      {{0, 100, {}, kThreeLayers}, {50, 100, {}, kThreeLayers}, {100, 100, {}, kThreeLayers}},
-      100);
+      {{0, 100, {}, kThreeLayers}, {50, 100, {}, kThreeLayers}, {100, 100, {}, kThreeLayers}}, 100);
   std::vector<std::string> asked;
   const auto answer = [&](bool yes) {
     return [&asked, yes](const std::string& text) {
@@ -189,9 +200,9 @@ TEST(ShotSection, CurvesOverLevelLayersStayLevelAndUseTheSmoothingFallback) {
                                   {120, 100, {2.5}, kThreeLayers}},
                                  120);
   double used = -1;
-  const SectionBuild build = Shot_Grid(
-      model, {.elevation_max = 100, .elevation_min = 90, .curves = true, .smoothing = 0},
-      kNoQuestion, &used);
+  const SectionBuild build =
+      Shot_Grid(model, {.elevation_max = 100, .elevation_min = 90, .curves = true, .smoothing = 0},
+                kNoQuestion, &used);
   EXPECT_EQ(used, 0.1);
   ASSERT_TRUE(build.grid);
   for (int x = 1; x <= 120; ++x) {
@@ -209,8 +220,12 @@ TEST(ShotSection, BuildsLeaveTheModelAndTheProgramVelocitiesAlone) {
                                  120);
   const std::string before = project_file_text(model);
   for (bool curves : {false, true}) {
-    ShotSectionOptions options{.elevation_max = 105, .elevation_min = 90, .display_quality = 4,
-                               .topography = true, .slope = true, .curves = curves};
+    ShotSectionOptions options{.elevation_max = 105,
+                               .elevation_min = 90,
+                               .display_quality = 4,
+                               .topography = true,
+                               .slope = true,
+                               .curves = curves};
     const SectionBuild build = Shot_Grid(model, options, kNoQuestion);
     ASSERT_TRUE(build.grid);
     EXPECT_EQ(build.grid->nx(), 480);
@@ -219,8 +234,8 @@ TEST(ShotSection, BuildsLeaveTheModelAndTheProgramVelocitiesAlone) {
 }
 
 TEST(Topography, SurfaceBetweenShotsAndReceivers) {
-  ProjectModel model = shot_line(
-      {{0, 100, {}, {400}}, {60, 100, {}, {700}}, {120, 100, {}, {1000}}}, 120, 3);
+  ProjectModel model =
+      shot_line({{0, 100, {}, {400}}, {60, 100, {}, {700}}, {120, 100, {}, {1000}}}, 120, 3);
   const double z[] = {100, 102, 104};
   for (int g = 1; g <= 3; ++g) {
     model.Receiver_Table(kDistance, g) = static_cast<float>(10 * (g - 1));
@@ -230,7 +245,7 @@ TEST(Topography, SurfaceBetweenShotsAndReceivers) {
   const TopoSurface surface = trace_surface_topo(model, 104, grid);
   const auto depth = [&](int c) { return surface.depth_row[static_cast<std::size_t>(c)]; };
   const auto velocity = [&](int c) { return surface.velocity[static_cast<std::size_t>(c)]; };
-  EXPECT_EQ(depth(1), 17);  // the receiver replaces the shot's depth row
+  EXPECT_EQ(depth(1), 17);      // the receiver replaces the shot's depth row
   EXPECT_EQ(velocity(1), 400);  // and keeps its velocity
   EXPECT_EQ(depth(6), 13);
   EXPECT_EQ(depth(11), 9);
@@ -244,8 +259,12 @@ TEST(Topography, SurfaceBetweenShotsAndReceivers) {
 }
 
 TEST(Topography, SlopeFactors) {
-  ProjectModel model = shot_line({{0, 50, {}, {}}, {30, 54, {}, {}}, {40, 55, {}, {}},
-                                  {50, 56, {}, {}}, {60, 54, {}, {}}, {60, 70, {}, {}}},
+  ProjectModel model = shot_line({{0, 50, {}, {}},
+                                  {30, 54, {}, {}},
+                                  {40, 55, {}, {}},
+                                  {50, 56, {}, {}},
+                                  {60, 54, {}, {}},
+                                  {60, 70, {}, {}}},
                                  100);
   const struct {
     int shot, first, last;
@@ -276,6 +295,7 @@ ProjectModel grm_line(int receivers) {
   model.Nb_Geophones = static_cast<int16_t>(receivers);
   model.Nb_Shots = 2;
   Size_Project_Arrays(model);
+  model.Line_Length = 5.0 * receivers;
   model.GRM_Table = Array2D<OptionalNumber>(kGrmRows, receivers);
   for (int j = 1; j <= receivers; ++j) {
     for (int k = 1; k <= 9; ++k) model.GRM_Table(k, j) = 10.0 * k;
@@ -294,7 +314,7 @@ TEST(GrmSection, GapsAreFilledOnceWithOneSummary) {
   model.GRM_Table(grm_row::kV3, 10) = 0;
   model.GRM_Table(grm_row::kV3, 11) = 0;
   model.GRM_Table(grm_row::kV3, 12) = 2000;
-  model.GRM_Table(grm_row::kV1, 3) = 0;   // outside the examined receivers
+  model.GRM_Table(grm_row::kV1, 3) = 0;  // outside the examined receivers
   model.GRM_Table(grm_row::kV1, 22) = 0;
   // The filled values are what the section places: read them back through a
   // raster whose ground row holds row 4..6 values in turn.
@@ -339,9 +359,15 @@ TEST(GrmSection, MidpointsAndWholeRaster) {
   ASSERT_TRUE(build.grid);
   EXPECT_EQ(build.message, "");
   const SectionGrid want = hand_raster(4, 44,
-                                       {{1, 10, 500}, {1, 20, 1500}, {1, 30, 3000},
-                                        {3, 12, 700}, {3, 22, 1700}, {3, 32, 3400},
-                                        {2, 11, 600}, {2, 21, 1600}, {2, 31, 3200}},
+                                       {{1, 10, 500},
+                                        {1, 20, 1500},
+                                        {1, 30, 3000},
+                                        {3, 12, 700},
+                                        {3, 22, 1700},
+                                        {3, 32, 3400},
+                                        {2, 11, 600},
+                                        {2, 21, 1600},
+                                        {2, 31, 3200}},
                                        {1, 2, 3});
   EXPECT_EQ(*build.grid, want);
 }
@@ -401,13 +427,14 @@ ProjectModel abc_line(int receivers) {
   model.Nb_Geophones = static_cast<int16_t>(receivers);
   model.Nb_Shots = 2;
   Size_Project_Arrays(model);
+  model.Line_Length = 5.0 * receivers;
   for (int j = 1; j <= receivers; ++j) {
     auto& t = model.Receiver_Table;
     t(receiver_row::kDelayTime, j) = 10;
     t(receiver_row::kElevation, j) = 100;
-    t(receiver_row::kE1, j) = 2;           // V2 at depth row 10
-    t(receiver_row::kE2, j) = 4;           // V3 at 18
-    t(receiver_row::kBedrockDepth, j) = 6; // V4 at 26
+    t(receiver_row::kE1, j) = 2;            // V2 at depth row 10
+    t(receiver_row::kE2, j) = 4;            // V3 at 18
+    t(receiver_row::kBedrockDepth, j) = 6;  // V4 at 26
     t(receiver_row::kV1, j) = 500;
     t(receiver_row::kV2, j) = 1500;
     t(receiver_row::kV3, j) = 2500;
@@ -422,9 +449,18 @@ TEST(AbcSection, WholeRasterOfTwoReceivers) {
   ASSERT_TRUE(build.grid);
   // Every value of column 1 pairs with the ground cell of column 3.
   const SectionGrid want = hand_raster(4, 44,
-                                       {{1, 2, 500}, {1, 10, 1500}, {1, 18, 2500}, {1, 26, 4000},
-                                        {3, 2, 500}, {3, 10, 1500}, {3, 18, 2500}, {3, 26, 4000},
-                                        {2, 2, 500}, {2, 6, 1000}, {2, 10, 1500}, {2, 14, 2250}},
+                                       {{1, 2, 500},
+                                        {1, 10, 1500},
+                                        {1, 18, 2500},
+                                        {1, 26, 4000},
+                                        {3, 2, 500},
+                                        {3, 10, 1500},
+                                        {3, 18, 2500},
+                                        {3, 26, 4000},
+                                        {2, 2, 500},
+                                        {2, 6, 1000},
+                                        {2, 10, 1500},
+                                        {2, 14, 2250}},
                                        {1, 2, 3});
   EXPECT_EQ(*build.grid, want);
 }
@@ -435,9 +471,9 @@ TEST(AbcSection, GapsFloorAndSmoothingOnACopy) {
   t(receiver_row::kV2, 6) = 1500;
   t(receiver_row::kV2, 7) = 0;
   t(receiver_row::kV2, 8) = 1700;
-  t(receiver_row::kE2, 3) = 0;             // V3 at the bedrock
+  t(receiver_row::kE2, 3) = 0;  // V3 at the bedrock
   t(receiver_row::kE1, 3) = 4.2f;
-  t(receiver_row::kBedrockDepth, 3) = 3;   // floored to 4.7: bedrock at 95.3
+  t(receiver_row::kBedrockDepth, 3) = 3;  // floored to 4.7: bedrock at 95.3
   const std::string before = project_file_text(model);
   SectionBuild build = ABC_Grille(model, 100, 90, false, kNoQuestion);
   ASSERT_TRUE(build.grid);
@@ -492,7 +528,88 @@ TEST(AbcSection, MissingResultsAndTheTwoLayerQuestionOncePerRun) {
   EXPECT_EQ(project_file_text(two), before);
 }
 
+// A two-layer line (8 m of 500 m/s over 2000 m/s, no V3, no IT1, as the
+// ABC computation leaves it with two layers): answered No, the section shows
+// the two layers the line has in every column, and nothing else.
+TEST(AbcSection, TwoLayerLineAnsweredNoShowsItsTwoLayers) {
+  ProjectModel two = abc_line(24);
+  for (int j = 1; j <= 24; ++j) {
+    auto& t = two.Receiver_Table;
+    t(receiver_row::kE1, j) = 8;
+    t(receiver_row::kE2, j) = 0;
+    t(receiver_row::kBedrockDepth, j) = 8.004f;
+    t(receiver_row::kV1, j) = 500;
+    t(receiver_row::kV2, j) = 2000;
+    t(receiver_row::kV3, j) = 0;
+    t(receiver_row::kV4, j) = 0;
+    t(receiver_row::kIT1, j) = 0;
+  }
+  const SectionBuild build =
+      ABC_Grille(two, 100, 80, false, [](const std::string&) { return false; });
+  ASSERT_TRUE(build.grid);
+  const SectionGrid& grid = *build.grid;
+  const int ground = Section_Rows(100, 80) - Section_Depth_Row(100, 100);
+  const int top2 = Section_Rows(100, 80) - Section_Depth_Row(100, 92);
+  // The receiver columns (the columns between pair their values as the GRM
+  // section does).
+  for (int i = 1; i <= grid.nx() - 1; i += 2) {
+    for (int j = 1; j <= grid.ny(); ++j) {
+      const double want = j > ground ? 0 : j > top2 ? 500 : 2000;
+      ASSERT_EQ(grid.at(i, j), want) << "column " << i << ", row " << j;
+    }
+  }
+}
+
+// A line of length 0 has no place for its columns and labels: every builder
+// refuses it with one message and no raster.
+TEST(Sections, LineLengthZeroIsRefusedByEveryBuilder) {
+  ProjectModel grm = grm_line(4);
+  grm.Line_Length = 0;
+  ProjectModel abc = abc_line(4);
+  abc.Line_Length = 0;
+  ProjectModel shots = shot_line({{0, 100, {2, 3}, {500, 1500, 3000}},
+                                  {10, 100, {2, 3}, {500, 1500, 3000}},
+                                  {20, 100, {2, 3}, {500, 1500, 3000}}},
+                                 0);
+  const struct {
+    const char* name;
+    SectionBuild build;
+  } rows[] = {
+      {"GRM", GRM_Grille_From(grm, 100, 90)},
+      {"ABC", ABC_Grille(abc, 100, 90, false, kNoQuestion)},
+      {"shot point", Shot_Grid(shots, {.elevation_max = 100, .elevation_min = 90}, kNoQuestion)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_FALSE(row.build.grid);
+    EXPECT_EQ(row.build.message, kNoLineLengthMessage);
+  }
+}
+
 // --- The chart step's work -----------------------------------------------
+
+// The GRM and ABC rasters start at receiver 1, wherever it stands: a line
+// with receivers at 2.5 .. 117.5 m puts column 1 at 2.5 and receiver 24
+// (column 47) at 117.5 in the velocity grid file; the shot-point raster
+// starts at 0.
+TEST(ChartStep, ReceiverRastersStartAtReceiverOne) {
+  std::vector<double> distances;
+  for (int g = 0; g < 24; ++g) distances.push_back(2.5 + 5.0 * g);
+  for (SectionKind kind : {SectionKind::kGrm, SectionKind::kAbc}) {
+    EXPECT_DOUBLE_EQ(Section_Origin(kind, distances), 2.5);
+    const double w = Section_Cell_Width(kind, 120, 1, distances);
+    SectionGrid grid(48, 4);
+    grid.set(1, 1, 500);
+    grid.set(47, 1, 600);
+    const VelocityPointsOf points =
+        velocity_points(velocity_grid_text(grid, w, 90, Section_Origin(kind, distances)));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0], 2.5);
+    EXPECT_DOUBLE_EQ(points[1], 117.5);
+  }
+  EXPECT_EQ(Section_Origin(SectionKind::kShotPoint, distances), 0);
+  EXPECT_EQ(Section_Origin(SectionKind::kGrm, {}), 0);
+}
 
 TEST(ChartStep, CellWidths) {
   EXPECT_DOUBLE_EQ(Section_Cell_Width(SectionKind::kShotPoint, 115, 1, {}), 115.0 / 120);
@@ -536,9 +653,8 @@ TEST(ChartStep, BedrockColourAndLevels) {
 }
 
 TEST(ChartStep, Labels) {
-  ProjectModel model = shot_line({{0, 100, {}, {}}, {50, 100, {}, {}}, {117.5, 100, {}, {}},
-                                  {120, 100, {}, {}}},
-                                 120, 1);
+  ProjectModel model = shot_line(
+      {{0, 100, {}, {}}, {50, 100, {}, {}}, {117.5, 100, {}, {}}, {120, 100, {}, {}}}, 120, 1);
   model.Receiver_Table(kDistance, 1) = 60;
   model.Receiver_Table(kElevation, 1) = 100;
   std::vector<std::array<std::string, 4>> remarks(9);
@@ -549,12 +665,18 @@ TEST(ChartStep, Labels) {
   EXPECT_EQ(labels[0].text, "S 1");
   EXPECT_EQ(labels[0].column, 1);  // c = 0 pushed right
   EXPECT_EQ(labels[0].offset_x, 30);
-  EXPECT_EQ(labels[0].row, 38);    // 10 above the minimum: nearest(38.5)
+  EXPECT_EQ(labels[0].row, 38);  // 10 above the minimum: nearest(38.5)
   EXPECT_TRUE(labels[0].leader);
   EXPECT_EQ(labels[0].text_size, 60);
   EXPECT_EQ(labels[0].offset_y, -80);
   EXPECT_EQ(labels[1].column, 50);
   EXPECT_EQ(labels[1].offset_x, 0);
+  // Drawn where they stand on the line, whatever column anchors them.
+  EXPECT_EQ(labels[0].distance, 0);
+  EXPECT_EQ(labels[1].distance, 50);
+  EXPECT_EQ(labels[2].distance, 117.5);
+  EXPECT_EQ(labels[4].distance, 60);
+  EXPECT_EQ(labels[5].distance, 30);
   for (int k : {2, 3}) {  // c 118 and 120
     EXPECT_EQ(labels[static_cast<std::size_t>(k)].column, 119) << k;
     EXPECT_EQ(labels[static_cast<std::size_t>(k)].offset_x, -30) << k;

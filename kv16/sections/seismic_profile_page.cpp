@@ -27,10 +27,11 @@ SeismicProfilePage::SeismicProfilePage(QWidget* parent) : QWidget(parent) {
   EchelleY1_ = place_picture(this, "EchelleY1", kEchelleY1);
   Chart3D1_ = place_control(new korvane::SectionChartWidget(this), "Chart3D1", kChart3D1);
   Chart3D1_->hide();
-  olectra_print_ = place_control(new QPushButton("Print / Record", this), "olectra_print",
-                                 kOlectraPrint);
+  olectra_print_ =
+      place_control(new QPushButton("Print / Record", this), "olectra_print", kOlectraPrint);
   olectra_print_->setToolTip("Select output format on PROFILE PARAMETER tab");
   Command22_ = place_control(new QPushButton("SURFER Export", this), "Command22", kCommand22);
+  Command22_->setToolTip("Display the graph with new parameters, do not recompute velocities");
   Command8_ = place_control(new QPushButton("?", this), "Command8", kCommand8);
   for (QPushButton* button : {olectra_print_, Command22_, Command8_}) button->setEnabled(false);
   Text20_ = place_control(new QLineEdit(this), "Text20", kCommand8);

@@ -61,6 +61,11 @@ MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& tw
   set_height(out.dromo1, tab_height - 2000);
   set_height(out.EchelleY1, out.dromo1.height);
   out.EchelleY1.left = out.dromo1.left + out.dromo1.width;
+  const int pictures_bottom =
+      std::max(out.Chart3D1.top + out.Chart3D1.height, out.dromo1.top + out.dromo1.height);
+  for (TwipRect* button : {&out.olectra_print, &out.Command22, &out.Command8}) {
+    button->top = pictures_bottom + kSectionButtonGap;
+  }
   return out;
 }
 

@@ -32,8 +32,10 @@ struct MainLayout {
   TwipRect Buildgrid, Profile;
   // Tab 2 "Field Record".
   TwipRect ecran, echelle3, size_grid, HScroll2, Text10;
-  // Tab 4 "Seismic Profile".
+  // Tab 4 "Seismic Profile"; its buttons "Print / Record", "SURFER Export"
+  // and "?" stand in one row below the lower of the two pictures.
   TwipRect dromo1, EchelleY1, Chart3D1;
+  TwipRect olectra_print, Command22, Command8;
   bool operator==(const MainLayout&) const = default;
 };
 
@@ -59,7 +61,11 @@ struct WindowMinimum {
 // from the tab control and lined up with their pictures, each rule reading
 // the values that the rules before it left. A width or height that comes out
 // negative is not applied: the control keeps the size it had. Buildgrid is
-// at most 5800 high; Grille_Shot is only ever narrowed.
+// at most 5800 high; Grille_Shot is only ever narrowed. The Seismic Profile
+// page's buttons keep their lefts and sizes and move to kSectionButtonGap
+// below the lower bottom of Chart3D1 and dromo1, so neither picture covers
+// them once it is sized to the tab.
+inline constexpr int kSectionButtonGap = 100;
 MainLayout layout_main_window(const MainLayout& current, const TwipsPerPixel& twips_per_pixel,
                               const WindowMinimum& minimum = {});
 

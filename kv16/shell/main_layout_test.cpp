@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace kv16 {
 namespace {
 
@@ -14,6 +17,10 @@ MainLayout design() {
   layout.Grille_Shot = {.left = 600, .top = 60, .width = 12000, .height = 560};
   layout.ecran = {.left = 600, .top = 1000, .width = 9000, .height = 6000};
   layout.dromo1 = {.left = 300, .top = 300, .width = 9000, .height = 6000};
+  layout.Chart3D1 = {.left = 300, .top = 300, .width = 10000, .height = 6000};
+  layout.olectra_print = {.left = 300, .top = 6400, .width = 1800, .height = 400};
+  layout.Command22 = {.left = 2200, .top = 6400, .width = 1800, .height = 400};
+  layout.Command8 = {.left = 4100, .top = 6400, .width = 500, .height = 400};
   return layout;
 }
 
@@ -55,6 +62,30 @@ TEST(MainLayout, WorkedExampleAtFifteenTwipsPerPixel) {
   EXPECT_EQ(out.HScroll2.width, out.ecran.width);
   EXPECT_EQ(out.EchelleY1.left, out.dromo1.left + out.dromo1.width);
   EXPECT_EQ(out.EchelleY1.height, out.dromo1.height);
+}
+
+// The section pictures grow with the tab; the page's buttons move below them
+// at every size, keeping their lefts and sizes, and stay inside the tab.
+TEST(MainLayout, SectionButtonsStayBelowThePictures) {
+  for (const int height : {11520, 13500, 20000}) {
+    SCOPED_TRACE(height);
+    MainLayout current = design();
+    current.window_width = 19200;
+    current.window_height = height;
+    const MainLayout out = layout_main_window(current, {});
+    const int bottom =
+        std::max(out.Chart3D1.top + out.Chart3D1.height, out.dromo1.top + out.dromo1.height);
+    const MainLayout before = design();
+    for (const auto& [button, was] :
+         {std::pair{out.olectra_print, before.olectra_print},
+          std::pair{out.Command22, before.Command22}, std::pair{out.Command8, before.Command8}}) {
+      EXPECT_EQ(button.top, bottom + kSectionButtonGap);
+      EXPECT_EQ(button.left, was.left);
+      EXPECT_EQ(button.width, was.width);
+      EXPECT_EQ(button.height, was.height);
+      EXPECT_LT(button.top + button.height, out.SSTab1.height);
+    }
+  }
 }
 
 TEST(MainLayout, WindowIsNeverSmallerThan1024By768Pixels) {

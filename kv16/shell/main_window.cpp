@@ -9,9 +9,9 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -228,7 +228,9 @@ void MainWindow::build_tabs() {
   ProfileFrameHooks profile_hooks;
   profile_hooks.redraw_travel_times = [this] { redraw_travel_time_views(); };
   profile_hooks.save_project_as = [this] { return Save_Project_As(); };
-  profile_hooks.set_chart_cursor = [this](Qt::CursorShape shape) { travel_->set_chart_cursor(shape); };
+  profile_hooks.set_chart_cursor = [this](Qt::CursorShape shape) {
+    travel_->set_chart_cursor(shape);
+  };
   profile_hooks.show_tab = [this](int tab) { SSTab1_->setCurrentIndex(tab); };
   // geometry_stored: the depth section, once it is drawn on the "Seismic
   // Profile" page, is drawn again here.
@@ -250,6 +252,7 @@ void MainWindow::connect_pick_grid() {
     redraw_travel_time_views();
     profile_->Dessine_profile();
   };
+  hooks.redraw_profile = [this] { profile_->Dessine_profile(); };
   hooks.record_text = [this] { return record_->record_label().toStdString(); };
   hooks.locate_record = [this] { return record_->Load_SU_File(); };
   hooks.save_project_as = [this] { return Save_Project_As(); };
@@ -449,6 +452,9 @@ MainLayout MainWindow::current_layout() const {
   layout.dromo1 = twips(laid_out("dromo1"));
   layout.EchelleY1 = twips(laid_out("EchelleY1"));
   layout.Chart3D1 = twips(laid_out("Chart3D1"));
+  layout.olectra_print = twips(laid_out("olectra_print"));
+  layout.Command22 = twips(laid_out("Command22"));
+  layout.Command8 = twips(laid_out("Command8"));
   return layout;
 }
 
@@ -477,6 +483,9 @@ void MainWindow::apply_layout(const MainLayout& layout) {
   set(laid_out("Chart3D1"), layout.Chart3D1);
   set(laid_out("dromo1"), layout.dromo1);
   set(laid_out("EchelleY1"), layout.EchelleY1);
+  set(laid_out("olectra_print"), layout.olectra_print);
+  set(laid_out("Command22"), layout.Command22);
+  set(laid_out("Command8"), layout.Command8);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
+#include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/section_raster.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid_page.h"
 #include "kv16/traveltime/travel_time_page.h"
@@ -26,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using korvane::Answer;
+using korvane::Icon;
+using korvane::Match;
 using korvane::ScriptedDialogs;
 using korvane::test_support::crlf_lines;
 using korvane::test_support::EnvGuard;
@@ -233,6 +242,155 @@ TEST_F(ExportMenuTest, ExportsAskBeforeReplacingAFileNamedAfterTheProject) {
       fs::remove(target);
     }
   }
+}
+
+// Without a project the delay file, the shot depth report and the depth file
+// say so, as the other exports do, and write nothing.
+TEST_F(ExportMenuTest, ExportsWithoutAProjectSaySo) {
+  for (const char* name : {"DT", "Z_shot", "MnuDepthFile"}) {
+    SCOPED_TRACE(name);
+    const auto before = folder_contents(folder_.path());
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("No files loaded", Answer::kOk);
+    entry(name)->trigger();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].icon, Icon::kCritical);
+    EXPECT_EQ(folder_contents(folder_.path()), before);
+  }
+}
+
+// An XYZ file that cannot be read is named, with why; the CSV is still
+// written, its X, Y and Z empty.
+TEST_F(ExportMenuTest, DelayCsvSaysWhenTheXyzFileCannotBeRead) {
+  open_line();
+  const fs::path gone = folder_ / "gone.txt";
+  const fs::path wrong = folder_ / "wrong.txt";
+  korvane::test_support::write_file(wrong, "station;x\r\n");
+  struct Row {
+    const char* name;
+    fs::path file;
+    QString says;
+  };
+  const Row rows[] = {
+      {"missing", gone, QString::fromStdString(gone.string())},
+      {"not station XYZ", wrong,
+       QString::fromStdString(wrong.string()) + ": line 1 is not a line \"station, X, Y, Z\"."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fs::remove(folder_ / "line1_delay.csv");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(QString::fromUtf8("Do you have X,Y;T g\u00e9ophone location file ?"),
+                           Answer::kYes);
+    dialogs.expect_open_file(QString::fromStdString(row.file.string()), "XYZ text file");
+    dialogs.expect_message("The XYZ file could not be read: X, Y and Z stay empty.", Answer::kOk,
+                           Match::kContains);
+    dialogs.expect_message("Unable to launch EXCEL ", Answer::kOk);
+    window_->findChild<QAction*>("Toolbar1_abc")->trigger();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_TRUE(dialogs.shown()[2].text.startsWith(row.says))
+        << dialogs.shown()[2].text.toStdString();
+    const std::vector<std::string> lines = crlf_lines(read_file(folder_ / "line1_delay.csv"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 27), "Travel Time;Geophone;X;Y;Z;");
+    EXPECT_EQ(lines[2].substr(0, 13), "LINE1; 2;;;; ");
+  }
+}
+
+// The PLOTREFA pick file's second line counts the shot blocks it holds:
+// shots without picks and, on No, the offset shots are neither written nor
+// counted.
+TEST_F(ExportMenuTest, PlotrefaCountsTheShotBlocksWritten) {
+  ProjectModel line;
+  line.Project_File = (folder_ / "LINE3.KV5").string();
+  Split_Project_Path(line, line.Project_File);
+  line.Nb_Shots = 4;
+  line.Nb_Geophones = 3;
+  Size_Project_Arrays(line);
+  line.Line_Length = 10;
+  const double positions[] = {0, -5, 0, 10, 20};
+  for (int i = 1; i <= 4; ++i) line.Shot_Position[static_cast<std::size_t>(i)] = positions[i];
+  for (int j = 1; j <= 3; ++j) {
+    line.Receiver_Table(receiver_row::kDistance, j) = static_cast<float>(5 * (j - 1));
+    line.Picks(1, j) = line.Picks(2, j) = line.Picks(4, j) = static_cast<float>(j);
+  }
+  ASSERT_TRUE(Write_Project_File(line, line.Project_File));
+  struct Row {
+    Answer offset_shots;
+    const char* count_line;
+    std::size_t blocks;
+  };
+  for (const Row& row :
+       {Row{Answer::kYes, "1  3 5.000000", 3}, Row{Answer::kNo, "1  1 5.000000", 1}}) {
+    SCOPED_TRACE(row.count_line);
+    fs::remove(folder_ / "line3.VS");
+    fs::remove(folder_ / "line3_XZ.txt");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(
+        "This module records the ASCII necessary file (ASC file) for PLOTREFA program",
+        Answer::kOk);
+    dialogs.expect_open_file(QString::fromStdString(line.Project_File), "Korvane File selection");
+    dialogs.expect_input("Enter the station spacing interval", QString("5"));
+    dialogs.expect_message("Do you want to use offset shots", row.offset_shots);
+    dialogs.expect_input("Enter the distance to add ", QString("0"));
+    dialogs.expect_message("Unable to lauch NOTEPAD ", Answer::kOk);
+    dialogs.expect_message("Unable to lauch NOTEPAD ", Answer::kOk);
+    dialogs.expect_message("ASC files for export to Plotrefa have been written", Answer::kOk);
+    entry("PLOTREFA_CNV")->trigger();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    const std::vector<std::string> lines = crlf_lines(read_file(folder_ / "line3.VS"));
+    EXPECT_EQ(lines.at(1), row.count_line);
+    EXPECT_EQ(lines.size(), 2 + row.blocks * 4);
+  }
+}
+
+// The picture name that "Profile parameters" shows and the names the picture
+// output proposes follow one rule: the project's folder as it is, the file
+// name lower-cased.
+TEST_F(ExportMenuTest, PictureNamesKeepTheFolderAndLowerTheName) {
+  const fs::path folder = folder_ / "LineA";
+  fs::create_directories(folder);
+  open_line();
+  ASSERT_TRUE(Write_Project_File(project_model(), folder / "LINE1.KV5"));
+  project_model() = {};
+  StartOptions options;
+  options.args = {(folder / "LINE1.KV5").string()};
+  options.decimal_separator = ".";
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Do you want to display field record", Answer::kNo);
+    window_->Form_Load(options);
+  }
+  const ProjectModel& model = project_model();
+  ASSERT_EQ(model.Project_File, (folder / "LINE1.KV5").string());
+  for (const QSize size : {QSize(1024, 768), QSize(1280, 900)}) {
+    SCOPED_TRACE(size.width());
+    window_->resize(size);
+    window_->show();
+    QWidget& page = window_->profile_parameters_page();
+    auto* output = page.findChild<QComboBox*>("Combo3");
+    auto* name = page.findChild<QLineEdit*>("Text35");
+    ASSERT_NE(output, nullptr);
+    ASSERT_NE(name, nullptr);
+    output->setCurrentIndex(0);
+    EXPECT_EQ(name->text().toStdString(), (folder / "line1.svg").string());
+    EXPECT_EQ(picture_file_name(model.Project_File, 0, PictureFormat::kSvg),
+              (folder / "line1._p.svg").string());
+    output->setCurrentIndex(2);
+    EXPECT_EQ(name->text().toStdString(), (folder / "line1.jpg").string());
+    EXPECT_EQ(picture_file_name(model.Project_File, 1, PictureFormat::kJpeg),
+              (folder / "line1_abc.jpg").string());
+    output->setCurrentIndex(1);  // "Print" leaves the name
+    EXPECT_EQ(name->text().toStdString(), (folder / "line1.jpg").string());
+    if (const char* dir = std::getenv("KORVANE_SCREENSHOTS")) {
+      window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(3);
+      QApplication::processEvents();
+      window_->grab().save(QString("%1/exports_text35_%2.png").arg(dir).arg(size.width()));
+    }
+  }
+  window_->hide();
 }
 
 }  // namespace

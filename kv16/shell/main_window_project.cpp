@@ -104,6 +104,9 @@ void MainWindow::Form_Load(const StartOptions& options) {
   if (values.Paper_Distance_Scale == 0) values.Paper_Distance_Scale = 1;
   set_recent_captions(recent_captions(model.Project_File, values.Recent_Files));
   set_check_marks();
+  // Text19 shows the level file the settings keep; the chart step copies it
+  // back into the setting.
+  parameters_->set_colour_scale_text(qs(values.Color_Scale_File));
   travel_->set_chart_font(values.Font_Name);
   travel_->set_chart_cursor(Qt::CrossCursor);
 

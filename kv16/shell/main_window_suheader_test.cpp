@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -106,6 +110,44 @@ TEST_F(SuHeaderMenuTest, HeaderEditingLoadsTheProjectsSuFileEachOpening) {
   EXPECT_EQ(first_boxes, (std::vector<QString>{"100", "100"}));
   EXPECT_EQ(su_context().Trace_Count, 48);
   EXPECT_EQ(dialogs.shown().size(), 0u);
+}
+
+// In the window the menu opens, a word number typed into the transfer tab's
+// list chooses that word; one the list does not hold is refused at once and
+// never becomes a 91st entry.
+TEST_F(SuHeaderMenuTest, TransferListTakesTypedWordsOfTheListOnly) {
+  const fs::path su = folder_ / "line.su";
+  sutools::testing::write_su(su, {sutools::testing::make_trace(4, 250, {{"tracl", 1}})});
+  project_model().SU_File = su.string();
+  int count_after_91 = 0;
+  int index_after_86 = -2;
+  int index_after_91 = -2;
+  korvane::ScriptedDialogs dialogs;
+  dialogs.expect_message("\"91\" names no word of the list", korvane::Answer::kOk,
+                         korvane::Match::kContains);
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<suheader::HeaderWindow*>(QApplication::activeModalWidget());
+    if (window == nullptr) return;
+    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    window->findChild<QRadioButton*>("Optionc2")->click();
+    auto* list = window->findChild<QComboBox*>("Comboc1");
+    auto type = [list](const char* text) {
+      list->lineEdit()->selectAll();
+      QTest::keyClicks(list->lineEdit(), text);
+      QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    };
+    type("86");
+    index_after_86 = list->currentIndex();
+    type("91");
+    index_after_91 = list->currentIndex();
+    count_after_91 = list->count();
+    window->close();
+  });
+  window_->findChild<QAction*>("headerx")->trigger();
+  EXPECT_EQ(index_after_86, 85);
+  EXPECT_EQ(index_after_91, 85);
+  EXPECT_EQ(count_after_91, 90);
+  EXPECT_EQ(dialogs.pending(), 0u);
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ QComboBox* combo(QWidget* parent, const char* name, const QString& tip) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
   c->setEditable(true);
+  // A typed text never becomes an item: it is matched to the list's words
+  // (HeaderWindow::typed_word_of).
+  c->setInsertPolicy(QComboBox::NoInsert);
   c->setToolTip(tip);
   return c;
 }
@@ -115,6 +118,10 @@ QProgressBar* progress(QWidget* parent, const char* name) {
   p->setTextVisible(false);
   return p;
 }
+
+// The texts the word lists show before a word is chosen.
+const QString kWordChangeDesignText = "Select here the header word";
+const QString kExportDesignText = "1   Trace sequence number within line.";
 
 void fill_list(QComboBox* box, korvane::WordList list) {
   box->clear();
@@ -126,6 +133,12 @@ void fill_list(QComboBox* box, korvane::WordList list) {
 
 std::filesystem::path path_of(const QString& text) {
   return std::filesystem::path(text.toStdString());
+}
+
+// The word change wrote no word: says so, and why, instead of the update text.
+void nothing_changed(const QString& path, const QString& reason) {
+  korvane::message_box("Nothing was changed in " + path + ": " + reason + ".",
+                       korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
 }
 
 void warn_partial_trace(const korvane::SuFile& file) {
@@ -442,6 +455,10 @@ void HeaderWindow::build_page4() {
   connect(XCommand2, &QPushButton::clicked, this, &HeaderWindow::XCommand2_Click);
   connect(XCheck1, &QCheckBox::clicked, this, &HeaderWindow::XCheck1_Click);
   connect(XCombo1, &QComboBox::activated, this, &HeaderWindow::XCombo1_Click);
+  for (QComboBox* box : {Combo1, Comboc1, XCombo1}) {
+    connect(box->lineEdit(), &QLineEdit::editingFinished, this,
+            [this, box] { (void)typed_word_of(box); });
+  }
   connect(xText2, &QLineEdit::textChanged, this, [this] { xText2_Change(); });
   connect(xText3, &QLineEdit::textChanged, this, [this] { xText3_Change(); });
 }
@@ -479,7 +496,7 @@ void HeaderWindow::set_design_texts() {
   Texth2->setText("1");
   Texth3->setText("120");
   applying_rule_ = false;
-  Combo1->setEditText("Select here the header word");
+  Combo1->setEditText(kWordChangeDesignText);
   Text2->setText("1");
   Text3->setText("60");
   Text6->setText("60");
@@ -570,7 +587,7 @@ void HeaderWindow::Form_Load(std::optional<QRect> multi_screen_main) {
   Text3->setText(plain(static_cast<double>(context.Trace_Count)));
   Text6->setText(plain(context.Channels_Per_Record));
   fill_list(Combo1, korvane::WordList::kWordChange);
-  Combo1->setEditText("Select here the header word");
+  Combo1->setEditText(kWordChangeDesignText);
   Textc1->setText(su_file);
   fill_list(Comboc1, korvane::WordList::kCopy);
   // 14.
@@ -587,7 +604,7 @@ void HeaderWindow::Form_Load(std::optional<QRect> multi_screen_main) {
                                                                    INT32_MAX)));
   }
   fill_list(XCombo1, korvane::WordList::kExport);
-  XCombo1->setEditText("1   Trace sequence number within line.");
+  XCombo1->setEditText(kExportDesignText);
 }
 
 void HeaderWindow::set_grid_text(int row, int column, const QString& text) {
@@ -781,6 +798,46 @@ bool HeaderWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------
+// The word lists.
+
+std::optional<int> HeaderWindow::typed_word_of(QComboBox* box) {
+  const int current = box->currentIndex();
+  const QString text = box->currentText();
+  const QString design = box == Combo1    ? kWordChangeDesignText
+                         : box == XCombo1 ? kExportDesignText
+                                          : QString();
+  if (current >= 0 && text == box->itemText(current)) return current + 1;
+  if (current < 0 && text == design) return 0;
+  const korvane::WordList list = box == Combo1    ? korvane::WordList::kWordChange
+                                 : box == Comboc1 ? korvane::WordList::kCopy
+                                                  : korvane::WordList::kExport;
+  const std::optional<int> word = suheader::typed_word(list, text.toStdString());
+  if (!word) {
+    if (refusing_word_) return std::nullopt;
+    // Refused at once: the list shows again the word it had.
+    if (current >= 0) {
+      box->setEditText(box->itemText(current));
+    } else {
+      box->setEditText(design);
+    }
+    refusing_word_ = true;
+    korvane::message_box("\"" + text.trimmed() +
+                             "\" names no word of the list: type a word's number (1 to 90) or "
+                             "name, or choose it in the list.",
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
+    refusing_word_ = false;
+    return std::nullopt;
+  }
+  box->setCurrentIndex(*word - 1);
+  if (*word == 0) {
+    box->setEditText(design);
+  } else if (box == XCombo1) {
+    XCombo1_Click(*word - 1);
+  }
+  return *word;
+}
+
+// ---------------------------------------------------------------------------
 // Page 1.
 
 void HeaderWindow::mode_Click(QCheckBox* box) {
@@ -841,7 +898,9 @@ void HeaderWindow::spreadsheet_Click() {
 void HeaderWindow::Command1_Click() {
   if (running_) return;
   WordChangeRequest request;
-  request.word = Combo1->currentIndex() + 1;
+  const std::optional<int> word = typed_word_of(Combo1);
+  if (!word) return;
+  request.word = *word;
   const QString path = Text10->text();
   request.first = korvane::box_number(Text2);
   request.last = korvane::box_number(Text3);
@@ -878,6 +937,10 @@ void HeaderWindow::Command1_Click() {
   }
   if (!problem.isEmpty()) {
     korvane::message_box(problem);
+    return;
+  }
+  if (request.mode == WordChangeMode::kNone) {
+    nothing_changed(path, "no input type is ticked");
     return;
   }
 
@@ -927,6 +990,15 @@ void HeaderWindow::Command1_Click() {
                              " traces were updated in " + path + ", " + parts.join("; ") +
                              "  check the header !",
                          korvane::Buttons::kOk, korvane::Icon::kExclamation, kv16::app_title());
+    return;
+  }
+  if (report->written == 0) {
+    const bool outside = first > std::min(request.last, file->trace_count());
+    nothing_changed(path, outside
+                              ? "it holds " + QString::number(file->trace_count()) +
+                                    " traces, none of traces " + QString::number(request.first) +
+                                    " to " + QString::number(request.last)
+                              : "the data file holds no value");
     return;
   }
   korvane::message_box("OK, Header has been updated in " + path +
@@ -1048,7 +1120,9 @@ void HeaderWindow::Copy_All_Header() {
 
 void HeaderWindow::Copy_one_word() {
   if (running_) return;
-  const int word = Comboc1->currentIndex() + 1;
+  const std::optional<int> typed = typed_word_of(Comboc1);
+  if (!typed) return;
+  const int word = *typed;
   const QString input = Textc1->text();
   const QString output = Textc2->text();
   if (same_file(input, output)) return error_box("Impossible, same file");
@@ -1225,13 +1299,13 @@ void HeaderWindow::XCommand2_Click() {
     return;
   }
   // 13.
-  write_back(path, sheet, ns, range);
+  write_back(path, sheet, ns, range, *content);
   end_exchange();
 }
 
-void HeaderWindow::write_back(const std::filesystem::path& path,
-                              const std::filesystem::path& sheet, int ns,
-                              const TraceRange& exported) {
+void HeaderWindow::write_back(const std::filesystem::path& path, const std::filesystem::path& sheet,
+                              int ns, const TraceRange& exported,
+                              const std::string& exported_text) {
   // 1. The range again from the boxes, still disabled, so the exported one.
   auto file = open_for_header_writes(path);
   if (!file) {
@@ -1257,6 +1331,13 @@ void HeaderWindow::write_back(const std::filesystem::path& path,
     error_box(korvane::file_error_text(sheet.string(), content.error()) + nothing);
     return;
   }
+  // The sheet as kv16 wrote it: the user saved no change.
+  const QString no_change = "No change was found in " + qs(sheet.string()) + "." + nothing;
+  if (*content == exported_text) {
+    end_exchange();
+    info_box(no_change);
+    return;
+  }
   auto values = read_exchange_text(*content, range, Selected_Words);
   if (!values) {
     end_exchange();
@@ -1264,9 +1345,11 @@ void HeaderWindow::write_back(const std::filesystem::path& path,
     return;
   }
   auto written = write_exchange_values(*file, *values, bar_progress(xProgressBar, range));
+  end_exchange();
   if (!written) {
-    end_exchange();
     error_box(korvane::file_error_text(path.string(), written.error()));
+  } else if (*written == 0) {
+    info_box(no_change);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "kv16/suheader/header_exchange.h"
 #include "kv16/suheader/header_transfer.h"
 #include "kv16/suheader/renumber.h"
+#include "kv16/suheader/typed_word.h"
 #include "kv16/suheader/word_change.h"
 
 class QCheckBox;
@@ -126,12 +127,18 @@ class HeaderWindow : public QDialog {
   // The checked mode box, in the order multiply, constant, incremental,
   // file, shot, receiver, channel.
   WordChangeMode checked_mode() const;
+  // The word a word list names: its chosen item, or the item its typed text
+  // names (which it then shows as chosen; for XCombo1 the choice is
+  // marked); 0 when none is chosen. A text that names no word is refused
+  // with a box, the list shows its former word again, and no value.
+  std::optional<int> typed_word_of(QComboBox* box);
   void Optionc_Click();
   void xText2_Change();
   void xText3_Change();
-  // The write-back after the user's Yes; the export's file, ns and range.
+  // The write-back after the user's Yes; the export's file, ns, range and
+  // the sheet's text as written (the same text back means no change).
   void write_back(const std::filesystem::path& path, const std::filesystem::path& sheet, int ns,
-                  const TraceRange& range);
+                  const TraceRange& range, const std::string& exported_text);
   // Every end of an exchange: arrow pointer, progress hidden, range boxes enabled.
   void end_exchange();
   // The progress of a copy in Textc3 and ProgressBarc1.
@@ -183,6 +190,7 @@ class HeaderWindow : public QDialog {
   bool filling_ = false;      // the grid is being filled: no edit is written
   bool applying_rule_ = false;
   bool running_ = false;      // a renumbering, a copy or an exchange runs
+  bool refusing_word_ = false;  // a typed word's refusal box is open
   // Page 4: the words chosen (cleared only by the load), the trace count of
   // the file the page names, and the spreadsheet program.
   WordFlags Selected_Words{};

@@ -352,6 +352,160 @@ TEST_F(HeaderWindowTest, WordChangeWritesTheRangeAndSumsUpWhatFailed) {
   EXPECT_EQ(box(*window, "Text3"), "30");
 }
 
+// A change that writes no word says so and why, never "OK, Header has been
+// updated".
+TEST_F(HeaderWindowTest, WordChangeThatWritesNothingSaysSo) {
+  auto window = open(12);
+  auto set = [&](const char* name, const QString& text) {
+    child<QLineEdit>(*window, name)->setText(text);
+  };
+  auto tick = [&](const char* name) {
+    auto* box = child<QCheckBox>(*window, name);
+    if (!box->isChecked()) box->click();
+  };
+  const QString file = QString::fromStdString(path_.string());
+  const std::string before = file_bytes(path_);
+  sutools::testing::write_bytes(folder_ / "none.txt", "");
+  child<QComboBox>(*window, "Combo1")->setCurrentIndex(30);
+  set("Text6", "4");
+  struct Case {
+    const char* name;
+    std::function<void()> setup;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {"no box ticked",
+       [&] {
+         child<QCheckBox>(*window, "Check4")->click();  // clears the only ticked box
+         set("Text2", "1");
+         set("Text3", "10");
+       },
+       "no input type is ticked"},
+      {"a range past the file",
+       [&] {
+         tick("Check4");
+         set("Text2", "20");
+         set("Text3", "30");
+       },
+       "it holds 12 traces, none of traces 20 to 30"},
+      {"an empty data file",
+       [&] {
+         tick("Check1");
+         set("Text2", "1");
+         set("Text3", "10");
+         set("Text5", QString::fromStdString((folder_ / "none.txt").string()));
+       },
+       "the data file holds no value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.setup();
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Nothing was changed in " + file + ": " + c.reason + ".", Answer::kOk);
+    window->Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].icon, korvane::Icon::kExclamation);
+  }
+  EXPECT_EQ(file_bytes(path_), before);
+}
+
+// The word lists take a typed word's number, name or item, never add a 91st
+// entry, and refuse at once a text that names no word.
+TEST_F(HeaderWindowTest, TypedWordsAreMatchedToTheListOrRefused) {
+  auto window = open(2);
+  const auto out = folder_ / "line2.su";
+  write_line(out, 2);
+  child<QLineEdit>(*window, "Textc2")->setText(QString::fromStdString(out.string()));
+  child<QRadioButton>(*window, "Optionc2")->click();
+  child<QCheckBox>(*window, "Checkc1")->setChecked(true);
+  auto* words = child<QComboBox>(*window, "Comboc1");
+  auto type = [](QComboBox* list, const char* text) {
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), text);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+  };
+  const QString values = QString::fromStdString((folder_ / "line2_val.txt").string());
+  auto copy = [&](const QString& closing) {
+    std::filesystem::remove(folder_ / "line2_val.txt");
+    ScriptedDialogs dialogs;
+    dialogs.expect_message(closing, Answer::kOk);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  };
+
+  struct Typed {
+    const char* text;
+    int word;
+  };
+  for (const Typed& t :
+       {Typed{"86", 86}, Typed{" 3 ", 3}, Typed{"fbp", 86}, Typed{"field record number", 3}}) {
+    SCOPED_TRACE(t.text);
+    {
+      ScriptedDialogs dialogs;  // any box fails
+      type(words, t.text);
+    }
+    EXPECT_EQ(words->count(), 90);
+    EXPECT_EQ(words->currentIndex(), t.word - 1);
+    EXPECT_EQ(words->currentText(), words->itemText(t.word - 1));
+  }
+  copy(values + " has been recorded");
+  EXPECT_EQ(korvane::test_support::read_file(folder_ / "line2_val.txt"), " 3 \r\n 3 \r\n");
+
+  // "91", a word that does not exist, is refused when typed: the list keeps
+  // its 90 entries and its word, and Copy copies that word.
+  for (const char* text : {"91", "no such word", "sweep"}) {
+    SCOPED_TRACE(text);
+    {
+      ScriptedDialogs dialogs;
+      dialogs.expect_message("\"" + QString(text) + "\" names no word of the list", Answer::kOk,
+                             Match::kContains);
+      type(words, text);
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    EXPECT_EQ(words->count(), 90);
+    EXPECT_EQ(words->currentIndex(), 2);
+    EXPECT_EQ(words->currentText(), words->itemText(2));
+  }
+  copy(values + " has been recorded");
+  // A text typed but not yet confirmed is checked by Copy itself.
+  words->lineEdit()->setText("91");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("\"91\" names no word of the list", Answer::kOk, Match::kContains);
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+  }
+  // An emptied list chooses no word: Copy checks the files and stops.
+  words->lineEdit()->clear();
+  {
+    ScriptedDialogs dialogs;
+    child<QPushButton>(*window, "Commandc1")->click();
+    EXPECT_TRUE(dialogs.shown().empty());
+  }
+  EXPECT_EQ(words->currentIndex(), -1);
+
+  // The word-change list takes typed words the same way.
+  auto* change = child<QComboBox>(*window, "Combo1");
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("\"91\" names no word of the list", Answer::kOk, Match::kContains);
+    type(change, "91");
+  }
+  EXPECT_EQ(change->count(), 90);
+  EXPECT_EQ(change->currentText(), "Select here the header word");
+  type(change, "31");
+  EXPECT_EQ(change->currentIndex(), 30);
+  // The export list marks a typed word as if it were chosen.
+  auto* exported = child<QComboBox>(*window, "XCombo1");
+  type(exported, "15");
+  EXPECT_EQ(exported->count(), 90);
+  EXPECT_TRUE(window->selected_words()[14]);
+  EXPECT_EQ(box(*window, "xText4"), "  15,");
+}
+
 TEST_F(HeaderWindowTest, TransferCopiesHeadersBetweenFilesOfOneTraceCount) {
   auto window = open(2);
   auto set = [&](const char* name, const std::filesystem::path& path) {
@@ -642,6 +796,8 @@ TEST_F(HeaderExchangePageTest, AllMarksTheStandardWordsUntilTheNextOpening) {
   {
     ScriptedDialogs dialogs;
     dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    dialogs.expect_message("No change was found in " + QString::fromStdString(sheet().string()),
+                           Answer::kOk, Match::kContains);
     window->XCommand2_Click();
     EXPECT_EQ(dialogs.pending(), 0u);
   }
@@ -672,6 +828,42 @@ TEST_F(HeaderExchangePageTest, AllMarksTheStandardWordsUntilTheNextOpening) {
 
   window->Form_Load();
   for (int w = 1; w <= 90; ++w) EXPECT_FALSE(window->selected_words()[w - 1]) << w;
+}
+
+// Yes before the sheet was saved with a change: the page says that no
+// change was found and that nothing was written.
+TEST_F(HeaderExchangePageTest, YesWithoutAChangeSaysNothingWasWritten) {
+  auto window = open(10);
+  const std::string before = file_bytes(path_);
+  const QString no_change = "No change was found in " + QString::fromStdString(sheet().string()) +
+                            ".\r\nNothing has been written into " +
+                            QString::fromStdString(path_.string());
+  struct Case {
+    const char* name;
+    std::function<void()> opener;
+  };
+  const std::vector<Case> cases = {
+      // The spreadsheet program opened the sheet, the user answered at once.
+      {"sheet as written",
+       [&] { window->set_sheet_opener([](const QString&) -> korvane::Status { return {}; }); }},
+      // Saved again in the program's own form, every value as it was.
+      {"values as they were", [&] { edit_sheet(*window, {}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(sheet());
+    c.opener();
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("Save modification and close EXCEL ?", Answer::kYes);
+    dialogs.expect_message(no_change, Answer::kOk);
+    child<QPushButton>(*window, "XCommand2")->click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].icon, korvane::Icon::kInformation);
+    EXPECT_EQ(file_bytes(path_), before);
+    EXPECT_TRUE(child<QLineEdit>(*window, "xText2")->isEnabled());
+    EXPECT_TRUE(child<QProgressBar>(*window, "xProgressBar")->isHidden());
+  }
 }
 
 TEST_F(HeaderExchangePageTest, BadCellsAndRefusalsWriteNothing) {

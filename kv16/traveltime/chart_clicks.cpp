@@ -1,5 +1,6 @@
 #include "kv16/traveltime/chart_clicks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,10 +56,9 @@ std::optional<double> shot_position(const ProjectModel& model, int shot) {
 std::string elevation_text(const SectionReadout& section, int16_t time_ms, double exaggeration,
                            std::string_view length_unit) {
   if (section.section_scale == 0) return {};
-  const double e = korvane::nearest(section.profile_elevation_max - (100.0 - time_ms) *
-                                                                         section.section_z_factor *
-                                                                         exaggeration /
-                                                                         section.section_scale);
+  const double e = korvane::nearest(section.profile_elevation_max -
+                                    (100.0 - time_ms) * section.section_z_factor * exaggeration /
+                                        section.section_scale);
   if (!std::isfinite(e)) return {};
   return " Elevation= " + korvane::number_text(e) + " " + std::string(length_unit);
 }
@@ -99,12 +99,43 @@ void depth_press(const ProjectModel& model, DisplayState& display,
   out.shown.push_back(ChartWindow::kFcalcul);
 }
 
+// The intercept time at `shot_position` of the line drawn from the press to
+// the release, from both ends as the mouse gave them (not the whole length
+// units and ms of Line_X1 / Line_Y1, whose rounding moves the intercept by a
+// ms or more), cut to 0.1 ms as the segment fit cuts its own; 0 when
+// negative. Equal distances, or a flat line, take the slope 0.0001 ms per
+// length unit.
+double drawn_line_intercept(const ProjectModel& model, const DisplayState& display,
+                            const ChartClickInputs& in, double shot_position) {
+  const double line_length = value_of(model.Line_Length);
+  const auto distance_at = [line_length](double x) {
+    return std::clamp(line_length * x / 96.0, std::min(0.0, line_length),
+                      std::max(0.0, line_length));
+  };
+  const double d1 = distance_at(display.Drag_X1);
+  const double d2 = distance_at(in.x);
+  const double t1 = display.Mouse_Time_Factor * display.Drag_X2;
+  const double t2 = display.Mouse_Time_Factor * in.y;
+  const double position = shot_position == 0 ? 0.0001 : shot_position;
+  double slope = 0.0001;
+  if (d1 != d2) {
+    slope = (t1 - t2) / (d1 - d2);
+    if (slope == 0 || !std::isfinite(slope)) slope = 0.0001;
+  }
+  const double tenths = 10.0 * (t1 - d1 * slope + position * slope);
+  if (!std::isfinite(tenths)) return 0;
+  // A millionth of the value is forgiven, so that a time computed a hair
+  // below its tenth keeps it.
+  const double intercept = korvane::whole_part(tenths + 1e-6 * std::fabs(tenths)) / 10.0;
+  return intercept < 0 ? 0 : intercept;
+}
+
 // The depth window's release after a line drawn along a segment: the
 // segment's velocity and the line's intercept time at the shot. False when
 // the release ends here (no reset of the line).
 bool depth_release(const ProjectModel& model, DisplayState& display,
                    InterpretationState& interpretation, const ChartClickInputs& in,
-                   const SegmentFit& fit, double d, int16_t t, ChartClickOutcome& out) {
+                   const SegmentFit& fit, ChartClickOutcome& out) {
   const std::string& target = interpretation.Pick_Target;
   if (target.starts_with("IT") || target.starts_with("CD")) return false;
   if (!in.depth_shot) return false;  // the depth window is not open
@@ -124,16 +155,7 @@ bool depth_release(const ProjectModel& model, DisplayState& display,
   if (fit) velocity = fit(display.Current_Shot, first, last);
 
   const std::optional<double> raw_position = shot_position(model, display.Current_Shot);
-  double position = raw_position.value_or(0);
-  if (position == 0) position = 0.0001;
-  double slope = 0.0001;
-  if (display.Line_X1 != d) {
-    slope = (display.Line_Y1 - t) / (display.Line_X1 - d);
-    if (slope == 0 || !std::isfinite(slope)) slope = 0.0001;
-  }
-  const double b = display.Line_Y1 - display.Line_X1 * slope;
-  double intercept = korvane::whole_part(10.0 * (b + position * slope)) / 10.0;
-  if (intercept < 0) intercept = 0;
+  const double intercept = drawn_line_intercept(model, display, in, raw_position.value_or(0));
 
   if (const std::optional<FieldCode> code = parse_field_code(target); code && code->kind == 'V') {
     const double line_length = value_of(model.Line_Length);
@@ -158,8 +180,8 @@ bool depth_release(const ProjectModel& model, DisplayState& display,
 
 // The two-point window's release: the line stays drawn, its velocity and
 // intercept time go into the window. False when the release ends here.
-bool two_point_release(const ProjectModel& model, DisplayState& display,
-                       const ChartClickInputs& in, double d, int16_t t, ChartClickOutcome& out) {
+bool two_point_release(const ProjectModel& model, DisplayState& display, const ChartClickInputs& in,
+                       double d, int16_t t, ChartClickOutcome& out) {
   display.Line_X2 = Clamp_Int16(korvane::nearest(in.x));
   display.Line_Y2 = Clamp_Int16(korvane::nearest(in.y));
   display.Line_Armed = false;
@@ -200,9 +222,15 @@ std::string Depth_Field_Control(std::string_view code) {
   const bool a = parsed->side == 'A';
   int control = 0;
   switch (parsed->kind) {
-    case 'V': control = a ? kVelocityA[index] : kVelocityB[index]; break;
-    case 'I': control = a ? kInterceptA[index] : kInterceptB[index]; break;
-    default: control = a ? kDistanceA[index] : kDistanceB[index]; break;
+    case 'V':
+      control = a ? kVelocityA[index] : kVelocityB[index];
+      break;
+    case 'I':
+      control = a ? kInterceptA[index] : kInterceptB[index];
+      break;
+    default:
+      control = a ? kDistanceA[index] : kDistanceB[index];
+      break;
   }
   return "Text" + std::to_string(control);
 }
@@ -321,8 +349,7 @@ ChartClickOutcome Plan_Chart_Release(const ProjectModel& model, DisplayState& di
   if (mode == "Vitesse") {
     const int16_t station = Receiver_At(model, in.x);
     if (station != 0) {
-      write(out, ChartWindow::kSpeedF,
-            interpretation.Speed_From_Active == 1 ? "Combo3" : "Combo4",
+      write(out, ChartWindow::kSpeedF, interpretation.Speed_From_Active == 1 ? "Combo3" : "Combo4",
             korvane::number_text(station));
     }
     out.shown.push_back(ChartWindow::kSpeedF);
@@ -335,7 +362,7 @@ ChartClickOutcome Plan_Chart_Release(const ProjectModel& model, DisplayState& di
   display.Cursor_Time = t;
 
   if (mode == "Calcul" && in.button == ChartButton::kLeft) {
-    if (!depth_release(model, display, interpretation, in, fit, d, t, out)) return out;
+    if (!depth_release(model, display, interpretation, in, fit, out)) return out;
   } else if (mode == "Vitesse2") {
     if (!two_point_release(model, display, in, d, t, out)) return out;
   }

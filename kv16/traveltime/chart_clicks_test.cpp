@@ -117,9 +117,10 @@ TEST(ChartClicks, DepthWindowWithoutAShotTakesOnlyThePress) {
   }
 }
 
-// A line drawn in the depth window's mode from 12 m / 10 ms (the last move,
-// whole units) at chart x 10 to 62.5 m / 30 ms at x 50: slope 0.396 ms/m,
-// 5.248 ms at 0 m, 29.008 ms at 60 m and 52.768 ms at 120 m.
+// A line drawn in the depth window's mode from 12.5 m / 10 ms at chart
+// x 10 to 62.5 m / 30 ms at x 50: slope 0.4 ms/m, 5 ms at 0 m, 29 ms at 60 m
+// and 53 ms at 120 m. The last move (12.5 m, 10 ms) gives the line's start
+// in whole units (12 m), which the intercept does not use.
 struct FitCall {
   int16_t shot = 0, first = 0, last = 0;
   int calls = 0;
@@ -154,12 +155,12 @@ TEST(ChartClicks, DepthWindowReleaseFillsTheVelocityAndInterceptFields) {
       // An end shot fills both sides.
       {"V2A",
        1,
-       {depth("Text3", " 2500"), depth("Text31", "5.2"), depth("Text8", " 2500"),
-        depth("Text36", "5.2")}},
+       {depth("Text3", " 2500"), depth("Text31", "5"), depth("Text8", " 2500"),
+        depth("Text36", "5")}},
       {"V3B",
        3,
-       {depth("Text9", " 2500"), depth("Text38", "52.7"), depth("Text4", " 2500"),
-        depth("Text37", "52.7")}},
+       {depth("Text9", " 2500"), depth("Text38", "53"), depth("Text4", " 2500"),
+        depth("Text37", "53")}},
       // Inside the line only the named side; layer 1 has no intercept time.
       {"V1B", 2, {depth("Text7", " 2500")}},
       {"V4A", 2, {depth("Text5", " 2500"), depth("Text39", "29")}},
@@ -326,9 +327,12 @@ TEST(ChartClicks, ReceiverClicksFillTheVelocityWindows) {
       {"Vitesse", 0, "", 50, {{ChartWindow::kSpeedF, "Combo4", " 13"}}, ChartWindow::kSpeedF},
       {"Vitesse", 0, "", 99, {{ChartWindow::kSpeedF, "Combo4", " 24"}}, ChartWindow::kSpeedF},
       {"Vitesse", 1, "", -5, {{ChartWindow::kSpeedF, "Combo3", " 1"}}, ChartWindow::kSpeedF},
-      {"Velocity", 1, "CD1A", 10, {{ChartWindow::kSpeedF2, "Combo3", " 3"}},
-       ChartWindow::kSpeedF2},
-      {"Velocity", 1, "CD2A", 94, {{ChartWindow::kSpeedF2, "Combo4", " 24"}},
+      {"Velocity", 1, "CD1A", 10, {{ChartWindow::kSpeedF2, "Combo3", " 3"}}, ChartWindow::kSpeedF2},
+      {"Velocity",
+       1,
+       "CD2A",
+       94,
+       {{ChartWindow::kSpeedF2, "Combo4", " 24"}},
        ChartWindow::kSpeedF2},
       {"Velocity", 1, "V1A", 10, {}, ChartWindow::kSpeedF2},
   };
@@ -337,7 +341,8 @@ TEST(ChartClicks, ReceiverClicksFillTheVelocityWindows) {
     InterpretationState interpretation;
     interpretation.Speed_From_Active = c.from_active;
     interpretation.Pick_Target = c.target;
-    const ChartClickOutcome press = Plan_Chart_Press(model, display, interpretation, click(c.x, 20));
+    const ChartClickOutcome press =
+        Plan_Chart_Press(model, display, interpretation, click(c.x, 20));
     const ChartClickOutcome release =
         Plan_Chart_Release(model, display, interpretation, click(c.x, 20), SegmentFit());
     const ChartClickOutcome& filled = c.mode == "Vitesse" ? release : press;
@@ -411,9 +416,11 @@ TEST(ChartClicks, PressAndReleaseAreHandedOnWhenAPickOrALimitIsHeld) {
   EXPECT_EQ(quick.Drag_X1, 30);
   EXPECT_EQ(quick.Mouse_Down_X, 0);
   quick.Quick_Drag = 1;
-  EXPECT_TRUE(Plan_Chart_Release(model, quick, interpretation, click(30, 40), SegmentFit()).to_quick);
+  EXPECT_TRUE(
+      Plan_Chart_Release(model, quick, interpretation, click(30, 40), SegmentFit()).to_quick);
   quick.Quick_Drag = 0;
-  EXPECT_FALSE(Plan_Chart_Release(model, quick, interpretation, click(30, 40), SegmentFit()).to_quick);
+  EXPECT_FALSE(
+      Plan_Chart_Release(model, quick, interpretation, click(30, 40), SegmentFit()).to_quick);
 
   DisplayState picked = chart_display("Vitesse");
   picked.Pick_Selected = 1;

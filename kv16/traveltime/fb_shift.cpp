@@ -12,6 +12,11 @@ namespace kv16 {
 using korvane::ErrorCode;
 using korvane::fail;
 
+int64_t Record_First_Trace(int record, int channels_per_record, int nb_geophones) {
+  const int channels = channels_per_record > 0 ? channels_per_record : nb_geophones;
+  return static_cast<int64_t>(record - 1) * channels + 1;
+}
+
 std::optional<FbShiftRange> Fb_Shift_Range(double first_answer, double last_answer,
                                            int nb_geophones, int64_t first_trace) {
   if (first_answer == 0.0 || last_answer == 0.0) return std::nullopt;
@@ -66,8 +71,8 @@ korvane::Result<std::vector<FbpMove>> Shift_Su_Picks(const std::string& su_path,
     const double new_ms = old_ms + shift_ms;
     auto word = korvane::fbp_from_ms(new_ms);
     if (!word) {
-      return fail(ErrorCode::kOutOfRange, "trace " + std::to_string(k) + ": " +
-                                              korvane::plain_text(new_ms) + " ms");
+      return fail(ErrorCode::kOutOfRange,
+                  "trace " + std::to_string(k) + ": " + korvane::plain_text(new_ms) + " ms");
     }
     moves.push_back({k, old_ms, new_ms});
     words.push_back(*word);

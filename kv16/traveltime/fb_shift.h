@@ -24,6 +24,14 @@ struct FbShiftRange {
   bool operator==(const FbShiftRange&) const = default;
 };
 
+// The first trace in the SU record of record `record` (1-based), whose
+// records hold `channels_per_record` traces each; an unknown count (0: no
+// record read yet, or tracf words unset) is taken as the project's
+// receivers, the suite's own trace order. The record's, not the first trace
+// on screen: a zoom on traces moves that, and a time zoom on zoomed traces
+// leaves even the unzoom's window on them.
+int64_t Record_First_Trace(int record, int channels_per_record, int nb_geophones);
+
 // The range from the first two answers, each rounded to a whole channel
 // (halves to even), a first below 1 raised to 1 and a last above NG lowered
 // to NG; `first_trace` is V, the record's first trace in the SU record. No

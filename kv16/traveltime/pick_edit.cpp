@@ -1,6 +1,8 @@
 #include "kv16/traveltime/pick_edit.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "shared/fbp.h"
 #include "shared/numbers.h"
@@ -28,9 +30,9 @@ korvane::Result<PickEdit> Plan_Pick_Edit(const ProjectModel& model, PickRef pick
   using korvane::ErrorCode;
   if (pick.shot < 1 || pick.shot > model.Nb_Shots || pick.receiver < 1 ||
       pick.receiver > model.Nb_Geophones) {
-    return korvane::fail(ErrorCode::kOutOfRange,
-                         "shot " + korvane::plain_text(pick.shot) + ", receiver " +
-                             korvane::plain_text(pick.receiver));
+    return korvane::fail(ErrorCode::kOutOfRange, "shot " + korvane::plain_text(pick.shot) +
+                                                     ", receiver " +
+                                                     korvane::plain_text(pick.receiver));
   }
   if (channels_per_record != model.Nb_Geophones) {
     return korvane::fail(ErrorCode::kBadFormat,
@@ -50,14 +52,26 @@ korvane::Result<PickEdit> Plan_Pick_Edit(const ProjectModel& model, PickRef pick
   return edit;
 }
 
-korvane::Status Apply_Pick_Edit(ProjectModel& model, const PickEdit& edit) {
-  korvane::Result<korvane::SuFile> file =
-      korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadWrite);
-  if (!file) return korvane::fail(file.error().code, file.error().detail);
-  const korvane::Status written = file->write_word(edit.trace, korvane::kWordFbp, edit.fbp);
-  if (!written) return written;
-  model.Picks(edit.pick.shot, edit.pick.receiver) = edit.time_ms;
-  return {};
+korvane::Result<PickWordWrite> Apply_Pick_Edit(ProjectModel& model, const PickEdit& edit) {
+  const auto word_write = [&]() -> korvane::Result<PickWordWrite> {
+    std::error_code error;
+    if (model.SU_File.empty() || !std::filesystem::exists(model.SU_File, error)) {
+      return PickWordWrite::kNoRecord;
+    }
+    korvane::Result<korvane::SuFile> file =
+        korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadWrite);
+    if (!file && file.error().code == korvane::ErrorCode::kTruncated) {
+      return PickWordWrite::kShortRecord;
+    }
+    if (!file) return korvane::fail(file.error().code, file.error().detail);
+    if (edit.trace > file->trace_count()) return PickWordWrite::kShortRecord;
+    const korvane::Status written = file->write_word(edit.trace, korvane::kWordFbp, edit.fbp);
+    if (!written) return korvane::fail(written.error().code, written.error().detail);
+    return PickWordWrite::kWritten;
+  };
+  korvane::Result<PickWordWrite> outcome = word_write();
+  if (outcome) model.Picks(edit.pick.shot, edit.pick.receiver) = edit.time_ms;
+  return outcome;
 }
 
 }  // namespace kv16

@@ -37,9 +37,19 @@ struct PickEdit {
 korvane::Result<PickEdit> Plan_Pick_Edit(const ProjectModel& model, PickRef pick, double time_ms,
                                          int channels_per_record);
 
-// Writes the word into the SU file, then the pick into the model; the model
-// is left alone when the file cannot be written (a missing file, a trace it
-// does not hold).
-korvane::Status Apply_Pick_Edit(ProjectModel& model, const PickEdit& edit);
+// Where the edit's word went.
+enum class PickWordWrite {
+  kWritten,      // into the fbp word of the pick's trace
+  kNoRecord,     // the project names no SU file, or its file does not exist
+  kShortRecord,  // the SU file holds no such trace (or not one whole trace)
+};
+
+// Writes the word into the SU file, then the pick into the model. A record
+// that is missing or too short to hold the trace cannot take the word: the
+// pick goes into the model alone and the file is neither created nor
+// lengthened (kNoRecord, kShortRecord). Any other failure of the file (it
+// cannot be opened, read or written, its ns is not an SU file's) changes
+// nothing and is returned.
+korvane::Result<PickWordWrite> Apply_Pick_Edit(ProjectModel& model, const PickEdit& edit);
 
 }  // namespace kv16

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,12 +48,10 @@ TEST(PickEdit, SelectsTheLastPickWithinThreeUnitsAndThreeMilliseconds) {
     std::optional<PickRef> pick;
   };
   const std::vector<Case> cases = {
-      {21.5, 36, PickRef{2, 5}},
-      {23, 36, std::nullopt},     // 3 m away: strict
-      {20, 32, PickRef{1, 5}},    // 35 is exactly 3 ms away, 30 only 2
-      {17.5, 33.5, PickRef{2, 5}},  // shots 1 and 2 both near: the higher
-      {5, 12, PickRef{2, 2}},
-      {10, 1, PickRef{2, 3}},     // no pick is a pick at 0: the last such
+      {21.5, 36, PickRef{2, 5}},   {23, 36, std::nullopt},  // 3 m away: strict
+      {20, 32, PickRef{1, 5}},                              // 35 is exactly 3 ms away, 30 only 2
+      {17.5, 33.5, PickRef{2, 5}},                          // shots 1 and 2 both near: the higher
+      {5, 12, PickRef{2, 2}},      {10, 1, PickRef{2, 3}},  // no pick is a pick at 0: the last such
       {50, 30, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -86,8 +87,7 @@ TEST(PickEdit, PlansTheCellTheWordAndTheTrace) {
   EXPECT_EQ(Plan_Pick_Edit(model, {1, 25}, 10, 24).error().code, korvane::ErrorCode::kOutOfRange);
   EXPECT_EQ(Plan_Pick_Edit(model, {0, 3}, 10, 24).error().code, korvane::ErrorCode::kOutOfRange);
   EXPECT_EQ(Plan_Pick_Edit(model, {1, 3}, 10, 12).error().code, korvane::ErrorCode::kBadFormat);
-  EXPECT_EQ(Plan_Pick_Edit(model, {1, 3}, 4000, 24).error().code,
-            korvane::ErrorCode::kOutOfRange);
+  EXPECT_EQ(Plan_Pick_Edit(model, {1, 3}, 4000, 24).error().code, korvane::ErrorCode::kOutOfRange);
 }
 
 TEST(PickEdit, WritesTheWordOfThePicksTraceThenThePick) {
@@ -98,7 +98,8 @@ TEST(PickEdit, WritesTheWordOfThePicksTraceThenThePick) {
 
   const korvane::Result<PickEdit> edit = Plan_Pick_Edit(model, {2, 5}, 40.123, 6);
   ASSERT_TRUE(edit);
-  ASSERT_TRUE(Apply_Pick_Edit(model, *edit));
+  EXPECT_EQ(Apply_Pick_Edit(model, *edit).value_or(PickWordWrite::kNoRecord),
+            PickWordWrite::kWritten);
   EXPECT_EQ(model.Picks(2, 5), 40.123f);
   const korvane::Result<korvane::SuFile> file =
       korvane::SuFile::open(model.SU_File, korvane::FileAccess::kReadOnly);
@@ -106,15 +107,53 @@ TEST(PickEdit, WritesTheWordOfThePicksTraceThenThePick) {
   for (int64_t k = 1; k <= 12; ++k) {
     EXPECT_EQ(file->read_word(k, korvane::kWordFbp).value_or(-1), k == 11 ? 401 : 77) << k;
   }
+}
 
-  // A file too short for the trace, or none: nothing changes.
-  korvane::test_support::write_file(model.SU_File, su_bytes(10, 10));
-  EXPECT_FALSE(Apply_Pick_Edit(model, *edit));
-  model.SU_File = (folder / "missing.su").string();
-  const korvane::Result<PickEdit> other = Plan_Pick_Edit(model, {1, 5}, 50, 6);
-  ASSERT_TRUE(other);
-  EXPECT_FALSE(Apply_Pick_Edit(model, *other));
-  EXPECT_EQ(model.Picks(1, 5), 30.0f);
+TEST(PickEdit, ARecordThatCannotHoldTheWordLeavesItToTheProject) {
+  korvane::test_support::TempFolder folder;
+  const std::string short_record = su_bytes(10, 10);
+  struct Case {
+    const char* name;
+    std::string file;  // the record's bytes; empty: no file
+    PickWordWrite outcome;
+  };
+  const Case cases[] = {
+      {"no file", {}, PickWordWrite::kNoRecord},
+      {"ten traces for trace 11", short_record, PickWordWrite::kShortRecord},
+      {"the trace cut inside", short_record + std::string(100, '\0'), PickWordWrite::kShortRecord},
+      {"shorter than a header", std::string(100, '\0'), PickWordWrite::kShortRecord},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProjectModel model = line_20();
+    model.SU_File = (folder / "LINE.su").string();
+    std::filesystem::remove(model.SU_File);
+    if (!c.file.empty()) korvane::test_support::write_file(model.SU_File, c.file);
+    const korvane::Result<PickEdit> edit = Plan_Pick_Edit(model, {2, 5}, 40.123, 6);
+    ASSERT_TRUE(edit);
+    const korvane::Result<PickWordWrite> outcome = Apply_Pick_Edit(model, *edit);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, c.outcome);
+    EXPECT_EQ(model.Picks(2, 5), 40.123f);
+    // Neither made nor lengthened.
+    EXPECT_EQ(std::filesystem::exists(model.SU_File), !c.file.empty());
+    if (!c.file.empty()) {
+      EXPECT_EQ(korvane::test_support::read_file(model.SU_File), c.file);
+    }
+  }
+
+  // A file that is there but cannot be opened for writing changes nothing.
+  if (::geteuid() != 0) {
+    ProjectModel model = line_20();
+    model.SU_File = (folder / "LINE.su").string();
+    korvane::test_support::write_file(model.SU_File, su_bytes(12, 10));
+    std::filesystem::permissions(model.SU_File, std::filesystem::perms::owner_read);
+    const korvane::Result<PickEdit> edit = Plan_Pick_Edit(model, {2, 5}, 40.123, 6);
+    ASSERT_TRUE(edit);
+    EXPECT_FALSE(Apply_Pick_Edit(model, *edit));
+    EXPECT_EQ(model.Picks(2, 5), 35.0f);
+    std::filesystem::permissions(model.SU_File, std::filesystem::perms::owner_all);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kv16/traveltime/pick_grid_page.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -39,6 +40,8 @@ constexpr DesignTwips kCommand2{.left = 9500, .top = 1500, .width = 2000, .heigh
 constexpr DesignTwips kCommand1{.left = 9500, .top = 2400, .width = 2000, .height = 495};
 constexpr int kButtonGap = 12;  // pixels between the grid and its buttons
 constexpr const char* kCommand2Caption = "Save and  display the Korvane file";
+constexpr const char* kOnlyShotText =
+    "The only shot of the project cannot be removed: the project and its SU file are unchanged.";
 
 using korvane::Answer;
 using korvane::Buttons;
@@ -61,14 +64,25 @@ PickGridPage::PickGridPage(QWidget* parent) : QWidget(parent) {
     if (Buildgrid_->currentRow() <= 1) Buildgrid_->setToolTip(" Double click to remove this shot");
   });
   connect(Buildgrid_, &QTableWidget::cellDoubleClicked, this, &PickGridPage::Buildgrid_DblClick);
+  // Leaving an edited cell: for another cell, or for a control outside the
+  // grid (its cell editor is inside it).
+  connect(Buildgrid_, &QTableWidget::currentCellChanged, this, [this] { Buildgrid_LostFocus(); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const auto inside = [this](const QWidget* widget) {
+      return widget != nullptr && (widget == Buildgrid_ || Buildgrid_->isAncestorOf(widget));
+    };
+    if (inside(old) && !inside(now)) Buildgrid_LostFocus();
+  });
 
-  Command20_ = place_control(new QPushButton("Load FBP from SU header", this), "Command20",
-                             kCommand20);
+  Command20_ =
+      place_control(new QPushButton("Load FBP from SU header", this), "Command20", kCommand20);
+  Command20_->setToolTip("Import into grid  FBP value from SU file");
   Command16_ = place_control(new QPushButton("FB Shift", this), "Command16", kCommand16);
   Command16_->setToolTip("Use this option to move some FBP upward +  or downward -");
   // Its caption wraps onto two lines, as the design's button height allows.
   Command2_ =
       place_control(new korvane::WrappingButton(kCommand2Caption, this), "Command2", kCommand2);
+  Command2_->setToolTip("record the KV4 file");
   Command2_->installEventFilter(this);
   Buildgrid_->installEventFilter(this);
   connect(Command2_, &QPushButton::clicked, this, &PickGridPage::Command2_Click);
@@ -113,8 +127,7 @@ void PickGridPage::fit_width(int page_width) {
     return width;
   };
   // The buttons stay beside the grid.
-  const int room =
-      page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap - side_room_;
+  const int room = page_width - Buildgrid_->x() - 20 - Command1_->width() - kButtonGap - side_room_;
   // Where the page has no room for the columns at their width (the smallest
   // window), the shot and receiver columns narrow to what the grid can
   // show, never below what their texts need; with many shots the grid
@@ -153,6 +166,13 @@ void PickGridPage::Buildgrid_Change(int, int) {
   // What the user types into the grid is part of the project from then on:
   // a Save writes it and leaving the project asks about it.
   Read_Buildgrid(*Buildgrid_, project_model());
+  edited_ = true;
+}
+
+void PickGridPage::Buildgrid_LostFocus() {
+  if (!edited_) return;
+  edited_ = false;
+  if (hooks_.redraw_profile) hooks_.redraw_profile();
 }
 
 void PickGridPage::place_buttons() {
@@ -164,12 +184,10 @@ void PickGridPage::place_buttons() {
 }
 
 bool PickGridPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Buildgrid_ &&
-      (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+  if (watched == Buildgrid_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
     place_buttons();
   }
-  if (watched == Command2_ &&
-      (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+  if (watched == Command2_ && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
     QFont font = Command2_->font();
     font.setBold(event->type() == QEvent::Enter);
     Command2_->setFont(font);
@@ -199,8 +217,8 @@ void PickGridPage::Command1_Click() {
   }
   ProjectModel& model = project_model();
   const auto first = korvane::input_box(" First shot to stack ", title, "1");
-  const auto last = first ? korvane::input_box(" Last shot to stack ", title, "2")
-                          : std::optional<QString>();
+  const auto last =
+      first ? korvane::input_box(" Last shot to stack ", title, "2") : std::optional<QString>();
   const auto range =
       Stack_Range(korvane::leading_number(first.value_or(QString()).toStdString()),
                   korvane::leading_number(last.value_or(QString()).toStdString()), model.Nb_Shots);
@@ -223,6 +241,11 @@ void PickGridPage::Command1_Click() {
     } else {
       show_failure(run.error());
     }
+    return;
+  }
+  // A fresh backup of the project, as every removal of a shot makes.
+  if (!hooks_.backup_project || !hooks_.backup_project()) {
+    remove_stack_work_files(*run);
     return;
   }
   const auto backup = make_stack_backup(record);
@@ -278,9 +301,13 @@ void PickGridPage::Buildgrid_DblClick() {
   const int row = Buildgrid_->currentRow();
   const int shot = Buildgrid_->currentColumn();
   if (row < 0 || row > 1 || shot < 1 || shot > model.Nb_Shots) return;
-  if (korvane::message_box(" Do you want to remove shot " + QString::number(shot),
-                           Buttons::kYesNo, korvane::Icon::kQuestion,
-                           app_title()) != Answer::kYes) {
+  // Refused before it is asked for.
+  if (model.Nb_Shots == 1) {
+    Remove_Colonne(shot);
+    return;
+  }
+  if (korvane::message_box(" Do you want to remove shot " + QString::number(shot), Buttons::kYesNo,
+                           korvane::Icon::kQuestion, app_title()) != Answer::kYes) {
     return;
   }
   Remove_Colonne(shot);
@@ -289,6 +316,10 @@ void PickGridPage::Buildgrid_DblClick() {
 bool PickGridPage::Remove_Colonne(int shot) {
   ProjectModel& model = project_model();
   if (shot < 1 || shot > model.Nb_Shots) return false;
+  if (model.Nb_Shots == 1) {
+    korvane::message_box(kOnlyShotText, Buttons::kOk, korvane::Icon::kExclamation, app_title());
+    return false;
+  }
   if (!std::filesystem::exists(model.SU_File)) {
     const Answer locate =
         korvane::message_box(" Do you want to locate " + qs(model.SU_File), Buttons::kYesNo,
@@ -312,30 +343,35 @@ bool PickGridPage::Remove_Colonne(int shot) {
 
 void PickGridPage::Command20_Click() {
   if (korvane::message_box("FBP values of the grid will be replaced by FBP from SU Header",
-                           Buttons::kOkCancel, korvane::Icon::kNone,
-                           app_title()) != Answer::kOk) {
+                           Buttons::kOkCancel, korvane::Icon::kNone, app_title()) != Answer::kOk) {
     return;
   }
-  const ProjectModel& model = project_model();
+  ProjectModel& model = project_model();
   const auto texts = Load_FBP(model.SU_File, model.Nb_Shots, model.Nb_Geophones);
   if (!texts) {
     show_failure(texts.error());
     return;
   }
-  // Each cell is read back at once, as a typed one is.
-  size_t k = 0;
-  for (int j = 1; j <= model.Nb_Shots; ++j) {
-    for (int i = 1; i <= model.Nb_Geophones; ++i) {
-      korvane::grid_set_text(*Buildgrid_, i, j, qs((*texts)[k++]));
+  {
+    // One read of the whole grid for all the cells, not one for each.
+    const QSignalBlocker quiet(Buildgrid_);
+    const korvane::UpdatesPause pause(*Buildgrid_);
+    size_t k = 0;
+    for (int j = 1; j <= model.Nb_Shots; ++j) {
+      for (int i = 1; i <= model.Nb_Geophones; ++i) {
+        korvane::grid_set_text(*Buildgrid_, i, j, qs((*texts)[k++]));
+      }
     }
+    Read_Buildgrid(*Buildgrid_, model);
   }
+  if (hooks_.redraw) hooks_.redraw();
 }
 
 void PickGridPage::Command16_Click() {
   ProjectModel& model = project_model();
   const SU_Context& su = su_context();
   const QString title = app_title();
-  if (su.Current_Record < 1 || su.First_Trace < 1) {
+  if (su.Current_Record < 1) {
     korvane::message_box("No record is shown: FB Shift moves the picks of the record on show.",
                          Buttons::kOk, korvane::Icon::kExclamation, title);
     return;
@@ -343,18 +379,20 @@ void PickGridPage::Command16_Click() {
   const std::string record = hooks_.record_text ? hooks_.record_text() : std::string();
   const auto first = korvane::input_box("First trace to move FB", title, "1");
   if (!first || korvane::leading_number(first->toStdString()) == 0) return;
-  const auto last = korvane::input_box("Last trace to move FB", title,
-                                       " " + QString::number(model.Nb_Geophones));
+  const auto last =
+      korvane::input_box("Last trace to move FB", title, " " + QString::number(model.Nb_Geophones));
   if (!last || korvane::leading_number(last->toStdString()) == 0) return;
   const auto shift =
       korvane::input_box("Shift time to move FB on shot " + qs(record), title, "-10");
   if (!shift || korvane::leading_number(shift->toStdString()) == 0) return;
-  const auto range = Fb_Shift_Range(korvane::leading_number(first->toStdString()),
-                                    korvane::leading_number(last->toStdString()),
-                                    model.Nb_Geophones, su.First_Trace);
+  // Channels count from the record's first trace, whatever the zoom shows.
+  const auto range = Fb_Shift_Range(
+      korvane::leading_number(first->toStdString()), korvane::leading_number(last->toStdString()),
+      model.Nb_Geophones,
+      Record_First_Trace(su.Current_Record, su.Channels_Per_Record, model.Nb_Geophones));
   if (!range) return;
-  const std::string confirmation = Fb_Shift_Confirmation(
-      first->toStdString(), last->toStdString(), shift->toStdString(), record);
+  const std::string confirmation = Fb_Shift_Confirmation(first->toStdString(), last->toStdString(),
+                                                         shift->toStdString(), record);
   if (korvane::message_box(qs(confirmation), Buttons::kYesNo, korvane::Icon::kQuestion, title) !=
       Answer::kYes) {
     return;

@@ -28,7 +28,10 @@ struct ProjectModel;
 struct PickGridFrameHooks {
   std::function<bool()> backup_project;
   std::function<bool()> write_project;
+  // The travel-time views and the line profile drawn again from the model.
   std::function<void()> redraw;
+  // The line profile beside the grid drawn again from the model.
+  std::function<void()> redraw_profile;
   std::function<std::string()> record_text;
   std::function<bool()> locate_record;
   std::function<bool()> save_project_as;
@@ -61,6 +64,9 @@ class PickGridPage : public QWidget {
 
   // A cell edited: the grid's picks go into the project.
   void Buildgrid_Change(int row, int column);
+  // The grid's focus left a cell (to another cell or out of the grid): after
+  // an edit the line profile is drawn again, once.
+  void Buildgrid_LostFocus();
 
   void set_frame_hooks(PickGridFrameHooks hooks) { hooks_ = std::move(hooks); }
 
@@ -70,9 +76,11 @@ class PickGridPage : public QWidget {
   // Removes shot s (1 .. Nb_Shots) from its record, the project and the
   // grid: backup, record rewritten, model shifted, project written, redraw.
   // False, with nothing changed and a message, when a step before the
-  // project write fails.
+  // project write fails or s is the project's only shot.
   bool Remove_Colonne(int shot);
-  // "Load FBP from SU header": the record's fbp words into the pick cells.
+  // "Load FBP from SU header": the record's fbp words into the pick cells,
+  // all set with the change handler quiet, then read into the project once
+  // and the views drawn once.
   void Command20_Click();
   // "FB Shift": a range of channels of the record on show moved in time.
   void Command16_Click();
@@ -108,6 +116,8 @@ class PickGridPage : public QWidget {
   sutools::ToolScriptOptions tool_options_;
   PickGridFrameHooks hooks_;
   int side_room_ = 0;
+  // A cell was edited since the profile was last drawn for an edit.
+  bool edited_ = false;
 };
 
 }  // namespace kv16

@@ -39,9 +39,10 @@ class PickGridPageTest : public testing::Test {
       model.Shot_Position[s] = 10.0 * s;
       for (int i = 1; i <= 24; ++i) model.Picks(s, i) = static_cast<float>(s * 100 + i);
     }
-    model.SU_File = write_su(folder_ / "line.su", {.traces = 72, .ns = 8, .dt_us = 250,
-                                                   .fbp = [](int k) { return int16_t(k); }})
-                        .string();
+    model.SU_File =
+        write_su(folder_ / "line.su",
+                 {.traces = 72, .ns = 8, .dt_us = 250, .fbp = [](int k) { return int16_t(k); }})
+            .string();
     PickGridFrameHooks hooks;
     hooks.backup_project = [this] { return ++backups_, true; };
     hooks.write_project = [this] { return ++writes_, true; };
@@ -135,7 +136,83 @@ TEST_F(PickGridPageTest, MissingRecordDeclinedToLocateChangesNothing) {
   EXPECT_EQ(backups_, 0);
 }
 
+TEST_F(PickGridPageTest, TheOnlyShotIsNeverRemoved) {
+  ProjectModel& model = project_model();
+  model.Nb_Shots = 1;
+  Size_Project_Arrays(model);
+  write_su(model.SU_File, {.traces = 24, .ns = 8, .dt_us = 250});
+  page_.fill(model);
+  const ProjectModel before = model;
+  const std::string record = read_file(model.SU_File);
+  {
+    // Refused at once, not asked first.
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("The only shot of the project cannot be removed", Answer::kOk,
+                           Match::kContains);
+    page_.grid()->setCurrentCell(1, 1);
+    page_.Buildgrid_DblClick();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  {
+    ScriptedDialogs dialogs;
+    dialogs.expect_message("The only shot of the project cannot be removed", Answer::kOk,
+                           Match::kContains);
+    EXPECT_FALSE(page_.Remove_Colonne(1));
+  }
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), record);
+  EXPECT_EQ(backups_, 0);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(reloads_, 0);
+}
+
+TEST_F(PickGridPageTest, ButtonsCarryTheirToolTips) {
+  const struct {
+    const char* name;
+    const char* tip;
+  } rows[] = {
+      {"Command2", "record the KV4 file"},
+      {"Command20", "Import into grid  FBP value from SU file"},
+      {"Command16", "Use this option to move some FBP upward +  or downward -"},
+  };
+  for (const auto& row : rows) {
+    const auto* button = page_.findChild<QPushButton*>(row.name);
+    ASSERT_NE(button, nullptr) << row.name;
+    EXPECT_EQ(button->toolTip(), row.tip) << row.name;
+  }
+}
+
+// The profile is drawn again when the grid's current cell leaves a cell
+// that was edited, once for the edit; a fill or a move without an edit
+// draws nothing.
+TEST_F(PickGridPageTest, LeavingAnEditedCellDrawsTheProfileOnce) {
+  int profiles = 0;
+  PickGridFrameHooks hooks;
+  hooks.redraw_profile = [&] { ++profiles; };
+  page_.set_frame_hooks(hooks);
+  QTableWidget& grid = *page_.grid();
+  grid.setCurrentCell(2, 1);
+  grid.setCurrentCell(3, 1);
+  page_.fill(project_model());
+  EXPECT_EQ(profiles, 0);
+  grid.setCurrentCell(4, 2);
+  grid.item(4, 2)->setText("12.5");  // as the cell editor commits it
+  EXPECT_EQ(project_model().Picks(2, 4), 12.5f);
+  EXPECT_EQ(profiles, 0);
+  grid.setCurrentCell(5, 2);
+  EXPECT_EQ(profiles, 1);
+  grid.setCurrentCell(6, 2);
+  page_.Buildgrid_LostFocus();
+  EXPECT_EQ(profiles, 1);
+}
+
 TEST_F(PickGridPageTest, LoadFbpFillsThePickCellsAndThePicksFollow) {
+  int redraws = 0;
+  int profiles = 0;
+  PickGridFrameHooks hooks;
+  hooks.redraw = [&] { ++redraws; };
+  hooks.redraw_profile = [&] { ++profiles; };
+  page_.set_frame_hooks(hooks);
   {
     ScriptedDialogs dialogs;
     dialogs.expect_message("FBP values of the grid will be replaced by FBP from SU Header",
@@ -151,7 +228,12 @@ TEST_F(PickGridPageTest, LoadFbpFillsThePickCellsAndThePicksFollow) {
   }
   EXPECT_EQ(cell(1, 2), "2.5");  // trace 25
   EXPECT_EQ(project_model().Picks(2, 1), 2.5f);
+  EXPECT_EQ(project_model().Picks(3, 24), 7.2f);
   EXPECT_EQ(cell(25, 2), "20.00");  // the shot position row is not a pick
+  // Drawn once, after the whole grid; loading is no edit of a cell.
+  EXPECT_EQ(redraws, 1);
+  page_.grid()->setCurrentCell(3, 3);
+  EXPECT_EQ(profiles, 0);
 }
 
 TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
@@ -160,8 +242,12 @@ TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
     dialogs.expect_message("No record is shown", Answer::kOk, Match::kContains);
     page_.Command16_Click();
   }
+  // Record 3 (traces 49 .. 72) zoomed to traces 53 .. 60: channels still
+  // count from the record's first trace.
   su_context().Current_Record = 3;
-  su_context().First_Trace = 49;
+  su_context().Unzoom_First_Trace = 53;
+  su_context().First_Trace = 53;
+  su_context().Last_Trace = 60;
   const std::string before = read_file(project_model().SU_File);
   auto ask = [](ScriptedDialogs& dialogs) {
     dialogs.expect_input("First trace to move FB", "5");
@@ -186,23 +272,29 @@ TEST_F(PickGridPageTest, FbShiftMovesTheRecordOnShowOrNothingOnCancel) {
     dialogs.expect_message(" OK, move -1ms from 5 to 8 on record 3 / 1003", Answer::kYes);
     page_.Command16_Click();
   }
-  EXPECT_EQ(project_model().Picks(3, 5), 304.0f);
-  EXPECT_EQ(project_model().Picks(3, 9), 309.0f);
+  for (int i = 1; i <= 24; ++i) {
+    const bool moved = i >= 5 && i <= 8;
+    EXPECT_EQ(project_model().Picks(3, i), 300.0f + i - (moved ? 1 : 0)) << i;
+    EXPECT_EQ(project_model().Picks(2, i), 200.0f + i) << i;
+  }
   EXPECT_EQ(cell(5, 3), " 304");
-  const SuBytes after(project_model().SU_File);
-  EXPECT_EQ(after.fbp(52), 52);
-  EXPECT_EQ(after.fbp(53), 43);  // 5.3 ms - 1 ms
-  EXPECT_EQ(after.fbp(56), 46);
-  EXPECT_EQ(after.fbp(57), 57);
+  EXPECT_EQ(cell(9, 3), "309.00");
+  // Byte for byte, the record differs in the fbp words of traces 53 .. 56
+  // alone (channels 5 .. 8 of record 3), each 1 ms less.
+  std::string expected = before;
+  for (int k = 53; k <= 56; ++k) {
+    korvane::store_le_i16(
+        reinterpret_cast<uint8_t*>(expected.data()) + (k - 1) * (240 + 4 * 8) + 222,
+        static_cast<int16_t>(k - 10));
+  }
+  EXPECT_EQ(read_file(project_model().SU_File), expected);
   EXPECT_EQ(shown.size(), 4u);
 }
 
 TEST_F(PickGridPageTest, SaveAndDisplayTakesTheGridThenSavesAndShowsTheChart) {
   std::vector<std::string> steps;
   PickGridFrameHooks hooks;
-  hooks.redraw = [&] {
-    steps.push_back("redraw " + std::to_string(project_model().Picks(1, 1)));
-  };
+  hooks.redraw = [&] { steps.push_back("redraw " + std::to_string(project_model().Picks(1, 1))); };
   hooks.save_project_as = [&] { return steps.push_back("save"), true; };
   hooks.show_tab = [&](int tab) { steps.push_back("tab " + std::to_string(tab)); };
   page_.set_frame_hooks(hooks);
@@ -221,8 +313,7 @@ TEST_F(PickGridPageTest, SaveAndDisplayTakesTheGridThenSavesAndShowsTheChart) {
 void expect_stack_start(ScriptedDialogs& dialogs, const QString& first, const QString& last,
                         const QString& question) {
   dialogs.expect_message(
-      "Use this module to add (stack) some ADJACENT shots having the same shot point",
-      Answer::kOk);
+      "Use this module to add (stack) some ADJACENT shots having the same shot point", Answer::kOk);
   dialogs.expect_input(" First shot to stack ", first);
   dialogs.expect_input(" Last shot to stack ", last);
   dialogs.expect_message(question, Answer::kYes);
@@ -248,6 +339,7 @@ TEST_F(PickGridPageTest, StackShotsReplacesTheRecordAndMergesTheShots) {
     EXPECT_EQ(dialogs.pending(), 0u);
   }
   EXPECT_EQ(project_model().Nb_Shots, 2);
+  EXPECT_EQ(backups_, 1);
   EXPECT_EQ(writes_, 1);
   EXPECT_EQ(reloads_, 1);
   EXPECT_EQ(read_file(folder_ / "line_bak.su"), original);
@@ -286,6 +378,29 @@ TEST_F(PickGridPageTest, StackShotsOnARecordCutInsideATraceShowsTheToolsMessage)
             (std::vector<std::string>{"line.su", "line_bak.su", "stack.sh"}));
 }
 
+TEST_F(PickGridPageTest, StackShotsStopsWhenTheProjectCannotBeBackedUp) {
+  const ProjectModel before = project_model();
+  const std::string original = read_file(before.SU_File);
+  PickGridFrameHooks hooks;
+  // The frame's hook says why itself.
+  hooks.backup_project = [this] { return ++backups_, false; };
+  hooks.write_project = [this] { return ++writes_, true; };
+  page_.set_frame_hooks(hooks);
+  page_.set_tool_options({.program_folder = korvane::test_support::build_program_folder()});
+  {
+    ScriptedDialogs dialogs;
+    expect_stack_start(dialogs, "1", "2", "Stack shots  1 to  2");
+    page_.Command1_Click();
+    EXPECT_EQ(dialogs.pending(), 0u);
+  }
+  EXPECT_EQ(backups_, 1);
+  EXPECT_EQ(project_model(), before);
+  EXPECT_EQ(read_file(before.SU_File), original);
+  EXPECT_EQ(writes_, 0);
+  EXPECT_EQ(korvane::test_support::folder_entries(folder_.path()),
+            std::vector<std::string>{"line.su"});
+}
+
 TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {
   const ProjectModel before = project_model();
   const std::string original = read_file(before.SU_File);
@@ -297,6 +412,7 @@ TEST_F(PickGridPageTest, StackShotsWithoutItsToolsChangesNothing) {
     page_.Command1_Click();
     EXPECT_EQ(dialogs.pending(), 0u);
   }
+  EXPECT_EQ(backups_, 0);
   EXPECT_EQ(project_model(), before);
   EXPECT_EQ(read_file(before.SU_File), original);
   EXPECT_EQ(writes_, 0);

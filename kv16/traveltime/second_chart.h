@@ -14,10 +14,12 @@
 
 namespace kv16 {
 
-// The steps that draw the second chart; `display`'s curve colour, held
-// colouring and last end label are updated as the main chart's drawing
-// updates them. `displayed_shot`: the shot whose record is on screen (0
-// none), drawn 2 pixels wide.
+// The steps that draw the second chart; `display`'s curve colour and held
+// colouring are updated as the main chart's drawing updates them, while the
+// end labels are the chart's own (every shot's, the last end shot's too,
+// whatever the main chart labelled last; Last_Labelled_Shot is left alone).
+// `displayed_shot`: the shot whose record is on screen (0 none), drawn 2
+// pixels wide.
 ChartOps Plan_Dromo2(const ProjectModel& model, DisplayState& display, const Settings& settings,
                      int displayed_shot);
 

@@ -53,9 +53,14 @@ korvane::Status Remove_SU_Traces(const std::string& su_path, int64_t first, int6
   if (!file) return korvane::Failure{file.error()};
   const int64_t count = file->trace_count();
   if (first < 1 || last < first || last > count) {
-    return fail(ErrorCode::kTruncated, su_path + ": " + std::to_string(count) +
-                                           " traces, traces " + std::to_string(first) + " to " +
-                                           std::to_string(last) + " to remove");
+    return fail(ErrorCode::kTruncated, su_path + ": " + std::to_string(count) + " traces, traces " +
+                                           std::to_string(first) + " to " + std::to_string(last) +
+                                           " to remove");
+  }
+  // An SU file of no trace is no record: the last traces are never removed.
+  if (first == 1 && last == count) {
+    return fail(ErrorCode::kInvalidArgument,
+                su_path + ": its " + std::to_string(count) + " traces would all be removed");
   }
   auto output = korvane::OutputFile::create(su_path);
   if (!output) return korvane::Failure{output.error()};
@@ -111,8 +116,8 @@ korvane::Status Remove_SU_Traces(const std::string& su_path, int64_t first, int6
 korvane::Status Rewrite_SU(const std::string& su_path, int shot, int nb_geophones,
                            const korvane::ProgressCallback& progress) {
   if (shot < 1 || nb_geophones < 1) {
-    return fail(ErrorCode::kInvalidArgument,
-                "shot " + std::to_string(shot) + ", " + std::to_string(nb_geophones) + " receivers");
+    return fail(ErrorCode::kInvalidArgument, "shot " + std::to_string(shot) + ", " +
+                                                 std::to_string(nb_geophones) + " receivers");
   }
   const int64_t first = static_cast<int64_t>(shot - 1) * nb_geophones + 1;
   const int64_t last = static_cast<int64_t>(shot) * nb_geophones;

@@ -25,7 +25,8 @@ bool Remove_Shot_From_Model(ProjectModel& model, int shot);
 
 // Rewrites `su_path` without the traces of shot s. Refused with nothing
 // changed when the file is missing (kNotFound), holds fewer than s x NG whole
-// traces (kTruncated), the temporary file cannot be made or written
+// traces (kTruncated), would be left without a trace (kInvalidArgument: the
+// record's only shot), the temporary file cannot be made or written
 // (kOpenFailed, kWriteFailed), or `progress` cancels (kCancelled).
 korvane::Status Rewrite_SU(const std::string& su_path, int shot, int nb_geophones,
                            const korvane::ProgressCallback& progress = {});

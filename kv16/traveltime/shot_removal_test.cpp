@@ -111,6 +111,7 @@ TEST(ShotRemoval, RewriteRefusedOrCancelledLeavesTheRecordAsItWas) {
       {3, 4, korvane::ErrorCode::kTruncated},  // beyond the record
       {0, 4, korvane::ErrorCode::kInvalidArgument},
       {1, 0, korvane::ErrorCode::kInvalidArgument},
+      {1, 8, korvane::ErrorCode::kInvalidArgument},  // the only shot: no trace would be left
   };
   for (const Case& c : cases) {
     const auto status = Rewrite_SU(path.string(), c.shot, c.receivers);
@@ -127,8 +128,8 @@ TEST(ShotRemoval, RewriteRefusedOrCancelledLeavesTheRecordAsItWas) {
             std::vector<std::string>{"a b;c.su"});
 
   if (::geteuid() != 0) {
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(Rewrite_SU(path.string(), 1, 4));
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(read_file(path), original);

@@ -237,10 +237,9 @@ void TravelTimePage::Dromo_MouseMove(double x, double y) {
 
 void TravelTimePage::Dromo_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
   const Settings& options = settings();
-  const ChartKeyOutcome out =
-      Apply_Chart_Key(project_model(), display_state(),
-                      Chart_Key_Of(key, modifiers.testFlag(Qt::KeypadModifier)),
-                      options.Length_Unit, options.Line_Width);
+  const ChartKeyOutcome out = Apply_Chart_Key(
+      project_model(), display_state(), Chart_Key_Of(key, modifiers.testFlag(Qt::KeypadModifier)),
+      options.Length_Unit, options.Line_Width);
   if (!out.ops.empty()) {
     play_chart_ops(Dromo_->canvas(), out.ops);
     Dromo_->update();
@@ -281,10 +280,10 @@ void TravelTimePage::Check11_Click() {
     for (int shot = 1; shot <= shots; ++shot) {
       korvane::grid_set_column_width(*Grille_Shot_, shot - 1, kShotStripColumnTwips);
       korvane::grid_set_text(*Grille_Shot_, 0, shot - 1, QString::number(shot));
-      korvane::grid_set_cell_colour(
-          *Grille_Shot_, 0, shot - 1,
-          display.Hidden_Shots[static_cast<std::size_t>(shot)] ? kHiddenShotColour
-                                                               : kShownShotColour);
+      korvane::grid_set_cell_colour(*Grille_Shot_, 0, shot - 1,
+                                    display.Hidden_Shots[static_cast<std::size_t>(shot)]
+                                        ? kHiddenShotColour
+                                        : kShownShotColour);
     }
     const double twips = korvane::twips_per_pixel_x(*this);
     const int width = Shot_Strip_Width(shots, tab_width_twips());
@@ -444,9 +443,8 @@ void TravelTimePage::apply_click(const ChartClickOutcome& out) {
 }
 
 void TravelTimePage::Dromo_MouseDown(Qt::MouseButton button, double x, double y) {
-  const ChartClickOutcome out = Plan_Chart_Press(project_model(), display_state(),
-                                                 interpretation_state(),
-                                                 click_inputs(button, x, y));
+  const ChartClickOutcome out = Plan_Chart_Press(
+      project_model(), display_state(), interpretation_state(), click_inputs(button, x, y));
   if (out.to_quick) {
     quick_press(x);
     return;
@@ -498,8 +496,8 @@ void TravelTimePage::edit_selected_pick(double x, double y) {
   }
   // Before a record is read (or with unset tracf words) the channel count
   // is not known: the suite's own trace order is taken.
-  const int channels = su_context().Channels_Per_Record != 0 ? su_context().Channels_Per_Record
-                                                             : model.Nb_Geophones;
+  const int channels =
+      su_context().Channels_Per_Record != 0 ? su_context().Channels_Per_Record : model.Nb_Geophones;
   const korvane::Result<PickEdit> edit = Plan_Pick_Edit(model, pick, time, channels);
   if (!edit) {
     const bool channels = edit.error().code == korvane::ErrorCode::kBadFormat;
@@ -512,12 +510,28 @@ void TravelTimePage::edit_selected_pick(double x, double y) {
         korvane::Buttons::kOk, korvane::Icon::kExclamation);
     return;
   }
-  if (const korvane::Status written = Apply_Pick_Edit(model, *edit); !written) {
+  const korvane::Result<PickWordWrite> written = Apply_Pick_Edit(model, *edit);
+  if (!written) {
     korvane::message_box(QString("The pick could not be written into %1 (%2).")
                              .arg(QString::fromStdString(model.SU_File),
                                   QString::fromStdString(written.error().detail)),
                          korvane::Buttons::kOk, korvane::Icon::kExclamation);
     return;
+  }
+  if (*written == PickWordWrite::kWritten) {
+    word_skip_told_.reset();
+  } else if (word_skip_told_ != std::pair(model.SU_File, *written)) {
+    // Once for the record: every edit into it changes the project only.
+    word_skip_told_ = std::pair(model.SU_File, *written);
+    const QString record = QString::fromStdString(model.SU_File);
+    const QString why =
+        *written == PickWordWrite::kNoRecord
+            ? QString("The SU file %1 is missing").arg(record)
+            : QString("The SU file %1 holds no trace %2").arg(record).arg(edit->trace);
+    korvane::message_box(why +
+                             ": the pick is changed in the project only, not in the SU "
+                             "file's headers (said once for this file).",
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation);
   }
   emit pick_edited();
 }

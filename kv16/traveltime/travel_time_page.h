@@ -9,10 +9,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "kv16/traveltime/chart_clicks.h"
 #include "kv16/traveltime/chart_clients.h"
+#include "kv16/traveltime/pick_edit.h"
 #include "kv16/traveltime/zoom_factors.h"
 
 class QCheckBox;
@@ -24,7 +28,7 @@ class QTableWidget;
 namespace korvane {
 class Canvas;
 class CanvasWidget;
-}
+}  // namespace korvane
 
 namespace kv16 {
 
@@ -109,8 +113,9 @@ class TravelTimePage : public QWidget {
   // A view command changed what the chart shows: it is drawn again (with
   // the pick grid) whatever the mode.
   void chart_redraw_requested();
-  // A pick was moved or deleted on the chart (pick table and SU file
-  // written): the project is to be saved and the views drawn again.
+  // A pick was moved or deleted on the chart (pick table written, and the
+  // SU file's word where the record holds the pick's trace): the project is
+  // to be saved and the views drawn again.
   void pick_edited();
 
  private:
@@ -131,6 +136,10 @@ class TravelTimePage : public QWidget {
   ChartClients* clients_ = nullptr;
   SegmentFit segment_fit_;
   std::function<void()> quick_segment_velocities_;
+  // The record, and why, that a pick edit last told could not take its
+  // word: further edits for the same reason say nothing until a word is
+  // written again.
+  std::optional<std::pair<std::string, PickWordWrite>> word_skip_told_;
 
   ChartClients& clients() { return clients_ != nullptr ? *clients_ : no_clients_; }
   void print_readout(const std::string& text);

@@ -291,24 +291,69 @@ TEST_F(PickEditPage, ADoubleClickSelectsAPickAndTheReleaseMovesOrDeletesIt) {
   EXPECT_EQ(edited.count(), 2);
 }
 
-TEST_F(PickEditPage, RefusesAPickOfAnotherTraceOrderOrAFileThatCannotTakeIt) {
+TEST_F(PickEditPage, RefusesAPickOfAnotherTraceOrder) {
   QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
   korvane::ScriptedDialogs dialogs;
   su_context().Channels_Per_Record = 24;
   double_click(36, 80);
-  dialogs.expect_message("one trace per receiver", korvane::Answer::kOk,
-                         korvane::Match::kContains);
+  dialogs.expect_message("one trace per receiver", korvane::Answer::kOk, korvane::Match::kContains);
   release(36, 50);
   EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
   EXPECT_EQ(word(10), 77);
-
-  su_context().Channels_Per_Record = 25;
-  project_model().SU_File = (folder_ / "missing.su").string();
-  double_click(36, 80);
-  dialogs.expect_message("missing.su", korvane::Answer::kOk, korvane::Match::kContains);
-  release(36, 50);
-  EXPECT_EQ(project_model().Picks(1, 10), 80.0f);
   EXPECT_EQ(edited.count(), 0);
+}
+
+// A record that is missing, or too short for the pick's trace, leaves the
+// edit to the project, said once for the record; a record that takes the
+// word again ends the silence.
+TEST_F(PickEditPage, ARecordThatCannotTakeTheWordLeavesTheEditToTheProject) {
+  QSignalSpy edited(&page_, &TravelTimePage::pick_edited);
+  const std::string record = project_model().SU_File;
+  const std::string whole = korvane::test_support::read_file(record);
+  struct Step {
+    const char* name;
+    std::string su_file;
+    const char* message;  // empty: no box
+    double time;
+  };
+  const std::string missing = (folder_ / "missing.su").string();
+  const Step steps[] = {
+      {"missing record", missing,
+       "The SU file %s is missing: the pick is changed in the project only", 50},
+      {"the same again", missing, "", 55},
+      {"the record back", record, "", 60},
+      {"missing once more", missing, "is missing", 65},
+  };
+  int count = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    project_model().SU_File = step.su_file;
+    korvane::ScriptedDialogs dialogs;
+    if (*step.message != '\0') {
+      QString text = QString(step.message).replace("%s", QString::fromStdString(missing));
+      dialogs.expect_message(text, korvane::Answer::kOk, korvane::Match::kContains);
+    }
+    double_click(36, project_model().Picks(1, 10));
+    release(36, step.time);
+    EXPECT_EQ(dialogs.pending(), 0u);
+    EXPECT_FLOAT_EQ(project_model().Picks(1, 10), static_cast<float>(step.time));
+    EXPECT_EQ(edited.count(), ++count);
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  project_model().SU_File = record;
+  EXPECT_EQ(word(10), 600);
+
+  // Cut short inside shot 2: a pick of shot 2 stays out of the file, which
+  // keeps its length.
+  project_model().Picks(2, 10) = 80.0f;
+  korvane::test_support::write_file(record, whole.substr(0, whole.size() / 2 + 100));
+  korvane::ScriptedDialogs dialogs;
+  dialogs.expect_message("holds no trace 35: the pick is changed in the project only",
+                         korvane::Answer::kOk, korvane::Match::kContains);
+  double_click(36, 80);
+  release(36, 70);
+  EXPECT_EQ(project_model().Picks(2, 10), 70.0f);
+  EXPECT_EQ(korvane::test_support::read_file(record).size(), whole.size() / 2 + 100);
 }
 
 }  // namespace

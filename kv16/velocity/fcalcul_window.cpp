@@ -112,9 +112,11 @@ void FcalculWindow::build() {
   box(this, 52, pixels(2040, 120, 600, kBoxHeight))->setReadOnly(true);
   label(this, "Shot", pixels(2040, 420, 600, 240));
   box(this, 26, pixels(2760, 120, 800, kBoxHeight));
-  label(this, "Shot Depth", pixels(2760, 420, 900, 240));
+  // "Shot Depth" runs wider than its box: "Layer" stands at its box's right
+  // end, so the two captions do not run together.
+  label(this, "Shot Depth", pixels(2760, 420, 1080, 240));
   box(this, 21, pixels(3680, 120, 600, kBoxHeight));
-  label(this, "Layer", pixels(3680, 420, 600, 240));
+  label(this, "Layer", pixels(3860, 420, 520, 240));
   box(this, 1, pixels(4400, 120, 1000, kBoxHeight));
   label(this, "Altitude", pixels(4400, 420, 1000, 240));
 

@@ -1,4 +1,4 @@
-#include "kv16/suheader/su_file_utility_window.h"
+#include "conversion/hub/su_file_utility_window.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -11,22 +11,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <memory>
-
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/su_batch.h"
-#include "conversion/hub/window_registry.h"
 #include "platform/box_text.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"
 #include "shared/numbers.h"
 
-namespace suheader {
+namespace conversion {
 namespace {
 
 QString title() {
-  return QString::fromUtf8(conversion::kCheckTitle.data(),
-                           static_cast<qsizetype>(conversion::kCheckTitle.size()));
+  return QString::fromUtf8(kCheckTitle.data(), static_cast<qsizetype>(kCheckTitle.size()));
 }
 
 void box(const QString& text, korvane::Icon icon) {
@@ -40,14 +36,13 @@ std::string text_of(const QLineEdit* edit) {
 }
 
 korvane::FileDialogOptions su_dialog() {
-  return korvane::FileDialogOptions{.title = "SU File selection",
-                                    .file_name = "*.SU",
-                                    .filter = "SU File |*.SU|All files|*.*|"};
+  return korvane::FileDialogOptions{
+      .title = "SU File selection", .file_name = "*.SU", .filter = "SU File |*.SU|All files|*.*|"};
 }
 
 }  // namespace
 
-SuFileUtilityWindow::SuFileUtilityWindow(conversion::ConversionState& state) : state_(state) {
+SuFileUtilityWindow::SuFileUtilityWindow(ConversionState& state) : state_(state) {
   setObjectName("rezize");
   setWindowTitle("SU file utility");
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -70,8 +65,8 @@ SuFileUtilityWindow::SuFileUtilityWindow(conversion::ConversionState& state) : s
     SSTab1->addTab(page, caption);
     return grid;
   };
-  const auto add_box = [](QGridLayout* grid, QLineEdit*& edit, const char* name,
-                          const char* label, bool locked) {
+  const auto add_box = [](QGridLayout* grid, QLineEdit*& edit, const char* name, const char* label,
+                          bool locked) {
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(label), row, 0);
     edit = new QLineEdit;
@@ -91,8 +86,8 @@ SuFileUtilityWindow::SuFileUtilityWindow(conversion::ConversionState& state) : s
   add_box(info, Text6, "Text6", "Sample rate (microS)", true);
   add_box(info, Text7, "Text7", "Recording time (ms)", true);
 
-  QGridLayout* time =
-      make_page("Time adjustment", {"Use this module to change the recording time of the original SU file"});
+  QGridLayout* time = make_page(
+      "Time adjustment", {"Use this module to change the recording time of the original SU file"});
   add_box(time, Text12, "Text12", "Time to set", false);
   time->setRowStretch(time->rowCount(), 1);
 
@@ -107,8 +102,9 @@ SuFileUtilityWindow::SuFileUtilityWindow(conversion::ConversionState& state) : s
   add_box(rate, Text11, "Text11", "Original recording  time", false);
   add_box(rate, Text17, "Text17", "New recording time", false);
 
-  QGridLayout* channels = make_page(
-      "Channel selection", {"Use this module to change the channel number of the original SU file"});
+  QGridLayout* channels =
+      make_page("Channel selection",
+                {"Use this module to change the channel number of the original SU file"});
   add_box(channels, Text9, "Text9", "First channel to keep", false);
   add_box(channels, Text10, "Text10", "Last channel to keep", false);
   channels->setRowStretch(channels->rowCount(), 1);
@@ -153,16 +149,16 @@ void SuFileUtilityWindow::Form_Load() {
   if (state_.Current_File.empty()) return;
   Text1->setText(qs(state_.Current_File));
   state_.Input_Path = state_.Current_File;
-  Text2->setText(qs(default_output_name(state_.Current_File).string()));
+  Text2->setText(qs(suheader::default_output_name(state_.Current_File).string()));
   read_file();
 }
 
 void SuFileUtilityWindow::read_file() {
   const std::string path = state_.Input_Path;
   ProgressBar1->setValue(0);
-  korvane::Result<SuFileScan> scan = [&] {
+  korvane::Result<suheader::SuFileScan> scan = [&] {
     const korvane::WaitCursor wait;
-    return scan_su_file(path, [this](int64_t done, int64_t total) {
+    return suheader::scan_su_file(path, [this](int64_t done, int64_t total) {
       ProgressBar1->setValue(static_cast<int>(100 * done / std::max<int64_t>(total, 1)));
       QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       return true;
@@ -183,14 +179,16 @@ void SuFileUtilityWindow::read_file() {
     box(qs(path) + why, korvane::Icon::kCritical);
     return;
   }
-  if (scan->ns_differs) box("Number of Samples per trace must be constant !", korvane::Icon::kCritical);
+  if (scan->ns_differs)
+    box("Number of Samples per trace must be constant !", korvane::Icon::kCritical);
   if (scan->dt_differs) box("Sample rate must be constant !", korvane::Icon::kCritical);
   state_.Sample_Interval = scan->dt;
   state_.Trace_Count = static_cast<int32_t>(std::min<int64_t>(scan->trace_count, INT32_MAX));
   state_.Channels_Per_Record = scan->channels;
 
-  const QString recording = qs(korvane::plain_text(recording_time_ms(scan->dt, scan->ns)));
-  if (const auto count = records(*scan)) Text3->setText(qs(korvane::plain_text(*count)));
+  const QString recording =
+      qs(korvane::plain_text(suheader::recording_time_ms(scan->dt, scan->ns)));
+  if (const auto count = suheader::records(*scan)) Text3->setText(qs(korvane::plain_text(*count)));
   Text4->setText(QString::number(scan->channels));
   Text5->setText(QString::number(scan->ns));
   Text6->setText(QString::number(scan->dt));
@@ -211,7 +209,7 @@ void SuFileUtilityWindow::Command1_Click() {
   if (!chosen || chosen->isEmpty()) return;
   state_.Input_Path = chosen->toStdString();
   Text1->setText(*chosen);
-  Text2->setText(qs(default_output_name(state_.Input_Path).string()));
+  Text2->setText(qs(suheader::default_output_name(state_.Input_Path).string()));
   read_file();
 }
 
@@ -223,11 +221,11 @@ void SuFileUtilityWindow::Command2_Click() {
 }
 
 void SuFileUtilityWindow::Text14_Change() {
-  Text17->setText(qs(new_recording_time(text_of(Text14), text_of(Text16))));
+  Text17->setText(qs(suheader::new_recording_time(text_of(Text14), text_of(Text16))));
 }
 
 void SuFileUtilityWindow::Text16_Change() {
-  Text17->setText(qs(new_recording_time(text_of(Text14), text_of(Text16))));
+  Text17->setText(qs(suheader::new_recording_time(text_of(Text14), text_of(Text16))));
 }
 
 void SuFileUtilityWindow::Command3_Click() {
@@ -238,8 +236,8 @@ void SuFileUtilityWindow::Command3_Click() {
   state_.Sample_Interval = korvane::to_int16_or(number(Text6), 0);
   state_.Trace_Count = korvane::to_int32_or(number(Text8), 0);
 
-  const auto tab = static_cast<UtilityTab>(SSTab1->currentIndex());
-  if (tab == UtilityTab::kFileInfo) {
+  const auto tab = static_cast<suheader::UtilityTab>(SSTab1->currentIndex());
+  if (tab == suheader::UtilityTab::kFileInfo) {
     box(qs(state_.Output_Path), korvane::Icon::kInformation);
     return;
   }
@@ -248,15 +246,15 @@ void SuFileUtilityWindow::Command3_Click() {
     box(qs(state_.Input_Path) + " cannot be read as an SU file", korvane::Icon::kCritical);
     return;
   }
-  const UtilityRequest request{.tab = tab,
-                               .input = state_.Input_Path,
-                               .output = state_.Output_Path,
-                               .time_to_set = text_of(Text12),
-                               .new_rate = text_of(Text14),
-                               .new_samples = text_of(Text16),
-                               .first_channel = text_of(Text9),
-                               .last_channel = text_of(Text10)};
-  auto run = utility_run(request, input->trace_count());
+  const suheader::UtilityRequest request{.tab = tab,
+                                         .input = state_.Input_Path,
+                                         .output = state_.Output_Path,
+                                         .time_to_set = text_of(Text12),
+                                         .new_rate = text_of(Text14),
+                                         .new_samples = text_of(Text16),
+                                         .first_channel = text_of(Text9),
+                                         .last_channel = text_of(Text10)};
+  auto run = suheader::utility_run(request, input->trace_count());
   if (!run) {
     box(qs(run.error().detail), korvane::Icon::kCritical);
     return;
@@ -264,29 +262,23 @@ void SuFileUtilityWindow::Command3_Click() {
   if (!output_consent_.may_replace(qs(state_.Output_Path))) return;
   Command3->setEnabled(false);
   ProgressBar1->setRange(0, 0);  // busy while the tools run
-  const conversion::BatchResult result = conversion::Run_SU_Batch(
-      {run->pipeline}, conversion::ShowMode::kNormal, {.expected = {run->expected}}, state_);
+  const BatchResult result =
+      Run_SU_Batch({run->pipeline}, ShowMode::kNormal, {.expected = {run->expected}}, state_);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   Command3->setEnabled(true);
-  if (result.outcome == conversion::BatchOutcome::kBusy) return;
-  if (result.outcome == conversion::BatchOutcome::kFailed) {
-    box(conversion::failure_text(qs(state_.Output_Path) + " was not made:", result),
-        korvane::Icon::kCritical);
+  if (result.outcome == BatchOutcome::kBusy) return;
+  if (result.outcome == BatchOutcome::kFailed) {
+    box(failure_text(qs(state_.Output_Path) + " was not made:", result), korvane::Icon::kCritical);
     return;
   }
   if (!result.ok()) return;  // the runner said why
   output_consent_.allow_rewrite(qs(state_.Output_Path));
-  const char* message = tab == UtilityTab::kTime ? "Time has been changed for file "
-                        : tab == UtilityTab::kSampleRate
+  const char* message = tab == suheader::UtilityTab::kTime ? "Time has been changed for file "
+                        : tab == suheader::UtilityTab::kSampleRate
                             ? "Trace length has been changed for file "
                             : "Channels have been changed for file ";
   box(message + qs(state_.Output_Path), korvane::Icon::kInformation);
 }
 
-void register_suheader_utility_windows(conversion::WindowRegistry& registry) {
-  registry.add({"rezize", [] { return std::make_unique<SuFileUtilityWindow>(); },
-                conversion::OnClose::kUnload});
-}
-
-}  // namespace suheader
+}  // namespace conversion

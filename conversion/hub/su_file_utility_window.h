@@ -15,16 +15,12 @@ class QPushButton;
 class QTabWidget;
 
 namespace conversion {
-class WindowRegistry;
-}
-
-namespace suheader {
 
 class SuFileUtilityWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit SuFileUtilityWindow(conversion::ConversionState& state = conversion::state());
+  explicit SuFileUtilityWindow(ConversionState& state = conversion::state());
 
   void Command1_Click();  // "Input file"
   void Command2_Click();  // "Output file"
@@ -36,7 +32,7 @@ class SuFileUtilityWindow : public QWidget {
   void Form_Load();
   void read_file();
 
-  conversion::ConversionState& state_;
+  ConversionState& state_;
   // The output the "Output file" dialog was told to replace and the outputs
   // this window made in this run; any other existing output (the proposed
   // name, a typed one) is asked about.
@@ -51,7 +47,4 @@ class SuFileUtilityWindow : public QWidget {
   QProgressBar* ProgressBar1 = nullptr;
 };
 
-// Registers rezize (unloaded on close).
-void register_suheader_utility_windows(conversion::WindowRegistry& registry);
-
-}  // namespace suheader
+}  // namespace conversion

@@ -1,6 +1,6 @@
 // rezize, the SU file utility window, on the offscreen platform with the
 // suite's own tools.
-#include "kv16/suheader/su_file_utility_window.h"
+#include "conversion/hub/su_file_utility_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "conversion/hub/conversion_state.h"
+#include "conversion/hub/hub_windows.h"
 #include "conversion/hub/window_registry.h"
 #include "platform/dialog_double.h"
 #include "shared/test_support.h"
 #include "sutools/su_test_files.h"
 
-namespace suheader {
+namespace conversion {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ class UtilityWindowTest : public testing::Test {
       env_.set("KORVANE_BIN_DIR", KORVANE_BUILD_BIN_DIR);
   }
   korvane::test_support::EnvGuard env_;
-  conversion::ConversionState state_;
+  ConversionState state_;
   TempFolder folder_{"rezize"};
 };
 
@@ -272,8 +273,8 @@ TEST_F(UtilityWindowTest, GoRefusesTheInputAsOutputAndReportsAFailedRun) {
 }
 
 TEST_F(UtilityWindowTest, IsRegisteredAndUnloadedOnClose) {
-  conversion::WindowRegistry registry;
-  register_suheader_utility_windows(registry);
+  WindowRegistry registry;
+  register_hub_windows(registry);
   EXPECT_TRUE(registry.contains("rezize"));
 }
 
@@ -292,4 +293,4 @@ TEST_F(UtilityWindowTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace suheader
+}  // namespace conversion
