@@ -344,7 +344,7 @@ class Photographer {
     QObject::connect(&watch, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || before.count(modal)) return;
-      if (++ticks < 4) return;
+      if (++ticks < 3) return;
       watch.stop();
       went_modal = true;
       QPointer<QWidget> window = modal;
@@ -362,7 +362,7 @@ class Photographer {
     // for the redraw.
     const bool opens = step.kind == StepKind::kMenu || step.kind == StepKind::kToolbar ||
                        step.kind == StepKind::kButton || step.kind == StepKind::kTab;
-    settle(opens ? 250 : step.kind == StepKind::kAnswer ? 0 : 60);
+    settle(opens ? 150 : step.kind == StepKind::kAnswer ? 0 : 40);
     watch.stop();
     if (went_modal || !error_.empty() || saved_) return;
     QPointer<QWidget> shown = new_window(before);
