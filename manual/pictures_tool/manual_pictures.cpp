@@ -615,7 +615,12 @@ int run(const fs::path& line, const fs::path& guide, const fs::path& out) {
   std::map<std::string, std::vector<Shot>> by_program;
   std::vector<std::string> failures;
   std::set<std::string> seen;
-  for (const fs::path& chapter : korvane::manual::chapter_files(guide)) {
+  const std::vector<fs::path> chapters = korvane::manual::chapter_files(guide);
+  if (chapters.empty()) {
+    std::fprintf(stderr, "manual_pictures: no chapters (NN-*.md) in %s\n", guide.string().c_str());
+    return 1;
+  }
+  for (const fs::path& chapter : chapters) {
     const std::string text = read_text(chapter);
     // Chapters 01 to 09 walk a line: their sections are steps, not windows,
     // so their pictures are not checked against the headings.
