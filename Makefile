@@ -61,6 +61,7 @@ run: build
 
 # A Debian package of the installed suite: build/<preset>/package/korvane_*.deb.
 package: build
+	@cmake --build --preset $(PRESET) --target manual_pictures
 	@cmake --build --preset $(PRESET) --target package
 
 bench: build

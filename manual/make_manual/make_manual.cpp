@@ -21,6 +21,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cstdio>
 #include <string>
@@ -121,6 +123,23 @@ void load_pictures(QTextDocument& doc, const QString& folder, double text_width)
       cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
       cursor.setCharFormat(format);
     }
+  }
+}
+
+// Tables with room in their cells and thin rules.
+void format_tables(QTextDocument& doc) {
+  for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(frame);
+    if (!table) continue;
+    QTextTableFormat format = table->format();
+    format.setCellPadding(4);
+    format.setCellSpacing(0);
+    format.setBorder(0.5);
+    format.setBorderBrush(Qt::gray);
+    format.setBorderCollapse(true);
+    format.setTopMargin(mm(2));
+    format.setBottomMargin(mm(2));
+    table->setFormat(format);
   }
 }
 
@@ -229,6 +248,7 @@ int run(const Options& options) {
   doc.rootFrame()->setFrameFormat(root);
   const double text_width = page.width() - 2 * mm(kMarginMm);
   load_pictures(doc, options.pictures, text_width);
+  format_tables(doc);
 
   // Every chapter starts a page.
   const std::vector<HeadingBlock> headings = heading_blocks(doc);

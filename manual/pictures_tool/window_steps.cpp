@@ -43,6 +43,14 @@ std::vector<WindowStep> parse_steps(const std::string& how) {
       steps.push_back({StepKind::kMenu, split(rest, ">")});
     } else if (starts_with_word(part, "toolbar", rest)) {
       steps.push_back({StepKind::kToolbar, {rest}});
+    } else if (starts_with_word(part, "type", rest) || starts_with_word(part, "scroll", rest)) {
+      const size_t blank = rest.find(' ');
+      const StepKind kind = part.rfind("type", 0) == 0 ? StepKind::kType : StepKind::kScroll;
+      steps.push_back({kind,
+                       {rest.substr(0, blank),
+                        blank == std::string::npos ? std::string() : trimmed(rest.substr(blank))}});
+    } else if (starts_with_word(part, "answer", rest)) {
+      steps.push_back({StepKind::kAnswer, {rest}});
     } else if (starts_with_word(part, "button", rest)) {
       steps.push_back({StepKind::kButton, {rest}});
     } else if (part.find('>') != std::string::npos) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "platform/print_output.h"
 #include "platform/process.h"
 #include "recordtools/picker/film_printout.h"
+#include "recordtools/picker/help_file.h"
 #include "recordtools/picker/tool_windows.h"
 #include "recordtools/picker/zoom_window.h"
 #include "shared/file_tests.h"
@@ -725,9 +727,20 @@ void TPointeur::mCheckPointingClick() {
   check_point_->exec();
 }
 
+// The help file at the main window's context: the suite's guide at the page
+// of picker's section (help_file.h).
 void TPointeur::mAideClick() {
-  const QString help = qs((korvane::program_folder() / "manual" / "KORVANE.HLP").string());
-  if (auto opened = korvane::open_document(help); !opened) error_box(qs(opened.error().detail));
+  const HelpPlace place = help_place(korvane::program_folder(), kMainHelpContext);
+  const QString document = qs(place.document.string());
+  if (!korvane::file_exists(place.document)) {
+    error_box(document + " is missing: the help of " + kHelpFileName + " cannot be shown");
+    return;
+  }
+  QUrl url = QUrl::fromLocalFile(document);
+  url.setFragment("page=" + QString::number(place.page));
+  if (auto opened = korvane::open_url(url); !opened) {
+    error_box("No program opens " + document);
+  }
 }
 
 void TPointeur::step_film(int step) {
