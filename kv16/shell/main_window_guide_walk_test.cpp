@@ -34,12 +34,14 @@
 #include "kv16/depth/delay_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/depth/results_window.h"
+#include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/section_display.h"
 #include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_cursor.h"
@@ -69,11 +71,6 @@ using korvane::Match;
 using korvane::ScriptedDialogs;
 
 const fs::path kWalkLineDir = KORVANE_WALK_LINE_DIR;
-// The tabs after "Field Record" (kv16/sections/section_display.h names the
-// last, but repeats kTravelTimeTab of kv16/record/ruler_window.h).
-constexpr int kPickGridTab = 1;
-constexpr int kParametersTab = 3;
-constexpr int kSeismicProfileTab = 4;
 
 double number(const QString& text) {
   return korvane::leading_number(text.toStdString());
