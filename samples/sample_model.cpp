@@ -97,9 +97,9 @@ LineGeometry sample_geometry() {
 
 LineGeometry walk_line_geometry() {
   LineGeometry geometry = sample_geometry();
-  geometry.shots = {-30.0, 0.0, 30.0, 60.0, 90.0, 120.0, 150.0};
+  geometry.shots = {-40.0, 0.0, 30.0, 60.0, 90.0, 120.0, 160.0};
   geometry.slope = 0.016;
-  geometry.elevation = 100.0 + 30.0 * geometry.slope;
+  geometry.elevation = 100.48;
   geometry.scalel = -100;
   geometry.map = {.easting = 1000.0, .northing = 2000.0, .east = 0.8, .north = 0.6};
   return geometry;

@@ -304,7 +304,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
   void delay_times_and_abc_depths() {
     const ProjectModel& model = project_model();
     // Each offset shot's curve moved onto its end shot's where both run on the
-    // 3500 m/s refractor: by 30 m / 3500 m/s = 8.57 ms, to the scroll bar's
+    // 3500 m/s refractor: by 40 m / 3500 m/s = 11.43 ms, to the scroll bar's
     // step. The delay time is then the refractor's intercept time, 28.75 ms.
     window_.depth_windows().DTDetName_Click();
     DelayWindow* delay = window_.depth_windows().delay_window();
@@ -318,7 +318,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     EXPECT_EQ(delay_box("Text4").trimmed(), "7");
     EXPECT_NEAR(delay->total_time(), samples::first_arrival_ms(layers_, 120), 0.01);
     const double time_factor = display_state().Time_Factor == 0 ? 1 : display_state().Time_Factor;
-    const double offset_time = 30.0 / 3.5;
+    const double offset_time = 40.0 / 3.5;
     const int shift = static_cast<int>(std::lround(offset_time / time_factor / Shift_Of_Scroll(1)));
     delay->findChild<QScrollBar*>("VScroll1")->setValue(shift);
     delay->findChild<QScrollBar*>("VScroll2")->setValue(shift);
@@ -333,10 +333,9 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_EQ(dialogs.pending(), 0u);
     }
     // Receiver k's delay time: the two shifted offset-shot times less the
-    // total time, cut to the tenth. Receivers 2 to 23 get the intercept time of
-    // the 3500 m/s refractor; receivers 1 and 24, 32.5 m from an offset shot
-    // (short of the 34.4 m crossover), take that shot's 1600 m/s arrival and
-    // come out half a millisecond short.
+    // total time, cut to the tenth. Every receiver, 42.5 m or more from the
+    // offset shots (past the 34.4 m crossover), gets the intercept time of
+    // the 3500 m/s refractor, to the scroll bar's step.
     const double shifted = Shift_Of_Scroll(shift) * time_factor;
     const double total = samples::first_arrival_ms(layers_, 120);
     std::vector<double> delays(25);
@@ -346,17 +345,16 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_NEAR(model.Receiver_Table(receiver_row::kDelayTime, r),
                   delays[static_cast<size_t>(r)] - 0.05, 0.06)
           << "receiver " << r;
-      if (r > 1 && r < 24) {
-        EXPECT_NEAR(delays[static_cast<size_t>(r)], samples::intercept_time_ms(layers_, 2), 0.15);
-      }
+      EXPECT_NEAR(delays[static_cast<size_t>(r)], samples::intercept_time_ms(layers_, 2), 0.15)
+          << "receiver " << r;
     }
     AbcGridWindow* abc = window_.depth_windows().abc_grid_window();
     ASSERT_TRUE(abc->isVisible());
     abc->findChild<QLineEdit*>("Text2")->setText("3");
     abc->findChild<QPushButton*>("CalculBt")->click();
     picture("abc", abc);
-    // 14 m, less under receivers 1 and 24 by their short delay times turned
-    // into thickness of the 1600 m/s layer.
+    // 14 m under every receiver, give or take the delay time's step and cut
+    // turned into thickness of the 1600 m/s layer.
     const double v2 = 1600, v3 = 3500;
     const double metres_per_ms = v2 * v3 / (2 * std::sqrt(v3 * v3 - v2 * v2)) / 1000;
     for (int r = 1; r <= 24; ++r) {
@@ -364,6 +362,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
           14 +
           (delays[static_cast<size_t>(r)] - samples::intercept_time_ms(layers_, 2)) * metres_per_ms;
       EXPECT_NEAR(model.Receiver_Table(receiver_row::kBedrockDepth, r), expected, 0.15)
+          << "receiver " << r;
+      EXPECT_NEAR(model.Receiver_Table(receiver_row::kBedrockDepth, r), 14, 0.2)
           << "receiver " << r;
     }
     abc->findChild<QPushButton*>("SaveBt")->click();
@@ -420,19 +420,19 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     }
     EXPECT_EQ(grm_windows, (std::vector<QString>{"GRM", "GRM_depth"}));
     // Rows 2 .. 25 are receivers 1 .. 24. At XY = 2 receivers 1 and 24 have
-    // no partner on the line; receivers 2 and 23 take the 1600 m/s arrivals
-    // of receivers 1 and 24 and come out a little deep.
+    // no partner on the line; every other receiver gets the model's depth
+    // less what the cuts take: the GRM time and the thickness of layer 2 are
+    // cut to the tenth (up to 0.1 ms, about 0.1 m, and 0.1 m), layer 1 to
+    // the hundredth.
     ASSERT_EQ(grm_grid.size(), 26u);
     for (int r = 2; r <= 23; ++r) {
       SCOPED_TRACE("GRM at receiver " + std::to_string(r));
       const auto& row = grm_grid[static_cast<size_t>(r + 1)];
       const double x = geophone(r);
-      const bool next_to_end = r == 2 || r == 23;
-      if (!next_to_end) {
-        EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
-      }
+      EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
       EXPECT_NEAR(number(row[7]), 4, 0.02) << "layer 1";
-      EXPECT_NEAR(number(row[9]), 14, next_to_end ? 0.35 : 0.12) << "bedrock depth";
+      EXPECT_LE(number(row[9]), 14.01) << "bedrock depth";
+      EXPECT_GE(number(row[9]), 13.75) << "bedrock depth";
       EXPECT_NEAR(number(row[10]), samples::elevation_at(geometry_, x) - number(row[9]), 0.1)
           << "bedrock elevation";
     }
@@ -473,7 +473,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       dialogs.expect_message(
           "Do you want to record the real distance and elevation for shots in Korvane file ?",
           Answer::kYes);
-      dialogs.expect_input("Enter Offset shot 1 distance (0=No offset)", "30");
+      dialogs.expect_input("Enter Offset shot 1 distance (0=No offset)", "40");
       dialogs.expect_message(
           "Real XYZ have been recorded in Korvane file. Do you want to save your modifications ",
           Answer::kYes);
@@ -497,7 +497,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       for (int shot = 1; shot <= 7; ++shot) {
         const double p = shot_position(shot);
-        EXPECT_EQ(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p) << "shot " << shot;
+        // The import adds up horizontal steps rounded to the hundredth: the
+        // 40 m step to the last shot, 39.995 m across, comes to 39.99.
+        EXPECT_NEAR(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p, 0.01 + 1e-9)
+            << "shot " << shot;
         EXPECT_NEAR(value_of(saved.Shot_Elevation[static_cast<size_t>(shot)]),
                     samples::elevation_at(geometry_, p), 0.005)
             << "shot " << shot;
