@@ -512,10 +512,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
 
   // The coloured sections.
   void coloured_sections() {
-    // "Display profile" for the shot-point depths and for the GRM depths: under
+    // "Display profile" for the shot-point, the ABC and the GRM depths: under
     // every receiver 450 m/s down to 4 m, 1600 m/s down to 14 m, 3500 m/s
-    // below. The GRM section from receiver 3 to 21: its columns towards
-    // receiver 23 mix in that receiver's low refractor velocity.
+    // below; the GRM section from receiver 2 to 23, the receivers with GRM
+    // depths.
     show_tab(kParametersTab);
     auto* source = find<QComboBox>("Combo4");
     const korvane::SectionChartData& section = window_.seismic_profile_page().chart().chart();
@@ -531,7 +531,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       int first_receiver, last_receiver;
     };
     for (const SectionRun& run : {SectionRun{0, "Shot point depth computation", 1, 24},
-                                  SectionRun{2, "GRM method depth computation", 3, 21}}) {
+                                  SectionRun{1, "ABC method depth computation", 1, 24},
+                                  SectionRun{2, "GRM method depth computation", 2, 23}}) {
       SCOPED_TRACE(run.title);
       show_tab(kParametersTab);
       source->setCurrentIndex(run.item);
@@ -542,7 +543,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), kSeismicProfileTab);
       EXPECT_EQ(QString::fromStdString(section.header).trimmed(), run.title);
-      picture(run.item == 0 ? "section-shots" : "section-grm");
+      const char* pictures[] = {"section-shots", "section-abc", "section-grm"};
+      picture(pictures[run.item]);
       for (int r = run.first_receiver; r <= run.last_receiver; ++r) {
         SCOPED_TRACE("receiver " + std::to_string(r));
         const double x = geophone(r);
