@@ -429,6 +429,13 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       SCOPED_TRACE("GRM at receiver " + std::to_string(r));
       const auto& row = grm_grid[static_cast<size_t>(r + 1)];
       const double x = geophone(r);
+      // The offset-shot times as single-precision values show them.
+      for (int column : {1, 2}) {
+        EXPECT_EQ(row[column].toStdString(),
+                  korvane::plain_text_single(static_cast<float>(number(row[column]))))
+            << "offset time " << column;
+        EXPECT_LE(row[column].size(), 8) << row[column].toStdString();
+      }
       EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
       EXPECT_NEAR(number(row[7]), 4, 0.02) << "layer 1";
       EXPECT_LE(number(row[9]), 14.01) << "bedrock depth";
