@@ -230,8 +230,9 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       auto& markers = display_state().Quick_Markers;
       const double u = 96.0 / 120.0;
       // Limits kept on the chart: a side too short for the deepest layer gets
-      // its last limit at its last receiver or before its first.
-      const auto at = [&](double metres) { return std::clamp(metres, -5.0, 115.0) * u; };
+      // its last limit before its first receiver or past its last (125 m:
+      // the side's last segment then ends at receiver 24).
+      const auto at = [&](double metres) { return std::clamp(metres, -5.0, 125.0) * u; };
       if (p == 0) {
         markers[1][1] = at(10), markers[1][2] = at(35);
       } else {
