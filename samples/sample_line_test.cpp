@@ -279,8 +279,11 @@ TEST(WalkLine, StationXyzFilesGiveTheDistancesAndElevationsOfTheLine) {
   struct Row {
     const char* file;
     const std::vector<double>& positions;
+    int first_station;
   };
-  const Row rows[] = {{"LINE2.xyz", geometry.geophones}, {"LINE2_shots.xyz", geometry.shots}};
+  const Row rows[] = {{"LINE2.xyz", geometry.geophones, 1},
+                      {"LINE2_shots.xyz", geometry.shots, 1},
+                      {"LINE2_stations.xyz", geometry.shots, -2}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
     std::ifstream in(kWalkLineDir / row.file, std::ios::binary);
@@ -294,7 +297,7 @@ TEST(WalkLine, StationXyzFilesGiveTheDistancesAndElevationsOfTheLine) {
     for (size_t i = 0; i < points->size(); ++i) {
       const korvane::StationXyzPoint& p = (*points)[i];
       SCOPED_TRACE("station " + p.station);
-      EXPECT_EQ(korvane::station_number(p), static_cast<int32_t>(i + 1));
+      EXPECT_EQ(korvane::station_number(p), row.first_station + static_cast<int32_t>(i));
       EXPECT_NEAR(p.z, elevation_at(geometry, row.positions[i]), 5e-4);
       if (i == 0) continue;
       const korvane::StationXyzPoint& q = (*points)[i - 1];

@@ -144,5 +144,11 @@ korvane::Status write_line(const std::filesystem::path& path, const LayeredModel
 korvane::Status write_geophone_xyz(const std::filesystem::path& path, const LineGeometry& geometry);
 // The same for the shots: station i = shot i.
 korvane::Status write_shot_xyz(const std::filesystem::path& path, const LineGeometry& geometry);
+// The shots under survey station numbers, first_station for shot 1 and one
+// more a shot: the stations the results window numbers from the project's
+// name (LINE2, no leading number: -1 for shot 2, the first on the line, so
+// first_station -2).
+korvane::Status write_shot_station_xyz(const std::filesystem::path& path,
+                                       const LineGeometry& geometry, int first_station);
 
 }  // namespace samples

@@ -85,7 +85,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     display_state() = {};
     interpretation_state() = {};
     su_context() = {};
-    for (const char* name : {"LINE2.KV5", "LINE2.su", "LINE2.xyz", "LINE2_shots.xyz"}) {
+    for (const char* name :
+         {"LINE2.KV5", "LINE2.su", "LINE2.xyz", "LINE2_shots.xyz", "LINE2_stations.xyz"}) {
       fs::copy_file(kWalkLineDir / name, folder_ / name);
     }
     ProjectModel model;
@@ -618,6 +619,25 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_NEAR(result(row, rt::kE2), 10, 0.02);
       EXPECT_NEAR(result(row, rt::kV3), 3500, 5);
     }
+    // "Enter XYZ data" with the shots under the results' station numbers:
+    // each row takes the map point of its own shot.
+    {
+      ScriptedDialogs dialogs;
+      dialogs.expect_open_file(QString::fromStdString((folder_ / "LINE2_stations.xyz").string()),
+                               "CSV File selection");
+      results->findChild<QPushButton*>("Command2")->click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    const auto map_point_of_row = [&](int row) {
+      return samples::map_point(geometry_, shot_position(row + 1));
+    };
+    for (int row = 1; row <= 5; ++row) {
+      SCOPED_TRACE("results XYZ row " + std::to_string(row));
+      const samples::MapPoint p = map_point_of_row(row);
+      EXPECT_DOUBLE_EQ(result(row, rt::kX), p.x);
+      EXPECT_DOUBLE_EQ(result(row, rt::kY), p.y);
+      EXPECT_DOUBLE_EQ(result(row, rt::kZ), p.z);
+    }
     picture("results", results);
     results->findChild<QPushButton*>("Command1")->click();  // "Save": LINE2.csv
     const fs::path csv = folder_ / "LINE2.csv";
@@ -659,6 +679,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
         EXPECT_EQ(tablejoin::station_of(cells), static_cast<double>(row) - 2);
         EXPECT_NEAR(korvane::leading_number(cells[rt::kE1]), 4, 0.02);
         EXPECT_NEAR(korvane::leading_number(cells[rt::kV3]), 3500, 5);
+        const samples::MapPoint p = map_point_of_row(static_cast<int>(row));
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kX]), p.x);
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kY]), p.y);
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kZ]), p.z);
       }
       tablejoin::Table joined(table->begin() + 1, table->end());
       EXPECT_TRUE(tablejoin::average_stations(joined).empty());
