@@ -51,7 +51,7 @@ run: build
 	@if [ ! -x $(BIN)/kv16 ]; then echo "kv16 is not built yet"; exit 1; fi
 	@work="$(WORK_LINE)"; \
 	mkdir -p "$$work" || exit 1; \
-	for f in LINE2.su LINE2.xyz LINE2_shots.xyz; do \
+	for f in LINE2.su LINE2.xyz LINE2_shots.xyz LINE2_stations.xyz; do \
 	  [ -e "$$work/$$f" ] || cp "$(SAMPLE_LINE)/$$f" "$$work/$$f" || exit 1; \
 	done; \
 	if [ ! -e "$$work/LINE2.KV5" ]; then \

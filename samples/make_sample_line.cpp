@@ -4,7 +4,9 @@
 // LINE3L.su over the three-layer one, both with the geometry of
 // sample_geometry(); into the second the walk-through line, LINE2.su over
 // walk_line_model() with the geometry of walk_line_geometry(), and its
-// station XYZ files LINE2.xyz (geophones) and LINE2_shots.xyz (shots).
+// station XYZ files LINE2.xyz (geophones) and LINE2_shots.xyz (shots, by
+// shot number, for the geometry import), and LINE2_stations.xyz (the shots
+// by the station numbers of the results window, -2 to 4).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
       {"LINE2.su", samples::write_line(walk_folder / "LINE2.su", samples::walk_line_model(), walk)},
       {"LINE2.xyz", samples::write_geophone_xyz(walk_folder / "LINE2.xyz", walk)},
       {"LINE2_shots.xyz", samples::write_shot_xyz(walk_folder / "LINE2_shots.xyz", walk)},
+      {"LINE2_stations.xyz",
+       samples::write_shot_station_xyz(walk_folder / "LINE2_stations.xyz", walk, -2)},
   };
   for (const auto& file : files) {
     if (!file.written) {

@@ -100,12 +100,16 @@ TEST(SampleModel, WalkLineTimesAreThoseWorkedOutByHand) {
   EXPECT_NEAR(intercept_time_ms(m, 2), ti2, 1e-9);
   EXPECT_NEAR(ti1, 17.06, 0.005);
   EXPECT_NEAR(ti2, 28.75, 0.005);
-  // Every geophone of the off-end shots, 32.5 m and more away, but the
-  // nearest sees the 3500 m/s refractor first; the end shots see it from the
-  // seventh geophone on.
+  // The 3500 m/s refractor comes first from the 34.4 m crossover on: every
+  // geophone of the off-end shots, 42.5 m and more away, sees it first (the
+  // end shots from the seventh geophone on); 32.5 m, where they used to
+  // stand from the end geophones, is short of it.
+  const double crossover = (ti2 - ti1) / (1 / 1.6 - 1 / 3.5);
+  EXPECT_NEAR(crossover, 34.4, 0.05);
   EXPECT_DOUBLE_EQ(first_arrival_ms(m, 32.5), *head_wave_time_ms(m, 1, 32.5));
   EXPECT_DOUBLE_EQ(first_arrival_ms(m, 37.5), *head_wave_time_ms(m, 2, 37.5));
-  EXPECT_DOUBLE_EQ(first_arrival_ms(m, 147.5), 147.5 / 3.5 + ti2);
+  EXPECT_DOUBLE_EQ(first_arrival_ms(m, 42.5), 42.5 / 3.5 + ti2);
+  EXPECT_DOUBLE_EQ(first_arrival_ms(m, 157.5), 157.5 / 3.5 + ti2);
   EXPECT_DOUBLE_EQ(first_arrival_ms(m, -7.5), 7.5 / 0.45);
 }
 
@@ -233,8 +237,14 @@ TEST(WalkLine, HeadersHoldTheOffEndShotsAndTheRisingGround) {
   const LineGeometry geometry = walk_line_geometry();
   ASSERT_EQ(geometry.shots.size(), 7u);
   ASSERT_EQ(geometry.geophones.size(), 24u);
-  EXPECT_DOUBLE_EQ(elevation_at(geometry, -30.0), 100.0);
-  EXPECT_DOUBLE_EQ(elevation_at(geometry, 150.0), 102.88);
+  EXPECT_EQ(geometry.shots, (std::vector<double>{-40, 0, 30, 60, 90, 120, 160}));
+  // Off-end shots beyond the crossover to the 3500 m/s layer (34.4 m) from
+  // the end geophones.
+  EXPECT_GT(geometry.geophones.front() - geometry.shots.front(), 34.4);
+  EXPECT_GT(geometry.shots.back() - geometry.geophones.back(), 34.4);
+  EXPECT_NEAR(elevation_at(geometry, -40.0), 99.84, 1e-9);
+  EXPECT_NEAR(elevation_at(geometry, 0.0), 100.48, 1e-9);
+  EXPECT_NEAR(elevation_at(geometry, 160.0), 103.04, 1e-9);
   Result<SuFile> file = SuFile::open(kWalkLineDir / "LINE2.su", FileAccess::kReadOnly);
   ASSERT_TRUE(file) << file.error().detail;
   ASSERT_EQ(file->trace_count(), 168);
@@ -261,14 +271,19 @@ TEST(WalkLine, HeadersHoldTheOffEndShotsAndTheRisingGround) {
 
 // The station XYZ files give back the stations as the geometry import reads
 // them: horizontal path lengths from point to point, each rounded to the
-// hundredth, which under the gentle slope are the distances along the ground.
+// hundredth, which under the gentle slope are the distances along the ground
+// (5 m and 30 m exactly; the 40 m steps to the off-end shots come to 39.995 m
+// and round to 39.99 or 40).
 TEST(WalkLine, StationXyzFilesGiveTheDistancesAndElevationsOfTheLine) {
   const LineGeometry geometry = walk_line_geometry();
   struct Row {
     const char* file;
     const std::vector<double>& positions;
+    int first_station;
   };
-  const Row rows[] = {{"LINE2.xyz", geometry.geophones}, {"LINE2_shots.xyz", geometry.shots}};
+  const Row rows[] = {{"LINE2.xyz", geometry.geophones, 1},
+                      {"LINE2_shots.xyz", geometry.shots, 1},
+                      {"LINE2_stations.xyz", geometry.shots, -2}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.file);
     std::ifstream in(kWalkLineDir / row.file, std::ios::binary);
@@ -282,12 +297,17 @@ TEST(WalkLine, StationXyzFilesGiveTheDistancesAndElevationsOfTheLine) {
     for (size_t i = 0; i < points->size(); ++i) {
       const korvane::StationXyzPoint& p = (*points)[i];
       SCOPED_TRACE("station " + p.station);
-      EXPECT_EQ(korvane::station_number(p), static_cast<int32_t>(i + 1));
+      EXPECT_EQ(korvane::station_number(p), row.first_station + static_cast<int32_t>(i));
       EXPECT_NEAR(p.z, elevation_at(geometry, row.positions[i]), 5e-4);
       if (i == 0) continue;
       const korvane::StationXyzPoint& q = (*points)[i - 1];
       const double step = korvane::nearest(std::hypot(p.x - q.x, p.y - q.y) * 100) / 100;
-      EXPECT_DOUBLE_EQ(step, row.positions[i] - row.positions[i - 1]);
+      const double along_ground = row.positions[i] - row.positions[i - 1];
+      if (along_ground < 40) {
+        EXPECT_DOUBLE_EQ(step, along_ground);
+      } else {
+        EXPECT_NEAR(step, along_ground, 0.01 + 1e-9);
+      }
     }
   }
 }

@@ -97,9 +97,9 @@ LineGeometry sample_geometry() {
 
 LineGeometry walk_line_geometry() {
   LineGeometry geometry = sample_geometry();
-  geometry.shots = {-30.0, 0.0, 30.0, 60.0, 90.0, 120.0, 150.0};
+  geometry.shots = {-40.0, 0.0, 30.0, 60.0, 90.0, 120.0, 160.0};
   geometry.slope = 0.016;
-  geometry.elevation = 100.0 + 30.0 * geometry.slope;
+  geometry.elevation = 100.48;
   geometry.scalel = -100;
   geometry.map = {.easting = 1000.0, .northing = 2000.0, .east = 0.8, .north = 0.6};
   return geometry;
@@ -123,11 +123,12 @@ double header_elevation(const LineGeometry& geometry, double elevation) {
 }
 
 Status write_xyz(const std::filesystem::path& path, const LineGeometry& geometry,
-                 const std::vector<double>& positions) {
+                 const std::vector<double>& positions, int first_station = 1) {
   std::string text;
   for (size_t i = 0; i < positions.size(); ++i) {
     const MapPoint point = map_point(geometry, positions[i]);
-    text += korvane::station_xyz_line(static_cast<double>(i + 1), point.x, point.y, point.z);
+    text += korvane::station_xyz_line(static_cast<double>(first_station) + static_cast<double>(i),
+                                      point.x, point.y, point.z);
   }
   return korvane::write_file_atomically(path, text);
 }
@@ -148,6 +149,11 @@ Status write_geophone_xyz(const std::filesystem::path& path, const LineGeometry&
 
 Status write_shot_xyz(const std::filesystem::path& path, const LineGeometry& geometry) {
   return write_xyz(path, geometry, geometry.shots);
+}
+
+Status write_shot_station_xyz(const std::filesystem::path& path, const LineGeometry& geometry,
+                              int first_station) {
+  return write_xyz(path, geometry, geometry.shots, first_station);
 }
 
 namespace {

@@ -88,10 +88,12 @@ struct LineGeometry {
 LineGeometry sample_geometry();
 
 // The walk-through line LINE2: the geophones of sample_geometry(), seven
-// shots at -30, 0, 30, 60, 90, 120 and 150 m (the first and the last off the
-// ends, 30 m beyond the end shots), a ground that rises 1.6 m in 100 m from
-// 100 m at the first shot (100.48 m at position 0, 102.88 m at the last
-// shot), elevations in hundredths in the headers, and a line that runs
+// shots at -40, 0, 30, 60, 90, 120 and 160 m (the first and the last off the
+// ends, 40 m beyond the end shots and 42.5 m from the end geophones, past
+// the 34.4 m crossover to the deepest refractor, so that every geophone sees
+// it from both off-end shots), a ground that rises 1.6 m in 100 m through
+// 100.48 m at position 0 (99.84 m at the first shot, 103.04 m at the last),
+// elevations in hundredths in the headers, and a line that runs
 // towards the north-east (0.8 east and 0.6 north a metre) from easting 1000,
 // northing 2000 at position 0.
 LineGeometry walk_line_geometry();
@@ -142,5 +144,11 @@ korvane::Status write_line(const std::filesystem::path& path, const LayeredModel
 korvane::Status write_geophone_xyz(const std::filesystem::path& path, const LineGeometry& geometry);
 // The same for the shots: station i = shot i.
 korvane::Status write_shot_xyz(const std::filesystem::path& path, const LineGeometry& geometry);
+// The shots under survey station numbers, first_station for shot 1 and one
+// more a shot: the stations the results window numbers from the project's
+// name (LINE2, no leading number: -1 for shot 2, the first on the line, so
+// first_station -2).
+korvane::Status write_shot_station_xyz(const std::filesystem::path& path,
+                                       const LineGeometry& geometry, int first_station);
 
 }  // namespace samples

@@ -7,6 +7,7 @@
 #include "kv16/depth/grm_depth_window.h"
 #include "kv16/depth/grm_window.h"
 #include "kv16/depth/results_window.h"
+#include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "platform/box_text.h"
@@ -16,8 +17,6 @@
 namespace kv16 {
 
 namespace {
-
-constexpr int kTravelTimeTab = 0;
 
 using korvane::qs;
 

@@ -63,7 +63,7 @@ std::string GRM_Total_Time_Text(const OptionalNumber& total_time) {
 
 std::string GRM_Cell_Text(const OptionalNumber& value) {
   if (!value || *value == 0) return {};
-  return plain_text(*value);
+  return korvane::plain_text_single(static_cast<float>(*value));
 }
 
 void Show_GRM_Table(const ProjectModel& model, GrmSheet& sheet, int last_column) {

@@ -66,7 +66,10 @@ extern const std::array<std::string_view, grm_column::kCount> kGrmSubHeadings;
 // the box back keeps the total time; "0" when there is none.
 std::string GRM_Total_Time_Text(const OptionalNumber& total_time);
 
-// The text of a table cell in the grid: plain, empty for no value or 0.
+// The text of a table cell in the grid: plain in the 7 significant digits of
+// a single-precision value, as the table's times (a pick less a shift, 28.87
+// ms and not 28.870002746582) and the values typed into the grid are kept;
+// empty for no value or 0.
 std::string GRM_Cell_Text(const OptionalNumber& value);
 
 // Show_GRM_Table: columns 1 to `last_column` from GRM_Table rows 1 to

@@ -9,15 +9,13 @@
 
 #include <QDialog>
 
+#include "kv16/project/page_tabs.h"
+
 namespace korvane {
 class CanvasWidget;
 }
 
 namespace kv16 {
-
-// Tabs of SSTab1 the ruler draws for.
-inline constexpr int kTravelTimeTab = 0;
-inline constexpr int kFieldRecordTab = 2;
 
 class RulerWindow : public QDialog {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_model.h"
 #include "kv16/project/window_title.h"
@@ -119,7 +120,7 @@ void SectionDisplay::after_build(SectionKind kind) {
   section_.command8().setEnabled(true);
   section_.command22().setEnabled(true);
   section_.olectra_print().setEnabled(true);
-  if (hooks_.show_tab) hooks_.show_tab(kSectionTab);
+  if (hooks_.show_tab) hooks_.show_tab(kSeismicProfileTab);
 }
 
 void SectionDisplay::Display_Olectra(SectionGrid grid, SectionKind kind) {

@@ -30,9 +30,6 @@ struct SectionFrameHooks {
   std::function<void(int)> show_tab;
 };
 
-inline constexpr int kTravelTimeTab = 0;
-inline constexpr int kSectionTab = 4;
-
 class SectionDisplay : public QObject {
   Q_OBJECT
 

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 
+#include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/sections/grid_export_command.h"
@@ -136,7 +137,7 @@ TEST_F(SectionDisplayTest, LargeRangeIsConfirmedAndNoWritesNothing) {
   ASSERT_TRUE(fs::exists(folder_ / "line1.dat"));
   EXPECT_TRUE(section_->chart().isVisibleTo(section_.get()));
   EXPECT_EQ(section_->text20().text(), "3");
-  EXPECT_EQ(tab_, kSectionTab);
+  EXPECT_EQ(tab_, kSeismicProfileTab);
   EXPECT_TRUE(section_->olectra_print().isEnabled());
   EXPECT_TRUE(section_->command22().isEnabled());
   EXPECT_TRUE(section_->command8().isEnabled());

@@ -42,10 +42,13 @@ struct Point {
   int r = 0;
 };
 
-// The velocity under the deepest boundary of receiver `c`: V4 under a third
-// layer, else the deepest of V3 and V2 the receiver has.
+// The velocity under the deepest boundary of receiver `c`: the deepest of
+// V4 (under a third layer), V3 and V2 that the receiver has. A three-layer
+// line has no V4 and its bedrock is the top of layer 3: a 0 written there
+// would put "no value" over V3 at the same row.
 double bedrock_velocity(const Array2D<float>& table, int c) {
-  if (table(receiver_row::kE2, c) > 0) return table(receiver_row::kV4, c);
+  const double v4 = table(receiver_row::kV4, c);
+  if (table(receiver_row::kE2, c) > 0 && v4 != 0) return v4;
   const double v3 = table(receiver_row::kV3, c);
   return v3 != 0 ? v3 : table(receiver_row::kV2, c);
 }

@@ -125,9 +125,10 @@ SectionBuild GRM_Grille(const ProjectModel& model, double elevation_max, double 
 SectionBuild GRM_Grille_From(const ProjectModel& grm, double elevation_max, double elevation_min);
 
 // ABC_Grille; `smoothing` is Check12. The bedrock cell of a receiver takes
-// its deepest velocity: V4 under a third layer (E2 > 0), else V3, else V2,
-// so a two-layer line (no V3) answered No to the two-layer question shows its
-// two layers.
+// its deepest velocity: V4 under a third layer (E2 > 0) when it has one,
+// else V3, else V2, so a two-layer line (no V3) answered No to the two-layer
+// question shows its two layers and a three-layer line (no V4, bedrock at
+// the top of layer 3) its third.
 SectionBuild ABC_Grille(const ProjectModel& model, double elevation_max, double elevation_min,
                         bool smoothing, const SectionQuestion& ask);
 

@@ -560,6 +560,37 @@ TEST(AbcSection, TwoLayerLineAnsweredNoShowsItsTwoLayers) {
   }
 }
 
+// A three-layer line as the ABC computation leaves it (450 m/s over
+// 1600 m/s at 4 m over 3500 m/s at 14 m: the top of layer 3 and the bedrock
+// at the same 14 m, no V4): every receiver column shows the three layers,
+// the 3500 m/s one from 14 m down, and no 0 inside the ground.
+TEST(AbcSection, ThreeLayerLineShowsItsRefractorBelowTheBedrock) {
+  ProjectModel three = abc_line(24);
+  for (int j = 1; j <= 24; ++j) {
+    auto& t = three.Receiver_Table;
+    t(receiver_row::kE1, j) = 4;
+    t(receiver_row::kE2, j) = 14;
+    t(receiver_row::kBedrockDepth, j) = 14;
+    t(receiver_row::kV1, j) = 450;
+    t(receiver_row::kV2, j) = 1600;
+    t(receiver_row::kV3, j) = 3500;
+    t(receiver_row::kV4, j) = 0;
+  }
+  const SectionBuild build = ABC_Grille(three, 100, 70, false, kNoQuestion);
+  ASSERT_TRUE(build.grid);
+  const SectionGrid& grid = *build.grid;
+  const int rows = Section_Rows(100, 70);
+  const int ground = rows - Section_Depth_Row(100, 100);
+  const int top2 = rows - Section_Depth_Row(100, 96);
+  const int top3 = rows - Section_Depth_Row(100, 86);
+  for (int i = 1; i <= grid.nx() - 1; i += 2) {
+    for (int j = 1; j <= grid.ny(); ++j) {
+      const double want = j > ground ? 0 : j > top2 ? 450 : j > top3 ? 1600 : 3500;
+      ASSERT_EQ(grid.at(i, j), want) << "column " << i << ", row " << j;
+    }
+  }
+}
+
 // A line of length 0 has no place for its columns and labels: every builder
 // refuses it with one message and no raster.
 TEST(Sections, LineLengthZeroIsRefusedByEveryBuilder) {

@@ -34,12 +34,14 @@
 #include "kv16/depth/delay_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/depth/results_window.h"
+#include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"
 #include "kv16/record/ruler_window.h"
 #include "kv16/sections/profile_panel.h"
 #include "kv16/sections/profile_parameters_page.h"
+#include "kv16/sections/section_display.h"
 #include "kv16/sections/seismic_profile_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_cursor.h"
@@ -69,11 +71,6 @@ using korvane::Match;
 using korvane::ScriptedDialogs;
 
 const fs::path kWalkLineDir = KORVANE_WALK_LINE_DIR;
-// The tabs after "Field Record" (kv16/sections/section_display.h names the
-// last, but repeats kTravelTimeTab of kv16/record/ruler_window.h).
-constexpr int kPickGridTab = 1;
-constexpr int kParametersTab = 3;
-constexpr int kSeismicProfileTab = 4;
 
 double number(const QString& text) {
   return korvane::leading_number(text.toStdString());
@@ -88,7 +85,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     display_state() = {};
     interpretation_state() = {};
     su_context() = {};
-    for (const char* name : {"LINE2.KV5", "LINE2.su", "LINE2.xyz", "LINE2_shots.xyz"}) {
+    for (const char* name :
+         {"LINE2.KV5", "LINE2.su", "LINE2.xyz", "LINE2_shots.xyz", "LINE2_stations.xyz"}) {
       fs::copy_file(kWalkLineDir / name, folder_ / name);
     }
     ProjectModel model;
@@ -233,8 +231,9 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       auto& markers = display_state().Quick_Markers;
       const double u = 96.0 / 120.0;
       // Limits kept on the chart: a side too short for the deepest layer gets
-      // its last limit at its last receiver or before its first.
-      const auto at = [&](double metres) { return std::clamp(metres, -5.0, 115.0) * u; };
+      // its last limit before its first receiver or past its last (125 m:
+      // the side's last segment then ends at receiver 24).
+      const auto at = [&](double metres) { return std::clamp(metres, -5.0, 125.0) * u; };
       if (p == 0) {
         markers[1][1] = at(10), markers[1][2] = at(35);
       } else {
@@ -307,7 +306,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
   void delay_times_and_abc_depths() {
     const ProjectModel& model = project_model();
     // Each offset shot's curve moved onto its end shot's where both run on the
-    // 3500 m/s refractor: by 30 m / 3500 m/s = 8.57 ms, to the scroll bar's
+    // 3500 m/s refractor: by 40 m / 3500 m/s = 11.43 ms, to the scroll bar's
     // step. The delay time is then the refractor's intercept time, 28.75 ms.
     window_.depth_windows().DTDetName_Click();
     DelayWindow* delay = window_.depth_windows().delay_window();
@@ -321,7 +320,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     EXPECT_EQ(delay_box("Text4").trimmed(), "7");
     EXPECT_NEAR(delay->total_time(), samples::first_arrival_ms(layers_, 120), 0.01);
     const double time_factor = display_state().Time_Factor == 0 ? 1 : display_state().Time_Factor;
-    const double offset_time = 30.0 / 3.5;
+    const double offset_time = 40.0 / 3.5;
     const int shift = static_cast<int>(std::lround(offset_time / time_factor / Shift_Of_Scroll(1)));
     delay->findChild<QScrollBar*>("VScroll1")->setValue(shift);
     delay->findChild<QScrollBar*>("VScroll2")->setValue(shift);
@@ -336,10 +335,9 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_EQ(dialogs.pending(), 0u);
     }
     // Receiver k's delay time: the two shifted offset-shot times less the
-    // total time, cut to the tenth. Receivers 2 to 23 get the intercept time of
-    // the 3500 m/s refractor; receivers 1 and 24, 32.5 m from an offset shot
-    // (short of the 34.4 m crossover), take that shot's 1600 m/s arrival and
-    // come out half a millisecond short.
+    // total time, cut to the tenth. Every receiver, 42.5 m or more from the
+    // offset shots (past the 34.4 m crossover), gets the intercept time of
+    // the 3500 m/s refractor, to the scroll bar's step.
     const double shifted = Shift_Of_Scroll(shift) * time_factor;
     const double total = samples::first_arrival_ms(layers_, 120);
     std::vector<double> delays(25);
@@ -349,17 +347,16 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_NEAR(model.Receiver_Table(receiver_row::kDelayTime, r),
                   delays[static_cast<size_t>(r)] - 0.05, 0.06)
           << "receiver " << r;
-      if (r > 1 && r < 24) {
-        EXPECT_NEAR(delays[static_cast<size_t>(r)], samples::intercept_time_ms(layers_, 2), 0.15);
-      }
+      EXPECT_NEAR(delays[static_cast<size_t>(r)], samples::intercept_time_ms(layers_, 2), 0.15)
+          << "receiver " << r;
     }
     AbcGridWindow* abc = window_.depth_windows().abc_grid_window();
     ASSERT_TRUE(abc->isVisible());
     abc->findChild<QLineEdit*>("Text2")->setText("3");
     abc->findChild<QPushButton*>("CalculBt")->click();
     picture("abc", abc);
-    // 14 m, less under receivers 1 and 24 by their short delay times turned
-    // into thickness of the 1600 m/s layer.
+    // 14 m under every receiver, give or take the delay time's step and cut
+    // turned into thickness of the 1600 m/s layer.
     const double v2 = 1600, v3 = 3500;
     const double metres_per_ms = v2 * v3 / (2 * std::sqrt(v3 * v3 - v2 * v2)) / 1000;
     for (int r = 1; r <= 24; ++r) {
@@ -367,6 +364,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
           14 +
           (delays[static_cast<size_t>(r)] - samples::intercept_time_ms(layers_, 2)) * metres_per_ms;
       EXPECT_NEAR(model.Receiver_Table(receiver_row::kBedrockDepth, r), expected, 0.15)
+          << "receiver " << r;
+      EXPECT_NEAR(model.Receiver_Table(receiver_row::kBedrockDepth, r), 14, 0.2)
           << "receiver " << r;
     }
     abc->findChild<QPushButton*>("SaveBt")->click();
@@ -423,19 +422,26 @@ class GuideWalk : public testing::TestWithParam<QSize> {
     }
     EXPECT_EQ(grm_windows, (std::vector<QString>{"GRM", "GRM_depth"}));
     // Rows 2 .. 25 are receivers 1 .. 24. At XY = 2 receivers 1 and 24 have
-    // no partner on the line; receivers 2 and 23 take the 1600 m/s arrivals
-    // of receivers 1 and 24 and come out a little deep.
+    // no partner on the line; every other receiver gets the model's depth
+    // less what the cuts take: the GRM time and the thickness of layer 2 are
+    // cut to the tenth (up to 0.1 ms, about 0.1 m, and 0.1 m), layer 1 to
+    // the hundredth.
     ASSERT_EQ(grm_grid.size(), 26u);
     for (int r = 2; r <= 23; ++r) {
       SCOPED_TRACE("GRM at receiver " + std::to_string(r));
       const auto& row = grm_grid[static_cast<size_t>(r + 1)];
       const double x = geophone(r);
-      const bool next_to_end = r == 2 || r == 23;
-      if (!next_to_end) {
-        EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
+      // The offset-shot times as single-precision values show them.
+      for (int column : {1, 2}) {
+        EXPECT_EQ(row[column].toStdString(),
+                  korvane::plain_text_single(static_cast<float>(number(row[column]))))
+            << "offset time " << column;
+        EXPECT_LE(row[column].size(), 8) << row[column].toStdString();
       }
+      EXPECT_NEAR(number(row[6]), 3500, 10) << "refractor velocity";
       EXPECT_NEAR(number(row[7]), 4, 0.02) << "layer 1";
-      EXPECT_NEAR(number(row[9]), 14, next_to_end ? 0.35 : 0.12) << "bedrock depth";
+      EXPECT_LE(number(row[9]), 14.01) << "bedrock depth";
+      EXPECT_GE(number(row[9]), 13.75) << "bedrock depth";
       EXPECT_NEAR(number(row[10]), samples::elevation_at(geometry_, x) - number(row[9]), 0.1)
           << "bedrock elevation";
     }
@@ -476,7 +482,7 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       dialogs.expect_message(
           "Do you want to record the real distance and elevation for shots in Korvane file ?",
           Answer::kYes);
-      dialogs.expect_input("Enter Offset shot 1 distance (0=No offset)", "30");
+      dialogs.expect_input("Enter Offset shot 1 distance (0=No offset)", "40");
       dialogs.expect_message(
           "Real XYZ have been recorded in Korvane file. Do you want to save your modifications ",
           Answer::kYes);
@@ -500,7 +506,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       for (int shot = 1; shot <= 7; ++shot) {
         const double p = shot_position(shot);
-        EXPECT_EQ(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p) << "shot " << shot;
+        // The import adds up horizontal steps rounded to the hundredth: the
+        // 40 m step to the last shot, 39.995 m across, comes to 39.99.
+        EXPECT_NEAR(value_of(saved.Shot_Position[static_cast<size_t>(shot)]), p, 0.01 + 1e-9)
+            << "shot " << shot;
         EXPECT_NEAR(value_of(saved.Shot_Elevation[static_cast<size_t>(shot)]),
                     samples::elevation_at(geometry_, p), 0.005)
             << "shot " << shot;
@@ -512,10 +521,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
 
   // The coloured sections.
   void coloured_sections() {
-    // "Display profile" for the shot-point depths and for the GRM depths: under
+    // "Display profile" for the shot-point, the ABC and the GRM depths: under
     // every receiver 450 m/s down to 4 m, 1600 m/s down to 14 m, 3500 m/s
-    // below. The GRM section from receiver 3 to 21: its columns towards
-    // receiver 23 mix in that receiver's low refractor velocity.
+    // below; the GRM section from receiver 2 to 23, the receivers with GRM
+    // depths.
     show_tab(kParametersTab);
     auto* source = find<QComboBox>("Combo4");
     const korvane::SectionChartData& section = window_.seismic_profile_page().chart().chart();
@@ -531,7 +540,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       int first_receiver, last_receiver;
     };
     for (const SectionRun& run : {SectionRun{0, "Shot point depth computation", 1, 24},
-                                  SectionRun{2, "GRM method depth computation", 3, 21}}) {
+                                  SectionRun{1, "ABC method depth computation", 1, 24},
+                                  SectionRun{2, "GRM method depth computation", 2, 23}}) {
       SCOPED_TRACE(run.title);
       show_tab(kParametersTab);
       source->setCurrentIndex(run.item);
@@ -542,7 +552,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       }
       EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), kSeismicProfileTab);
       EXPECT_EQ(QString::fromStdString(section.header).trimmed(), run.title);
-      picture(run.item == 0 ? "section-shots" : "section-grm");
+      const char* pictures[] = {"section-shots", "section-abc", "section-grm"};
+      picture(pictures[run.item]);
       for (int r = run.first_receiver; r <= run.last_receiver; ++r) {
         SCOPED_TRACE("receiver " + std::to_string(r));
         const double x = geophone(r);
@@ -608,6 +619,25 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       EXPECT_NEAR(result(row, rt::kE2), 10, 0.02);
       EXPECT_NEAR(result(row, rt::kV3), 3500, 5);
     }
+    // "Enter XYZ data" with the shots under the results' station numbers:
+    // each row takes the map point of its own shot.
+    {
+      ScriptedDialogs dialogs;
+      dialogs.expect_open_file(QString::fromStdString((folder_ / "LINE2_stations.xyz").string()),
+                               "CSV File selection");
+      results->findChild<QPushButton*>("Command2")->click();
+      EXPECT_EQ(dialogs.pending(), 0u);
+    }
+    const auto map_point_of_row = [&](int row) {
+      return samples::map_point(geometry_, shot_position(row + 1));
+    };
+    for (int row = 1; row <= 5; ++row) {
+      SCOPED_TRACE("results XYZ row " + std::to_string(row));
+      const samples::MapPoint p = map_point_of_row(row);
+      EXPECT_DOUBLE_EQ(result(row, rt::kX), p.x);
+      EXPECT_DOUBLE_EQ(result(row, rt::kY), p.y);
+      EXPECT_DOUBLE_EQ(result(row, rt::kZ), p.z);
+    }
     picture("results", results);
     results->findChild<QPushButton*>("Command1")->click();  // "Save": LINE2.csv
     const fs::path csv = folder_ / "LINE2.csv";
@@ -649,6 +679,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
         EXPECT_EQ(tablejoin::station_of(cells), static_cast<double>(row) - 2);
         EXPECT_NEAR(korvane::leading_number(cells[rt::kE1]), 4, 0.02);
         EXPECT_NEAR(korvane::leading_number(cells[rt::kV3]), 3500, 5);
+        const samples::MapPoint p = map_point_of_row(static_cast<int>(row));
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kX]), p.x);
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kY]), p.y);
+        EXPECT_DOUBLE_EQ(korvane::leading_number(cells[rt::kZ]), p.z);
       }
       tablejoin::Table joined(table->begin() + 1, table->end());
       EXPECT_TRUE(tablejoin::average_stations(joined).empty());

@@ -108,6 +108,9 @@ QuickSegmentRun Quick_Segment_Velocities(const ProjectModel& model, int16_t shot
       } else {
         const double limit =
             markers[static_cast<std::size_t>(run.side)][static_cast<std::size_t>(k)];
+        // A limit past the side's last receiver ends the segment there; the
+        // deeper layers then have no receiver and are refused.
+        last = run.j1;
         for (int j = run.j0; j <= run.j1; ++j) {
           if (Receiver_Distance(model, j) > limit * u) {
             last = j - 1;
