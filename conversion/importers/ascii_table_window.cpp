@@ -1,4 +1,5 @@
-#include "conversion/importers/ascii2su_window.h"
+// The `ASCII2SU` window: its controls and the conversion of the table.
+#include "conversion/importers/ascii_table_window.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

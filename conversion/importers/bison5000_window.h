@@ -1,5 +1,6 @@
 #pragma once
-// The window "Bison": Bison 5000 records into one SU file.
+// The `Bison` window ("Bison 5000", class BisonWindow): Bison 5000 records into
+// one SU file.
 
 #include "conversion/importers/importer_window.h"
 

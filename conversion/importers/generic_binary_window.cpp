@@ -1,4 +1,5 @@
-#include "conversion/importers/quorforme_window.h"
+// The `quorforme` window: its controls, the layout checks and the conversion.
+#include "conversion/importers/generic_binary_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,5 @@
-#include "conversion/importers/bison_window.h"
+// The `Bison` window: its controls and the conversion of Bison 5000 records.
+#include "conversion/importers/bison5000_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,4 +1,5 @@
-#include "conversion/importers/convert_window.h"
+// Tests of the `Convert` window, the mode-driven converter.
+#include "conversion/importers/mode_converter_window.h"
 
 #include <gtest/gtest.h>
 

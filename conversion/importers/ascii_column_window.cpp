@@ -1,4 +1,6 @@
-#include "conversion/importers/xascii2su_window.h"
+// The `XASCII2SU` window: its controls and the conversion of the chosen column
+// files.
+#include "conversion/importers/ascii_column_window.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
-// The window "XASCII2SU": one-column ASCII files, one trace each, into one SU
-// file. "Exit" unloads it.
+// The `XASCII2SU` window ("ASCII to SU", class XAscii2SuWindow): one-column
+// ASCII files, one trace each, into one SU file. "Exit" unloads it.
 
 #include "conversion/importers/importer_window.h"
 

@@ -1,4 +1,5 @@
-#include "conversion/importers/convert_window.h"
+// The `Convert` window: its controls and the run of each mode.
+#include "conversion/importers/mode_converter_window.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

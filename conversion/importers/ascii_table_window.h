@@ -1,6 +1,7 @@
 #pragma once
-// The window "ASCII2SU": an ASCII table (one column per trace) into one SU
-// file, also the second step of the GSSI radar import. "Exit" unloads it.
+// The `ASCII2SU` window ("ASCII to SU", class Ascii2SuWindow): an ASCII table
+// (one column per trace) into one SU file, also the second step of the GSSI
+// radar import. "Exit" unloads it.
 
 #include "conversion/importers/importer_window.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window "DZT2": the two steps of a GSSI DZT radar import, the export of
-// the radar file as a table with the vendor's module, then the table importer.
+// The `DZT2` window ("GSSI DZT file conversion", class Dzt2Window): the two
+// steps of a GSSI DZT radar import, the export of the radar file as a table
+// with the vendor's module, then the table importer.
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The window "quorforme": seismograph files of a layout the user describes
-// (header sizes, traces, samples, sample type) into one SU file.
+// The `quorforme` window ("Ostrane Seismic file converter", class
+// QuorformeWindow): seismograph files of a layout the user describes (header
+// sizes, traces, samples, sample type) into one SU file.
 
 #include "conversion/importers/generic_file.h"
 #include "conversion/importers/importer_window.h"

@@ -1,7 +1,8 @@
 #pragma once
-// The mode-driven converter "Convert": KGS integer and floating files
-// converted here, SEG-D and SEG-Y files through segdread and
-// segyread | segyclean. The mode is Conversion_Mode, read at every action.
+// The `Convert` window, the mode-driven converter (class ConvertWindow): KGS
+// integer and floating files converted here, SEG-D and SEG-Y files through
+// segdread and segyread | segyclean. The mode is Conversion_Mode, read at every
+// action.
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,4 +1,6 @@
-#include "conversion/importers/dzt2_window.h"
+// The `DZT2` window: the export step and the hand-over to the `ASCII2SU`
+// window.
+#include "conversion/importers/dzt_window.h"
 
 #include <QLabel>
 #include <QPainter>
