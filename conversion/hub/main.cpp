@@ -5,7 +5,7 @@
 
 #include "conversion/hub/hub_helpers.h"
 #include "conversion/hub/hub_windows.h"
-#include "conversion/hub/utility_window.h"
+#include "conversion/hub/start_window.h"
 #include "conversion/hub/window_registry.h"
 #include "conversion/importers/importers_windows.h"
 #include "conversion/importers/mode_converter_window.h"

@@ -1,4 +1,6 @@
-#include "conversion/hub/utility_window.h"
+// The `Utility` window, conversion's start window: its entries, the dispatcher
+// and the hover help.
+#include "conversion/hub/start_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
-// The start window of conversion on the offscreen platform: its dispatcher,
-// launchers, hover help and manual.
-#include "conversion/hub/utility_window.h"
+// The `Utility` window, conversion's start window, on the offscreen platform:
+// its dispatcher, launchers, hover help and manual.
+#include "conversion/hub/start_window.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

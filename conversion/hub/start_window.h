@@ -1,9 +1,9 @@
 #pragma once
-// Utility, the start window of conversion ("SU file utilities 1.2"): the tool
-// buttons of " General modules", the converters of "Field record conversion"
-// with their dispatcher Lance, and the manual on "Info". Every other window of
-// the program is opened from here, through the window registry. Closing it
-// ends the program.
+// The `Utility` window, the start window of conversion ("SU file utilities
+// 1.2"): the tool buttons of " General modules", the converters of "Field
+// record conversion" with their dispatcher Lance, and the manual on "Info".
+// Every other window of the program is opened from here, through the window
+// registry. Closing it ends the program.
 
 #include <QString>
 #include <QWidget>
