@@ -1,11 +1,12 @@
-#include "conversion/suutil/pick_window.h"
+// Tests of the `pick` window and its header-word reader.
+#include "conversion/suutil/header_word_window.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "conversion/suutil/header_pick.h"
+#include "conversion/suutil/header_word_reader.h"
 #include "platform/dialog_double.h"
 #include "shared/su_header_words.h"
 #include "shared/test_support.h"

@@ -1,4 +1,6 @@
-#include "conversion/suutil/segy_window.h"
+// The `SEGY` window: its controls, the batch files it runs and the test
+// display.
+#include "conversion/suutil/segy_to_su_window.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,6 +1,7 @@
 #pragma once
-// Reading one value of a file without changing it: a trace-header word of the
-// first trace of an SU or SEG-Y file, or a 2- or 4-byte value at any byte.
+// What the `pick` window reads, without changing the file: a trace-header word
+// of the first trace of an SU or SEG-Y file, or a 2- or 4-byte value at any
+// byte.
 
 #include <cstdint>
 #include <filesystem>

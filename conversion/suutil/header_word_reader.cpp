@@ -1,4 +1,5 @@
-#include "conversion/suutil/header_pick.h"
+// The header-word reader of the `pick` window.
+#include "conversion/suutil/header_word_reader.h"
 
 #include <bit>
 #include <cstring>

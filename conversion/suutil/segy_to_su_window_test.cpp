@@ -1,4 +1,5 @@
-#include "conversion/suutil/segy_window.h"
+// Tests of the `SEGY` window.
+#include "conversion/suutil/segy_to_su_window.h"
 
 #include <gtest/gtest.h>
 

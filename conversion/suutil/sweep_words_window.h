@@ -1,6 +1,6 @@
 #pragma once
-// "Vibrator data input": the vibrator sweep parameters written into every
-// trace header of an SU file.
+// The `vibro` window ("Vibrator data input", class VibroWindow): the vibrator
+// sweep parameters written into every trace header of an SU file.
 
 #include <QLabel>
 #include <QLineEdit>

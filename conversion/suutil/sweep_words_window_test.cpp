@@ -1,4 +1,5 @@
-#include "conversion/suutil/vibro_window.h"
+// Tests of the `vibro` window.
+#include "conversion/suutil/sweep_words_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
-// "Pick any header word": one trace-header word of the first trace of an SU
-// or SEG-Y file, or any value at any byte of any file, read and shown.
+// The `pick` window ("Pick any header word", class PickWindow): one
+// trace-header word of the first trace of an SU or SEG-Y file, or any value at
+// any byte of any file, read and shown.
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
-#include "conversion/suutil/pick_window.h"
+// The `pick` window: its controls and the read of the chosen word.
+#include "conversion/suutil/header_word_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,7 +8,7 @@
 
 #include "conversion/hub/hub_boxes.h"
 #include "conversion/hub/hub_helpers.h"
-#include "conversion/suutil/header_pick.h"
+#include "conversion/suutil/header_word_reader.h"
 #include "conversion/suutil/window_text.h"
 #include "platform/dialogs.h"
 #include "shared/numbers.h"

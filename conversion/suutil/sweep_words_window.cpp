@@ -1,4 +1,5 @@
-#include "conversion/suutil/vibro_window.h"
+// The `vibro` window: its controls and the write of the sweep words.
+#include "conversion/suutil/sweep_words_window.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,8 @@
 #pragma once
-// The "SEG-Y to SU" window: choice of SEG-Y records, a look at the first trace
-// header, a test conversion drawn on the "Display" tab, and the conversion of
-// one record or a whole line into one SU file through segyread and segyclean.
+// The `SEGY` window ("SEG-Y to SU", class SegyToSuWindow): choice of SEG-Y
+// records, a look at the first trace header, a test conversion drawn on the
+// "Display" tab, and the conversion of one record or a whole line into one SU
+// file through segyread and segyclean.
 
 #include <QCheckBox>
 #include <QLabel>
