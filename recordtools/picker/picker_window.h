@@ -1,8 +1,8 @@
 #pragma once
-// The main window of picker, "QuorPointer 1.1": one SEG-2 film shown as
-// wiggle traces side by side under a strip of trace numbers, with the
-// "Traces" and "Tools" groups, the time and trace readout and the menus of
-// loading, saving, picking, editing, zoom and printing.
+// The `TPointeur` window, the main window of picker ("QuorPointer 1.1"): one
+// SEG-2 film shown as wiggle traces side by side under a strip of trace
+// numbers, with the "Traces" and "Tools" groups, the time and trace readout and
+// the menus of loading, saving, picking, editing, zoom and printing.
 
 #include <QMainWindow>
 #include <QString>

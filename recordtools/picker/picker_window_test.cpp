@@ -1,4 +1,5 @@
-#include "recordtools/picker/pointeur_window.h"
+// Tests of the `TPointeur` window, picker's main window.
+#include "recordtools/picker/picker_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "recordtools/picker/pointeur_window.h"
+// The `TPointeur` window: its menus, groups, display and mouse handlers.
+#include "recordtools/picker/picker_window.h"
 
 #include <QAction>
 #include <QCheckBox>
