@@ -1,4 +1,6 @@
-#include "recordtools/freqview/spectre_window.h"
+// The `TMain` window: its controls, the spectrum drawing and the mouse
+// read-outs.
+#include "recordtools/freqview/spectrum_window.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

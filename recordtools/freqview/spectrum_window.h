@@ -1,8 +1,8 @@
 #pragma once
-// TMain, the one window of freqview: the spectrum curves of the program-wide
-// spectra over a frequency scale, the trace legend, the range boxes, the
-// modes (all, several picked or one trace; average; normalise), the mouse
-// read-outs and the printout button.
+// The `TMain` window, the one window of freqview ("FREQVIEW 2 - Spectrum
+// Analysis"): the spectrum curves of the program-wide spectra over a frequency
+// scale, the trace legend, the range boxes, the modes (all, several picked or
+// one trace; average; normalise), the mouse read-outs and the printout button.
 //
 // The window reads and writes a FreqviewState that it does not own; the
 // program passes freqview_state(), tests their own. Handlers read controls,

@@ -1,4 +1,5 @@
-#include "recordtools/freqview/spectre_window.h"
+// Tests of the `TMain` window, freqview's spectrum window.
+#include "recordtools/freqview/spectrum_window.h"
 
 #include <gtest/gtest.h>
 
