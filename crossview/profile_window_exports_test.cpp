@@ -1,3 +1,4 @@
+// Tests of the exports of the `Main` window: pictures, clipboard and table.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "crossview/main_window.h"
+#include "crossview/profile_window.h"
 #include "crossview/test_tables.h"
 #include "platform/canvas_target.h"
 #include "platform/dialog_double.h"

@@ -1,4 +1,5 @@
-#include "crossview/main_window.h"
+// The `Main` window: its tabs, boxes and handlers.
+#include "crossview/profile_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,5 @@
-#include "crossview/main_window.h"
+// Tests of the `Main` window, crossview's profile window.
+#include "crossview/profile_window.h"
 
 #include <gtest/gtest.h>
 

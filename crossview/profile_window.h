@@ -1,8 +1,9 @@
 #pragma once
-// crossview's one window, Main: the loaded table, the drawing parameters and
-// colour scale, the profile's print preview and the manual, on four tabs.
-// The window copies its boxes into the core's values (crossview_state.h),
-// runs the core's rules and shows the result.
+// The `Main` window, crossview's one window ("Seismic profile drawing 1.2"):
+// the loaded table, the drawing parameters and colour scale, the profile's
+// print preview and the manual, on four tabs. The window copies its boxes into
+// the core's values (crossview_state.h), runs the core's rules and shows the
+// result.
 
 #include <QCheckBox>
 #include <QComboBox>
