@@ -1,4 +1,5 @@
-#include "meshmaker/key_warn.h"
+// Filter_Key_Warn, the key filter of meshmaker's numeric boxes.
+#include "meshmaker/numeric_key_filter.h"
 
 #include <QAbstractItemView>
 #include <QString>

@@ -1,4 +1,5 @@
-#include "meshmaker/scan_map_window.h"
+// The `ScanMap` window: the picture, its corner boxes and the scan map file.
+#include "meshmaker/background_map_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "meshmaker/key_warn.h"
+#include "meshmaker/numeric_key_filter.h"
 #include "meshmaker/xyz_controls.h"
 #include "platform/dialogs.h"
 #include "platform/window_helpers.h"

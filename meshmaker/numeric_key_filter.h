@@ -1,5 +1,5 @@
 #pragma once
-// Filter_Key_Warn: the key filter of meshmaker's numeric boxes. A refused key
+// Filter_Key_Warn, the key filter of meshmaker's numeric boxes. A refused key
 // beeps and shows "Only integer value..." (critical icon, the program title),
 // whatever the key was.
 

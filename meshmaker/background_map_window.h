@@ -1,8 +1,9 @@
 #pragma once
-// ScanMap: the background picture of the XY map and the map coordinates of
-// its edges, kept in the scan map file beside the picture. Shown without
-// waiting; "OK" hides it; its close box discards it (the XYZ window makes a
-// new one, with empty boxes, at its next use).
+// The `ScanMap` window ("BMP/JPG Map background", class ScanMapWindow): the
+// background picture of the XY map and the map coordinates of its edges, kept
+// in the scan map file beside the picture. Shown without waiting; "OK" hides
+// it; its close box discards it (the XYZ window makes a new one, with empty
+// boxes, at its next use).
 
 #include <QImage>
 #include <QString>
