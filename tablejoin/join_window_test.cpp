@@ -1,4 +1,5 @@
-#include "tablejoin/add_window.h"
+// Tests of the `add` window, tablejoin's joining window.
+#include "tablejoin/join_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "tablejoin/add_window.h"
+// The `add` window: its tabs, the join, the stations and the hand-over to
+// crossview.
+#include "tablejoin/join_window.h"
 
 #include "shared/text_util.h"
 
