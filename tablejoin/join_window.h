@@ -2,8 +2,9 @@
 // The `add` window, tablejoin's start-up window ("Addition de fichiers CSV",
 // class Add): the choice of the first and last file, the join, the station
 // coordinates, the averaging and removal of repeated stations, the
-// spreadsheet exchange and the start of crossview, on three tabs. The window reads its boxes and grids, hands the work to the core
-// (file_names, join, stations) and shows the result.
+// spreadsheet exchange and the start of crossview, on three tabs. The window
+// reads its boxes and grids, hands the work to the core (file_names, join,
+// stations) and shows the result.
 
 #include <QLabel>
 #include <QLineEdit>
