@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <string>
 
-#include "crossview/main_window.h"
+#include "crossview/profile_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

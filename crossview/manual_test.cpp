@@ -10,8 +10,8 @@
 
 #include <cstdlib>
 
-#include "crossview/main_window.h"
 #include "crossview/manual_chapters.h"
+#include "crossview/profile_window.h"
 #include "platform/dialog_double.h"
 #include "platform/manual_check.h"
 #include "shared/file_tests.h"

@@ -2,7 +2,7 @@
 // it, on the large and on the small test screen.
 #include <gtest/gtest.h>
 
-#include "crossview/main_window.h"
+#include "crossview/profile_window.h"
 #include "platform/test_screens.h"
 
 namespace crossview {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "conversion/suutil/file_size.h"
-#include "conversion/suutil/header_pick.h"
+#include "conversion/suutil/header_word_reader.h"
 #include "conversion/suutil/sweep_words.h"
 #include "fuzz/fuzz_support.h"
 

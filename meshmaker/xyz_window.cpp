@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <string>
 
+#include "meshmaker/background_map_window.h"
 #include "meshmaker/chart_data.h"
-#include "meshmaker/key_warn.h"
+#include "meshmaker/numeric_key_filter.h"
 #include "meshmaker/point_table_model.h"
-#include "meshmaker/scan_map_window.h"
 #include "meshmaker/xyz_controls.h"
 #include "platform/chart.h"
 #include "platform/key_filter.h"

@@ -22,7 +22,7 @@
 #include <functional>
 #include <string>
 
-#include "meshmaker/scan_map_window.h"
+#include "meshmaker/background_map_window.h"
 #include "platform/chart.h"
 #include "platform/dialog_double.h"
 #include "platform/print_output.h"

@@ -12,7 +12,7 @@
 #include "platform/grid.h"
 #include "shared/folders.h"
 #include "shared/test_support.h"
-#include "tablejoin/add_window.h"
+#include "tablejoin/join_window.h"
 
 namespace tablejoin {
 namespace {

@@ -1,7 +1,7 @@
 // tablejoin: joins the results tables of several lines into one profile.
 #include <QApplication>
 
-#include "tablejoin/add_window.h"
+#include "tablejoin/join_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/test_screens.h"
-#include "tablejoin/add_window.h"
+#include "tablejoin/join_window.h"
 
 namespace tablejoin {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "conversion/hub/hub_entries.h"
 #include "conversion/hub/hub_windows.h"
-#include "conversion/hub/utility_window.h"
+#include "conversion/hub/start_window.h"
 #include "conversion/hub/window_registry.h"
-#include "conversion/importers/convert_window.h"
 #include "conversion/importers/importers_windows.h"
+#include "conversion/importers/mode_converter_window.h"
 #include "conversion/suutil/suutil_windows.h"
 #include "platform/dialog_double.h"
 #include "platform/test_screens.h"

@@ -14,7 +14,7 @@ korvane_add_test(conversion_convert_core_test
   LIBS korvane::conversion_convert_core korvane::test_support)
 
 add_library(conversion_convert_windows STATIC
-  ${_convert_dir}/convert_window.cpp
+  ${_convert_dir}/mode_converter_window.cpp
   ${_convert_dir}/bison2_window.cpp
 )
 set_target_properties(conversion_convert_windows PROPERTIES AUTOMOC ON)
@@ -25,7 +25,7 @@ target_link_libraries(conversion_convert_windows PUBLIC
 target_link_libraries(conversion PRIVATE korvane::conversion_convert_windows)
 
 korvane_add_test(conversion_convert_windows_test
-  SOURCES ${_convert_dir}/bison2_window_test.cpp ${_convert_dir}/convert_window_test.cpp
+  SOURCES ${_convert_dir}/bison2_window_test.cpp ${_convert_dir}/mode_converter_window_test.cpp
   LIBS korvane::conversion_convert_windows korvane::test_support sutools_su_test_files
   QT)
 add_dependencies(conversion_convert_windows_test segyread segyclean segywrite segdread)

@@ -5,18 +5,18 @@
 #include "conversion/hub/window_registry.h"
 #include "conversion/importers/abem_window.h"
 #include "conversion/importers/ambrogeo_window.h"
-#include "conversion/importers/ascii2su_window.h"
-#include "conversion/importers/bison_window.h"
+#include "conversion/importers/ascii_column_window.h"
+#include "conversion/importers/ascii_table_window.h"
+#include "conversion/importers/bison5000_window.h"
 #include "conversion/importers/dolang_window.h"
 #include "conversion/importers/dt1_window.h"
-#include "conversion/importers/dzt2_window.h"
+#include "conversion/importers/dzt_window.h"
 #include "conversion/importers/es1225_window.h"
+#include "conversion/importers/generic_binary_window.h"
 #include "conversion/importers/oyo_window.h"
 #include "conversion/importers/pasi_window.h"
-#include "conversion/importers/quorforme_window.h"
 #include "conversion/importers/ramac_window.h"
 #include "conversion/importers/segb_window.h"
-#include "conversion/importers/xascii2su_window.h"
 
 namespace conversion {
 

@@ -4,12 +4,12 @@
 
 #include "conversion/hub/window_registry.h"
 #include "conversion/suutil/file_size_window.h"
-#include "conversion/suutil/pick_window.h"
+#include "conversion/suutil/header_word_window.h"
 #include "conversion/suutil/record_windows.h"
 #include "conversion/suutil/repair_windows.h"
-#include "conversion/suutil/segy_window.h"
+#include "conversion/suutil/segy_to_su_window.h"
 #include "conversion/suutil/su_to_segy_window.h"
-#include "conversion/suutil/vibro_window.h"
+#include "conversion/suutil/sweep_words_window.h"
 #include "conversion/suutil/vibroseis_window.h"
 
 namespace conversion {

@@ -54,7 +54,7 @@
 #include "manual/pictures_tool/window_steps.h"
 #include "platform/dialogs.h"
 #include "recordtools/fieldconv/fieldconv_window.h"
-#include "recordtools/picker/pointeur_window.h"
+#include "recordtools/picker/picker_window.h"
 #include "shared/folders.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "recordtools/freqview/command_line.h"
 #include "recordtools/freqview/freqview_state.h"
-#include "recordtools/freqview/spectre_window.h"
+#include "recordtools/freqview/spectrum_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

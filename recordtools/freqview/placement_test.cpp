@@ -6,7 +6,7 @@
 
 #include "platform/test_screens.h"
 #include "recordtools/freqview/freqview_state.h"
-#include "recordtools/freqview/spectre_window.h"
+#include "recordtools/freqview/spectrum_window.h"
 #include "recordtools/freqview/test_su_file.h"
 #include "shared/test_support.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/canvas_target.h"
 #include "platform/dialog_double.h"
-#include "recordtools/freqview/spectre_window.h"
+#include "recordtools/freqview/spectrum_window.h"
 #include "recordtools/freqview/test_su_file.h"
 #include "shared/test_support.h"
 

@@ -14,7 +14,7 @@
 #include "platform/dialog_double.h"
 #include "recordtools/picker/help_file.h"
 #include "recordtools/picker/picker_state.h"
-#include "recordtools/picker/pointeur_window.h"
+#include "recordtools/picker/picker_window.h"
 #include "shared/folders.h"
 #include "shared/test_support.h"
 

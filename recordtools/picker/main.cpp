@@ -4,7 +4,7 @@
 #include <clocale>
 
 #include "platform/dialogs.h"
-#include "recordtools/picker/pointeur_window.h"
+#include "recordtools/picker/picker_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -11,7 +11,7 @@
 
 #include "platform/test_screens.h"
 #include "recordtools/picker/picker_state.h"
-#include "recordtools/picker/pointeur_window.h"
+#include "recordtools/picker/picker_window.h"
 
 namespace picker {
 namespace {
