@@ -46,7 +46,7 @@
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/depth_computation_window.h"
 #include "kv16/velocity/quick_interpret_window.h"
 #include "kv16/velocity/quick_tables.h"
 #include "kv16/velocity/velocity_windows.h"

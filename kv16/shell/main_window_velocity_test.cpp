@@ -20,7 +20,7 @@
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/depth_computation_window.h"
 #include "kv16/velocity/velocity_windows.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"

@@ -1,4 +1,4 @@
-#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/depth_computation_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

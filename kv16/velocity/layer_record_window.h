@@ -1,8 +1,8 @@
 #pragma once
-// The layer record window `confirm`, "Record data": the shot, layer,
-// intercept time and velocity the apparent velocity window measured, to be
-// corrected and stored on the side of the shot the receivers give; OK Save
-// stores them and writes the project, Cancel stores nothing.
+// The layer record window `confirm` ("Record data", class ConfirmWindow): the
+// shot, layer, intercept time and velocity the apparent velocity window
+// measured, to be corrected and stored on the side of the shot the receivers
+// give; OK Save stores them and writes the project, Cancel stores nothing.
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "kv16/velocity/speedf3_window.h"
+#include "kv16/velocity/two_point_velocity_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "kv16/velocity/confirm_window.h"
+#include "kv16/velocity/layer_record_window.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "kv16/velocity/speedf_window.h"
+#include "kv16/velocity/apparent_velocity_window.h"
 #include "kv16/velocity/velocity_records.h"
 #include "kv16/velocity/window_texts.h"
 

@@ -1,10 +1,11 @@
 #pragma once
-// The true velocity window `SpeedF2`, "True Velocity Calculation": the true
-// velocity of a refractor from two shots fired from opposite sides of a
-// stretch of receivers (the regression of their time differences), drawn
-// on the chart with both curves; Save stores it as one layer's velocity on
-// both sides of a range of shots. Colouring by velocity is held off while
-// it is open. The frame sets the mode "Velocity" before showing it.
+// The true velocity window `SpeedF2` ("True Velocity Calculation", class
+// SpeedF2Window): the true velocity of a refractor from two shots fired from
+// opposite sides of a stretch of receivers (the regression of their time
+// differences), drawn on the chart with both curves; Save stores it as one
+// layer's velocity on both sides of a range of shots. Colouring by velocity is
+// held off while it is open. The frame sets the mode "Velocity" before showing
+// it.
 
 #include <QDialog>
 

@@ -1,10 +1,11 @@
 #pragma once
-// The depth computation window `Fcalcul`, "Depth Computation": for the shot
-// chosen with its scroll bar it shows the apparent velocities, intercept
-// times and critical distances of both sides and, after a computation, the
-// true velocities, thicknesses and depths under the shot. A click on a field
-// chooses it for the next click on the travel-time chart (Pick_Target, mode
-// "Calcul"); the chart then writes into it through the frame (write_field).
+// The depth computation window `Fcalcul` ("Depth Computation", class
+// FcalculWindow): for the shot chosen with its scroll bar it shows the apparent
+// velocities, intercept times and critical distances of both sides and, after a
+// computation, the true velocities, thicknesses and depths under the shot. A
+// click on a field chooses it for the next click on the travel-time chart
+// (Pick_Target, mode "Calcul"); the chart then writes into it through the frame
+// (write_field).
 //
 // The window keeps no values of its own: it works on the program-wide
 // project model and interpretation state; the frame lends it the guarded

@@ -1,4 +1,4 @@
-#include "kv16/velocity/speedf_window.h"
+#include "kv16/velocity/apparent_velocity_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
-#include "kv16/velocity/confirm_window.h"
+#include "kv16/velocity/layer_record_window.h"
 #include "kv16/velocity/velocity_test_line.h"
 #include "platform/dialog_double.h"
 #include "shared/numbers.h"

@@ -1,8 +1,8 @@
 #pragma once
-// The apparent velocity window `SpeedF`, "Velocity calculation": the
-// velocity, intercept time and correlation of one straight segment of a
-// shot's curve between two receivers (typed, chosen, or clicked on the
-// chart in mode "Vitesse"), some receivers left out, the fitted segment
+// The apparent velocity window `SpeedF` ("Velocity calculation", class
+// SpeedFWindow): the velocity, intercept time and correlation of one straight
+// segment of a shot's curve between two receivers (typed, chosen, or clicked on
+// the chart in mode "Vitesse"), some receivers left out, the fitted segment
 // drawn over the curve. Save opens the layer record window `confirm`.
 
 #include <QDialog>

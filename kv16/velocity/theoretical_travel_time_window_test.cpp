@@ -1,4 +1,4 @@
-#include "kv16/velocity/theoric_window.h"
+#include "kv16/velocity/theoretical_travel_time_window.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

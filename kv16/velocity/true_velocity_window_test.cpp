@@ -1,4 +1,4 @@
-#include "kv16/velocity/speedf2_window.h"
+#include "kv16/velocity/true_velocity_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
-// The two-point velocity window `SpeedF3`, "Velocity 2": records the
-// apparent velocity and intercept time of a line the user draws on the
-// travel-time chart (mode "Vitesse2"; the chart writes the line's velocity
-// into Text2 and its time at the shot into Text4). Save stores them on the
-// side the line gives, after a confirmation, and writes the project.
+// The two-point velocity window `SpeedF3` ("Velocity 2", class SpeedF3Window):
+// records the apparent velocity and intercept time of a line the user draws on
+// the travel-time chart (mode "Vitesse2"; the chart writes the line's velocity
+// into Text2 and its time at the shot into Text4). Save stores them on the side
+// the line gives, after a confirmation, and writes the project.
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #pragma once
-// The theoretical travel-time window `Theoric_F`, "Korvane Theoric travel
-// time": the travel times of a ground of up to five flat layers for one
-// shot, drawn over the measured curves as dash-dot-dot lines. It stores
-// nothing and keeps its values to itself; Clear redraws the chart.
+// The theoretical travel-time window `Theoric_F` ("Korvane Theoric travel
+// time", class TheoricWindow): the travel times of a ground of up to five flat
+// layers for one shot, drawn over the measured curves as dash-dot-dot lines. It
+// stores nothing and keeps its values to itself; Clear redraws the chart.
 
 #include <QDialog>
 
