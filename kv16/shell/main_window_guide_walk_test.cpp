@@ -29,9 +29,9 @@
 
 #include "crossview/crossview_state.h"
 #include "crossview/profile_table.h"
-#include "kv16/depth/abc_grid_window.h"
+#include "kv16/depth/abc_depth_window.h"
+#include "kv16/depth/delay_time_window.h"
 #include "kv16/depth/delay_times.h"
-#include "kv16/depth/delay_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/depth/results_window.h"
 #include "kv16/project/page_tabs.h"

@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-#include "kv16/depth/fantom_window.h"
+#include "kv16/depth/phantoming_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"

@@ -1,11 +1,11 @@
 #pragma once
-// The ABC depth window `ABCGridF` ("ABC Grid"): the receiver grid (intercept
-// times, delay, layer velocities and depths under every receiver) and the
-// shot grid (each shot's two-sided layer record), the layer count, the two
-// sources of the receivers' values (interpolation from the shots, or the
-// grid as edited) and the depth computation (abc_receivers.h). Delay times
-// of 0 are repaired from their neighbours for the computation only; the
-// grid marks them, and only a save writes them into the project.
+// The ABC depth window `ABCGridF` ("ABC Grid", class AbcGridWindow): the
+// receiver grid (intercept times, delay, layer velocities and depths under
+// every receiver) and the shot grid (each shot's two-sided layer record), the
+// layer count, the two sources of the receivers' values (interpolation from the
+// shots, or the grid as edited) and the depth computation (abc_receivers.h).
+// Delay times of 0 are repaired from their neighbours for the computation only;
+// the grid marks them, and only a save writes them into the project.
 
 #include <QDialog>
 #include <functional>

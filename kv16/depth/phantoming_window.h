@@ -1,8 +1,8 @@
 #pragma once
-// The phantoming window `FantomF` ("Shot Translation"): a moving shot's
-// curve is shifted with a scroll bar onto a fixed shot's branch, the
-// intercept time is clicked on the chart (mode "Fantom") and saved as one of
-// the fixed shot's intercept times. Modeless and topmost.
+// The phantoming window `FantomF` ("Shot Translation", class FantomWindow): a
+// moving shot's curve is shifted with a scroll bar onto a fixed shot's branch,
+// the intercept time is clicked on the chart (mode "Fantom") and saved as one
+// of the fixed shot's intercept times. Modeless and topmost.
 
 #include <QWidget>
 #include <functional>

@@ -1,9 +1,9 @@
 #pragma once
-// The delay-time window `DelayF` ("Korvane Delay Time"): the user lines the
-// curve of each offset shot up with its end shot's by a scroll bar, moves
-// the total-time line, and computes the delay time under every receiver
-// (delay_times.h), marked on the travel-time chart and written into the pick
-// grid's "Intercept" column; the ABC depth window follows on request.
+// The delay-time window `DelayF` ("Korvane Delay Time", class DelayWindow): the
+// user lines the curve of each offset shot up with its end shot's by a scroll
+// bar, moves the total-time line, and computes the delay time under every
+// receiver (delay_times.h), marked on the travel-time chart and written into
+// the pick grid's "Intercept" column; the ABC depth window follows on request.
 //
 // The window draws on the main window's chart and works on the program-wide
 // project model and display state; the main window lends it the chart, the

@@ -1,4 +1,4 @@
-#include "kv16/depth/abc_grid_window.h"
+#include "kv16/depth/abc_depth_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kv16/depth/fantom_window.h"
+#include "kv16/depth/phantoming_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "kv16/depth/delay_window.h"
+#include "kv16/depth/delay_time_window.h"
 
 #include <gtest/gtest.h>
 
