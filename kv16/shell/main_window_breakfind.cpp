@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "kv16/autopick/breakfind_window.h"
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/window_title.h"
 #include "kv16/record/record_page.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "kv16/autopick/breakfind_window.h"
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/pick_grid_page.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "kv16/autopick/breakfind_window.h"
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/record/record_page.h"

@@ -1,4 +1,4 @@
-#include "kv16/autopick/breakfind.h"
+#include "kv16/autopick/automatic_picking.h"
 
 #include <gtest/gtest.h>
 

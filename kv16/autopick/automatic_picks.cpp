@@ -1,4 +1,4 @@
-#include "kv16/autopick/breakfind_picks.h"
+#include "kv16/autopick/automatic_picks.h"
 
 #include <algorithm>
 #include <cstddef>

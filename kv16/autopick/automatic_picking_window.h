@@ -1,9 +1,9 @@
 #pragma once
-// The automatic-picking window `Breakfind` ("Automatic Picking"): the picking
-// parameters of the record that the main window shows, the scroll bar that
-// sets the minimum amplitude and runs one picking pass on every change, and
-// the Info, "Reset FBP", Save and "Undo last pass" buttons. Modeless and
-// topmost while open.
+// The automatic-picking window `Breakfind` ("Automatic Picking", class
+// Breakfind): the picking parameters of the record that the main window shows,
+// the scroll bar that sets the minimum amplitude and runs one picking pass on
+// every change, and the Info, "Reset FBP", Save and "Undo last pass" buttons.
+// Modeless and topmost while open.
 //
 // Every pass and every reset keeps the record's picks as they were before it
 // (PickHistory); "Undo last pass" puts back the picks of the newest one in
@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "kv16/autopick/breakfind.h"
-#include "kv16/autopick/breakfind_picks.h"
+#include "kv16/autopick/automatic_picking.h"
+#include "kv16/autopick/automatic_picks.h"
 
 class QCheckBox;
 class QLineEdit;

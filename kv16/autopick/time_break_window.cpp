@@ -1,4 +1,4 @@
-#include "kv16/autopick/erase_tt_window.h"
+#include "kv16/autopick/time_break_window.h"
 #include "kv16/project/window_title.h"
 
 #include <QCheckBox>

@@ -1,8 +1,9 @@
 #pragma once
-// The time-break correction window `Erase_TT`: the user chooses a shot, moves
-// its travel-time curve up or down on the chart until it fits the other
-// shots, and saves: the shot's picks (pick grid, Picks, the `fbp` words) and
-// the samples of its traces move by the same whole number of samples.
+// The time-break correction window `Erase_TT` (class EraseTTWindow): the user
+// chooses a shot, moves its travel-time curve up or down on the chart until it
+// fits the other shots, and saves: the shot's picks (pick grid, Picks, the
+// `fbp` words) and the samples of its traces move by the same whole number of
+// samples.
 //
 // The window works on the program-wide project model and display state; the
 // main window hands it its chart, its pick grid and the procedures that

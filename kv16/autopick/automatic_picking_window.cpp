@@ -1,4 +1,4 @@
-#include "kv16/autopick/breakfind_window.h"
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/project/window_title.h"
 
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "kv16/autopick/breakfind_picks.h"
+#include "kv16/autopick/automatic_picks.h"
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "platform/dialogs.h"

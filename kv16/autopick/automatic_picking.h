@@ -1,5 +1,6 @@
 #pragma once
-// Automatic first-break picking of one field record (the window `Breakfind`).
+// Automatic first-break picking of one field record (the core of the window
+// `Breakfind`).
 //
 // Conventions:
 //  - a record is the traces First_Trace to Last_Trace of the SU file, in file
