@@ -1,4 +1,4 @@
-#include "kv16/project/rechinfo_window.h"
+#include "kv16/project/line_geometry_window.h"
 
 #include <gtest/gtest.h>
 

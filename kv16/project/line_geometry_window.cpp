@@ -1,5 +1,5 @@
+#include "kv16/project/line_geometry_window.h"
 #include "kv16/project/window_title.h"
-#include "kv16/project/rechinfo_window.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

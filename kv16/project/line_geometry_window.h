@@ -1,12 +1,12 @@
 #pragma once
-// The new-profile geometry window `rechinfo`: shown modally by the
-// new-project wizard, it proposes the geometry of the line from the headers
-// of the SU file (geophone spacing, first geophone, numbers of geophones and
-// shots, shot depth, line length, offset shots, a table of shot positions and
-// elevations), lets the user correct it, draws a sketch of the line and can
-// be refilled from another SU file. The wizard reads answer() when the window
-// is accepted; Cancel and the close box report kCancelled, so the wizard
-// stops without touching the SU file.
+// The new-profile geometry window `rechinfo` (class RechinfoWindow): shown
+// modally by the new-project wizard, it proposes the geometry of the line from
+// the headers of the SU file (geophone spacing, first geophone, numbers of
+// geophones and shots, shot depth, line length, offset shots, a table of shot
+// positions and elevations), lets the user correct it, draws a sketch of the
+// line and can be refilled from another SU file. The wizard reads answer() when
+// the window is accepted; Cancel and the close box report kCancelled, so the
+// wizard stops without touching the SU file.
 
 #include <QDialog>
 #include <QString>
