@@ -1,5 +1,5 @@
 // Update_FLDR on the offscreen platform, its boxes answered by the test.
-#include "kv16/suheader/update_fldr_window.h"
+#include "kv16/suheader/renumber_window.h"
 
 #include <gtest/gtest.h>
 

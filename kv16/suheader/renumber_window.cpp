@@ -1,4 +1,4 @@
-#include "kv16/suheader/update_fldr_window.h"
+#include "kv16/suheader/renumber_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,10 @@
 #pragma once
-// Update_FLDR, "Update FLDR and TRACF": rewrites the trace sequence number,
-// the channel number and the field record number of every trace of one SU
-// file in place, from a number of channels per record and the number of the
-// first record. Modal; closes itself after a completed renumbering, and the
-// renumbered file becomes the program's current SU file.
+// The renumbering window `Update_FLDR` ("Update FLDR and TRACF", class
+// UpdateFldrWindow): rewrites the trace sequence number, the channel number and
+// the field record number of every trace of one SU file in place, from a number
+// of channels per record and the number of the first record. Modal; closes
+// itself after a completed renumbering, and the renumbered file becomes the
+// program's current SU file.
 
 #include <QDialog>
 
