@@ -1,8 +1,9 @@
 #pragma once
-// `Color_Cx`, "Velocity color": the five upper velocity limits and the six
-// class colours that colour the travel-time curves by velocity. Its buttons
-// write straight into the program's velocity classes (the settings write
-// them at shut-down); "OK /Display" redraws the chart.
+// The velocity colour window `Color_Cx` ("Velocity color", class ColorCx): the
+// five upper velocity limits and the six class colours that colour the
+// travel-time curves by velocity. Its buttons write straight into the program's
+// velocity classes (the settings write them at shut-down); "OK /Display"
+// redraws the chart.
 
 #include <QDialog>
 

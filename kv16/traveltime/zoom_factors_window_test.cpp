@@ -1,4 +1,4 @@
-#include "kv16/traveltime/zoom_window.h"
+#include "kv16/traveltime/zoom_factors_window.h"
 
 #include <gtest/gtest.h>
 

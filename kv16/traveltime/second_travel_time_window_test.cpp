@@ -1,4 +1,4 @@
-#include "kv16/traveltime/travel_time_2_window.h"
+#include "kv16/traveltime/second_travel_time_window.h"
 
 #include <gtest/gtest.h>
 

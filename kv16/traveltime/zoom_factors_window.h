@@ -1,7 +1,8 @@
 #pragma once
-// `Zoom`, "Enlargement factors": the distance and time factors of the
-// travel-time chart. Its button applies both, hands the scroll bars to the
-// frame (which redraws) and closes; the close box changes nothing.
+// The enlargement factors window `Zoom` ("Enlargement factors", class Zoom):
+// the distance and time factors of the travel-time chart. Its button applies
+// both, hands the scroll bars to the frame (which redraws) and closes; the
+// close box changes nothing.
 
 #include <QDialog>
 

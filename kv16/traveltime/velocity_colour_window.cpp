@@ -1,4 +1,4 @@
-#include "kv16/traveltime/color_window.h"
+#include "kv16/traveltime/velocity_colour_window.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -13,7 +13,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "fuzz/input_fields.h"
-#include "kv16/traveltime/fb_shift.h"
+#include "kv16/traveltime/first_break_shift.h"
 #include "shared/fbp.h"
 #include "shared/numbers.h"
 #include "shared/su_header_words.h"

@@ -1,8 +1,8 @@
 #pragma once
-// `Travel_Time_2`, the second travel-time window: the chart `Dromo2` and its
-// read-out `Text2`, always on top, showing every shot while the main window
-// shows a field record. It only displays: a click says so and changes
-// nothing.
+// The second travel-time window `Travel_Time_2` (class TravelTime2Window): the
+// chart `Dromo2` and its read-out `Text2`, always on top, showing every shot
+// while the main window shows a field record. It only displays: a click says so
+// and changes nothing.
 
 #include <QWidget>
 

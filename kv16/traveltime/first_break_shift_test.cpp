@@ -1,4 +1,4 @@
-#include "kv16/traveltime/fb_shift.h"
+#include "kv16/traveltime/first_break_shift.h"
 
 #include <gtest/gtest.h>
 
