@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "kv16/autopick/breakfind.h"
+#include "kv16/autopick/automatic_picking.h"
 #include "shared/fbp.h"
 #include "shared/su_file.h"
 #include "shared/su_stream.h"

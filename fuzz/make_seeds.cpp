@@ -900,13 +900,14 @@ void program_reader_seeds(const fs::path& sample_line) {
            six);
   seed("kv16_su_picks", "short_record", "\x03\x03" + cells + "|SU|" + six);
 
-  // kv16_fb_shift: answers, receivers, first trace, shift, cells, the record.
+  // kv16_first_break_shift: answers, receivers, first trace, shift, cells, the record.
   const std::string grid_cells = "\n12.5\n0\n30\n-1\n7 ms\n";
-  seed("kv16_fb_shift", "channels_2_to_4",
+  seed("kv16_first_break_shift", "channels_2_to_4",
        "\x02\x04\x04\x01" + le16_text(25) + grid_cells + "|SU|" + spread);
-  seed("kv16_fb_shift", "earlier",
+  seed("kv16_first_break_shift", "earlier",
        "\x01\x08\x04\x05" + le16_text(-60) + grid_cells + "|SU|" + spread);
-  seed("kv16_fb_shift", "beyond_the_word", "\x01\x04\x04\x01" + le16_text(32700) + "|SU|" + spread);
+  seed("kv16_first_break_shift", "beyond_the_word",
+       "\x01\x04\x04\x01" + le16_text(32700) + "|SU|" + spread);
 
   // kv16_shot_removal: shot, receivers, model shots, the record.
   seed("kv16_shot_removal", "middle_shot", "\x02\x03\x04" + spread_bytes(4, 3, 8, 1000));

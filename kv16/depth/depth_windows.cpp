@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "kv16/depth/depth_entries.h"
-#include "kv16/depth/fantom_window.h"
 #include "kv16/depth/grm_depth_window.h"
 #include "kv16/depth/grm_window.h"
+#include "kv16/depth/phantoming_window.h"
 #include "kv16/depth/results_window.h"
 #include "kv16/project/page_tabs.h"
 #include "kv16/project/program_state.h"

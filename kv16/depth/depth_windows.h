@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "kv16/depth/abc_grid_window.h"
-#include "kv16/depth/delay_window.h"
+#include "kv16/depth/abc_depth_window.h"
+#include "kv16/depth/delay_time_window.h"
 #include "kv16/depth/depth_section_drawing.h"
 #include "kv16/depth/grm_chart_hooks.h"
 

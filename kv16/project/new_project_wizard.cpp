@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "kv16/project/line_geometry_window.h"
 #include "kv16/project/program_state.h"
-#include "kv16/project/rechinfo_window.h"
 #include "kv16/project/window_title.h"
 #include "platform/box_text.h"
 #include "platform/dialogs.h"

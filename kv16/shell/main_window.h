@@ -146,7 +146,7 @@ class MainWindow : public QMainWindow {
   // Opens the time ruler for the tab on show.
   void Show_Ruler();
 
-  // --- Automatic picking (main_window_breakfind.cpp) ---------------------
+  // --- Automatic picking (main_window_automatic_picking.cpp) --------------
   // "Start Automatic picking" on the travel-time page: opens the window
   // Breakfind, or unloads it when it is visible.
   void toggle_automatic_picking();
@@ -327,7 +327,7 @@ class MainWindow : public QMainWindow {
   QAction* action(const char* name) const;
   // A page's control that the layout places, by its name.
   QWidget* laid_out(const char* name) const;
-  // Automatic picking (main_window_breakfind.cpp).
+  // Automatic picking (main_window_automatic_picking.cpp).
   // Shows the automatic-picking window on the "Field Record" tab while it is
   // open, hides it on the others.
   void breakfind_tab_changed(int tab);

@@ -8,10 +8,10 @@
 
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
-#include "kv16/traveltime/color_window.h"
 #include "kv16/traveltime/travel_time_page.h"
+#include "kv16/traveltime/velocity_colour_window.h"
 #include "kv16/traveltime/zoom_factors.h"
-#include "kv16/traveltime/zoom_window.h"
+#include "kv16/traveltime/zoom_factors_window.h"
 
 namespace kv16 {
 

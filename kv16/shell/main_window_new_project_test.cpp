@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "kv16/autopick/erase_tt_window.h"
 #include "kv16/autopick/time_break.h"
+#include "kv16/autopick/time_break_window.h"
 #include "kv16/project/new_project.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"

@@ -27,7 +27,7 @@
 #include "kv16/record/record_page.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/pick_grid_page.h"
-#include "kv16/traveltime/travel_time_2_window.h"
+#include "kv16/traveltime/second_travel_time_window.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"

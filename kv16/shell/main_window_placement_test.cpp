@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "kv16/autopick/breakfind_window.h"
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/depth/depth_windows.h"
 #include "kv16/project/program_state.h"
 #include "kv16/record/ruler_window.h"

@@ -5,7 +5,7 @@
 #include <QAction>
 
 #include "kv16/suheader/header_window.h"
-#include "kv16/suheader/update_fldr_window.h"
+#include "kv16/suheader/renumber_window.h"
 
 namespace kv16 {
 

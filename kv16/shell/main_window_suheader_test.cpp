@@ -17,10 +17,10 @@
 #include "kv16/project/program_state.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/suheader/header_window.h"
-#include "kv16/suheader/update_fldr_window.h"
-#include "sutools/su_test_files.h"
+#include "kv16/suheader/renumber_window.h"
 #include "platform/dialog_double.h"
 #include "shared/test_support.h"
+#include "sutools/su_test_files.h"
 
 namespace kv16 {
 namespace {

@@ -18,13 +18,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "kv16/autopick/automatic_picking_window.h"
 #include "kv16/project/program_state.h"
+#include "kv16/project/project_file.h"
+#include "kv16/project/splash_window.h"
+#include "kv16/record/record_page.h"
 #include "kv16/traveltime/chart_scales.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/record/record_page.h"
-#include "kv16/project/project_file.h"
-#include "kv16/autopick/breakfind_window.h"
-#include "kv16/project/splash_window.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"

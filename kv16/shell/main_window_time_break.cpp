@@ -2,7 +2,7 @@
 // window is built once, with the chart, the pick grid and the main window's
 // redraw, Save As and record display lent to it.
 
-#include "kv16/autopick/erase_tt_window.h"
+#include "kv16/autopick/time_break_window.h"
 #include "kv16/record/record_page.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/pick_grid_page.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "kv16/autopick/erase_tt_window.h"
+#include "kv16/autopick/time_break_window.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/pick_grid_page.h"

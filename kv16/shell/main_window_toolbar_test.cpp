@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kv16/depth/delay_window.h"
+#include "kv16/depth/delay_time_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/project/settings_file.h"

@@ -6,7 +6,7 @@
 #include "kv16/record/ruler_window.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/traveltime/chart_ops_player.h"
-#include "kv16/traveltime/travel_time_2_window.h"
+#include "kv16/traveltime/second_travel_time_window.h"
 #include "kv16/traveltime/travel_time_chart.h"
 #include "kv16/traveltime/travel_time_page.h"
 #include "kv16/velocity/segment_fit.h"

@@ -13,14 +13,14 @@
 
 #include <filesystem>
 
-#include "kv16/depth/fantom_window.h"
+#include "kv16/depth/phantoming_window.h"
 #include "kv16/project/program_state.h"
 #include "kv16/project/project_file.h"
 #include "kv16/shell/main_window.h"
 #include "kv16/shell/sample_line_frame_test_support.h"
 #include "kv16/traveltime/chart_cursor.h"
 #include "kv16/traveltime/travel_time_page.h"
-#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/depth_computation_window.h"
 #include "kv16/velocity/velocity_windows.h"
 #include "platform/dialog_double.h"
 #include "shared/folders.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kv16/traveltime/fb_shift.h"
+#include "kv16/traveltime/first_break_shift.h"
 #include "sutools/pipeline.h"
 
 class QPushButton;

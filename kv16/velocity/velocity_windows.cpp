@@ -4,12 +4,12 @@
 #include <QWidget>
 
 #include "kv16/project/program_state.h"
+#include "kv16/velocity/apparent_velocity_window.h"
 #include "kv16/velocity/dip_window.h"
 #include "kv16/velocity/quick_interpret_window.h"
-#include "kv16/velocity/speedf2_window.h"
-#include "kv16/velocity/speedf3_window.h"
-#include "kv16/velocity/speedf_window.h"
-#include "kv16/velocity/theoric_window.h"
+#include "kv16/velocity/theoretical_travel_time_window.h"
+#include "kv16/velocity/true_velocity_window.h"
+#include "kv16/velocity/two_point_velocity_window.h"
 #include "kv16/velocity/velocity_line_window.h"
 #include "platform/window_helpers.h"
 

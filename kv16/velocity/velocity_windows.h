@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "kv16/traveltime/chart_clients.h"
-#include "kv16/velocity/fcalcul_window.h"
+#include "kv16/velocity/depth_computation_window.h"
 #include "kv16/velocity/velocity_window_hooks.h"
 
 class QWidget;
