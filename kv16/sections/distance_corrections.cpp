@@ -107,7 +107,7 @@ RealDistances Real_Distances(const std::vector<double>& z, double s, double d1) 
 
 double Cut_To_Hundredth(double value) {
   // The small allowance keeps a value such as 7.3, held as 7.29999..., at 7.3.
-  return std::floor(value * 100 + 1e-7) / 100;
+  return korvane::cut_down(value, 100, {.of_value = 0, .at_least = 1e-7});
 }
 
 ShotPlacement Place_Shot(double p, double line_length, double s, const std::vector<double>& d,

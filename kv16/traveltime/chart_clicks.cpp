@@ -122,11 +122,11 @@ double drawn_line_intercept(const ProjectModel& model, const DisplayState& displ
     slope = (t1 - t2) / (d1 - d2);
     if (slope == 0 || !std::isfinite(slope)) slope = 0.0001;
   }
-  const double tenths = 10.0 * (t1 - d1 * slope + position * slope);
-  if (!std::isfinite(tenths)) return 0;
-  // A millionth of the value is forgiven, so that a time computed a hair
-  // below its tenth keeps it.
-  const double intercept = korvane::whole_part(tenths + 1e-6 * std::fabs(tenths)) / 10.0;
+  const double time = t1 - d1 * slope + position * slope;
+  if (!std::isfinite(10.0 * time)) return 0;
+  // Cut to tenths forgiving a millionth of the value, so that a time
+  // computed a hair below its tenth keeps it.
+  const double intercept = korvane::cut_down(time, 10);
   return intercept < 0 ? 0 : intercept;
 }
 
