@@ -27,11 +27,6 @@ double cell_value(const GrmSheet& sheet, int receiver, int column) {
   return leading_number(sheet.at(receiver, column));
 }
 
-double distance_of(const ProjectModel& model, int receiver) {
-  if (!model.Receiver_Table.contains(receiver_row::kDistance, receiver)) return 0;
-  return model.Receiver_Table(receiver_row::kDistance, receiver);
-}
-
 // cos(asin(ratio)), an angle that does not exist counting as 0 (cosine 1).
 double critical_cosine(double ratio) {
   return std::cos(ArcSin(ratio).value_or(0.0));

@@ -46,10 +46,10 @@ std::string field_code(char kind, int number, char side) {
   return prefix + static_cast<char>('0' + number) + side;
 }
 
-std::optional<double> shot_position(const ProjectModel& model, int shot) {
-  if (shot < 1 || shot >= static_cast<int>(model.Shot_Position.size())) return std::nullopt;
-  const double position = value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
-  if (!std::isfinite(position)) return std::nullopt;
+// A shot's position where it is a number; none for an infinite or NaN one.
+std::optional<double> finite_shot_position(const ProjectModel& model, int shot) {
+  const std::optional<double> position = shot_position(model, shot);
+  if (!position || !std::isfinite(*position)) return std::nullopt;
   return position;
 }
 
@@ -86,7 +86,7 @@ void depth_press(const ProjectModel& model, DisplayState& display,
   }
   const double line_length = value_of(model.Line_Length);
   const int shot = static_cast<int>(korvane::nearest(*in.depth_shot));
-  if (const std::optional<double> position = shot_position(model, shot)) {
+  if (const std::optional<double> position = finite_shot_position(model, shot)) {
     const double offset = std::fabs(korvane::whole_part(line_length * in.x / 96.0) - *position);
     if (std::isfinite(offset)) {
       display.Cursor_Distance = offset;
@@ -154,7 +154,7 @@ bool depth_release(const ProjectModel& model, DisplayState& display,
   std::optional<double> velocity;
   if (fit) velocity = fit(display.Current_Shot, first, last);
 
-  const std::optional<double> raw_position = shot_position(model, display.Current_Shot);
+  const std::optional<double> raw_position = finite_shot_position(model, display.Current_Shot);
   const double intercept = drawn_line_intercept(model, display, in, raw_position.value_or(0));
 
   if (const std::optional<FieldCode> code = parse_field_code(target); code && code->kind == 'V') {
@@ -199,7 +199,7 @@ bool two_point_release(const ProjectModel& model, DisplayState& display, const C
   display.Line_End_Distance = d;
   display.Line_End_Time = t;
   const std::optional<double> position =
-      in.two_point_shot ? shot_position(model, *in.two_point_shot) : std::nullopt;
+      in.two_point_shot ? finite_shot_position(model, *in.two_point_shot) : std::nullopt;
   const TwoPointPreview result =
       Two_Point_Preview(display.Line_X1, display.Line_Y1, d, t, position.value_or(0));
   write(out, ChartWindow::kSpeedF3, "Text2", result.velocity);
