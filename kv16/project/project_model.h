@@ -34,6 +34,19 @@ inline double value_of(const OptionalNumber& number) {
   return number.value_or(0.0);
 }
 
+// Element `i` of a list of numbers (per shot, per station), as arithmetic
+// reads it: 0 outside the list or without a value.
+inline bool has_element(const std::vector<OptionalNumber>& values, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < values.size();
+}
+inline double element_or_zero(const std::vector<OptionalNumber>& values, int i) {
+  return has_element(values, i) ? value_of(values[static_cast<std::size_t>(i)]) : 0.0;
+}
+inline double element_or_zero(const std::vector<double>& values, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)]
+                                                               : 0.0;
+}
+
 // Highest layer and refractor numbers of the per-shot interpretation arrays.
 inline constexpr int kLayers = 5;
 inline constexpr int kRefractors = 4;

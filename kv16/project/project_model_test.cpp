@@ -86,6 +86,16 @@ TEST(ModelAccessors, ShotsAndReceiversOutsideTheLineReadAsNoneOrZero) {
   EXPECT_EQ(shot_thickness(model, 2, 2), 0) << "no value";
   EXPECT_EQ(shot_thickness(model, 4, 1), 0);
   EXPECT_EQ(shot_thickness(model, 2, kRefractors + 1), 0);
+
+  const std::vector<OptionalNumber> optional{1.5, std::nullopt};
+  EXPECT_TRUE(has_element(optional, 1)) << "an element without a value is there";
+  EXPECT_FALSE(has_element(optional, 2));
+  EXPECT_FALSE(has_element(optional, -1));
+  EXPECT_EQ(element_or_zero(optional, 0), 1.5);
+  EXPECT_EQ(element_or_zero(optional, 1), 0);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, 1), 4);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, 2), 0);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, -1), 0);
 }
 
 TEST(Array2D, AnIndexOutsideTheBoundsNeitherWritesNorReadsTheElements) {
