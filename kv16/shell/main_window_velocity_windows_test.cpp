@@ -242,11 +242,10 @@ TEST_F(VelocityWindowsInFrame, TheModeEachExitLeaves) {
   }
 }
 
-// KV16_VELOCITY_SCREENSHOTS=<folder> keeps a picture of each velocity
+// KORVANE_SCREENSHOTS=<folder> keeps a picture of each velocity
 // window over the chart it drew on, as <object name>.png.
 TEST_F(VelocityWindowsInFrame, Screenshots) {
-  const char* folder = std::getenv("KV16_VELOCITY_SCREENSHOTS");
-  if (folder == nullptr) GTEST_SKIP() << "set KV16_VELOCITY_SCREENSHOTS to a folder";
+  if (!korvane::test_support::screenshot_path("SpeedF.png")) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   window_.resize(1280, 900);
   window_.show();
   QApplication::processEvents();
@@ -256,7 +255,8 @@ TEST_F(VelocityWindowsInFrame, Screenshots) {
     QPainter painter(&picture);
     painter.drawPixmap(picture.width() - shown->width() - 20, 80, shown->grab());
     painter.end();
-    picture.save(QString(folder) + "/" + shown->objectName() + ".png");
+    picture.save(QString::fromStdString(
+        korvane::test_support::screenshot_path(shown->objectName().toStdString() + ".png")->string()));
   };
   entry("VelCalcul")->trigger();
   SpeedFWindow* speed = window_.velocity_windows().existing_speedf_window();
