@@ -148,14 +148,14 @@ TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
   interpretation_state().Speed_From_Active = 1;
   chart.Dromo_MouseDown(Qt::LeftButton, 5 * step, 50);
   chart.Dromo_MouseUp(Qt::LeftButton, 5 * step, 50);
-  EXPECT_EQ(speed->first_box()->currentText(), " 5");
+  EXPECT_EQ(speed->first_receiver()->currentText(), " 5");
   interpretation_state().Speed_From_Active = 0;
   chart.Dromo_MouseDown(Qt::LeftButton, 9 * step, 50);
   chart.Dromo_MouseUp(Qt::LeftButton, 9 * step, 50);
-  EXPECT_EQ(speed->last_box()->currentText(), " 9");
+  EXPECT_EQ(speed->last_receiver()->currentText(), " 9");
   entry("VelCalcul")->trigger();
   EXPECT_EQ(window_.velocity_windows().existing_speedf_window(), speed);
-  EXPECT_EQ(speed->last_box()->currentText(), " 9") << "shown again without a second load";
+  EXPECT_EQ(speed->last_receiver()->currentText(), " 9") << "shown again without a second load";
   speed->quit_button()->click();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
@@ -261,8 +261,8 @@ TEST_F(VelocityWindowsInFrame, Screenshots) {
   entry("VelCalcul")->trigger();
   SpeedFWindow* speed = window_.velocity_windows().existing_speedf_window();
   speed->shot_box()->setEditText(" 3");
-  speed->first_box()->setEditText("1");
-  speed->last_box()->setEditText("8");
+  speed->first_receiver()->setEditText("1");
+  speed->last_receiver()->setEditText("8");
   speed->compute_button()->click();
   keep(speed);
   speed->close();
