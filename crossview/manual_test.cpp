@@ -1,7 +1,7 @@
 // crossview's manual as the user meets it: the "How to draw profiles" tab of
 // the main window with the build's program folder, at 1024 x 768 and larger,
 // with a chapter for the window and a section for each of its tabs.
-// KORVANE_MANUAL_SCREENSHOTS=<folder> also saves the tab as pictures.
+// KORVANE_SCREENSHOTS=<folder> also saves the tab as pictures.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -37,7 +37,6 @@ TEST(CrossviewManual, TheManualTabShowsAChapterForTheWindowAndEachTab) {
   tabs->setCurrentIndex(3);
   ASSERT_EQ(tabs->tabText(3), "How to draw profiles");
   auto* box = window.findChild<QTextEdit*>("RichTextBox1");
-  const char* folder = std::getenv("KORVANE_MANUAL_SCREENSHOTS");
   for (const QSize size : {QSize(1024, 768), QSize(1400, 1000)}) {
     SCOPED_TRACE(size.width());
     window.resize(size);
@@ -49,9 +48,9 @@ TEST(CrossviewManual, TheManualTabShowsAChapterForTheWindowAndEachTab) {
                                              {{title, korvane::testing::tab_captions(window)}});
     QApplication::processEvents();
     korvane::testing::expect_shown_from_start(*box);
-    if (folder != nullptr) {
-      EXPECT_TRUE(
-          window.grab().save(QString("%1/crossview-manual-%2.png").arg(folder).arg(size.width())));
+    if (const auto picture = korvane::test_support::screenshot_path(
+            "crossview-manual-" + std::to_string(size.width()) + ".png")) {
+      EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
     }
   }
 }

@@ -188,11 +188,12 @@ TEST_F(ExportsTest, PrintGridPrintsTheWholeTableOnAsManyPagesAsItNeeds) {
     EXPECT_TRUE(holds(sink.texts, "X") || holds(sink.texts, "V2") || holds(sink.texts, "V5"));
     EXPECT_TRUE(holds(sink.texts, "1") || holds(sink.texts, "34"));
   }
-  if (const char* base = std::getenv("CROSSVIEW_SCREENSHOT")) {
-    for (int p = 0; p < document.page_count(); ++p) {
-      const QImage page = korvane::page_image(document, p, 96);
-      EXPECT_TRUE(page.save(QString("%1-grid-%2.png").arg(base).arg(p)));
-    }
+  for (int p = 0; p < document.page_count(); ++p) {
+    const auto picture =
+        korvane::test_support::screenshot_path("crossview-grid-" + std::to_string(p) + ".png");
+    if (!picture) break;
+    EXPECT_TRUE(
+        korvane::page_image(document, p, 96).save(QString::fromStdString(picture->string())));
   }
   window_->Command14_Click();
   EXPECT_EQ(prints_.documents.size(), 1u);
@@ -235,12 +236,14 @@ TEST_F(ExportsTest, AProfileLongerThanThePageIsSaidAndTheScaleThatFitsOffered) {
                          }),
             texts.end());
   EXPECT_EQ(dialogs.pending(), 0u);
-  if (const char* base = std::getenv("CROSSVIEW_SCREENSHOT")) {
-    EXPECT_TRUE(korvane::page_image(document, 0, 96).save(QString("%1-fit.png").arg(base)));
+  if (const auto picture = korvane::test_support::screenshot_path("crossview-fit.png")) {
+    EXPECT_TRUE(
+        korvane::page_image(document, 0, 96).save(QString::fromStdString(picture->string())));
     korvane::PageTarget::PdfOptions options;
     options.orientation = document.page_width() > document.page_height() ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait;
-    auto pdf = korvane::PageTarget::open_pdf(std::string(base) + "-fit.pdf", options);
+    auto pdf = korvane::PageTarget::open_pdf(
+        (picture->parent_path() / "crossview-fit.pdf").string(), options);
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(korvane::render_page(document, 0, **pdf));
   }

@@ -155,8 +155,12 @@ TEST_F(MainTest, ClosingWritesTheSettingsButNoColours) {
 }
 
 TEST_F(MainTest, Screenshot) {
-  const char* base = std::getenv("CROSSVIEW_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "CROSSVIEW_SCREENSHOT not set";
+  const auto picture = [](const std::string& name) {
+    return QString::fromStdString(
+        korvane::test_support::screenshot_path("crossview" + name).value_or("").string());
+  };
+  if (!korvane::test_support::screenshot_path("crossview-0.png"))
+    GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   Main window;
   window.show();
   ScriptedDialogs dialogs;
@@ -165,20 +169,20 @@ TEST_F(MainTest, Screenshot) {
   for (int tab = 0; tab < 4; ++tab) {
     tabs->setCurrentIndex(tab);
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(QString("%1-%2.png").arg(base).arg(tab)));
+    EXPECT_TRUE(window.grab().save(picture("-" + std::to_string(tab) + ".png")));
   }
   const QImage page = window.preview().picture(false, 100);
-  EXPECT_TRUE(page.save(QString("%1-page.png").arg(base)));
+  EXPECT_TRUE(page.save(picture("-page.png")));
   tabs->setCurrentIndex(2);
   control<QComboBox>(window, "cmbZoomMode2")->setCurrentIndex(3);
   QApplication::processEvents();
-  EXPECT_TRUE(window.grab().save(QString("%1-whole.png").arg(base)));
+  EXPECT_TRUE(window.grab().save(picture("-whole.png")));
   control<QComboBox>(window, "cmbPercent2")->setCurrentIndex(4);
   control<QComboBox>(window, "cmbZoomMode2")->setCurrentIndex(0);
   QApplication::processEvents();
-  EXPECT_TRUE(window.grab().save(QString("%1-150.png").arg(base)));
+  EXPECT_TRUE(window.grab().save(picture("-150.png")));
   // Without a printer the page goes to a PDF file.
-  dialogs.expect_save_file(QString("%1.pdf").arg(base), {}, korvane::Match::kContains);
+  dialogs.expect_save_file(picture(".pdf"), {}, korvane::Match::kContains);
   window.Command14_Click();
 }
 

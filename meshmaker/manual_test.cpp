@@ -1,8 +1,8 @@
 // meshmaker's manual as the user meets it: the "Info" tab of the main window
 // with the build's program folder, at 1024 x 768 and larger. It has a
 // chapter for each window of the program, headed by its title bar, with a
-// section for each tab. KORVANE_MANUAL_SCREENSHOTS=<folder> also saves the
-// tab as pictures.
+// section for each tab. KORVANE_SCREENSHOTS=<folder> also saves the
+// tab as pictures (meshmaker-info-<width>.png).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "platform/manual_check.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
+#include "shared/test_support.h"
 
 namespace meshmaker {
 namespace {
@@ -53,7 +54,6 @@ TEST(MeshmakerManual, TheInfoTabShowsAChapterForEveryWindow) {
   tabs->setCurrentIndex(5);
   ASSERT_EQ(tabs->tabText(5), "Info");
   auto* box = window.findChild<QTextEdit*>("RichTextBox2");
-  const char* folder = std::getenv("KORVANE_MANUAL_SCREENSHOTS");
   for (const QSize size : {QSize(1024, 768), QSize(1400, 1000)}) {
     SCOPED_TRACE(size.width());
     window.resize(size);
@@ -65,9 +65,9 @@ TEST(MeshmakerManual, TheInfoTabShowsAChapterForEveryWindow) {
     korvane::testing::expect_manual_chapters(*box->document(), chapters);
     QApplication::processEvents();
     korvane::testing::expect_shown_from_start(*box);
-    if (folder != nullptr) {
-      EXPECT_TRUE(
-          window.grab().save(QString("%1/meshmaker-info-%2.png").arg(folder).arg(size.width())));
+    if (const auto picture = korvane::test_support::screenshot_path(
+            "meshmaker-info-" + std::to_string(size.width()) + ".png")) {
+      EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
     }
   }
 }

@@ -535,8 +535,8 @@ TEST_F(XyzWindowTest, BackgroundMapSetsTheAxesExactly) {
   const korvane::ChartFrame frame = korvane::xy_chart_frame(chart->model(), QRectF(0, 0, 700, 450));
   EXPECT_EQ(shot.pixelColor(frame.to_device(480, 300).toPoint()), QColor(Qt::yellow));
   EXPECT_EQ(shot.pixelColor(frame.to_device(520, 300).toPoint()), QColor(Qt::cyan));
-  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR"))
-    shot.save(QString(dir) + "/meshmaker_map.png");
+  if (const auto picture = korvane::test_support::screenshot_path("meshmaker_map.png"))
+    shot.save(QString::fromStdString(picture->string()));
 
   // Its close box discards it: the next use starts with empty boxes.
   scan.close();
@@ -582,9 +582,8 @@ TEST_F(XyzWindowTest, ChartPicturesAndPrinting) {
   const std::string bytes = korvane::test_support::read_file(pdf);
   EXPECT_TRUE(bytes.starts_with("%PDF"));
   EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
-  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR"))
-    fs::copy_file(pdf, fs::path(dir) / "meshmaker_elevation.pdf",
-                  fs::copy_options::overwrite_existing);
+  if (const auto kept = korvane::test_support::screenshot_path("meshmaker_elevation.pdf"))
+    fs::copy_file(pdf, *kept, fs::copy_options::overwrite_existing);
 }
 
 TEST_F(XyzWindowTest, PictureNamesOfAFileWithoutExtension) {
@@ -854,7 +853,7 @@ TEST_F(XyzWindowTest, DerivedFilesAskBeforeReplacingAFile) {
 }
 
 // The "Data" tab with a red cell and the "Info" tab with the build's manual,
-// saved into $KORVANE_SCREENSHOT_DIR when it is set, for a person to look at.
+// saved into $KORVANE_SCREENSHOTS when it is set, for a person to look at.
 TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
   fs::create_directory(bin_ / "manual");
   fs::copy_file(built_ / "manual" / "XYZ_edit.rtf", bin_ / "manual" / "XYZ_edit.rtf");
@@ -885,11 +884,11 @@ TEST_F(XyzWindowTest, ScreenshotsOfDataAndInfo) {
   control<QTabWidget>(window, "Tab")->setCurrentIndex(3);
   QApplication::processEvents();
   const QImage view = window.grab().toImage();
-  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
-    data.save(QString(dir) + "/meshmaker_data.png");
-    info.save(QString(dir) + "/meshmaker_info.png");
-    elevation.save(QString(dir) + "/meshmaker_elevation.png");
-    view.save(QString(dir) + "/meshmaker_3d.png");
+  for (const auto& [image, name] :
+       {std::pair{&data, "meshmaker_data.png"}, std::pair{&info, "meshmaker_info.png"},
+        std::pair{&elevation, "meshmaker_elevation.png"}, std::pair{&view, "meshmaker_3d.png"}}) {
+    if (const auto picture = korvane::test_support::screenshot_path(name))
+      image->save(QString::fromStdString(picture->string()));
   }
 }
 
@@ -976,14 +975,16 @@ TEST_F(XyzWindowTest, HeadingAndZeroRowsStayOutOfTheChartsAndTheSpacing) {
   EXPECT_EQ(cell_colour(window, 6, 6), QColor(255, 255, 255));
   const std::string dat = korvane::test_support::read_file(bin_.path() / "3D.dat");
   EXPECT_TRUE(dat.starts_with("POINT 1\r\n-1000\r\n 4 \r\n")) << dat;
-  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
+  if (korvane::test_support::screenshot_path("meshmaker_left_out_data.png")) {
     window.resize(1024, 768);
     window.show();
     for (const auto& [tab, name] : {std::pair{0, "data"}, std::pair{1, "map"},
                                     std::pair{2, "elevation"}, std::pair{3, "3d"}}) {
       control<QTabWidget>(window, "Tab")->setCurrentIndex(tab);
       QApplication::processEvents();
-      EXPECT_TRUE(window.grab().save(QString(dir) + "/meshmaker_left_out_" + name + ".png"));
+      const auto picture = korvane::test_support::screenshot_path(
+          std::string("meshmaker_left_out_") + name + ".png");
+      EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
     }
   }
 }

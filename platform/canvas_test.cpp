@@ -21,6 +21,7 @@
 
 #include "platform/canvas_target.h"
 #include "platform/canvas_widget.h"
+#include "shared/test_support.h"
 
 namespace korvane {
 namespace {
@@ -686,8 +687,8 @@ TEST(CanvasWidgetTest, ScreenshotShowsPictureAndOverlay) {
   canvas.set_draw_mode(DrawMode::kCopyPen);
 
   const QImage shot = widget.grab().toImage();
-  if (const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR")) {
-    shot.save(QString::fromLocal8Bit(dir) + "/canvas_widget.png");
+  if (const auto picture = test_support::screenshot_path("canvas_widget.png")) {
+    shot.save(QString::fromStdString(picture->string()));
   }
   ASSERT_EQ(shot.size(), QSize(400, 200));
   EXPECT_EQ(from_qrgb(shot.pixel(300, 50)), kBlue);

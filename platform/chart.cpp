@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/chart_axis.h"
 #include "platform/dialogs.h"
 #include "platform/print_output.h"
 #include "shared/numbers.h"
@@ -23,22 +24,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 double radians(double degrees) {
   return degrees * kPi / 180.0;
-}
-
-// Steps of 1, 2 or 5 times a power of ten, about `count` of them over the range.
-double tick_step(double range, int count) {
-  if (!(range > 0) || !std::isfinite(range)) return 1;
-  const double rough = range / count;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (m * power >= rough) return m * power;
-  return 10 * power;
-}
-
-// A tick value as text: the plain form rounded to what the step shows.
-std::string tick_text(double value, double step) {
-  if (std::fabs(value) < step * 1e-9) value = 0;
-  return plain_text(std::round(value / step) * step);
 }
 
 void set_font(Canvas& canvas, const std::string& name, double points, bool bold, bool italic) {
@@ -158,23 +143,17 @@ void draw_xy_chart(Canvas& canvas, const XyChartModel& model, const QRectF& area
 
   // Ticks, grid-free axes and their labels.
   set_font(canvas, "Arial", model.x_axis.label_points, false, false);
-  const double x_step = tick_step(frame.x_max - frame.x_min, 6);
-  for (double v = std::ceil(frame.x_min / x_step) * x_step; v <= frame.x_max + x_step * 1e-9;
-       v += x_step) {
-    const QPointF at = frame.to_device(v, frame.y_min);
+  for (const AxisTick& tick : axis_ticks(frame.x_min, frame.x_max)) {
+    const QPointF at = frame.to_device(tick.value, frame.y_min);
     canvas.line(at.x(), plot.bottom(), at.x(), plot.bottom() + 4 * s, kBlack);
-    const std::string text = tick_text(v, x_step);
-    text_at(canvas, at.x() - canvas.text_width(text) / 2, plot.bottom() + 6 * s, text);
+    text_at(canvas, at.x() - canvas.text_width(tick.text) / 2, plot.bottom() + 6 * s, tick.text);
   }
   set_font(canvas, "Arial", model.y_axis.label_points, false, false);
-  const double y_step = tick_step(frame.y_max - frame.y_min, 6);
-  for (double v = std::ceil(frame.y_min / y_step) * y_step; v <= frame.y_max + y_step * 1e-9;
-       v += y_step) {
-    const QPointF at = frame.to_device(frame.x_min, v);
+  for (const AxisTick& tick : axis_ticks(frame.y_min, frame.y_max)) {
+    const QPointF at = frame.to_device(frame.x_min, tick.value);
     canvas.line(plot.left() - 4 * s, at.y(), plot.left(), at.y(), kBlack);
-    const std::string text = tick_text(v, y_step);
-    text_at(canvas, plot.left() - 6 * s - canvas.text_width(text),
-            at.y() - canvas.text_height(text) / 2, text);
+    text_at(canvas, plot.left() - 6 * s - canvas.text_width(tick.text),
+            at.y() - canvas.text_height(tick.text) / 2, tick.text);
   }
   canvas.line(plot.left(), plot.top(), plot.right(), plot.bottom(), kBlack, LineBox::kBox);
   set_font(canvas, "Arial", model.x_axis.label_points + 1, true, false);

@@ -416,7 +416,8 @@ TEST_F(PrintPreviewTest, Screenshot) {
   QCoreApplication::processEvents();
   const QImage shot = preview_.grab().toImage();
   EXPECT_FALSE(shot.isNull());
-  if (const char* path = std::getenv("KORVANE_PREVIEW_SCREENSHOT")) shot.save(path);
+  if (const auto picture = test_support::screenshot_path("print_preview.png"))
+    shot.save(QString::fromStdString(picture->string()));
 }
 
 }  // namespace

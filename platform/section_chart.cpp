@@ -17,6 +17,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_target.h"
 #include "platform/canvas_widget.h"
+#include "platform/chart_axis.h"
 #include "platform/dialogs.h"
 #include "shared/file_read.h"
 #include "shared/level_file.h"
@@ -27,15 +28,6 @@ namespace {
 
 QString qs(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A step of about a tenth of `range`: 1, 2 or 5 times a power of ten.
-double nice_step(double range) {
-  if (!(range > 0) || !std::isfinite(range)) return 1;
-  const double raw = range / 8;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  const double f = raw / power;
-  return (f < 1.5 ? 1 : f < 3.5 ? 2 : f < 7.5 ? 5 : 10) * power;
 }
 
 double points_to_pixels(Canvas& canvas, double points) {
@@ -143,11 +135,9 @@ ChartPlot draw_section_chart(Canvas& canvas, const SectionChartData& chart,
   double pw = std::max(right - left, 10.0);
   double ph = std::max(bottom - top, 10.0);
   if (chart.aspect > 0 && std::isfinite(chart.aspect)) {
-    const double zoom_aspect = chart.aspect *
-                               ((region.y_max - region.y_min) /
-                                std::max(1e-12, (chart.ny * chart.dy))) /
-                               ((region.x_max - region.x_min) /
-                                std::max(1e-12, (chart.nx * chart.dx)));
+    const double zoom_aspect =
+        chart.aspect * ((region.y_max - region.y_min) / std::max(1e-12, (chart.ny * chart.dy))) /
+        ((region.x_max - region.x_min) / std::max(1e-12, (chart.nx * chart.dx)));
     if (ph / pw > zoom_aspect) {
       const double h = pw * zoom_aspect;
       top += (ph - h) / 2;
@@ -175,9 +165,8 @@ ChartPlot draw_section_chart(Canvas& canvas, const SectionChartData& chart,
     if (xb - xa <= 0) continue;
     int j = 1;
     while (j <= chart.ny) {
-      const std::size_t at =
-          static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(chart.ny) +
-          static_cast<std::size_t>(j - 1);
+      const std::size_t at = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(chart.ny) +
+                             static_cast<std::size_t>(j - 1);
       // -1: no colour (a hole, or no value).
       const auto code = [&](std::size_t index) -> int64_t {
         if (index >= chart.values.size()) return -1;
@@ -204,21 +193,20 @@ ChartPlot draw_section_chart(Canvas& canvas, const SectionChartData& chart,
   canvas.set_fore_colour(kBlack);
   canvas.set_fill_style(FillStyle::kTransparent);
   canvas.line(left, top, left + pw, top + ph, kBlack, LineBox::kBox);
-  const double x_step = nice_step(region.x_max - region.x_min);
-  for (double x = std::ceil(region.x_min / x_step) * x_step; x <= region.x_max + 1e-9;
-       x += x_step) {
-    canvas.line(px(x), top + ph, px(x), top + ph + 4 * pt, kBlack);
-    const std::string t = plain_text(nearest(x / x_step * 1000) * x_step / 1000);
-    canvas.set_current(px(x) - canvas.text_width(t) / 2, top + ph + 5 * pt);
-    canvas.print(t);
+  // About eight steps each way; a tick a billionth past the end still stands.
+  const TickOptions ticks{
+      .steps = 8, .rule = TickStep::kNearest, .slack = 1e-9, .slack_in_steps = false};
+  for (const AxisTick& tick : axis_ticks(region.x_min, region.x_max, ticks)) {
+    const double x = px(tick.value);
+    canvas.line(x, top + ph, x, top + ph + 4 * pt, kBlack);
+    canvas.set_current(x - canvas.text_width(tick.text) / 2, top + ph + 5 * pt);
+    canvas.print(tick.text);
   }
-  const double y_step = nice_step(region.y_max - region.y_min);
-  for (double y = std::ceil(region.y_min / y_step) * y_step; y <= region.y_max + 1e-9;
-       y += y_step) {
-    canvas.line(left - 4 * pt, py(y), left, py(y), kBlack);
-    const std::string t = plain_text(nearest(y / y_step * 1000) * y_step / 1000);
-    canvas.set_current(left - 6 * pt - canvas.text_width(t), py(y) - line_h / 2);
-    canvas.print(t);
+  for (const AxisTick& tick : axis_ticks(region.y_min, region.y_max, ticks)) {
+    const double y = py(tick.value);
+    canvas.line(left - 4 * pt, y, left, y, kBlack);
+    canvas.set_current(left - 6 * pt - canvas.text_width(tick.text), y - line_h / 2);
+    canvas.print(tick.text);
   }
   font.size_points = 10;
   canvas.set_font(font);
@@ -291,14 +279,15 @@ Status save_section_chart_svg(const SectionChartData& chart, QSize size, const s
   auto svg = SvgTarget::open(path, SvgTarget::Options{.size_pixels = size});
   if (!svg) return Failure{svg.error()};
   {
-    Canvas canvas(*svg.value(), CanvasOptions{.scale_mode = ScaleMode::kPixels, .recording = false});
+    Canvas canvas(*svg.value(),
+                  CanvasOptions{.scale_mode = ScaleMode::kPixels, .recording = false});
     draw_section_chart(canvas, chart, zoom);
   }
   return svg.value()->finish();
 }
 
-Status save_section_chart_jpeg(const SectionChartData& chart, QSize size,
-                               const std::string& path, const std::optional<ChartRegion>& zoom) {
+Status save_section_chart_jpeg(const SectionChartData& chart, QSize size, const std::string& path,
+                               const std::optional<ChartRegion>& zoom) {
   return save_image(render_section_chart(chart, size, zoom), path, ImageFormat::kJpeg, 90);
 }
 
@@ -328,10 +317,9 @@ SectionChartWidget::SectionChartWidget(QWidget* parent) : QWidget(parent) {
           [this](Qt::MouseButtons b, Qt::KeyboardModifiers m, double x, double y) {
             moved(b, m, x, y);
           });
-  connect(canvas_, &CanvasWidget::mouse_released, this,
-          [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) {
-            released(b, x, y);
-          });
+  connect(
+      canvas_, &CanvasWidget::mouse_released, this,
+      [this](Qt::MouseButton b, Qt::KeyboardModifiers, double x, double y) { released(b, x, y); });
   connect(canvas_, &CanvasWidget::key_pressed, this, [this](int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_R) set_zoom(std::nullopt);
   });
@@ -362,8 +350,8 @@ QSize SectionChartWidget::picture_size() const {
   return size.isEmpty() ? QSize(600, 400) : size;
 }
 
-void SectionChartWidget::pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                                 double x, double y) {
+void SectionChartWidget::pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x,
+                                 double y) {
   if (button == Qt::RightButton) {
     open_panel();
     return;

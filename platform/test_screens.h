@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "shared/test_support.h"
+
 namespace korvane::testing {
 
 inline constexpr QRect kTestScreen{0, 0, 2560, 1600};
@@ -47,14 +49,13 @@ inline QImage screen_picture(const QRect& screen, QWidget* first = nullptr) {
   return picture;
 }
 
-// KORVANE_PLACEMENT_PICTURES=<folder> keeps screen_picture(screen, first)
+// KORVANE_SCREENSHOTS=<folder> keeps screen_picture(screen, first)
 // there as <name>.png, for a person to look at.
 inline void keep_screen_picture(const QRect& screen, const std::string& name,
                                 QWidget* first = nullptr) {
-  const char* folder = std::getenv("KORVANE_PLACEMENT_PICTURES");
-  if (folder == nullptr) return;
-  screen_picture(screen, first)
-      .save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+  const auto picture = test_support::screenshot_path(std::string(name) + ".png");
+  if (!picture) return;
+  screen_picture(screen, first).save(QString::fromStdString(picture->string()));
 }
 
 // Succeeds when the frame of `window` lies inside the available area of

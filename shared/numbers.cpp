@@ -432,6 +432,16 @@ double field_number(std::string_view text) {
   return ptr == number.data() + number.size() ? value : 0.0;
 }
 
+double cut_down(double value, double scale, CutAllowance allowance) {
+  const double steps = value * scale;
+  return whole_part(steps + std::max(allowance.at_least, allowance.of_value * std::fabs(steps))) /
+         scale;
+}
+
+double cut_down_rounded(double value, double scale, double rounding) {
+  return whole_part(std::round(value * scale * rounding) / rounding) / scale;
+}
+
 std::string number_text(double value) {
   return number_text_of(value, kDoubleDigits, NumberForm::kSigned);
 }

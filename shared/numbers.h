@@ -37,6 +37,26 @@ inline double whole_part(double x) {
   return std::floor(x);
 }
 
+// Cutting a value down (towards minus infinity) to a multiple of 1 / `scale`
+// (scale 10: tenths, 100: hundredths), as the suite truncates computed
+// depths, times and positions. A product such as 4.2 through a sine and an
+// arcsine, or 11.3 x 10, lands a hair below its tenth; each cut forgives
+// that in one of two ways, and each caller keeps the way it always had.
+//
+// cut_down: the scaled value grows by `of_value` times its magnitude, at
+// least by `at_least`, before it is cut: whole_part(s + max(at_least,
+// of_value * |s|)) / scale with s = value * scale. The default forgives a
+// millionth of the value (4.1999996 keeps its tenth, 4.19 stays 4.1).
+struct CutAllowance {
+  double of_value = 1e-6;
+  double at_least = 0;
+};
+double cut_down(double value, double scale, CutAllowance allowance = {});
+// cut_down_rounded: the scaled value is first rounded to 1 / `rounding`
+// (1e6: six decimals): whole_part(round(value * scale * rounding) / rounding)
+// / scale, so 112.99999997 becomes 113 but 112.9999 stays 112.
+double cut_down_rounded(double value, double scale, double rounding = 1e6);
+
 // Nearest 16- or 32-bit integer; no value when the rounded number does not fit
 // (or is NaN): out-of-range values are a failure, never wrapped.
 inline std::optional<int16_t> to_int16(double x) {

@@ -96,6 +96,40 @@ TEST(Numbers, SinglePrecisionValuesComputeInDouble) {
   EXPECT_EQ(number_text_single(static_cast<float>(69 / 100.0)), " .69");
 }
 
+TEST(Numbers, CutsDownForgiveTheLastBitsOfABinaryFraction) {
+  struct Row {
+    const char* name;
+    double value;
+    double scale;
+    CutAllowance allowance;
+    double cut;
+  };
+  const Row rows[] = {
+      {"a millionth of the value keeps the tenth", 4.1999996, 10, {}, 4.2},
+      {"a real shortfall is cut", 4.19, 10, {}, 4.1},
+      {"towards minus infinity", -0.25, 10, {}, -0.3},
+      {"hundredths", 3.4999999, 100, {}, 3.5},
+      {"a billionth, at least of one step", 89.5999999999, 10, {1e-9, 1e-9}, 89.6},
+      {"the billionth does not reach a twentieth", 89.55, 10, {1e-9, 1e-9}, 89.5},
+      {"a fixed allowance: 7.3 held as 7.29999...", 7.3, 100, {0, 1e-7}, 7.3},
+      {"0.29 x 100 is 28.999...: kept with the allowance", 0.29, 100, {0, 1e-7}, 0.29},
+      {"lost without one", 0.29, 100, {0, 0}, 0.28},
+      {"zero stays zero", 0, 10, {}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_DOUBLE_EQ(cut_down(row.value, row.scale, row.allowance), row.cut);
+  }
+  // Rounded to six decimals first (the default), or nine.
+  EXPECT_DOUBLE_EQ(cut_down_rounded(11.29999999, 10), 11.3);
+  EXPECT_DOUBLE_EQ(cut_down_rounded(11.2999, 10), 11.2);
+  EXPECT_DOUBLE_EQ(cut_down_rounded(-0.25, 10), -0.3);
+  EXPECT_DOUBLE_EQ(cut_down_rounded(0.3, 100, 1e9), 0.3);
+  EXPECT_DOUBLE_EQ(cut_down_rounded(0.2999999, 100, 1e9), 0.29);
+  EXPECT_TRUE(std::isnan(cut_down(NAN, 10)));
+  EXPECT_TRUE(std::isnan(cut_down_rounded(NAN, 10)));
+}
+
 TEST(Numbers, LeadingNumberReadsWhatATextBeginsWith) {
   struct Row {
     const char* name;

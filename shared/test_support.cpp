@@ -48,6 +48,14 @@ void use_build_program_folder() {
   ::setenv("KORVANE_BIN_DIR", build_program_folder().c_str(), 1);
 }
 
+std::optional<std::filesystem::path> screenshot_path(std::string_view name) {
+  const char* folder = std::getenv("KORVANE_SCREENSHOTS");
+  if (folder == nullptr || *folder == '\0') return std::nullopt;
+  std::error_code ignored;  // a folder that cannot be made fails the picture's save
+  std::filesystem::create_directories(folder, ignored);
+  return std::filesystem::path(folder) / name;
+}
+
 const fs::path& require_program(const fs::path& program) {
   std::error_code ec;
   if (!fs::is_regular_file(program, ec) || ::access(program.c_str(), X_OK) != 0) {

@@ -29,6 +29,13 @@ std::filesystem::path build_program_folder();
 // build's programs too; the test mains call it first.
 void use_build_program_folder();
 
+// Where a test keeps a picture (or a printed page) for a person to look at:
+// `name` in the folder KORVANE_SCREENSHOTS names, made when missing. No value
+// when the variable is unset or empty: the test keeps no picture. Every
+// test of the suite that keeps pictures asks here, so one variable gathers
+// them all.
+std::optional<std::filesystem::path> screenshot_path(std::string_view name);
+
 // `program` as it is; a program that is missing or not executable fails the
 // running test with its path (the test goes on). For the tools a test takes
 // from build_program_folder().

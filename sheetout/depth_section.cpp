@@ -30,10 +30,6 @@ double receiver_value(const kv16::ProjectModel& p, int row, int g) {
   return p.Receiver_Table.contains(row, g) ? p.Receiver_Table(row, g) : 0;
 }
 
-double thickness(const kv16::ProjectModel& p, int shot, int layer) {
-  return p.Shot_Thickness.contains(shot, layer) ? kv16::value_of(p.Shot_Thickness(shot, layer)) : 0;
-}
-
 void say(const NoticeFn& notify, std::string text) {
   if (notify)
     notify(Notice{.text = std::move(text), .icon = NoticeIcon::kCritical, .titled = true});
@@ -69,7 +65,8 @@ std::optional<SectionExtent> section_extent(const SheetoutState& state) {
     ground(number_at(p.Shot_Elevation, s));
   for (int s = state.First_Line_Shot; s >= 1 && s <= state.Last_Line_Shot; ++s) {
     double depth = 0;
-    for (int layer = 1; layer <= 4; ++layer) depth += std::max(thickness(p, s, layer), 0.0);
+    for (int layer = 1; layer <= 4; ++layer)
+      depth += std::max(kv16::shot_thickness(p, s, layer), 0.0);
     arc_bottom(number_at(p.Shot_Elevation, s) - depth);
   }
   const int choice = state.Plot_Choice;
@@ -198,7 +195,7 @@ void Trace_des_Cercles(SheetoutState& state, korvane::PageDocument& page, const 
   const double scale = kTwipsPerMillimetre * state.Y_Factor;
   double z = 0, r = 0, r_prev = 0;
   for (int layer = 1; layer <= 4; ++layer) {
-    const double e = thickness(state.project, shot, layer);
+    const double e = kv16::shot_thickness(state.project, shot, layer);
     z += e;
     r = z * scale;
     if (r > 0 && e > 0) {
@@ -213,7 +210,7 @@ void Trace_des_Cercles(SheetoutState& state, korvane::PageDocument& page, const 
   const double r_last = r;
   double z2 = 0;
   for (int layer = 1; layer <= 5; ++layer) {
-    const double e = thickness(state.project, shot, layer);
+    const double e = kv16::shot_thickness(state.project, shot, layer);
     z2 += e;
     if ((layer == 5 || e == 0) && layer > 1 && r_last > 0) {
       if (const std::optional<double> v = VitesseMoyenne(state, shot, layer))

@@ -212,14 +212,14 @@ TEST(EditorLife, TheRemovalOpensTheEditorOnceAndStopClosesIt) {
   EXPECT_TRUE(add.editor()->text_box()->toPlainText().contains("2,0,0,0,500"));
 }
 
-// With TABLEJOIN_SCREENSHOT set, saves the editor as <value>-editor.png.
+// With KORVANE_SCREENSHOTS=<folder>, saves the editor as tablejoin-editor.png.
 TEST_F(EditorTest, Screenshot) {
-  const char* base = std::getenv("TABLEJOIN_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "TABLEJOIN_SCREENSHOT not set";
+  const auto picture = korvane::test_support::screenshot_path("tablejoin-editor.png");
+  if (!picture) GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   auto editor = open(dir_ / "hist.rtf");
   editor->show();
   QApplication::processEvents();
-  EXPECT_TRUE(editor->grab().save(QString("%1-editor.png").arg(base)));
+  EXPECT_TRUE(editor->grab().save(QString::fromStdString(picture->string())));
 }
 
 }  // namespace

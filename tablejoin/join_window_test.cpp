@@ -339,11 +339,11 @@ TEST_F(AddTest, DrawProfileStartsCrossviewWithTheTablePathAsOneArgument) {
   EXPECT_EQ(ts::read_file(args), "1|" + table.toStdString());
 }
 
-// Shows the three tabs after a whole session; with TABLEJOIN_SCREENSHOT set,
-// saves them as <value>-<tab>.png for a person to look at.
+// Shows the three tabs after a whole session; with KORVANE_SCREENSHOTS set,
+// saves them as tablejoin-<tab>.png for a person to look at.
 TEST_F(AddTest, Screenshots) {
-  const char* base = std::getenv("TABLEJOIN_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "TABLEJOIN_SCREENSHOT not set";
+  if (!korvane::test_support::screenshot_path("tablejoin-0.png"))
+    GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   ScriptedDialogs dialogs;
   choose_and_join(dialogs);
   ts::write_file(dir_ / "stations.csv", "10,100,5,7\r\n12,120,5,7\r\n14,140,5,7\r\n");
@@ -358,7 +358,9 @@ TEST_F(AddTest, Screenshots) {
   for (int tab = 0; tab < 3; ++tab) {
     control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
     QApplication::processEvents();
-    EXPECT_TRUE(window_->grab().save(QString("%1-%2.png").arg(base).arg(tab)));
+    const auto picture =
+        korvane::test_support::screenshot_path("tablejoin-" + std::to_string(tab) + ".png");
+    EXPECT_TRUE(window_->grab().save(QString::fromStdString(picture->string())));
   }
 }
 

@@ -2,7 +2,7 @@
 // and the SEG-Y window's "SEG-Y info" tab, in the program as main.cpp builds
 // it, with the build's program folder. Each manual has a chapter for every
 // window it covers, headed by the window's title bar, and a section for each
-// of its tabs. KORVANE_MANUAL_SCREENSHOTS=<folder> also saves the two tabs
+// of its tabs. KORVANE_SCREENSHOTS=<folder> also saves the two tabs
 // as pictures.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "platform/manual_check.h"
 #include "shared/file_tests.h"
 #include "shared/folders.h"
+#include "shared/test_support.h"
 
 namespace conversion {
 namespace {
@@ -42,10 +43,10 @@ QString qs(std::string_view text) {
 }
 
 void save_screenshot(QWidget& window, const char* name) {
-  const char* folder = std::getenv("KORVANE_MANUAL_SCREENSHOTS");
-  if (folder == nullptr) return;
+  const auto picture = korvane::test_support::screenshot_path(std::string(name) + ".png");
+  if (!picture) return;
   QApplication::processEvents();
-  EXPECT_TRUE(window.grab().save(QString("%1/%2.png").arg(folder, name)));
+  EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
 }
 
 class ConversionManualTest : public ::testing::Test {

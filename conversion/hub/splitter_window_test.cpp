@@ -220,15 +220,17 @@ TEST_F(SplitterTest, PiecePathsAreCutInTheMiddleWithTheWholePathAsTip) {
   }
 }
 
-// KORVANE_SCREENSHOT=<base> saves <base>-spliter-<tab>.png.
+// KORVANE_SCREENSHOTS=<folder> saves spliter-<tab>.png.
 TEST_F(SplitterTest, Screenshot) {
-  const char* base = std::getenv("KORVANE_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT not set";
+  if (!korvane::test_support::screenshot_path("spliter-0.png"))
+    GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   window_.show();
   split_in_a_long_folder(window_, folder_.path());
   for (int tab = 0; tab < 3; ++tab) {
     window_.findChild<QTabWidget*>("SSTab1")->setCurrentIndex(tab);
-    EXPECT_TRUE(window_.grab().save(QString("%1-spliter-%2.png").arg(base).arg(tab)));
+    const auto picture =
+        korvane::test_support::screenshot_path("spliter-" + std::to_string(tab) + ".png");
+    EXPECT_TRUE(window_.grab().save(QString::fromStdString(picture->string())));
   }
 }
 

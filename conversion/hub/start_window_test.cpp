@@ -387,18 +387,20 @@ TEST_F(UtilityTest, ClosingTheStartWindowEndsTheProgramWithOtherWindowsOpen) {
   EXPECT_FALSE(window_->isVisible());
 }
 
-// A look at the three tabs: CONVERSION_SCREENSHOT=/tmp/utility gives
-// /tmp/utility-0.png to -2.png.
+// A look at the three tabs: KORVANE_SCREENSHOTS=<folder> gives
+// utility-0.png to utility-2.png.
 TEST_F(UtilityTest, Screenshot) {
-  const char* base = std::getenv("CONVERSION_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "CONVERSION_SCREENSHOT not set";
+  if (!korvane::test_support::screenshot_path("utility-0.png"))
+    GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   fs::create_directories(program_ / "manual");
   fs::copy_file(built_ / "manual" / "utility.rtf", program_ / "manual" / "utility.rtf");
   for (int tab = 0; tab < 3; ++tab) {
     control<QTabWidget>("SSTab1")->setCurrentIndex(tab);
     if (tab == 0) enter(control("Commandp4"));
     QApplication::processEvents();
-    EXPECT_TRUE(window_->grab().save(QString("%1-%2.png").arg(base).arg(tab)));
+    const auto picture =
+        korvane::test_support::screenshot_path("utility-" + std::to_string(tab) + ".png");
+    EXPECT_TRUE(window_->grab().save(QString::fromStdString(picture->string())));
   }
 }
 

@@ -278,17 +278,19 @@ TEST_F(UtilityWindowTest, IsRegisteredAndUnloadedOnClose) {
   EXPECT_TRUE(registry.contains("rezize"));
 }
 
-// KORVANE_SCREENSHOT=<base> SU_FILE=<an SU file> saves <base>-rezize-<tab>.png.
+// KORVANE_SCREENSHOTS=<folder> SU_FILE=<an SU file> saves rezize-<tab>.png.
 TEST_F(UtilityWindowTest, Screenshot) {
-  const char* base = std::getenv("KORVANE_SCREENSHOT");
   const char* file = std::getenv("SU_FILE");
-  if (base == nullptr || file == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT or SU_FILE not set";
+  if (!korvane::test_support::screenshot_path("rezize-0.png") || file == nullptr)
+    GTEST_SKIP() << "KORVANE_SCREENSHOTS or SU_FILE not set";
   state_.Current_File = file;
   SuFileUtilityWindow window(state_);
   window.show();
   for (int tab = 0; tab < 4; ++tab) {
     show_tab(window, tab);
-    EXPECT_TRUE(window.grab().save(QString("%1-rezize-%2.png").arg(base).arg(tab)));
+    const auto picture =
+        korvane::test_support::screenshot_path("rezize-" + std::to_string(tab) + ".png");
+    EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
   }
 }
 

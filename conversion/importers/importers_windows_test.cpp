@@ -521,9 +521,8 @@ TEST_F(ImporterWindows, DoubleClickOnAPathBoxOpensItsFileChoice) {
 }
 
 // Every importer window, as the start window opens it: it fits a 1024 x 768
-// screen whole. CONVERSION_SCREENSHOT=<base> saves <base>-<window>.png.
+// screen whole. KORVANE_SCREENSHOTS=<folder> saves conversion-<window>.png.
 TEST_F(ImporterWindows, EveryImporterWindowFitsA1024By768Screen) {
-  const char* base = std::getenv("CONVERSION_SCREENSHOT");
   for (const char* name : {"abem", "Ambrogeo", "XASCII2SU", "Bison", "oyo", "es1225", "SEGB",
                            "pasi", "ASCII2SU", "DZT2", "DOLANG", "DT1", "Radar_F", "quorforme"}) {
     SCOPED_TRACE(name);
@@ -532,8 +531,9 @@ TEST_F(ImporterWindows, EveryImporterWindowFitsA1024By768Screen) {
     const QSize frame = window->frameGeometry().size();
     EXPECT_LE(frame.width(), 1024);
     EXPECT_LE(frame.height(), 768);
-    if (base != nullptr) {
-      EXPECT_TRUE(window->grab().save(QString("%1-%2.png").arg(base).arg(name)));
+    if (const auto picture =
+            korvane::test_support::screenshot_path("conversion-" + std::string(name) + ".png")) {
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(picture->string())));
     }
     window->close();
     run_deferred_deletes();

@@ -170,10 +170,9 @@ TEST_F(Converter, SegyModeIsReadAtTheClickAndFailuresLeaveTheOutput) {
 }
 
 // The Convert and Bison 2 windows as the start window opens them: they fit
-// a 1024 x 768 screen whole. CONVERSION_SCREENSHOT=<base> saves
-// <base>-<window>.png.
+// a 1024 x 768 screen whole. KORVANE_SCREENSHOTS=<folder> saves
+// conversion-<window>.png.
 TEST_F(Converter, ConvertAndBison2FitA1024By768Screen) {
-  const char* base = std::getenv("CONVERSION_SCREENSHOT");
   WindowRegistry registry;
   register_convert_windows(registry);
   conversion::state().Conversion_Mode = ConversionMode::kKgsi2Su;
@@ -185,8 +184,9 @@ TEST_F(Converter, ConvertAndBison2FitA1024By768Screen) {
     const QSize frame = window->frameGeometry().size();
     EXPECT_LE(frame.width(), 1024);
     EXPECT_LE(frame.height(), 768);
-    if (base != nullptr) {
-      EXPECT_TRUE(window->grab().save(QString("%1-%2.png").arg(base).arg(name)));
+    if (const auto picture =
+            korvane::test_support::screenshot_path("conversion-" + std::string(name) + ".png")) {
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(picture->string())));
     }
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

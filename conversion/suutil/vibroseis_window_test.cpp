@@ -301,10 +301,10 @@ TEST_F(VibroseisWindowTest, FileChoicesInfoAndBatchPane) {
   EXPECT_FALSE(window.Batch->isHidden());
 }
 
-// A look at the window: CONVERSION_SCREENSHOT=/tmp/vib gives /tmp/vib-vibroseis.png.
+// A look at the window: KORVANE_SCREENSHOTS=<folder> gives conversion-vibroseis.png.
 TEST_F(VibroseisWindowTest, Screenshot) {
-  const char* base = std::getenv("CONVERSION_SCREENSHOT");
-  if (base == nullptr) GTEST_SKIP() << "CONVERSION_SCREENSHOT not set";
+  const auto picture = korvane::test_support::screenshot_path("conversion-vibroseis.png");
+  if (!picture) GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   write_records(input_, {1, 2, 3}, 1500);
   state_.Current_File = input_.string();
   VibroseisWindow window(state_);
@@ -314,7 +314,7 @@ TEST_F(VibroseisWindowTest, Screenshot) {
   window.Command3_Click();
   window.show();
   QApplication::processEvents();
-  EXPECT_TRUE(window.grab().save(QString("%1-vibroseis.png").arg(base)));
+  EXPECT_TRUE(window.grab().save(QString::fromStdString(picture->string())));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "kv16/project/program_state.h"
 #include "platform/dialog_double.h"
 #include "platform/grid.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -163,13 +164,13 @@ TEST_F(AbcGridWindowTest, GridValuesComputeFromTheEditedGrid) {
 }
 
 TEST_F(AbcGridWindowTest, Screenshot) {
-  const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT_DIR not set";
+  const auto picture = korvane::test_support::screenshot_path("abc_grid.png");
+  if (!picture) GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   project_model().Receiver_Table(kDelayTime, 5) = 0;
   make_window();
   child<QPushButton>("CalculBt")->click();
   window->show();
-  EXPECT_TRUE(window->grab().save(QString(dir) + "/abc_grid.png"));
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(picture->string())));
 }
 
 }  // namespace

@@ -17,12 +17,6 @@ using namespace receiver_row;
 
 constexpr int kAbcLayers = 4;
 
-// Whole part of a value that should be whole or a tenth: a product such as
-// 11.3 × 10 = 112.99999 is first rounded to 6 decimals.
-double cut(double value, double scale) {
-  return korvane::whole_part(std::round(value * scale * 1e6) / 1e6) / scale;
-}
-
 // One usable shot's values, index 1 .. 4 velocities, 5 and 6 IT1 and IT2.
 struct ShotValues {
   int shot = 0;
@@ -169,8 +163,8 @@ InterpolationResult Interpolate_Shot_Values(ProjectModel& model, int layers) {
         continue;
       }
       const double v = interpolate(shots, pass.index, d);
-      model.Receiver_Table(pass.row, r) =
-          static_cast<float>(pass.velocity ? cut(v, 1) : cut(v, 10));
+      model.Receiver_Table(pass.row, r) = static_cast<float>(
+          pass.velocity ? korvane::cut_down_rounded(v, 1) : korvane::cut_down_rounded(v, 10));
     }
   }
   out.written = true;

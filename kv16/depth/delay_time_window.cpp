@@ -183,7 +183,7 @@ bool DelayWindow::Form_Load() {
   }
   // The window starts from the project's total time (cut to hundredths as
   // the line gives it), line and all, on the chart's frame.
-  total_time_ = korvane::whole_part(std::round(value_of(model.Total_Time) * 100 * 1e6) / 1e6) / 100;
+  total_time_ = korvane::cut_down_rounded(value_of(model.Total_Time), 100);
   if (total_time_ > 0 && hooks_.dromo != nullptr && model.Nb_Shots > 0) {
     Draw_Dromo_Scales(*hooks_.dromo, {}, model, display, options);
   }

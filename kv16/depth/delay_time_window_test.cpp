@@ -188,8 +188,9 @@ TEST_F(DelayWindowTest, NoComputationWithoutATotalTime) {
 }
 
 TEST_F(DelayWindowTest, Screenshot) {
-  const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT_DIR not set";
+  const auto chart_picture = korvane::test_support::screenshot_path("delay_chart.png");
+  const auto window_picture = korvane::test_support::screenshot_path("delay_window.png");
+  if (!chart_picture || !window_picture) GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   DelayWindow& w = make_window();
   w.Form_Load();
   child<QScrollBar>("VScroll1")->setValue(40);
@@ -202,8 +203,8 @@ TEST_F(DelayWindowTest, Screenshot) {
   w.resize(560, 320);
   w.show();
   chart.show();
-  EXPECT_TRUE(chart.grab().save(QString(dir) + "/delay_chart.png"));
-  EXPECT_TRUE(w.grab().save(QString(dir) + "/delay_window.png"));
+  EXPECT_TRUE(chart.grab().save(QString::fromStdString(chart_picture->string())));
+  EXPECT_TRUE(w.grab().save(QString::fromStdString(window_picture->string())));
 }
 
 }  // namespace

@@ -40,8 +40,7 @@ double Total_Time_Line_Of_Scroll(int value) {
 double Total_Time_Of_Line(double line_y, double time_factor) {
   // The product is rounded to 9 digits first so that 0.3 × 100 is 30, not
   // 29.999...
-  const double hundredths = std::round(line_y * time_factor * 100 * 1e9) / 1e9;
-  return korvane::whole_part(hundredths) / 100;
+  return korvane::cut_down_rounded(line_y * time_factor, 100, 1e9);
 }
 
 int Total_Scroll_Of_Time(double total_time, double time_factor) {
@@ -126,7 +125,7 @@ DelayResult Compute_Delay_Times(ProjectModel& model, const DelayPairs& pairs,
     delay.has_delay = true;
     if (delay.sum > 0) {
       model.Receiver_Table(receiver_row::kDelayTime, i) =
-          static_cast<float>(korvane::whole_part(std::round(delay.sum * 10 * 1e6) / 1e6) / 10);
+          static_cast<float>(korvane::cut_down_rounded(delay.sum, 10));
     }
     if (a_left.picked) model.GRM_Table(grm_row::kTay, i) = std::max(0.0, a_left.ms);
     if (a_right.picked) model.GRM_Table(grm_row::kTbx, i) = std::max(0.0, a_right.ms);

@@ -11,6 +11,7 @@
 #include "kv16/traveltime/test_lines.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_double.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(DepthSectionDrawingTest, ResizeRedrawsReuseTheElevationAnswers) {
 }
 
 TEST_F(DepthSectionDrawingTest, Screenshot) {
-  const char* dir = std::getenv("KORVANE_SCREENSHOT_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "KORVANE_SCREENSHOT_DIR not set";
+  const auto picture = korvane::test_support::screenshot_path("depth_section.png");
+  if (!picture) GTEST_SKIP() << "KORVANE_SCREENSHOTS not set";
   ProjectModel& model = project_model();
   for (int r = 1; r <= 11; ++r) {
     model.Receiver_Table(kElevation, r) = 122 + r * 0.5f;
@@ -169,7 +170,7 @@ TEST_F(DepthSectionDrawingTest, Screenshot) {
   }
   display_state().Mode_Affichage = "Profil3";
   draw();
-  EXPECT_TRUE(dromo1.picture().save(QString(dir) + "/depth_section.png"));
+  EXPECT_TRUE(dromo1.picture().save(QString::fromStdString(picture->string())));
 }
 
 }  // namespace

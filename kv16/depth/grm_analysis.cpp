@@ -37,11 +37,6 @@ double time_of(const ProjectModel& model, int row, int receiver) {
   return value_of(model.GRM_Table(row, receiver));
 }
 
-double distance_of(const ProjectModel& model, int receiver) {
-  if (!model.Receiver_Table.contains(receiver_row::kDistance, receiver)) return 0;
-  return model.Receiver_Table(receiver_row::kDistance, receiver);
-}
-
 // Where a step lands: on the chart as it is, on the page with x and y
 // exchanged.
 struct Surface {

@@ -18,21 +18,13 @@ using korvane::nearest;
 using korvane::number_text;
 using korvane::plain_text;
 
-// Truncation towards minus infinity to `decimals` decimals, forgiving the
-// last bits of a binary fraction (89.6 must not become 89.5).
-double truncated(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  const double scaled = value * scale;
-  return std::floor(scaled + 1e-9 * std::max(1.0, std::fabs(scaled))) / scale;
-}
+// Depths are cut down to their decimals forgiving the last bits of a binary
+// fraction, a billionth of the value and at least of one step (89.6 must not
+// become 89.5).
+constexpr korvane::CutAllowance kBillionth{.of_value = 1e-9, .at_least = 1e-9};
 
 double cell_value(const GrmSheet& sheet, int receiver, int column) {
   return leading_number(sheet.at(receiver, column));
-}
-
-double distance_of(const ProjectModel& model, int receiver) {
-  if (!model.Receiver_Table.contains(receiver_row::kDistance, receiver)) return 0;
-  return model.Receiver_Table(receiver_row::kDistance, receiver);
 }
 
 // cos(asin(ratio)), an angle that does not exist counting as 0 (cosine 1).
@@ -141,7 +133,8 @@ std::optional<GrmMessage> Interpolate_Column(GrmSheet& sheet, int column) {
     const int steps = next - r;
     const double step = (b - a) / steps;
     for (int m = 1; m < steps; ++m)
-      sheet.at(r + m, column) = number_text(truncated(a + m * step, decimals));
+      sheet.at(r + m, column) =
+          number_text(korvane::cut_down(a + m * step, std::pow(10.0, decimals), kBillionth));
   }
   return std::nullopt;
 }
@@ -163,7 +156,8 @@ std::vector<int> Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) 
     // blank cells, never a neighbour's depth.
     if (v1 == 0 || v3 == 0) continue;
     const double layer_1 = z1 * critical_cosine(v1 / v3) / v1;
-    const double z2 = truncated((tg - layer_1) * v2 / critical_cosine(v2 / v3), 1);
+    const double z2 =
+        korvane::cut_down((tg - layer_1) * v2 / critical_cosine(v2 / v3), 10, kBillionth);
     if (!std::isfinite(z2)) continue;
     // Layer 1 takes more than the whole time-depth: no depth.
     if (z2 < 0) {
@@ -176,7 +170,8 @@ std::vector<int> Compute_GRM_Depths(const ProjectModel& model, GrmSheet& sheet) 
         model.Receiver_Table.contains(receiver_row::kElevation, i)
             ? static_cast<double>(model.Receiver_Table(receiver_row::kElevation, i))
             : 0.0;
-    sheet.at(i, grm_column::kBedrockElevation) = plain_text(truncated(elevation - (z1 + z2), 1));
+    sheet.at(i, grm_column::kBedrockElevation) =
+        plain_text(korvane::cut_down(elevation - (z1 + z2), 10, kBillionth));
   }
   return negative;
 }

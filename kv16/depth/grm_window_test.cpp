@@ -161,33 +161,35 @@ TEST_F(GrmWindowTest, DepthComputationClosesTheWindow) {
 namespace kv16 {
 namespace {
 
-// KV16_GRM_SCREENSHOTS=<folder> keeps pictures of the three windows and of
+// KORVANE_SCREENSHOTS=<folder> keeps pictures of the three windows and of
 // the chart they drew on the three-layer line (grm_analysis.png,
 // grm_chart.png, grm_depth.png) and of the phantoming window
 // (fantom_window.png is written by its own test file's fixture).
 TEST_F(GrmWindowTest, Screenshots) {
-  const char* folder = std::getenv("KV16_GRM_SCREENSHOTS");
-  if (folder == nullptr) GTEST_SKIP() << "set KV16_GRM_SCREENSHOTS to a folder";
+  if (!korvane::test_support::screenshot_path("grm_analysis.png"))
+    GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   ASSERT_TRUE(window_->Form_Load());
   window_->show();
   find<QRadioButton>("Option2")->click();
   click("Command1");
   QApplication::processEvents();
-  const QString base = QString::fromUtf8(folder) + "/";
-  window_->grab().save(base + "grm_analysis.png");
+  const auto kept = [](const char* name) {
+    return QString::fromStdString(korvane::test_support::screenshot_path(name)->string());
+  };
+  window_->grab().save(kept("grm_analysis.png"));
   image_.end_painting();
-  image_.composed().save(base + "grm_chart.png");
+  image_.composed().save(kept("grm_chart.png"));
   find<QRadioButton>("Option1")->click();
   click("Command1");
   image_.end_painting();
-  image_.composed().save(base + "grm_velocity_chart.png");
+  image_.composed().save(kept("grm_velocity_chart.png"));
 
   GrmDepthWindow depth({});
   depth.show();
   depth.Form_Load();
   depth.findChild<QPushButton*>("Command2")->click();
   QApplication::processEvents();
-  depth.grab().save(base + "grm_depth.png");
+  depth.grab().save(kept("grm_depth.png"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/dialog_double.h"
 #include "samples/sample_model.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -191,17 +192,19 @@ TEST_F(FantomWindowTest, RefusedSavesWriteNothing) {
 }
 
 TEST_F(FantomWindowTest, Screenshot) {
-  const char* folder = std::getenv("KV16_GRM_SCREENSHOTS");
-  if (folder == nullptr) GTEST_SKIP() << "set KV16_GRM_SCREENSHOTS to a folder";
+  if (!korvane::test_support::screenshot_path("fantom_window.png"))
+    GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   combo("Combo2")->setEditText("4");
   combo("Combo3")->setEditText("2");
   window_->shift_bar()->setValue(10);
   window_->shift_bar()->setValue(300);
   QApplication::processEvents();
-  const QString base = QString::fromUtf8(folder) + "/";
-  window_->grab().save(base + "fantom_window.png");
+  const auto kept = [](const char* name) {
+    return QString::fromStdString(korvane::test_support::screenshot_path(name)->string());
+  };
+  window_->grab().save(kept("fantom_window.png"));
   image_.end_painting();
-  image_.composed().save(base + "fantom_chart.png");
+  image_.composed().save(kept("fantom_chart.png"));
 }
 
 }  // namespace

@@ -213,9 +213,9 @@ TEST(RechinfoWindowTest, SketchScreenshot) {
   click(window, "Command2");
   EXPECT_GT(window.width(), 400);
   EXPECT_TRUE(child<korvane::CanvasWidget>(window, "Profile2")->isVisible());
-  // A person looks at the window with KORVANE_SCREENSHOT_DIR set.
-  if (const char* folder = std::getenv("KORVANE_SCREENSHOT_DIR")) {
-    window.grab().save(QString::fromUtf8(folder) + "/rechinfo.png");
+  // A person looks at the window with KORVANE_SCREENSHOTS set.
+  if (const auto picture = korvane::test_support::screenshot_path("rechinfo.png")) {
+    window.grab().save(QString::fromStdString(picture->string()));
   }
   click(window, "Command2");
   EXPECT_FALSE(child<korvane::CanvasWidget>(window, "Profile2")->isVisible());

@@ -4,6 +4,26 @@
 
 namespace kv16 {
 
+std::optional<double> shot_position(const ProjectModel& model, int shot) {
+  if (shot < 1 || shot > model.Nb_Shots) return std::nullopt;
+  if (static_cast<std::size_t>(shot) >= model.Shot_Position.size()) return std::nullopt;
+  return value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
+}
+
+double shot_position_or_zero(const ProjectModel& model, int shot) {
+  return shot >= 0 ? value_of(model.Shot_Position[static_cast<std::size_t>(shot)]) : 0.0;
+}
+
+double distance_of(const ProjectModel& model, int receiver) {
+  if (!model.Receiver_Table.contains(receiver_row::kDistance, receiver)) return 0;
+  return model.Receiver_Table(receiver_row::kDistance, receiver);
+}
+
+double shot_thickness(const ProjectModel& model, int shot, int layer) {
+  if (!model.Shot_Thickness.contains(shot, layer)) return 0;
+  return value_of(model.Shot_Thickness(shot, layer));
+}
+
 void Size_Project_Arrays(ProjectModel& model) {
   const int shots = std::max<int>(model.Nb_Shots, 0);
   const int receivers = std::max<int>(model.Nb_Geophones, 0);

@@ -34,6 +34,19 @@ inline double value_of(const OptionalNumber& number) {
   return number.value_or(0.0);
 }
 
+// Element `i` of a list of numbers (per shot, per station), as arithmetic
+// reads it: 0 outside the list or without a value.
+inline bool has_element(const std::vector<OptionalNumber>& values, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < values.size();
+}
+inline double element_or_zero(const std::vector<OptionalNumber>& values, int i) {
+  return has_element(values, i) ? value_of(values[static_cast<std::size_t>(i)]) : 0.0;
+}
+inline double element_or_zero(const std::vector<double>& values, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < values.size() ? values[static_cast<std::size_t>(i)]
+                                                               : 0.0;
+}
+
 // Highest layer and refractor numbers of the per-shot interpretation arrays.
 inline constexpr int kLayers = 5;
 inline constexpr int kRefractors = 4;
@@ -230,6 +243,17 @@ struct ProjectModel {
 
   bool operator==(const ProjectModel&) const = default;
 };
+
+// What the model holds for one shot or receiver, as the computations read it.
+// Where a shot stands along the line: no value for a shot outside 1 to
+// Nb_Shots or outside the array; a position with no value is 0.
+std::optional<double> shot_position(const ProjectModel& model, int shot);
+// The same, 0 for any shot outside the array (element 0 read as it stands).
+double shot_position_or_zero(const ProjectModel& model, int shot);
+// Receiver `receiver`'s distance along the line, 0 outside the receiver table.
+double distance_of(const ProjectModel& model, int receiver);
+// The thickness of layer `layer` under shot `shot`, 0 where there is none.
+double shot_thickness(const ProjectModel& model, int shot, int layer);
 
 // Gives every project array its bounds from the current Nb_Shots and
 // Nb_Geophones (negative counts are taken as 0), discarding what the arrays

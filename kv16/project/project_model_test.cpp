@@ -45,6 +45,59 @@ TEST(SizeProjectArrays, GivesEveryArrayItsBoundsAndEmptiesIt) {
   EXPECT_EQ(model.Remarks[0].cells[3], "label");
 }
 
+TEST(ModelAccessors, ShotsAndReceiversOutsideTheLineReadAsNoneOrZero) {
+  ProjectModel model;
+  model.Nb_Shots = 3;
+  model.Nb_Geophones = 4;
+  // Before a project is opened the counts stand but the arrays are empty.
+  EXPECT_EQ(shot_position(model, 1), std::nullopt);
+  EXPECT_EQ(shot_position_or_zero(model, 1), 0);
+  EXPECT_EQ(distance_of(model, 1), 0);
+  EXPECT_EQ(shot_thickness(model, 1, 1), 0);
+
+  Size_Project_Arrays(model);
+  model.Shot_Position[0] = 99.0;  // never used, but there
+  model.Shot_Position[1] = -2.5;
+  model.Shot_Position[3] = 40.0;
+  model.Receiver_Table(receiver_row::kDistance, 4) = 37.5f;
+  model.Shot_Thickness(2, 1) = 3.25;
+  struct Row {
+    int shot;
+    std::optional<double> position;
+    double or_zero;
+  };
+  const Row rows[] = {
+      {.shot = -1, .position = std::nullopt, .or_zero = 0},
+      {.shot = 0, .position = std::nullopt, .or_zero = 99},
+      {.shot = 1, .position = -2.5, .or_zero = -2.5},
+      {.shot = 2, .position = 0.0, .or_zero = 0},  // no value counts as 0
+      {.shot = 3, .position = 40.0, .or_zero = 40},
+      {.shot = 4, .position = std::nullopt, .or_zero = 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.shot);
+    EXPECT_EQ(shot_position(model, row.shot), row.position);
+    EXPECT_EQ(shot_position_or_zero(model, row.shot), row.or_zero);
+  }
+  EXPECT_EQ(distance_of(model, 4), 37.5);
+  EXPECT_EQ(distance_of(model, 5), 0);
+  EXPECT_EQ(distance_of(model, -1), 0);
+  EXPECT_EQ(shot_thickness(model, 2, 1), 3.25);
+  EXPECT_EQ(shot_thickness(model, 2, 2), 0) << "no value";
+  EXPECT_EQ(shot_thickness(model, 4, 1), 0);
+  EXPECT_EQ(shot_thickness(model, 2, kRefractors + 1), 0);
+
+  const std::vector<OptionalNumber> optional{1.5, std::nullopt};
+  EXPECT_TRUE(has_element(optional, 1)) << "an element without a value is there";
+  EXPECT_FALSE(has_element(optional, 2));
+  EXPECT_FALSE(has_element(optional, -1));
+  EXPECT_EQ(element_or_zero(optional, 0), 1.5);
+  EXPECT_EQ(element_or_zero(optional, 1), 0);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, 1), 4);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, 2), 0);
+  EXPECT_EQ(element_or_zero(std::vector<double>{2, 4}, -1), 0);
+}
+
 TEST(Array2D, AnIndexOutsideTheBoundsNeitherWritesNorReadsTheElements) {
   Array2D<float> picks(2, 3);
   picks(1, 1) = 7;

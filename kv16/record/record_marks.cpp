@@ -16,12 +16,6 @@ std::optional<double> receiver_distance(const ProjectModel& model, int receiver)
   return model.Receiver_Table(receiver_row::kDistance, receiver);
 }
 
-std::optional<double> shot_position(const ProjectModel& model, int shot) {
-  if (shot < 1 || shot > model.Nb_Shots) return std::nullopt;
-  if (static_cast<std::size_t>(shot) >= model.Shot_Position.size()) return std::nullopt;
-  return value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
-}
-
 }  // namespace
 
 std::vector<TimeLabel> time_scale_labels(int first_sample, int last_sample, int dt_us) {

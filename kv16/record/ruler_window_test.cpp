@@ -12,6 +12,7 @@
 
 #include "kv16/project/program_state.h"
 #include "platform/canvas_widget.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -69,8 +70,8 @@ TEST_F(RulerWindowTest, RecordRulerIsHalfTheRecordPictureWithItsLabels) {
   ruler.regle_MouseMove(Qt::NoButton, Qt::NoModifier, 5, 144);
   EXPECT_EQ(ruler.regle()->toolTip(), " 36 ms  ");
 
-  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
-    ruler.grab().save(QString(shots) + "/ruler_record.png");
+  if (const auto picture = korvane::test_support::screenshot_path("ruler_record.png")) {
+    ruler.grab().save(QString::fromStdString(picture->string()));
   }
   ruler.close();
   EXPECT_FALSE(ruler.isVisible());
@@ -109,9 +110,9 @@ TEST_F(RulerWindowTest, TravelTimeRulerFollowsTheChartFactors) {
   ASSERT_EQ(texts.size(), 9u);
   EXPECT_EQ(texts.front(), "   15 ms");
   EXPECT_EQ(texts.back(), " 135 ms");
-  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+  if (const auto picture = korvane::test_support::screenshot_path("ruler_dromo.png")) {
     ruler.show();
-    ruler.grab().save(QString(shots) + "/ruler_dromo.png");
+    ruler.grab().save(QString::fromStdString(picture->string()));
   }
   display = saved;
 }

@@ -26,12 +26,6 @@ std::optional<int> station_of(const korvane::StationXyzPoint& point, int count) 
   return static_cast<int>(*number);
 }
 
-double at(const std::vector<double>& values, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < values.size()
-             ? values[static_cast<std::size_t>(i)]
-             : 0.0;
-}
-
 }  // namespace
 
 XyzCells Geophone_Xyz_Cells(const std::vector<korvane::StationXyzPoint>& points,
@@ -93,7 +87,7 @@ RealDistances Real_Distances(const std::vector<double>& z, double s, double d1) 
   double d = d1;
   out.distance[1] = d;
   for (int j = 2; j <= n; ++j) {
-    const double dz = at(z, j - 1) - at(z, j);
+    const double dz = element_or_zero(z, j - 1) - element_or_zero(z, j);
     const double square = s * s - dz * dz;
     if (square < 0 || !std::isfinite(square)) {
       out.too_steep = j;
@@ -107,24 +101,24 @@ RealDistances Real_Distances(const std::vector<double>& z, double s, double d1) 
 
 double Cut_To_Hundredth(double value) {
   // The small allowance keeps a value such as 7.3, held as 7.29999..., at 7.3.
-  return std::floor(value * 100 + 1e-7) / 100;
+  return korvane::cut_down(value, 100, {.of_value = 0, .at_least = 1e-7});
 }
 
 ShotPlacement Place_Shot(double p, double line_length, double s, const std::vector<double>& d,
                          const std::vector<double>& z) {
   const int n = static_cast<int>(std::min(d.size(), z.size())) - 1;
-  if (p < 0) return {.place = ShotPlace::kAskOffsetStart, .position = std::nullopt, .elevation = at(z, 1)};
-  if (p > line_length) return {.place = ShotPlace::kAskOffsetEnd, .position = std::nullopt, .elevation = at(z, n)};
-  if (p == 0) return {.place = ShotPlace::kAtStart, .position = std::nullopt, .elevation = at(z, 1)};
+  if (p < 0) return {.place = ShotPlace::kAskOffsetStart, .position = std::nullopt, .elevation = element_or_zero(z, 1)};
+  if (p > line_length) return {.place = ShotPlace::kAskOffsetEnd, .position = std::nullopt, .elevation = element_or_zero(z, n)};
+  if (p == 0) return {.place = ShotPlace::kAtStart, .position = std::nullopt, .elevation = element_or_zero(z, 1)};
   if (p == line_length) {
-    return {.place = ShotPlace::kPlaced, .position = at(d, n) + s / 2, .elevation = at(z, n)};
+    return {.place = ShotPlace::kPlaced, .position = element_or_zero(d, n) + s / 2, .elevation = element_or_zero(z, n)};
   }
   double k = s != 0 ? nearest(p / s) : 1;
   k = std::clamp(k, 1.0, std::max(1.0, static_cast<double>(n - 1)));
   const int j = static_cast<int>(k);
   return {.place = ShotPlace::kPlaced,
-          .position = Cut_To_Hundredth((at(d, j) + at(d, j + 1)) / 2),
-          .elevation = Cut_To_Hundredth((at(z, j) + at(z, j + 1)) / 2)};
+          .position = Cut_To_Hundredth((element_or_zero(d, j) + element_or_zero(d, j + 1)) / 2),
+          .elevation = Cut_To_Hundredth((element_or_zero(z, j) + element_or_zero(z, j + 1)) / 2)};
 }
 
 std::optional<double> Default_Shift(const ProjectModel& model, int end_shot) {

@@ -6,15 +6,8 @@
 #include "shared/numbers.h"
 
 namespace kv16 {
-namespace {
 
 using korvane::PrintLine;
-
-double thickness(const ProjectModel& model, int shot, int layer) {
-  return value_of(model.Shot_Thickness(shot, layer));
-}
-
-}  // namespace
 
 std::string Depth_File_Name(std::string_view project_file) {
   return export_file_name(project_file, ".KVX");
@@ -77,14 +70,14 @@ std::string Shot_Depth_Report_Text(const ProjectModel& model) {
     });
   }
   const auto total = [&](int i) {
-    return thickness(model, i, 1) + thickness(model, i, 2) + thickness(model, i, 3) +
-           thickness(model, i, 4);
+    return shot_thickness(model, i, 1) + shot_thickness(model, i, 2) + shot_thickness(model, i, 3) +
+           shot_thickness(model, i, 4);
   };
   shot_line([&](PrintLine& line, int i) -> PrintLine& { return line.number(total(i)); });
   out += "Bed rock elevation\r\n";
   shot_line([&](PrintLine& line, int i) -> PrintLine& {
     const double bedrock =
-        thickness(model, i, 1) != 0 ? shot_value(model.Shot_Elevation, i) - total(i) : 0.0;
+        shot_thickness(model, i, 1) != 0 ? shot_value(model.Shot_Elevation, i) - total(i) : 0.0;
     return line.number(bedrock);
   });
   return out;

@@ -68,10 +68,10 @@ class SurferExport : public ::testing::Test {
     return window_.get();
   }
 
-  // Saves the picture where KV16_MAP_PICTURES names a folder (to look at it).
+  // Saves the picture where KORVANE_SCREENSHOTS names a folder (to look at it).
   static void keep_picture(GridMapWindow& window, const char* name) {
-    if (const char* dir = std::getenv("KV16_MAP_PICTURES")) {
-      window.picture().picture().save(QString::fromUtf8(dir) + "/" + name);
+    if (const auto picture = korvane::test_support::screenshot_path(name)) {
+      window.picture().picture().save(QString::fromStdString(picture->string()));
     }
   }
 

@@ -18,16 +18,6 @@ using receiver_row::kElevation;
 constexpr ChartColour kGreen = 0x00FF00;
 constexpr ChartColour kRed = 0x0000FF;
 
-double at(const std::vector<OptionalNumber>& values, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < values.size()
-             ? value_of(values[static_cast<std::size_t>(i)])
-             : 0.0;
-}
-
-bool has(const std::vector<OptionalNumber>& values, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < values.size();
-}
-
 std::string whole_text(double value) {
   return korvane::plain_text(nearest(value));
 }
@@ -44,7 +34,7 @@ ElevationRange Recherche_Alti_Mini_Maxi(const ProjectModel& model, double bedroc
   for (int j = 1; j <= model.Nb_Geophones; ++j) take(model.Receiver_Table(kElevation, j));
   const ShotRange inside = Shots_Inside_Line(model);
   for (int i = inside.first; i <= inside.last && i <= model.Nb_Shots; ++i) {
-    if (has(model.Shot_Elevation, i)) take(at(model.Shot_Elevation, i));
+    if (has_element(model.Shot_Elevation, i)) take(element_or_zero(model.Shot_Elevation, i));
   }
   ElevationRange range;
   range.line_minimum = 10 * nearest(minimum / 10) - 10;
@@ -96,8 +86,8 @@ std::vector<GridCellText> CalculAltiShot(ProjectModel& model) {
   const auto z = [&](int j) { return static_cast<double>(model.Receiver_Table(kElevation, j)); };
   const double line_length = value_of(model.Line_Length);
   for (int i = 1; i <= s; ++i) {
-    if (!has(model.Shot_Elevation, i)) continue;
-    const double p = at(model.Shot_Position, i);
+    if (!has_element(model.Shot_Elevation, i)) continue;
+    const double p = element_or_zero(model.Shot_Position, i);
     std::optional<double> elevation;
     if (p <= 0) {
       elevation = z(1) - (z(2) - z(1));
@@ -131,8 +121,8 @@ ProfilePlan Plan_Profile(const ProjectModel& model) {
     right = std::max(right, x);
     left = std::min(left, x);
   };
-  const auto shot_x = [&](int i) { return at(model.Shot_Position, i); };
-  const auto shot_z = [&](int i) { return at(model.Shot_Elevation, i); };
+  const auto shot_x = [&](int i) { return element_or_zero(model.Shot_Position, i); };
+  const auto shot_z = [&](int i) { return element_or_zero(model.Shot_Elevation, i); };
   const auto geo_x = [&](int j) { return static_cast<double>(model.Receiver_Table(kDistance, j)); };
   const auto geo_z = [&](int j) {
     return static_cast<double>(model.Receiver_Table(kElevation, j));

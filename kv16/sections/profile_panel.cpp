@@ -47,10 +47,6 @@ constexpr int kGap = 12;           // pixels between the grid's buttons and this
 constexpr int kColumnWidth = 150;  // pixels
 constexpr const char* kCommand12Caption = "Refresh the Profile";
 
-double value_of_box(const QLineEdit* box) {
-  return leading_number(box->text().toStdString());
-}
-
 // A push button whose caption wraps onto a second line when it is wider
 // than the button, as the old buttons' captions did.
 class WrapButton : public QPushButton {
@@ -98,11 +94,6 @@ std::optional<double> ask_number(const QString& prompt, const QString& default_t
   const auto answer = korvane::input_box(prompt, app_title(), default_text);
   if (!answer) return std::nullopt;
   return leading_number(answer->toStdString());
-}
-
-bool yes(const QString& question) {
-  return korvane::message_box(question, Buttons::kYesNo, Icon::kQuestion, app_title()) ==
-         Answer::kYes;
 }
 
 void note(const QString& text, Icon icon = Icon::kExclamation) {
@@ -181,10 +172,10 @@ ProfilePanel::ProfilePanel(PickGridPage* page) : QObject(page), page_(page), gri
   connect(Command9_, &QPushButton::clicked, this, &ProfilePanel::Command9_Click);
   connect(Command6_, &QPushButton::clicked, this, &ProfilePanel::Command6_Click);
   connect(Text23_, &QLineEdit::textChanged, this,
-          [this] { explosion_depth_ = value_of_box(Text23_); });
+          [this] { explosion_depth_ = korvane::box_value(Text23_); });
   connect(Text6_, &QLineEdit::textChanged, this, [this] {
     ProjectModel& model = project_model();
-    const double length = value_of_box(Text6_);
+    const double length = korvane::box_value(Text6_);
     if (!model.Line_Length || *model.Line_Length != length) model.Line_Length = length;
   });
   // The first save of the grid enables the interpolation, then the profile.
@@ -316,10 +307,10 @@ void ProfilePanel::Option4_Click() {
 void ProfilePanel::Command3_Click() {
   ProjectModel& model = project_model();
   if (Option4_->isChecked()) {
-    if (yes("Shot elevation update according geophone elevation ?")) {
+    if (yes_to("Shot elevation update according geophone elevation ?")) {
       write_cells(CalculAltiShot(model));
     }
-  } else if (yes("Receivers elevation update according shot elevation ?")) {
+  } else if (yes_to("Receivers elevation update according shot elevation ?")) {
     const int row = model.Nb_Geophones + 2;
     for (int i = 1; i <= model.Nb_Shots; ++i) {
       if (static_cast<std::size_t>(i) < model.Shot_Elevation.size()) {
@@ -399,7 +390,7 @@ void ProfilePanel::Command11_Click() {
   }
   write_cells(cells);
 
-  if (yes("Do you want to interplolate Shot elevation from Geophone elevation ")) {
+  if (yes_to("Do you want to interplolate Shot elevation from Geophone elevation ")) {
     const double line_length = value_of(model.Line_Length);
     const int position_row = n + 1;
     const int elevation_row = n + 2;
@@ -423,7 +414,7 @@ void ProfilePanel::Command11_Click() {
     }
     write_cells(cells);
   }
-  if (yes("Do you want to save your modifications ")) {
+  if (yes_to("Do you want to save your modifications ")) {
     Save_Geometry();
     Dessine_profile();
   }
@@ -487,7 +478,7 @@ std::optional<QString> ProfilePanel::choose_xyz_file() {
   dialog.initial_folder = qs(project_model().Project_Dir);
   const auto chosen = korvane::open_file_dialog(dialog);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
-  if (yes("Do you want to check the XYZ file ?")) start_meshmaker(*chosen);
+  if (yes_to("Do you want to check the XYZ file ?")) start_meshmaker(*chosen);
   return chosen;
 }
 
@@ -533,7 +524,7 @@ void ProfilePanel::Command7_Click() {
   ProjectModel& model = project_model();
   const auto geophone_file = choose_xyz_file();
   if (!geophone_file) return;
-  if (!yes("Do you want to record the real distance and elevation of geophones in Korvane file ?")) {
+  if (!yes_to("Do you want to record the real distance and elevation of geophones in Korvane file ?")) {
     return;
   }
   Settings& options = settings();
@@ -548,13 +539,13 @@ void ProfilePanel::Command7_Click() {
       Geophone_Xyz_Cells(*geophones, options.Geophone_Spacing, model.Nb_Geophones, model.Nb_Shots);
   write_cells(geophone_cells.cells);
   report_points(*geophone_file, geophone_cells, model.Nb_Geophones, "geophones");
-  if (!yes("Real geophone distances and elevations have been recorded. Do you want to read "
+  if (!yes_to("Real geophone distances and elevations have been recorded. Do you want to read "
            "another file with XYZ shot ?")) {
     return;
   }
   const auto shot_file = choose_xyz_file();
   if (!shot_file) return;
-  if (!yes("Do you want to record the real distance and elevation for shots in Korvane file ?")) {
+  if (!yes_to("Do you want to record the real distance and elevation for shots in Korvane file ?")) {
     return;
   }
   const auto offset = ask_number("Enter Offset shot 1 distance (0=No offset)", "60");
@@ -564,7 +555,7 @@ void ProfilePanel::Command7_Click() {
       Shot_Xyz_Cells(*shots, offset.value_or(0), model.Nb_Geophones, model.Nb_Shots);
   write_cells(shot_cells.cells);
   report_points(*shot_file, shot_cells, model.Nb_Shots, "shots");
-  if (yes("Real XYZ have been recorded in Korvane file. Do you want to save your modifications ")) {
+  if (yes_to("Real XYZ have been recorded in Korvane file. Do you want to save your modifications ")) {
     Save_Geometry();
     Dessine_profile();
   }

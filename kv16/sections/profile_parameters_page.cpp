@@ -55,10 +55,6 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRec
   return box;
 }
 
-double value_of_box(const QLineEdit* box) {
-  return korvane::leading_number(box->text().toStdString());
-}
-
 }  // namespace
 
 ProfileParametersPage::ProfileParametersPage(QWidget* parent) : QWidget(parent) {
@@ -192,21 +188,21 @@ void ProfileParametersPage::Combo3_Click() {
 
 SectionControls ProfileParametersPage::section_controls() const {
   SectionControls c;
-  c.elevation_max = value_of_box(Text27_);
-  c.elevation_min = value_of_box(Text33_);
+  c.elevation_max = korvane::box_value(Text27_);
+  c.elevation_min = korvane::box_value(Text33_);
   c.source = Combo4_->currentIndex();
   c.source_text = Combo4_->currentText();
   c.linear = Option1_->isChecked();
   c.topography = topog_->isChecked();
   c.slope = slope_->isChecked();
-  c.smoothing = value_of_box(Text26_);
+  c.smoothing = korvane::box_value(Text26_);
   c.smooth_bedrock = Check12_->isChecked();
   c.display_quality = display_quality_;
   c.title = Text14_->text().toStdString();
-  c.ratio = value_of_box(Text15_);
-  c.maximum_velocity = value_of_box(Text28_);
-  c.bedrock_thickness = value_of_box(Text29_);
-  c.label_scale = value_of_box(Text31_);
+  c.ratio = korvane::box_value(Text15_);
+  c.maximum_velocity = korvane::box_value(Text28_);
+  c.bedrock_thickness = korvane::box_value(Text29_);
+  c.label_scale = korvane::box_value(Text31_);
   c.shots = Check13_->isChecked();
   c.geophones = Check14_->isChecked();
   c.legend = Check15_->isChecked();
@@ -307,7 +303,7 @@ void ProfileParametersPage::Combo5_Click() {
 
 void ProfileParametersPage::Recherche_Alti_Mini_Maxi() {
   const ElevationRange range =
-      kv16::Recherche_Alti_Mini_Maxi(project_model(), value_of_box(Text29_));
+      kv16::Recherche_Alti_Mini_Maxi(project_model(), korvane::box_value(Text29_));
   const ElevationRangeTexts texts = Elevation_Range_Texts(range);
   // Text27's change sets the maximum, Text32's the typed minimum; then the
   // minimum becomes the lower limit itself.
@@ -315,7 +311,7 @@ void ProfileParametersPage::Recherche_Alti_Mini_Maxi() {
   Text27_->setText(QString::fromStdString(texts.Text27));
   Text32_->setText(QString::fromStdString(texts.Text32));
   Text33_->setText(QString::fromStdString(texts.Text33));
-  display_state().Profile_Elevation_Min = value_of_box(Text33_);
+  display_state().Profile_Elevation_Min = korvane::box_value(Text33_);
 }
 
 void ProfileParametersPage::Command19_Click() {
@@ -330,19 +326,20 @@ void ProfileParametersPage::page_shown() {
 }
 
 void ProfileParametersPage::Text27_Change() {
-  display_state().Profile_Elevation_Max = value_of_box(Text27_);
+  display_state().Profile_Elevation_Max = korvane::box_value(Text27_);
 }
 
 void ProfileParametersPage::Text32_Change() {
   DisplayState& display = display_state();
-  display.Profile_Elevation_Max = value_of_box(Text27_);
-  const TypedMinimum typed = Typed_Minimum(display.Profile_Elevation_Max, value_of_box(Text32_));
+  display.Profile_Elevation_Max = korvane::box_value(Text27_);
+  const TypedMinimum typed =
+      Typed_Minimum(display.Profile_Elevation_Max, korvane::box_value(Text32_));
   Text33_->setText(QString::fromStdString(typed.text));
-  display.Profile_Elevation_Min = value_of_box(Text33_);
+  display.Profile_Elevation_Min = korvane::box_value(Text33_);
 }
 
 void ProfileParametersPage::Text26_Change() {
-  if (value_of_box(Text26_) > 1) {
+  if (korvane::box_value(Text26_) > 1) {
     korvane::message_box("High value can produce artefacts !", korvane::Buttons::kOk,
                          korvane::Icon::kExclamation, app_title());
   }

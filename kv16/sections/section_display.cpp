@@ -34,11 +34,6 @@ using korvane::qs;
 
 namespace {
 
-bool yes(const std::string& text) {
-  return korvane::message_box(qs(text), Buttons::kYesNo, Icon::kQuestion, app_title()) ==
-         korvane::Answer::kYes;
-}
-
 std::vector<double> values_of(const std::vector<korvane::SectionChartLevel>& levels) {
   std::vector<double> values;
   for (const auto& level : levels) values.push_back(level.value);
@@ -68,8 +63,8 @@ void SectionDisplay::Command13_Click() {
   display.Profile_Elevation_Max = c.elevation_max;
   display.Profile_Elevation_Min = c.elevation_min;
   const double difference = c.elevation_max - c.elevation_min;
-  if (difference > 100 &&
-      !yes("Are you sure that elevation difference is " + korvane::number_text(difference))) {
+  if (difference > 100 && !yes_to(qs("Are you sure that elevation difference is " +
+                                     korvane::number_text(difference)))) {
     return;
   }
   if (hooks_.write_project) hooks_.write_project();
@@ -77,6 +72,7 @@ void SectionDisplay::Command13_Click() {
   section_.command22().setEnabled(true);
 
   const ProjectModel& model = project_model();
+  const SectionQuestion yes = [](const std::string& question) { return yes_to(qs(question)); };
   std::optional<SectionBuild> build;
   SectionKind kind = SectionKind::kShotPoint;
   if (c.source_text == "Grid using Shot point") {

@@ -98,10 +98,10 @@ class SectionDisplayTest : public testing::Test {
   }
 
   void screenshot(const char* name) {
-    if (const char* dir = std::getenv("KORVANE_SCREENSHOTS")) {
+    if (const auto picture = korvane::test_support::screenshot_path(std::string(name) + ".png")) {
       section_->show();
       QApplication::processEvents();
-      section_->grab().save(QString("%1/%2.png").arg(dir, name));
+      section_->grab().save(QString::fromStdString(picture->string()));
     }
   }
 

@@ -22,14 +22,9 @@ int round_int(double x) {
   return static_cast<int>(r);
 }
 
-double thickness(const ProjectModel& model, int shot, int layer) {
-  if (!model.Shot_Thickness.contains(shot, layer)) return 0;
-  return value_of(model.Shot_Thickness(shot, layer));
-}
-
 int layer_count(const ProjectModel& model, int shot) {
   int n = 0;
-  for (int k = 1; k <= 4 && thickness(model, shot, k) > 0; ++k) n = k;
+  for (int k = 1; k <= 4 && shot_thickness(model, shot, k) > 0; ++k) n = k;
   return n;
 }
 
@@ -214,8 +209,9 @@ SectionBuild Shot_Grid(const ProjectModel& model, const ShotSectionOptions& opti
   const int first = range.first;
   const int last = range.last;
 
-  double sum = thickness(model, 2, 1) + thickness(model, 2, 2) + thickness(model, 3, 2);
-  if (options.curves) sum += thickness(model, 4, 2);
+  double sum =
+      shot_thickness(model, 2, 1) + shot_thickness(model, 2, 2) + shot_thickness(model, 3, 2);
+  if (options.curves) sum += shot_thickness(model, 4, 2);
   if (sum == 0 && ask("You must first compute depth below all shot, Quit ?")) return build;
   if (last - first == 1) {
     build.message = " This Graph is not possible with only two shots";
@@ -257,7 +253,7 @@ SectionBuild Shot_Grid(const ProjectModel& model, const ShotSectionOptions& opti
     const double factor = options.slope ? Calcul_Facteur_Pente(model, s, first, last) : 1.0;
     double depth = 0;
     for (int k = 1; k <= 4; ++k) {
-      const double t = thickness(model, s, k) * factor;
+      const double t = shot_thickness(model, s, k) * factor;
       if (!(t > 0)) continue;
       depth += t;
       const int r = round_int(r0 + 4 * depth);

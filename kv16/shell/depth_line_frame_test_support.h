@@ -103,9 +103,8 @@ class SeismicProfileInFrame : public testing::Test {
   }
 
   void screenshot(const QString& name) {
-    if (const char* dir = std::getenv("KORVANE_SCREENSHOTS")) {
-      std::filesystem::create_directories(dir);
-      EXPECT_TRUE(window_.grab().save(QString("%1/%2.png").arg(dir, name)));
+    if (const auto picture = korvane::test_support::screenshot_path(name.toStdString() + ".png")) {
+      EXPECT_TRUE(window_.grab().save(QString::fromStdString(picture->string())));
     }
   }
 

@@ -364,8 +364,9 @@ TEST_F(BreakfindWindowTest, InfoTellsThatThePicksReachTheProjectOnSave) {
 
 // KORVANE_SCREENSHOTS=<folder> keeps the pictures for a person to look at.
 TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
-  const char* shots = std::getenv("KORVANE_SCREENSHOTS");
-  if (shots == nullptr) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
+  const auto out = korvane::test_support::screenshot_path("breakfind_window.png");
+  const auto tab = korvane::test_support::screenshot_path("breakfind_button.png");
+  if (!out || !tab) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   pick_record_one();
   Breakfind* breakfind = window_.breakfind_window();
   const QPixmap main_picture = window_.grab();
@@ -377,12 +378,10 @@ TEST_F(BreakfindWindowTest, ScreenshotOfTheWindowOverAPickedRecord) {
     painter.drawPixmap(0, 0, main_picture);
     painter.drawPixmap(main_picture.width() - tool_picture.width() - 10, 40, tool_picture);
   }
-  const fs::path out = fs::path(shots) / "breakfind_window.png";
-  EXPECT_TRUE(picture.save(QString::fromStdString(out.string())));
+  EXPECT_TRUE(picture.save(QString::fromStdString(out->string())));
   // The travel-time tab with the button that opens the window.
   find<QTabWidget>("SSTab1")->setCurrentIndex(0);
-  const fs::path tab = fs::path(shots) / "breakfind_button.png";
-  EXPECT_TRUE(window_.grab().save(QString::fromStdString(tab.string())));
+  EXPECT_TRUE(window_.grab().save(QString::fromStdString(tab->string())));
 }
 
 }  // namespace

@@ -384,10 +384,11 @@ TEST_F(ExportMenuTest, PictureNamesKeepTheFolderAndLowerTheName) {
               (folder / "line1_abc.jpg").string());
     output->setCurrentIndex(1);  // "Print" leaves the name
     EXPECT_EQ(name->text().toStdString(), (folder / "line1.jpg").string());
-    if (const char* dir = std::getenv("KORVANE_SCREENSHOTS")) {
+    if (const auto picture = korvane::test_support::screenshot_path(
+            "exports_text35_" + std::to_string(size.width()) + ".png")) {
       window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(3);
       QApplication::processEvents();
-      window_->grab().save(QString("%1/exports_text35_%2.png").arg(dir).arg(size.width()));
+      window_->grab().save(QString::fromStdString(picture->string()));
     }
   }
   window_->hide();

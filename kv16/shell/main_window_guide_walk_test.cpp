@@ -109,12 +109,10 @@ class GuideWalk : public testing::TestWithParam<QSize> {
   void show_tab(int tab) { find<QTabWidget>("SSTab1")->setCurrentIndex(tab); }
   // KORVANE_SCREENSHOTS=<folder> keeps a picture of each step for a person.
   void picture(const char* name, QWidget* widget = nullptr) {
-    if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
+    if (const auto path = korvane::test_support::screenshot_path(
+            "walk-" + std::to_string(GetParam().width()) + "-" + name + ".png")) {
       QApplication::processEvents();
-      (widget != nullptr ? widget : &window_)
-          ->grab()
-          .save(QString(folder) + "/walk-" + QString::number(GetParam().width()) + "-" + name +
-                ".png");
+      (widget != nullptr ? widget : &window_)->grab().save(QString::fromStdString(path->string()));
     }
   }
 
@@ -591,9 +589,8 @@ class GuideWalk : public testing::TestWithParam<QSize> {
       const QByteArray bytes = file.readAll();
       EXPECT_TRUE(bytes.startsWith("%PDF"));
       EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 1) << "one page";
-      if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
-        fs::copy_file(pdf, fs::path(folder) / "walk-section.pdf",
-                      fs::copy_options::overwrite_existing);
+      if (const auto kept = korvane::test_support::screenshot_path("walk-section.pdf")) {
+        fs::copy_file(pdf, *kept, fs::copy_options::overwrite_existing);
       }
     }
   }

@@ -18,6 +18,7 @@
 #include "kv16/shell/depth_line_frame_test_support.h"
 #include "kv16/velocity/velocity_windows.h"
 #include "platform/test_screens.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -28,7 +29,6 @@ using shell_testing::SeismicProfileInFrame;
 // Each interpretation window of kv16/depth and kv16/velocity over the main
 // window at 1024 x 768, on the line with depths, where it opens.
 TEST_F(SeismicProfileInFrame, InterpretationWindowsOpenOnTheSmallScreen) {
-  const char* dir = std::getenv("KORVANE_SCREENSHOTS");
   project_model() = {};
   start();
   project_model().Total_Time = 60;
@@ -48,9 +48,10 @@ TEST_F(SeismicProfileInFrame, InterpretationWindowsOpenOnTheSmallScreen) {
   const auto keep = [&](const QString& name, const std::vector<QWidget*>& windows) {
     ++kept;
     for (QWidget* top : windows) EXPECT_TRUE(korvane::testing::inside_screen(*top, kSmallScreen));
-    if (dir == nullptr) return;
+    const auto path = korvane::test_support::screenshot_path(name.toStdString() + ".png");
+    if (!path) return;
     EXPECT_TRUE(korvane::testing::screen_picture(kSmallScreen, &window_)
-                    .save(QString("%1/%2.png").arg(dir, name)));
+                    .save(QString::fromStdString(path->string())));
   };
   // A window opened by `open`; a modal one is pictured and closed while up.
   const auto picture = [&](const QString& name, const std::function<void()>& open) {

@@ -80,11 +80,11 @@ class PickEditsInFrame : public SampleLineInFrame, public testing::WithParamInte
   }
   fs::path record() const { return folder_ / "LINE1.su"; }
   void screenshot(QWidget& widget, const std::string& name) {
-    if (const char* folder = std::getenv("KORVANE_SCREENSHOTS")) {
-      const QSize size = GetParam();
-      widget.grab().save(QString::fromStdString(std::string(folder) + "/" + name + "_" +
-                                                std::to_string(size.width()) + "x" +
-                                                std::to_string(size.height()) + ".png"));
+    const QSize size = GetParam();
+    if (const auto picture =
+            korvane::test_support::screenshot_path(name + "_" + std::to_string(size.width()) + "x" +
+                                                   std::to_string(size.height()) + ".png")) {
+      widget.grab().save(QString::fromStdString(picture->string()));
     }
   }
 };

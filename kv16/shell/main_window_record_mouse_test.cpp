@@ -283,10 +283,10 @@ TEST_F(RecordMouseTest, ZoomRectangleAndTimeWindow) {
   find<QPushButton>("Command4")->click();
   window_.record_page().ecran_MouseDown(Qt::LeftButton, Qt::NoModifier, 2000.0 * 30 + 500, 100);
   window_.record_page().ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
-  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+  if (const auto picture = korvane::test_support::screenshot_path("record_zoom_band.png")) {
     find<QTabWidget>("SSTab1")->setCurrentIndex(2);
     window_.record_page().ecran_MouseMove(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
-    window_.grab().save(QString(shots) + "/record_zoom_band.png");
+    window_.grab().save(QString::fromStdString(picture->string()));
   }
   window_.record_page().ecran_MouseUp(Qt::LeftButton, Qt::NoModifier, 2000.0 * 34 + 500, 400);
   EXPECT_EQ(find<QLineEdit>("Text9")->text(), "30");

@@ -135,10 +135,10 @@ TEST_F(RecordDisplayTest, SampleLineLoadsAsFiveRecordsOf24Channels) {
   EXPECT_EQ(labels, (std::vector<std::string>{"50ms", "100ms", "150ms", "200ms", "250ms"}));
 
   // KORVANE_SCREENSHOTS=<folder> keeps a picture of the tab for a person.
-  if (const char* shots = std::getenv("KORVANE_SCREENSHOTS")) {
+  if (const auto picture = korvane::test_support::screenshot_path("field_record.png")) {
     window_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
     window_->record_page().Display_Field_Record();
-    window_->grab().save(QString(shots) + "/field_record.png");
+    window_->grab().save(QString::fromStdString(picture->string()));
   }
 }
 

@@ -898,12 +898,13 @@ TEST_F(MainWindowTest, AutomaticPickingOpensBesideTheRecord) {
 }
 
 TEST_F(MainWindowTest, Screenshot) {
-  // KV16_SCREENSHOT=/tmp/kv16.png keeps a picture of the window on the sample
+  // KORVANE_SCREENSHOTS=<folder> keeps kv16.png, the window on the sample
   // line; KV16_SCREENSHOT_TAB picks the tab (0 to 4), KV16_SCREENSHOT_SIZE the
   // window size ("1024x768"; default 1280x900), reached while another tab is
   // shown, as a maximise from another tab does.
-  const char* target = std::getenv("KV16_SCREENSHOT");
-  if (target == nullptr) GTEST_SKIP() << "set KV16_SCREENSHOT to a PNG path";
+  const auto picture = korvane::test_support::screenshot_path("kv16.png");
+  if (!picture) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
+  const QString target = QString::fromStdString(picture->string());
   TempFolder folder;
   const fs::path project = copy_sample(folder / "line");
   MainWindow window;

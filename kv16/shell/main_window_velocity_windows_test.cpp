@@ -148,14 +148,14 @@ TEST_F(VelocityWindowsInFrame, ChartReleasesFillTheApparentVelocityWindow) {
   interpretation_state().Speed_From_Active = 1;
   chart.Dromo_MouseDown(Qt::LeftButton, 5 * step, 50);
   chart.Dromo_MouseUp(Qt::LeftButton, 5 * step, 50);
-  EXPECT_EQ(speed->first_box()->currentText(), " 5");
+  EXPECT_EQ(speed->first_receiver()->currentText(), " 5");
   interpretation_state().Speed_From_Active = 0;
   chart.Dromo_MouseDown(Qt::LeftButton, 9 * step, 50);
   chart.Dromo_MouseUp(Qt::LeftButton, 9 * step, 50);
-  EXPECT_EQ(speed->last_box()->currentText(), " 9");
+  EXPECT_EQ(speed->last_receiver()->currentText(), " 9");
   entry("VelCalcul")->trigger();
   EXPECT_EQ(window_.velocity_windows().existing_speedf_window(), speed);
-  EXPECT_EQ(speed->last_box()->currentText(), " 9") << "shown again without a second load";
+  EXPECT_EQ(speed->last_receiver()->currentText(), " 9") << "shown again without a second load";
   speed->quit_button()->click();
   EXPECT_EQ(display_state().Mode_Affichage, "DROMO");
 }
@@ -242,11 +242,10 @@ TEST_F(VelocityWindowsInFrame, TheModeEachExitLeaves) {
   }
 }
 
-// KV16_VELOCITY_SCREENSHOTS=<folder> keeps a picture of each velocity
+// KORVANE_SCREENSHOTS=<folder> keeps a picture of each velocity
 // window over the chart it drew on, as <object name>.png.
 TEST_F(VelocityWindowsInFrame, Screenshots) {
-  const char* folder = std::getenv("KV16_VELOCITY_SCREENSHOTS");
-  if (folder == nullptr) GTEST_SKIP() << "set KV16_VELOCITY_SCREENSHOTS to a folder";
+  if (!korvane::test_support::screenshot_path("SpeedF.png")) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   window_.resize(1280, 900);
   window_.show();
   QApplication::processEvents();
@@ -256,13 +255,14 @@ TEST_F(VelocityWindowsInFrame, Screenshots) {
     QPainter painter(&picture);
     painter.drawPixmap(picture.width() - shown->width() - 20, 80, shown->grab());
     painter.end();
-    picture.save(QString(folder) + "/" + shown->objectName() + ".png");
+    picture.save(QString::fromStdString(
+        korvane::test_support::screenshot_path(shown->objectName().toStdString() + ".png")->string()));
   };
   entry("VelCalcul")->trigger();
   SpeedFWindow* speed = window_.velocity_windows().existing_speedf_window();
   speed->shot_box()->setEditText(" 3");
-  speed->first_box()->setEditText("1");
-  speed->last_box()->setEditText("8");
+  speed->first_receiver()->setEditText("1");
+  speed->last_receiver()->setEditText("8");
   speed->compute_button()->click();
   keep(speed);
   speed->close();

@@ -708,16 +708,16 @@ namespace suheader {
 namespace {
 
 TEST_F(HeaderWindowTest, Screenshot) {
-  // HEADER_SCREENSHOT=/path/header.png keeps a picture of the window on a
+  // KORVANE_SCREENSHOTS=<folder> keeps header_window.png, the window on a
   // 48-trace file; HEADER_SCREENSHOT_TAB picks the page (0 to 5).
-  const char* target = std::getenv("HEADER_SCREENSHOT");
-  if (target == nullptr) GTEST_SKIP() << "set HEADER_SCREENSHOT to a PNG path";
+  const auto picture = korvane::test_support::screenshot_path("header_window.png");
+  if (!picture) GTEST_SKIP() << "set KORVANE_SCREENSHOTS to a folder";
   auto window = open(48);
   const char* tab = std::getenv("HEADER_SCREENSHOT_TAB");
   child<QTabWidget>(*window, "SSTab1")->setCurrentIndex(tab != nullptr ? std::atoi(tab) : 0);
   window->show();
   QApplication::processEvents();
-  EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(target)));
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(picture->string())));
 }
 
 }  // namespace

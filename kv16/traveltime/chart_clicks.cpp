@@ -46,10 +46,10 @@ std::string field_code(char kind, int number, char side) {
   return prefix + static_cast<char>('0' + number) + side;
 }
 
-std::optional<double> shot_position(const ProjectModel& model, int shot) {
-  if (shot < 1 || shot >= static_cast<int>(model.Shot_Position.size())) return std::nullopt;
-  const double position = value_of(model.Shot_Position[static_cast<std::size_t>(shot)]);
-  if (!std::isfinite(position)) return std::nullopt;
+// A shot's position where it is a number; none for an infinite or NaN one.
+std::optional<double> finite_shot_position(const ProjectModel& model, int shot) {
+  const std::optional<double> position = shot_position(model, shot);
+  if (!position || !std::isfinite(*position)) return std::nullopt;
   return position;
 }
 
@@ -86,7 +86,7 @@ void depth_press(const ProjectModel& model, DisplayState& display,
   }
   const double line_length = value_of(model.Line_Length);
   const int shot = static_cast<int>(korvane::nearest(*in.depth_shot));
-  if (const std::optional<double> position = shot_position(model, shot)) {
+  if (const std::optional<double> position = finite_shot_position(model, shot)) {
     const double offset = std::fabs(korvane::whole_part(line_length * in.x / 96.0) - *position);
     if (std::isfinite(offset)) {
       display.Cursor_Distance = offset;
@@ -122,11 +122,11 @@ double drawn_line_intercept(const ProjectModel& model, const DisplayState& displ
     slope = (t1 - t2) / (d1 - d2);
     if (slope == 0 || !std::isfinite(slope)) slope = 0.0001;
   }
-  const double tenths = 10.0 * (t1 - d1 * slope + position * slope);
-  if (!std::isfinite(tenths)) return 0;
-  // A millionth of the value is forgiven, so that a time computed a hair
-  // below its tenth keeps it.
-  const double intercept = korvane::whole_part(tenths + 1e-6 * std::fabs(tenths)) / 10.0;
+  const double time = t1 - d1 * slope + position * slope;
+  if (!std::isfinite(10.0 * time)) return 0;
+  // Cut to tenths forgiving a millionth of the value, so that a time
+  // computed a hair below its tenth keeps it.
+  const double intercept = korvane::cut_down(time, 10);
   return intercept < 0 ? 0 : intercept;
 }
 
@@ -154,7 +154,7 @@ bool depth_release(const ProjectModel& model, DisplayState& display,
   std::optional<double> velocity;
   if (fit) velocity = fit(display.Current_Shot, first, last);
 
-  const std::optional<double> raw_position = shot_position(model, display.Current_Shot);
+  const std::optional<double> raw_position = finite_shot_position(model, display.Current_Shot);
   const double intercept = drawn_line_intercept(model, display, in, raw_position.value_or(0));
 
   if (const std::optional<FieldCode> code = parse_field_code(target); code && code->kind == 'V') {
@@ -199,7 +199,7 @@ bool two_point_release(const ProjectModel& model, DisplayState& display, const C
   display.Line_End_Distance = d;
   display.Line_End_Time = t;
   const std::optional<double> position =
-      in.two_point_shot ? shot_position(model, *in.two_point_shot) : std::nullopt;
+      in.two_point_shot ? finite_shot_position(model, *in.two_point_shot) : std::nullopt;
   const TwoPointPreview result =
       Two_Point_Preview(display.Line_X1, display.Line_Y1, d, t, position.value_or(0));
   write(out, ChartWindow::kSpeedF3, "Text2", result.velocity);

@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kLimits = 4;
 
-std::optional<double> shot_position(const ProjectModel& model, std::optional<int16_t> shot) {
-  if (!shot || *shot < 1 || *shot > model.Nb_Shots) return std::nullopt;
-  const auto index = static_cast<std::size_t>(*shot);
-  if (index >= model.Shot_Position.size()) return std::nullopt;
-  return value_of(model.Shot_Position[index]);
-}
-
 // A window value as a rounded 16-bit number; none when it does not fit.
 std::optional<int16_t> rounded(std::optional<double> value) {
   if (!value) return std::nullopt;

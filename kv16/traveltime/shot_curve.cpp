@@ -16,17 +16,6 @@ double pick_of(const ProjectModel& model, int shot, int receiver) {
                                               : 0.0;
 }
 
-double distance_of(const ProjectModel& model, int receiver) {
-  return model.Receiver_Table.contains(receiver_row::kDistance, receiver)
-             ? static_cast<double>(model.Receiver_Table(receiver_row::kDistance, receiver))
-             : 0.0;
-}
-
-double shot_position_of(const ProjectModel& model, int shot) {
-  const auto index = static_cast<std::size_t>(shot);
-  return index < model.Shot_Position.size() ? value_of(model.Shot_Position[index]) : 0.0;
-}
-
 // The earlier receiver that the segment ending at `receiver` starts from:
 // the nearest picked one within three, else the fourth back; the search
 // stops at entry 0 (never filled) at the start of the line.
@@ -118,7 +107,7 @@ ChartOps Plan_Shot_Curve(const ProjectModel& model, const ShotCurveOptions& opti
   const double length = options.line_length;
   const double radius = 0.2 / (options.zoom_distance == 0 ? 1 : options.zoom_distance);
   const bool by_velocity = options.color_by_velocity && options.classes != nullptr;
-  const double shot_position = shot_position_of(model, s);
+  const double shot_position = shot_position_or_zero(model, s);
   ChartColour& c = state.colour;
 
   double sum = 0;

@@ -15,6 +15,7 @@
 #include "kv16/traveltime/test_lines.h"
 #include "platform/canvas_target.h"
 #include "platform/dialog_double.h"
+#include "shared/test_support.h"
 
 namespace kv16 {
 namespace {
@@ -276,8 +277,8 @@ TEST(DrawTravelTimes, ScreenshotOfTheSampleLine) {
   EXPECT_EQ(grid.rowCount(), 27);
   EXPECT_EQ(grid.columnCount(), 9);
 
-  const char* folder = std::getenv("KORVANE_SCREENSHOT_DIR");
-  if (folder == nullptr) return;
+  const auto picture = korvane::test_support::screenshot_path("travel_time_chart.png");
+  if (!picture) return;
   QImage whole(780, 460, QImage::Format_RGB32);
   whole.fill(Qt::lightGray);
   QPainter painter(&whole);
@@ -285,7 +286,7 @@ TEST(DrawTravelTimes, ScreenshotOfTheSampleLine) {
   painter.drawImage(60, 0, chart.image());
   painter.drawImage(60, 420, strip_x.image());
   painter.end();
-  whole.save(QString::fromUtf8(folder) + "/travel_time_chart.png");
+  whole.save(QString::fromStdString(picture->string()));
 }
 
 }  // namespace

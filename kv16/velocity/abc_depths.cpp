@@ -42,16 +42,6 @@ std::optional<std::vector<double>> thicknesses(const std::vector<double>& times,
   return z;
 }
 
-// `metres` cut down to 1 / `scale`, forgiving a millionth of the value, so
-// that 4.1999996 (4.2 through a sine, an arcsine and the single precision
-// of the delay rows) keeps its tenth. The millionth is taken of the value,
-// not of the step, since the delays' single precision errs by about 1E-07
-// of it.
-double cut_down(double metres, double scale) {
-  const double steps = metres * scale;
-  return korvane::whole_part(steps + 1e-6 * std::fabs(steps)) / scale;
-}
-
 }  // namespace
 
 AbcDepths Compute_ABC_Depths(ProjectModel& model, int layers, double explosion_depth) {
@@ -81,11 +71,15 @@ AbcDepths Compute_ABC_Depths(ProjectModel& model, int layers, double explosion_d
       out.without_depth.push_back(r);
       continue;
     }
+    // Cut down forgiving a millionth of the value, not of the step (the
+    // delays' single precision errs by about 1E-07 of it), so that 4.1999996
+    // (4.2 through a sine and an arcsine) keeps its tenth.
     double depth = (*z)[0] + half_shot;
-    table(kE1, r) = static_cast<float>(cut_down(depth / 1000.0, 100));
+    table(kE1, r) = static_cast<float>(korvane::cut_down(depth / 1000.0, 100));
     for (std::size_t k = 1; k < z->size(); ++k) {
       depth += (*z)[k];
-      table(kE1 + static_cast<int>(k), r) = static_cast<float>(cut_down(depth / 1000.0, 10));
+      table(kE1 + static_cast<int>(k), r) =
+          static_cast<float>(korvane::cut_down(depth / 1000.0, 10));
     }
     table(kBedrockDepth, r) = static_cast<float>(depth / 1000.0);
     out.greatest_depth = std::max(out.greatest_depth, static_cast<double>(table(kBedrockDepth, r)));

@@ -47,7 +47,7 @@ void set_caption(QPushButton* button, const char* caption, bool bold) {
 }  // namespace
 
 SpeedFWindow::SpeedFWindow(VelocityWindowHooks hooks, QWidget* parent)
-    : QDialog(parent), hooks_(std::move(hooks)) {
+    : ReceiverRangeWindow(std::move(hooks), 4, ClickSignals::kBlocked, parent) {
   setObjectName("SpeedF");
   setWindowTitle("Velocity calculation");
   setMouseTracking(true);
@@ -178,14 +178,6 @@ void SpeedFWindow::Form_Load() {
   call_hook(hooks_.show_travel_tab);
 }
 
-bool SpeedFWindow::write_field(std::string_view control, const QString& text) {
-  QComboBox* box = control == "Combo3" ? Combo3_ : control == "Combo4" ? Combo4_ : nullptr;
-  if (box == nullptr || !isVisible()) return false;
-  const QSignalBlocker quiet(box);
-  box->setEditText(text);
-  return true;
-}
-
 void SpeedFWindow::Command5_Click() {
   const ProjectModel& model = project_model();
   DisplayState& display = display_state();
@@ -303,7 +295,7 @@ void SpeedFWindow::Combo1_Click() {
 }
 
 void SpeedFWindow::Check1_Click() {
-  for (QLineEdit* edit : Eliminated_) edit->setVisible(Check1_->isChecked());
+  show_eliminated();
 }
 
 void SpeedFWindow::Check2_Click() {

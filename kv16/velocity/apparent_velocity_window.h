@@ -5,13 +5,9 @@
 // the chart in mode "Vitesse"), some receivers left out, the fitted segment
 // drawn over the curve. Save opens the layer record window `confirm`.
 
-#include <QDialog>
-
-#include <array>
 #include <cstdint>
-#include <string_view>
 
-#include "kv16/velocity/velocity_window_hooks.h"
+#include "kv16/velocity/receiver_range_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +17,7 @@ class QPushButton;
 
 namespace kv16 {
 
-class SpeedFWindow : public QDialog {
+class SpeedFWindow : public ReceiverRangeWindow {
   Q_OBJECT
 
  public:
@@ -31,18 +27,11 @@ class SpeedFWindow : public QDialog {
   // disabled, the travel-time tab. The frame calls it before a showing that
   // is not already on screen.
   void Form_Load();
-  // The chart's click: a receiver into Combo3 or Combo4; false for another
-  // control or a closed window.
-  bool write_field(std::string_view control, const QString& text);
 
   QComboBox* shot_box() const { return Combo2_; }
-  QComboBox* first_box() const { return Combo3_; }
-  QComboBox* last_box() const { return Combo4_; }
   QComboBox* layer_box() const { return Combo1_; }
-  QCheckBox* eliminate_check() const { return Check1_; }
   QCheckBox* through_shot_check() const { return Check2_; }
   QCheckBox* all_shots_check() const { return Check3_; }
-  QLineEdit* eliminated(int k) const { return Eliminated_[static_cast<std::size_t>(k)]; }
   QLineEdit* velocity_box() const { return Text4_; }
   QLineEdit* intercept_box() const { return Text5_; }
   QLineEdit* correlation_box() const { return Text6_; }
@@ -71,15 +60,10 @@ class SpeedFWindow : public QDialog {
   // The layer record window's work on this window: item 0 of the layers.
   friend class ConfirmWindow;
 
-  VelocityWindowHooks hooks_;
   QComboBox* Combo2_ = nullptr;
-  QComboBox* Combo3_ = nullptr;
-  QComboBox* Combo4_ = nullptr;
   QComboBox* Combo1_ = nullptr;
-  QCheckBox* Check1_ = nullptr;
   QCheckBox* Check2_ = nullptr;
   QCheckBox* Check3_ = nullptr;
-  std::array<QLineEdit*, 4> Eliminated_{};  // Text8 .. Text11
   QLineEdit* Text4_ = nullptr;
   QLineEdit* Text5_ = nullptr;
   QLineEdit* Text6_ = nullptr;

@@ -58,8 +58,8 @@ class SpeedFTest : public testing::Test {
   }
   void compute(const char* shot, const char* r1, const char* r2) {
     window_->shot_box()->setEditText(shot);
-    window_->first_box()->setEditText(r1);
-    window_->last_box()->setEditText(r2);
+    window_->first_receiver()->setEditText(r1);
+    window_->last_receiver()->setEditText(r2);
     window_->Command5_Click();
   }
   // The layer record window on the measured values, with its OK or Cancel.
@@ -86,8 +86,8 @@ class SpeedFTest : public testing::Test {
 TEST_F(SpeedFTest, LoadsInModeVitesseWithSaveDisabled) {
   EXPECT_EQ(window_->windowTitle(), "Velocity calculation");
   EXPECT_EQ(display_state().Mode_Affichage, "Vitesse");
-  EXPECT_EQ(window_->first_box()->currentText(), "1");
-  EXPECT_EQ(window_->last_box()->currentText(), " 24");
+  EXPECT_EQ(window_->first_receiver()->currentText(), "1");
+  EXPECT_EQ(window_->last_receiver()->currentText(), " 24");
   EXPECT_EQ(window_->shot_box()->itemText(0), " 1");
   EXPECT_EQ(window_->layer_box()->currentText(), "0");
   EXPECT_FALSE(window_->save_button()->isEnabled());
@@ -211,11 +211,11 @@ TEST_F(SpeedFTest, AnsweredLayerQuestionAndLayerOne) {
 TEST_F(SpeedFTest, ReceiverRangeEdges) {
   compute(" 4", "7", "1");  // backwards
   EXPECT_EQ(window_->velocity_box()->text(), " 2000");
-  EXPECT_EQ(window_->first_box()->currentText(), "7");
-  EXPECT_EQ(window_->last_box()->currentText(), "1");
+  EXPECT_EQ(window_->first_receiver()->currentText(), "7");
+  EXPECT_EQ(window_->last_receiver()->currentText(), "1");
   compute(" 4", "0", "30");
-  EXPECT_EQ(window_->first_box()->currentText(), "1");
-  EXPECT_EQ(window_->last_box()->currentText(), " 24");
+  EXPECT_EQ(window_->first_receiver()->currentText(), "1");
+  EXPECT_EQ(window_->last_receiver()->currentText(), " 24");
 
   // A bad pick left out of both passes.
   project_model().Picks(4, 3) += 6;
@@ -279,11 +279,11 @@ TEST_F(SpeedFTest, TheModeEachExitLeaves) {
 }
 
 TEST_F(SpeedFTest, ChartClicksFillTheBoxTouchedLast) {
-  window_->first_box()->setEditText("3");
+  window_->first_receiver()->setEditText("3");
   EXPECT_EQ(interpretation_state().Speed_From_Active, 1);
   EXPECT_TRUE(window_->write_field("Combo3", " 5"));
-  EXPECT_EQ(window_->first_box()->currentText(), " 5");
-  window_->last_box()->setEditText("20");
+  EXPECT_EQ(window_->first_receiver()->currentText(), " 5");
+  window_->last_receiver()->setEditText("20");
   EXPECT_EQ(interpretation_state().Speed_From_Active, 0);
   EXPECT_FALSE(window_->write_field("Text4", "1"));
   window_->hide();

@@ -86,7 +86,7 @@ void ConfirmWindow::Command1_Click() {
   const double shot = korvane::nearest(number_of(Text1_->text()));
   const double velocity = number_of(Text4_->text());
   const int16_t ng = model.Nb_Geophones;
-  for (QComboBox* box : {speed_.first_box(), speed_.last_box()}) {
+  for (QComboBox* box : {speed_.first_receiver(), speed_.last_receiver()}) {
     if (number_of(box->currentText()) > ng) {
       const QSignalBlocker quiet(box);
       box->setEditText(signed_text(ng));
@@ -96,8 +96,8 @@ void ConfirmWindow::Command1_Click() {
     return korvane::to_int16_or(number_of(box->currentText()), 0);
   };
   const int16_t shot16 = korvane::to_int16_or(shot, 0);
-  const int16_t side = Record_Side(model, shot16, receiver(speed_.first_box()),
-                                   receiver(speed_.last_box()), display.Slope_Code);
+  const int16_t side = Record_Side(model, shot16, receiver(speed_.first_receiver()),
+                                   receiver(speed_.last_receiver()), display.Slope_Code);
   const LayerRecord record{.shot = shot16,
                            .layer = static_cast<int>(std::min(layer, 99.0)),
                            .velocity = velocity,

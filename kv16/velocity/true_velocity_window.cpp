@@ -49,7 +49,7 @@ double asked(const char* prompt, const QString& proposed) {
 }  // namespace
 
 SpeedF2Window::SpeedF2Window(VelocityWindowHooks hooks, QWidget* parent)
-    : QDialog(parent), hooks_(std::move(hooks)) {
+    : ReceiverRangeWindow(std::move(hooks), 5, ClickSignals::kSent, parent) {
   setObjectName("SpeedF2");
   setWindowTitle("True Velocity Calculation");
   auto* grid = new QGridLayout(this);
@@ -111,9 +111,7 @@ SpeedF2Window::SpeedF2Window(VelocityWindowHooks hooks, QWidget* parent)
   Command3_->setAutoDefault(false);
   grid->addWidget(Command3_, 7, 3);
 
-  connect(Check1_, &QCheckBox::clicked, this, [this] {
-    for (QLineEdit* edit : Eliminated_) edit->setVisible(Check1_->isChecked());
-  });
+  connect(Check1_, &QCheckBox::clicked, this, [this] { show_eliminated(); });
   connect(Combo1_, &QComboBox::editTextChanged, this, [this] { Command3_->setEnabled(true); });
   connect(Combo1_, &QComboBox::activated, this, [this] { Command3_->setEnabled(true); });
   connect(Combo3_, &QComboBox::activated, this,
@@ -149,13 +147,6 @@ void SpeedF2Window::Form_Load() {
   Command3_->setEnabled(false);
   Text5_->setText(options.Length_Unit == "meters" ? "Velocity m/s" : "Velocity f/s");
   call_hook(hooks_.show_travel_tab);
-}
-
-bool SpeedF2Window::write_field(std::string_view control, const QString& text) {
-  QComboBox* box = control == "Combo3" ? Combo3_ : control == "Combo4" ? Combo4_ : nullptr;
-  if (box == nullptr || !isVisible()) return false;
-  box->setEditText(text);
-  return true;
 }
 
 void SpeedF2Window::Command2_Click() {

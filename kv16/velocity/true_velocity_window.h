@@ -7,14 +7,8 @@
 // held off while it is open. The frame sets the mode "Velocity" before showing
 // it.
 
-#include <QDialog>
+#include "kv16/velocity/receiver_range_window.h"
 
-#include <array>
-#include <string_view>
-
-#include "kv16/velocity/velocity_window_hooks.h"
-
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,7 +16,7 @@ class QPushButton;
 
 namespace kv16 {
 
-class SpeedF2Window : public QDialog {
+class SpeedF2Window : public ReceiverRangeWindow {
   Q_OBJECT
 
  public:
@@ -30,16 +24,10 @@ class SpeedF2Window : public QDialog {
 
   // Load: placement, colouring by velocity held off, the lists and boxes.
   void Form_Load();
-  // The chart's click: a receiver into Combo3 or Combo4.
-  bool write_field(std::string_view control, const QString& text);
 
   QComboBox* first_shot() const { return Combo1_; }
   QComboBox* last_shot() const { return Combo2_; }
-  QComboBox* first_receiver() const { return Combo3_; }
-  QComboBox* last_receiver() const { return Combo4_; }
   QComboBox* layer_box() const { return Combo5_; }
-  QCheckBox* eliminate_check() const { return Check1_; }
-  QLineEdit* eliminated(int k) const { return Eliminated_[static_cast<std::size_t>(k)]; }
   QLineEdit* velocity_box() const { return Text1_; }
   QLineEdit* unit_box() const { return Text5_; }
   QLineEdit* from_shot() const { return Text7_; }
@@ -57,14 +45,10 @@ class SpeedF2Window : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  VelocityWindowHooks hooks_;
   QComboBox* Combo1_ = nullptr;
   QComboBox* Combo2_ = nullptr;
-  QComboBox* Combo3_ = nullptr;
-  QComboBox* Combo4_ = nullptr;
   QComboBox* Combo5_ = nullptr;
-  QCheckBox* Check1_ = nullptr;
-  std::array<QLineEdit*, 5> Eliminated_{};  // Text6, Text10 .. Text13
+  // Eliminated_: Text6, Text10 .. Text13.
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text5_ = nullptr;
   QLineEdit* Text7_ = nullptr;

@@ -9,12 +9,6 @@ namespace kv16 {
 
 namespace {
 
-double shot_position(const ProjectModel& model, int shot) {
-  return shot >= 0 && static_cast<std::size_t>(shot) < model.Shot_Position.size()
-             ? value_of(model.Shot_Position[static_cast<std::size_t>(shot)])
-             : 0.0;
-}
-
 double distance(const ProjectModel& model, int receiver) {
   if (receiver < 1) receiver = 1;
   if (receiver > model.Nb_Geophones) receiver = model.Nb_Geophones;
@@ -24,12 +18,12 @@ double distance(const ProjectModel& model, int receiver) {
 }  // namespace
 
 int16_t Regression_Side(const ProjectModel& model, int16_t shot, int16_t first_receiver) {
-  return shot_position(model, shot) > distance(model, first_receiver) ? kSideA : kSideB;
+  return shot_position_or_zero(model, shot) > distance(model, first_receiver) ? kSideA : kSideB;
 }
 
 int16_t Record_Side(const ProjectModel& model, int16_t shot, int16_t r1, int16_t r2,
                     int16_t previous) {
-  const double xs = shot_position(model, shot);
+  const double xs = shot_position_or_zero(model, shot);
   const double d1 = distance(model, r1);
   const double d2 = distance(model, r2);
   const double line_length = value_of(model.Line_Length);

@@ -269,8 +269,8 @@ TEST_F(TMainTest, ResizeFollowsTheClientArea) {
   EXPECT_DOUBLE_EQ(state_.display.pixels_per_hz, 780.0 / 249.0);
 }
 
-// The window on the sample line, saved as a PNG to the path in
-// $FREQVIEW_SCREENSHOT when it is set, for a person to look at.
+// The window on the sample line, saved as freqview.png (and .average.png,
+// .one.png) in $KORVANE_SCREENSHOTS when it is set, for a person to look at.
 TEST_F(TMainTest, SampleLineWindow) {
   state_.command_line = {.su_path = KORVANE_SAMPLE_LINE_DIR "/LINE1.su",
                          .first_sample = 0,
@@ -284,17 +284,17 @@ TEST_F(TMainTest, SampleLineWindow) {
   EXPECT_EQ(count_kind(img(window), PrimitiveKind::kPolyline), 24u);
   const QImage shot = window.grab().toImage();
   EXPECT_FALSE(shot.isNull());
-  const char* path = std::getenv("FREQVIEW_SCREENSHOT");
-  if (path) shot.save(path);
+  const auto path = korvane::test_support::screenshot_path("freqview.png");
+  if (path) shot.save(QString::fromStdString(path->string()));
 
   child<QCheckBox>(window, "CheckBox1")->click();
   EXPECT_EQ(count_kind(img(window), PrimitiveKind::kPolygon), 1u);
-  if (path) window.grab().save(QString(path) + ".average.png");
+  if (path) window.grab().save(QString::fromStdString(path->string()) + ".average.png");
   child<QCheckBox>(window, "CheckBox1")->click();
   child<QRadioButton>(window, "RadioGroup1_One")->click();
   window.LegBoxMouseDown(130, 40);  // trace 19
   EXPECT_EQ(state_.display.selected_trace, 19);
-  if (path) window.grab().save(QString(path) + ".one.png");
+  if (path) window.grab().save(QString::fromStdString(path->string()) + ".one.png");
 }
 
 }  // namespace

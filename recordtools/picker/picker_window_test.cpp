@@ -480,9 +480,10 @@ TEST_F(PickerWindow, PrintsTheFilmToPdfAndShowsARecord) {
   std::vector<std::string> expected_numbers;
   for (int k = 1; k <= 12; ++k) expected_numbers.push_back(std::to_string(k));
   EXPECT_EQ(numbers, expected_numbers);
-  if (const char* keep = std::getenv("PICKER_PICTURES")) {
-    fs::copy_file(pdf, fs::path(keep) / "picker_print.pdf", fs::copy_options::overwrite_existing);
-    window.grab().save(QString::fromStdString((fs::path(keep) / "picker_window.png").string()));
+  if (const auto kept = korvane::test_support::screenshot_path("picker_print.pdf")) {
+    fs::copy_file(pdf, *kept, fs::copy_options::overwrite_existing);
+    window.grab().save(
+        QString::fromStdString((kept->parent_path() / "picker_window.png").string()));
   }
   quit();
 }
