@@ -103,7 +103,7 @@ void su_seeds(const fs::path& sample_line) {
   const std::string long_trace = su_bytes({make_trace(40000, 250, {{"tracl", 1}})});
   seed("su_stream", "ns_40000", long_trace);
   seed("su_file", "ns_40000", long_trace);
-  seed("conversion_pick", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
+  seed("conversion_header_word", "three_traces", std::string("\x73\x00", 2) + three.substr(2));
   // Two vibroseis records of a pilot and three geophones, and a file whose
   // interval is in d1.
   std::vector<sutools::testing::TestTrace> gathers;

@@ -13,10 +13,6 @@
 namespace conversion {
 namespace {
 
-QString title() {
-  return QString::fromUtf8(kCheckTitle.data(), static_cast<qsizetype>(kCheckTitle.size()));
-}
-
 const char* value_prompt(FbpEdit edit) {
   switch (edit) {
     case FbpEdit::kLimit:
@@ -53,11 +49,12 @@ void Command8_Click(ConversionState& state) {
 
   std::optional<FbpEdit> edit;
   while (!edit) {
-    const std::optional<QString> answer = korvane::input_box(kPickEditChoicePrompt, title(), "0");
+    const std::optional<QString> answer =
+        korvane::input_box(kPickEditChoicePrompt, check_title(), "0");
     if (!answer || answer->trimmed() == "0") return;
     edit = fbp_edit_choice(answer->toStdString());
   }
-  const std::optional<QString> answer = korvane::input_box(value_prompt(*edit), title(), "0");
+  const std::optional<QString> answer = korvane::input_box(value_prompt(*edit), check_title(), "0");
   const double value = korvane::leading_number(answer.value_or(QString()).toStdString());
   if (value == 0 || !std::isfinite(value)) return;
 
@@ -70,7 +67,7 @@ void Command8_Click(ConversionState& state) {
   }();
   if (!pass) {
     korvane::message_box(failure_text(*chosen, pass.error()), korvane::Buttons::kOk,
-                         korvane::Icon::kCritical, title());
+                         korvane::Icon::kCritical, check_title());
     return;
   }
   state.Nb_Samples = pass->ns;
@@ -78,9 +75,10 @@ void Command8_Click(ConversionState& state) {
   if (pass->partial_bytes > 0) {
     korvane::message_box(*chosen + " ends with " + QString::number(pass->partial_bytes) +
                              " bytes that are not a whole trace: they were left untouched",
-                         korvane::Buttons::kOk, korvane::Icon::kExclamation, title());
+                         korvane::Buttons::kOk, korvane::Icon::kExclamation, check_title());
   }
-  korvane::message_box("OK, done", korvane::Buttons::kOk, korvane::Icon::kExclamation, title());
+  korvane::message_box("OK, done", korvane::Buttons::kOk, korvane::Icon::kExclamation,
+                       check_title());
 }
 
 }  // namespace conversion

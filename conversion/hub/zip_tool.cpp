@@ -16,8 +16,7 @@ void Command5_Click(ConversionState& state) {
   options.allow_multiple = true;
   const std::optional<QStringList> chosen = korvane::open_files_dialog(options);
   if (!chosen) return;
-  const QString title =
-      QString::fromUtf8(kCheckTitle.data(), static_cast<qsizetype>(kCheckTitle.size()));
+  const QString title = check_title();
   for (const QString& path : *chosen) {
     state.Input_Path = path.toStdString();
     korvane::Status zipped = [&] {
@@ -28,9 +27,9 @@ void Command5_Click(ConversionState& state) {
       korvane::message_box(path + " has been zipped", korvane::Buttons::kOk,
                            korvane::Icon::kInformation, title);
     } else {
-      korvane::message_box(path + " could not be zipped: " +
-                               QString::fromStdString(zipped.error().detail),
-                           korvane::Buttons::kOk, korvane::Icon::kCritical, title);
+      korvane::message_box(
+          path + " could not be zipped: " + QString::fromStdString(zipped.error().detail),
+          korvane::Buttons::kOk, korvane::Icon::kCritical, title);
     }
   }
 }
