@@ -6,6 +6,7 @@
 
 #include "crossview/scales.h"
 #include "crossview/settings.h"
+#include "shared/page_recording.h"
 #include "shared/test_support.h"
 
 namespace crossview {
@@ -13,7 +14,6 @@ namespace {
 
 namespace ts = korvane::test_support;
 using korvane::PageColour;
-using korvane::PageFont;
 using korvane::PagePointF;
 
 struct Rect {
@@ -30,31 +30,14 @@ struct Line {
   PageColour pen;
 };
 
-class Recorder final : public korvane::PageSink {
- public:
+// The page read back: its rectangles, texts, lines and polylines, and the
+// pen styles it sent.
+struct DrawnPage {
   std::vector<Rect> rects;
   std::vector<Text> texts;
   std::vector<Line> lines;
   std::vector<std::vector<PagePointF>> polylines;
   std::vector<int> styles;
-  void pen(PageColour colour, double) override { pen_ = colour; }
-  void brush(PageColour colour, korvane::PageBrush) override { fill_ = colour; }
-  void font(const PageFont&, PageColour) override {}
-  void text_angle(double tenths) override { angle_ = tenths; }
-  void text(PagePointF at, std::string_view text) override {
-    texts.push_back({at.x, at.y, std::string(text), angle_});
-  }
-  void line(PagePointF a, PagePointF b) override { lines.push_back({a.x, a.y, b.x, b.y, pen_}); }
-  void polyline(std::span<const PagePointF> points) override {
-    polylines.emplace_back(points.begin(), points.end());
-  }
-  void polygon(std::span<const PagePointF>) override {}
-  void pen_style(korvane::PagePenStyle style) override {
-    styles.push_back(static_cast<int>(style));
-  }
-  void rectangle(PagePointF a, PagePointF b) override {
-    rects.push_back({a.x, a.y, b.x, b.y, fill_});
-  }
   std::vector<std::string> texts_with(std::string_view suffix) const {
     std::vector<std::string> out;
     for (const Text& t : texts) {
@@ -62,11 +45,36 @@ class Recorder final : public korvane::PageSink {
     }
     return out;
   }
-
- private:
-  PageColour pen_ = 0, fill_ = 0;
-  double angle_ = 0;
 };
+
+DrawnPage read_back(const korvane::PageList& page) {
+  using Kind = ts::Drawing::Kind;
+  ts::PageRecording recording;
+  page.replay(recording);
+  DrawnPage out;
+  for (const ts::Drawing& d : recording.drawings) {
+    const std::vector<PagePointF>& p = d.points;
+    switch (d.kind) {
+      case Kind::kText:
+        out.texts.push_back({p[0].x, p[0].y, d.text, d.angle});
+        break;
+      case Kind::kLine:
+        out.lines.push_back({p[0].x, p[0].y, p[1].x, p[1].y, d.pen});
+        break;
+      case Kind::kPolyline:
+        out.polylines.push_back(p);
+        break;
+      case Kind::kRectangle:
+        out.rects.push_back({p[0].x, p[0].y, p[1].x, p[1].y, d.brush});
+        break;
+      case Kind::kPolygon:
+        break;
+    }
+  }
+  for (korvane::PagePenStyle style : recording.pen_styles_sent)
+    out.styles.push_back(static_cast<int>(style));
+  return out;
+}
 
 // Three stations 10 m apart, four layers each, every option off.
 CrossviewState three_stations() {
@@ -99,18 +107,16 @@ CrossviewState three_stations() {
   return state;
 }
 
-Recorder draw(const CrossviewState& state, ReferencePointLookup* lookup = nullptr) {
+DrawnPage draw(const CrossviewState& state, ReferencePointLookup* lookup = nullptr) {
   korvane::PageDocument doc;
   doc.set_margins(state.margins);
   EXPECT_TRUE(Trace_Profil(state, doc, lookup));
-  Recorder recorder;
-  doc.pages().at(0).replay(recorder);
-  return recorder;
+  return read_back(doc.pages().at(0));
 }
 
 TEST(ProfilePage, LogBoxesSitWhereTheStationsAre) {
   const CrossviewState state = three_stations();
-  const Recorder page = draw(state);
+  const DrawnPage page = draw(state);
   ASSERT_EQ(page.rects.size(), 12u);  // four boxes a station
   const double left = 1134, top = 1134, ex = state.Echelle_X, ez = state.Echelle_Z;
   // Second station: x0 = Int(left + 10 Echelle_X), x1 = Int(x0 + 56.7 W) + 11.
@@ -137,7 +143,7 @@ TEST(ProfilePage, ShortLogsLogToBaseFillAndBorder) {
   state.boxes.Check11 = true;
   state.boxes.Check8 = false;
   state.boxes.Check9 = false;
-  const Recorder page = draw(state);
+  const DrawnPage page = draw(state);
   ASSERT_EQ(page.rects.size(), 9u);  // one box for the first station
   const double top = 1134, ez = state.Echelle_Z;
   EXPECT_FLOAT_EQ(page.rects[0].y0, top + 10 * ez);
@@ -155,7 +161,7 @@ TEST(ProfilePage, VelocityLabels) {
   EXPECT_EQ(velocity_label(12000), "12000");
   CrossviewState state = three_stations();
   state.boxes.Check3 = true;
-  const Recorder page = draw(state);
+  const DrawnPage page = draw(state);
   EXPECT_EQ(page.texts_with("  300").size(), 3u);
   EXPECT_EQ(page.texts_with(" 2500").size(), 3u);
 }
@@ -168,7 +174,7 @@ TEST(ProfilePage, LegendElevationLinesAndScaleText) {
   state.Profile_Length = 0;
   Calcul_Echelle(state);
   ASSERT_EQ(state.Profile_Bottom, -32);
-  const Recorder page = draw(state);
+  const DrawnPage page = draw(state);
   // Legend: 16 touching boxes from 200 to 3400 twips below the top margin.
   ASSERT_EQ(page.rects.size(), 17u);
   EXPECT_FLOAT_EQ(page.rects[1].y0, 1134 + 200);
@@ -188,7 +194,7 @@ TEST(ProfilePage, TopographyAndCorrelationLines) {
   CrossviewState state = three_stations();
   state.boxes.Check2 = state.boxes.Check5 = true;
   state.Profile_Data[1].e2 = 0;  // the second boundary skips station 2
-  const Recorder page = draw(state);
+  const DrawnPage page = draw(state);
   EXPECT_EQ(page.lines.size(), 4u);  // two steps of two lines
   ASSERT_EQ(page.polylines.size(), 3u);
   EXPECT_EQ(page.polylines[0].size(), 4u);
@@ -238,7 +244,7 @@ TEST(ReferencePoints, StationLabelCarriesTheSuffix) {
   state.boxes.Check7 = true;
   state.Profile_Data[1].station = 12;
   ReferencePointLookup lookup("40", path.string(), {});
-  const Recorder page = draw(state, &lookup);
+  const DrawnPage page = draw(state, &lookup);
   std::vector<std::string> labels;
   for (const Text& t : page.texts) {
     if (t.angle == 900) labels.push_back(t.text);

@@ -19,6 +19,7 @@
 #include "platform/print_preview.h"
 #include "shared/associated_program.h"
 #include "shared/page_document.h"
+#include "shared/page_recording.h"
 #include "shared/test_support.h"
 
 namespace crossview {
@@ -40,31 +41,13 @@ class KeptPrints final : public korvane::PrintSink {
   std::vector<korvane::PageDocument> documents;
 };
 
-// The texts of a page.
-class Texts final : public korvane::PageSink {
- public:
-  std::vector<std::string> texts;
-  void pen(korvane::PageColour, double) override {}
-  void brush(korvane::PageColour, korvane::PageBrush) override {}
-  void font(const korvane::PageFont&, korvane::PageColour) override {}
-  void text_angle(double) override {}
-  void text(korvane::PagePointF, std::string_view text) override { texts.emplace_back(text); }
-  void line(korvane::PagePointF, korvane::PagePointF) override {}
-  void polyline(std::span<const korvane::PagePointF>) override {}
-  void polygon(std::span<const korvane::PagePointF>) override {}
-};
-
 std::vector<std::string> texts_of(const korvane::PageDocument& doc) {
-  Texts sink;
-  if (doc.page_count() > 0) doc.pages()[0].replay(sink);
-  return sink.texts;
+  return ts::texts_of(doc);
 }
 
 // The texts of every page, in order.
 std::vector<std::string> all_texts_of(const korvane::PageDocument& doc) {
-  Texts sink;
-  for (const auto& page : doc.pages()) page.replay(sink);
-  return sink.texts;
+  return ts::texts_of_every_page(doc);
 }
 
 bool holds(const std::vector<std::string>& texts, const std::string& text) {
@@ -182,11 +165,10 @@ TEST_F(ExportsTest, PrintGridPrintsTheWholeTableOnAsManyPagesAsItNeeds) {
     EXPECT_TRUE(holds(texts, heading)) << heading;
   EXPECT_GT(document.page_count(), 1);
   // The headings start every page, and the stations stand at its left.
-  for (const auto& page : document.pages()) {
-    Texts sink;
-    page.replay(sink);
-    EXPECT_TRUE(holds(sink.texts, "X") || holds(sink.texts, "V2") || holds(sink.texts, "V5"));
-    EXPECT_TRUE(holds(sink.texts, "1") || holds(sink.texts, "34"));
+  for (int p = 0; p < document.page_count(); ++p) {
+    const auto page = ts::texts_of(document, static_cast<std::size_t>(p));
+    EXPECT_TRUE(holds(page, "X") || holds(page, "V2") || holds(page, "V5"));
+    EXPECT_TRUE(holds(page, "1") || holds(page, "34"));
   }
   for (int p = 0; p < document.page_count(); ++p) {
     const auto picture =

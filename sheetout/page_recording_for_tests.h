@@ -1,14 +1,14 @@
 #pragma once
 // What a laid-out page holds, read back for the tests: every text with its
 // place, size and angle, and every polygon and polyline with its points and
-// colours. Test code only.
+// colours, built from the shared page recording. Test code only.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shared/page_document.h"
+#include "shared/page_recording.h"
 
 namespace sheetout::testing_page {
 
@@ -40,48 +40,36 @@ struct PageRecord {
   }
 };
 
-class RecordingSink final : public korvane::PageSink {
- public:
-  explicit RecordingSink(PageRecord& record) : record_(record) {}
-  void pen(korvane::PageColour colour, double) override { pen_ = colour; }
-  void brush(korvane::PageColour colour, korvane::PageBrush style) override {
-    brush_ = colour;
-    style_ = style;
+// The texts and shapes of `drawings`: lines are open two-point shapes and
+// rectangles closed four-corner ones.
+inline PageRecord record_from(const std::vector<korvane::test_support::Drawing>& drawings) {
+  using Kind = korvane::test_support::Drawing::Kind;
+  PageRecord record;
+  for (const korvane::test_support::Drawing& d : drawings) {
+    if (d.kind == Kind::kText) {
+      const korvane::PagePointF at = d.points.front();
+      record.texts.push_back(PageText{at.x, at.y, d.text, d.font_size, d.angle, d.text_colour});
+      continue;
+    }
+    PageShape shape{.closed = d.kind == Kind::kPolygon || d.kind == Kind::kRectangle,
+                    .points = {},
+                    .pen = d.pen,
+                    .brush = d.brush,
+                    .brush_style = d.brush_style};
+    if (d.kind == Kind::kRectangle) {
+      const korvane::PagePointF a = d.points[0], b = d.points[1];
+      shape.points = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+    } else {
+      for (korvane::PagePointF p : d.points) shape.points.push_back({p.x, p.y});
+    }
+    record.shapes.push_back(std::move(shape));
   }
-  void font(const korvane::PageFont& font, korvane::PageColour colour) override {
-    size_ = font.size_points;
-    text_colour_ = colour;
-  }
-  void text_angle(double tenths) override { angle_ = tenths; }
-  void text(korvane::PagePointF at, std::string_view text) override {
-    record_.texts.push_back(PageText{at.x, at.y, std::string(text), size_, angle_, text_colour_});
-  }
-  void line(korvane::PagePointF from, korvane::PagePointF to) override {
-    add(false, std::vector<korvane::PagePointF>{from, to});
-  }
-  void polyline(std::span<const korvane::PagePointF> points) override { add(false, points); }
-  void polygon(std::span<const korvane::PagePointF> points) override { add(true, points); }
-
- private:
-  void add(bool closed, std::span<const korvane::PagePointF> points) {
-    PageShape shape{
-        .closed = closed, .points = {}, .pen = pen_, .brush = brush_, .brush_style = style_};
-    for (korvane::PagePointF p : points) shape.points.push_back({p.x, p.y});
-    record_.shapes.push_back(std::move(shape));
-  }
-  PageRecord& record_;
-  korvane::PageColour pen_ = 0, brush_ = 0, text_colour_ = 0;
-  korvane::PageBrush style_ = korvane::PageBrush::kSolid;
-  double size_ = 0, angle_ = 0;
-};
+  return record;
+}
 
 // The first page of `document`, read back; empty without a page.
 inline PageRecord record_of(const korvane::PageDocument& document) {
-  PageRecord record;
-  if (document.pages().empty()) return record;
-  RecordingSink sink(record);
-  document.pages().front().replay(sink);
-  return record;
+  return record_from(korvane::test_support::drawings_of(document));
 }
 
 }  // namespace sheetout::testing_page

@@ -9,6 +9,7 @@
 #include "crossview/scales.h"
 #include "crossview/test_tables.h"
 #include "shared/atomic_file.h"
+#include "shared/page_recording.h"
 #include "shared/test_support.h"
 #include "tablejoin/file_names.h"
 #include "tablejoin/join.h"
@@ -27,20 +28,6 @@ std::string kv16_results(int first, int v1) {
   }
   return text;
 }
-
-class Boxes final : public korvane::PageSink {
- public:
-  std::set<float> lefts;  // left edges of the layer boxes: one per log
-  void pen(korvane::PageColour, double) override {}
-  void brush(korvane::PageColour, korvane::PageBrush) override {}
-  void font(const korvane::PageFont&, korvane::PageColour) override {}
-  void text_angle(double) override {}
-  void text(korvane::PagePointF, std::string_view) override {}
-  void line(korvane::PagePointF, korvane::PagePointF) override {}
-  void polyline(std::span<const korvane::PagePointF>) override {}
-  void polygon(std::span<const korvane::PagePointF>) override {}
-  void rectangle(korvane::PagePointF a, korvane::PagePointF) override { lefts.insert(a.x); }
-};
 
 TEST(EndToEnd, ThreeLinesBecomeOneProfileWithOneLogPerStation) {
   ts::TempFolder dir;
@@ -85,9 +72,10 @@ TEST(EndToEnd, ThreeLinesBecomeOneProfileWithOneLogPerStation) {
   korvane::PageDocument doc;
   doc.set_margins(view.margins);
   ASSERT_TRUE(crossview::Trace_Profil(view, doc, nullptr));
-  Boxes page;
-  doc.pages().at(0).replay(page);
-  EXPECT_EQ(page.lefts.size(), 7u);
+  std::set<float> lefts;  // left edges of the layer boxes: one per log
+  for (const ts::Drawing& box : ts::of_kind(ts::drawings_of(doc), ts::Drawing::Kind::kRectangle))
+    lefts.insert(box.points[0].x);
+  EXPECT_EQ(lefts.size(), 7u);
 }
 
 }  // namespace

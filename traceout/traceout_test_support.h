@@ -9,29 +9,20 @@
 #include <vector>
 
 #include "shared/page_document.h"
+#include "shared/page_recording.h"
 
 namespace traceout::testing {
 
 // One drawing of a page with the state it was drawn in.
-struct Drawn {
-  enum class Kind { kText, kLine, kPolyline, kPolygon } kind = Kind::kText;
-  std::vector<korvane::PagePointF> points = {};  // text: its corner
-  std::string text = {};
-  korvane::PageColour pen = 0;
-  double pen_width = 0;
-  korvane::PageColour brush = 0;
-  korvane::PageBrush brush_style = korvane::PageBrush::kSolid;
-  double font_size = 0;
-  bool bold = false;
-  std::string font_name = {};
-  double angle = 0;
-};
+using Drawn = korvane::test_support::Drawing;
 
 // Every drawing of page `index` in drawing order.
-std::vector<Drawn> drawings(const korvane::PageDocument& doc, std::size_t index = 0);
-std::vector<Drawn> of_kind(const std::vector<Drawn>& all, Drawn::Kind kind);
+inline std::vector<Drawn> drawings(const korvane::PageDocument& doc, std::size_t index = 0) {
+  return korvane::test_support::drawings_of(doc, index);
+}
+using korvane::test_support::of_kind;
 // The texts of the page, in order.
-std::vector<std::string> texts(const std::vector<Drawn>& all);
+using korvane::test_support::texts;
 
 // Header words of a test trace (0 where not given).
 struct TestWords {
