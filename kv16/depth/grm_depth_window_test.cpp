@@ -146,8 +146,6 @@ TEST_F(GrmDepthWindowTest, CellClicksWarnOnComputedColumnsAndTypingReplaces) {
   auto* editor = grid->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, "2x.5");
-  std::cerr << "EDITOR " << editor->text().toStdString() << " cur " << grid->currentRow() << ","
-            << grid->currentColumn() << "\n";
   EXPECT_EQ(editor->text(), "12.5");
   grid->setCurrentCell(3, 4);  // leaving the cell keeps what was typed
   EXPECT_EQ(cell(2, 4), "12.5");
